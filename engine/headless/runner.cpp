@@ -1,0 +1,124 @@
+#include "engine/headless/runner.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/base/random.h"
+#include "engine/director/director.h"
+#include "engine/input/touch.h"
+#include "engine/scene/node.h"
+
+namespace eng {
+
+HeadlessRunner::HeadlessRunner(uint64_t seed) {
+    Director::shared().reset();
+    Random::game().seed(seed);
+}
+
+HeadlessRunner::~HeadlessRunner() = default;
+
+void HeadlessRunner::touch(uint64_t frame, TouchPhase phase, Vec2 location, int id) {
+    ScriptedTouch t{frame, phase, location, id};
+    auto it = std::upper_bound(pending_.begin() + static_cast<long>(next_), pending_.end(), t,
+                               [](const ScriptedTouch& a, const ScriptedTouch& b) { return a.frame < b.frame; });
+    pending_.insert(it, t);
+}
+
+void HeadlessRunner::tap(uint64_t frame, Vec2 p) {
+    touchDown(frame, p);
+    touchUp(frame + 1, p);
+}
+
+void HeadlessRunner::addScript(const std::vector<ScriptedTouch>& script) {
+    for (const auto& t : script) touch(t.frame, t.phase, t.location, t.id);
+}
+
+uint64_t HeadlessRunner::frame() const { return Director::shared().getFrameCount(); }
+
+void HeadlessRunner::deliverDue() {
+    const uint64_t due = frame() + 1;  // the frame about to be stepped
+    auto& d = TouchDispatcher::shared();
+    while (next_ < pending_.size() && pending_[next_].frame <= due) {
+        const ScriptedTouch t = pending_[next_++];
+        switch (t.phase) {
+            case TouchPhase::Down: d.touchBegan(t.id, t.location); break;
+            case TouchPhase::Move: d.touchMoved(t.id, t.location); break;
+            case TouchPhase::Up: d.touchEnded(t.id, t.location); break;
+            case TouchPhase::Cancel: d.touchCancelled(t.id, t.location); break;
+        }
+    }
+}
+
+void HeadlessRunner::step(uint64_t n) {
+    Director& dir = Director::shared();
+    for (uint64_t i = 0; i < n && !dir.isEndRequested(); ++i) {
+        deliverDue();
+        dir.stepFrame(renderer_);
+        if (afterStep_) afterStep_(frame());
+    }
+}
+
+bool HeadlessRunner::stepUntil(const std::function<bool()>& pred, uint64_t maxFrames) {
+    for (uint64_t i = 0; i < maxFrames; ++i) {
+        if (pred()) return true;
+        step(1);
+    }
+    return pred();
+}
+
+namespace {
+Node* findUnder(Node* n, int tag) {
+    Node* found = nullptr;
+    n->forEachChild([&](Node* c) {
+        if (found) return;
+        if (c->getTag() == tag) {
+            found = c;
+            return;
+        }
+        found = findUnder(c, tag);
+    });
+    return found;
+}
+}  // namespace
+
+Node* HeadlessRunner::findByTag(int tag) {
+    Node* scene = Director::shared().getRunningScene();
+    return scene ? findUnder(scene, tag) : nullptr;
+}
+
+bool HeadlessRunner::parseTouchScript(const std::string& text, std::vector<ScriptedTouch>& out, std::string& error) {
+    std::istringstream in(text);
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        auto hash = line.find('#');
+        if (hash != std::string::npos) line.erase(hash);
+        std::istringstream ls(line);
+        std::string word;
+        long long frame;
+        float x, y;
+        if (!(ls >> frame)) {
+            if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+            error = "line " + std::to_string(lineNo) + ": expected FRAME down|move|up X Y";
+            return false;
+        }
+        std::string rest;
+        if (!(ls >> word >> x >> y) || frame < 0 || (ls >> rest)) {
+            error = "line " + std::to_string(lineNo) + ": expected FRAME down|move|up X Y";
+            return false;
+        }
+        TouchPhase phase;
+        if (word == "down") phase = TouchPhase::Down;
+        else if (word == "move") phase = TouchPhase::Move;
+        else if (word == "up") phase = TouchPhase::Up;
+        else {
+            error = "line " + std::to_string(lineNo) + ": unknown touch '" + word + "'";
+            return false;
+        }
+        out.push_back({static_cast<uint64_t>(frame), phase, Vec2(x, y), 0});
+    }
+    return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,63 @@
+#pragma once
+// Runs the engine with no window, as fast as the CPU allows: tests and the
+// launcher step frames, inject touches at given frames and look into the
+// scene graph. Touch events due at frame N are delivered just before step N.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/types.h"
+
+namespace eng {
+
+class Node;
+class Renderer;
+
+enum class TouchPhase { Down, Move, Up, Cancel };
+
+struct ScriptedTouch {
+    uint64_t frame;
+    TouchPhase phase;
+    Vec2 location;
+    int id = 0;
+};
+
+class HeadlessRunner {
+public:
+    // Resets the director and seeds the game's random source.
+    explicit HeadlessRunner(uint64_t seed = 1);
+    ~HeadlessRunner();
+
+    void touch(uint64_t frame, TouchPhase phase, Vec2 location, int id = 0);
+    void touchDown(uint64_t frame, Vec2 p) { touch(frame, TouchPhase::Down, p); }
+    void touchMove(uint64_t frame, Vec2 p) { touch(frame, TouchPhase::Move, p); }
+    void touchUp(uint64_t frame, Vec2 p) { touch(frame, TouchPhase::Up, p); }
+    // A press and release at one point: down at `frame`, up on the next.
+    void tap(uint64_t frame, Vec2 p);
+    void addScript(const std::vector<ScriptedTouch>& script);
+
+    // Steps n frames (fewer if the application asked to end).
+    void step(uint64_t n = 1);
+    // Steps until pred() holds or max frames pass; returns whether it held.
+    bool stepUntil(const std::function<bool()>& pred, uint64_t maxFrames);
+    uint64_t frame() const;
+
+    // Called after every step (traces, screenshots).
+    void setAfterStep(std::function<void(uint64_t frame)> fn) { afterStep_ = std::move(fn); }
+    void setRenderer(Renderer* r) { renderer_ = r; }
+
+    // The first node found depth-first under the running scene with the tag.
+    static Node* findByTag(int tag);
+    // Parses "FRAME down|move|up X Y" lines; returns false with a message on a bad line.
+    static bool parseTouchScript(const std::string& text, std::vector<ScriptedTouch>& out, std::string& error);
+
+private:
+    void deliverDue();
+    std::vector<ScriptedTouch> pending_;  // sorted by frame, then by arrival
+    size_t next_ = 0;
+    std::function<void(uint64_t)> afterStep_;
+    Renderer* renderer_ = nullptr;
+};
+
+}  // namespace eng

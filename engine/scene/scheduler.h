@@ -1,0 +1,64 @@
+#pragma once
+// Per-frame updates and timed callbacks, stepped once per frame by the director.
+// Updates run in the order they were scheduled; anything scheduled during a
+// frame first runs on the next one. A target's entries are skipped while the
+// target is paused (it is paused until it enters the running scene).
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/ref.h"
+
+namespace eng {
+
+class Node;
+
+class Scheduler {
+public:
+    static Scheduler& shared();
+
+    void scheduleUpdate(Node* target);
+    void unscheduleUpdate(Node* target);
+    void schedule(Node* target, std::function<void(float)> fn, const std::string& key, float interval,
+                  unsigned repeat, float delay);
+    void scheduleOnce(Node* target, std::function<void(float)> fn, const std::string& key, float delay);
+    void unschedule(Node* target, const std::string& key);
+    void unscheduleAllTimers(Node* target);
+    bool isScheduled(const Node* target, const std::string& key) const;
+
+    // One frame: every update in scheduling order, then every due timer.
+    void step(uint64_t frame);
+    // Drops every entry (tests and shutdown).
+    void reset();
+
+    size_t updateCount() const;
+    size_t timerCount() const;
+
+private:
+    struct UpdateEntry {
+        Node* target;  // retained; null once unscheduled
+        uint64_t addedFrame;
+    };
+    struct Timer {
+        RefPtr<Node> target;
+        std::string key;
+        std::function<void(float)> fn;
+        int intervalFrames;
+        int countdown;      // frames until the next call
+        unsigned remaining;  // calls left after the next one (kRepeatForever: endless)
+        uint64_t addedFrame;
+        int framesSinceCall;
+        bool dead;
+    };
+    Timer* findTimer(const Node* target, const std::string& key) const;
+    void compactUpdates();
+
+    std::vector<UpdateEntry> updates_;
+    size_t deadUpdates_ = 0;
+    std::vector<Timer*> timers_;
+    bool stepping_ = false;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,92 @@
+#include <string>
+#include <vector>
+
+#include "engine/base/frame_time.h"
+#include "engine_test_util.h"
+
+using namespace eng;
+using enginetest::EngineTest;
+using enginetest::UpdateNode;
+
+TEST(FrameTime, OneRoundingRuleForSeconds) {
+    struct Case { float seconds; int frames; };
+    for (Case c : {Case{1.0f, 60}, {1.5f, 90}, {0.5f, 30}, {0.42f, 25}, {0.8f, 48}, {0.2f, 12}, {0.6f, 36},
+                   {1.0f / 60, 1}, {0.0f, 0}, {-1.0f, 0}, {0.0083f, 0}, {0.0084f, 1}}) {
+        EXPECT_EQ(framesFor(c.seconds), c.frames) << c.seconds;
+    }
+}
+
+TEST_F(EngineTest, ScheduleOnceFiresOnTheFrameItsDelayNames) {
+    RefPtr<Node> n = Node::create();
+    scene->addChild(n);
+    std::vector<uint64_t> fired;
+    uint64_t start = frame();
+    n->scheduleOnce([&](float) { fired.push_back(frame() - start); }, 1.0f, "one");
+    n->scheduleOnce([&](float) { fired.push_back(frame() - start); }, 1.5f, "onehalf");
+    n->scheduleOnce([&](float) { fired.push_back(frame() - start); }, 0.0f, "now");
+    step(200);
+    EXPECT_EQ(fired, (std::vector<uint64_t>{1, 60, 90}));
+    EXPECT_FALSE(n->isScheduled("one"));
+}
+
+TEST_F(EngineTest, RepeatingTimersKeepTheirIntervalAndCount) {
+    RefPtr<Node> n = Node::create();
+    scene->addChild(n);
+    std::vector<uint64_t> fired;
+    uint64_t start = frame();
+    // Delay 0.5 s, then every 0.25 s, 2 repeats: three calls.
+    n->schedule([&](float) { fired.push_back(frame() - start); }, "t", 0.25f, 2, 0.5f);
+    int everyFrame = 0;
+    n->schedule([&](float) { ++everyFrame; }, "each", 0.0f);
+    step(100);
+    EXPECT_EQ(fired, (std::vector<uint64_t>{30, 45, 60}));
+    EXPECT_EQ(everyFrame, 100);
+    n->unschedule("each");
+    step(5);
+    EXPECT_EQ(everyFrame, 100);
+}
+
+TEST_F(EngineTest, UpdatesRunInSchedulingOrderAndNewOnesWaitAFrame) {
+    std::vector<std::string> log;
+    RefPtr<UpdateNode> a = makeRef<UpdateNode>(), b = makeRef<UpdateNode>(), late = makeRef<UpdateNode>();
+    scene->addChild(b);
+    scene->addChild(a);
+    scene->addChild(late);
+    late->onUpdate = [&](UpdateNode*) { log.push_back("late"); };
+    b->onUpdate = [&](UpdateNode*) {
+        log.push_back("b");
+        if (!late->isUpdateScheduled()) late->scheduleUpdate();
+    };
+    a->onUpdate = [&](UpdateNode*) { log.push_back("a"); };
+    a->scheduleUpdate();
+    b->scheduleUpdate();
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+    log.clear();
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "late"}));
+}
+
+TEST_F(EngineTest, CallbacksWaitForTheRunningSceneAndPauseWithTheirTarget) {
+    RefPtr<UpdateNode> n = makeRef<UpdateNode>();
+    n->scheduleUpdate();
+    int timer = 0;
+    n->schedule([&](float) { ++timer; }, "t", 0.0f);
+    step(3);
+    EXPECT_EQ(n->updates, 0);  // not in the running scene yet
+    scene->addChild(n);
+    step(3);
+    EXPECT_EQ(n->updates, 3);
+    EXPECT_EQ(timer, 3);
+    n->pause();
+    step(3);
+    EXPECT_EQ(n->updates, 3);
+    n->resume();
+    step();
+    EXPECT_EQ(n->updates, 4);
+    n->removeFromParent(true);  // cleanup ends its update and timers for good
+    scene->addChild(n);
+    step(3);
+    EXPECT_EQ(n->updates, 4);
+    EXPECT_EQ(timer, 4);
+}
