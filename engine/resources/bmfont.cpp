@@ -224,9 +224,8 @@ std::optional<BMFontData> parseBMFont(std::string_view text) {
 }
 
 std::optional<BMFontData> loadBMFont(const std::string& path) {
-    auto bytes = readFileBytes(path);
-    if (!bytes) return std::nullopt;
-    return parseBMFont({reinterpret_cast<const char*>(bytes->data()), bytes->size()});
+    auto text = readFileText(path);
+    return text ? parseBMFont(*text) : std::nullopt;
 }
 
 }  // namespace eng

@@ -22,6 +22,48 @@ std::optional<int64_t> integerAt(const PlistValue& d, std::string_view key) {
     return v ? v->asInteger() : std::nullopt;
 }
 
+// Leaves `out` empty when the key is absent; false when it holds no whole number.
+bool optionalInteger(const PlistValue& d, std::string_view key, std::optional<int>& out) {
+    if (!d.find(key)) return true;
+    auto v = integerAt(d, key);
+    if (!v || *v < INT32_MIN || *v > INT32_MAX) return false;
+    out = static_cast<int>(*v);
+    return true;
+}
+
+// Plain float fields, by their key in the file.
+struct FloatField {
+    const char* key;
+    float ParticleConfig::*member;
+};
+
+constexpr FloatField kFloatFields[] = {
+    {"angle", &ParticleConfig::angle},
+    {"angleVariance", &ParticleConfig::angleVariance},
+    {"startParticleSize", &ParticleConfig::startParticleSize},
+    {"startParticleSizeVariance", &ParticleConfig::startParticleSizeVariance},
+    {"finishParticleSize", &ParticleConfig::finishParticleSize},
+    {"finishParticleSizeVariance", &ParticleConfig::finishParticleSizeVariance},
+    {"rotationStart", &ParticleConfig::rotationStart},
+    {"rotationStartVariance", &ParticleConfig::rotationStartVariance},
+    {"rotationEnd", &ParticleConfig::rotationEnd},
+    {"rotationEndVariance", &ParticleConfig::rotationEndVariance},
+    {"particleLifespan", &ParticleConfig::particleLifespan},
+    {"particleLifespanVariance", &ParticleConfig::particleLifespanVariance},
+    {"speed", &ParticleConfig::speed},
+    {"speedVariance", &ParticleConfig::speedVariance},
+    {"radialAcceleration", &ParticleConfig::radialAcceleration},
+    {"radialAccelVariance", &ParticleConfig::radialAccelVariance},
+    {"tangentialAcceleration", &ParticleConfig::tangentialAcceleration},
+    {"tangentialAccelVariance", &ParticleConfig::tangentialAccelVariance},
+    {"maxRadius", &ParticleConfig::maxRadius},
+    {"maxRadiusVariance", &ParticleConfig::maxRadiusVariance},
+    {"minRadius", &ParticleConfig::minRadius},
+    {"minRadiusVariance", &ParticleConfig::minRadiusVariance},
+    {"rotatePerSecond", &ParticleConfig::rotatePerSecond},
+    {"rotatePerSecondVariance", &ParticleConfig::rotatePerSecondVariance},
+};
+
 std::optional<ParticleConfig> readConfig(const PlistValue& d) {
     if (!d.isDict()) return std::nullopt;
     auto maxParticles = integerAt(d, "maxParticles");
@@ -36,55 +78,21 @@ std::optional<ParticleConfig> readConfig(const PlistValue& d) {
     c.maxParticles = static_cast<int>(*maxParticles);
     c.emitterType = static_cast<EmitterMode>(*emitterType);
     c.duration = static_cast<float>(*duration->asNumber());
-    c.angle = num(d, "angle");
-    c.angleVariance = num(d, "angleVariance");
+    for (const FloatField& f : kFloatFields) c.*f.member = num(d, f.key);
     c.blendFuncSource = static_cast<uint32_t>(integerAt(d, "blendFuncSource").value_or(0));
     c.blendFuncDestination = static_cast<uint32_t>(integerAt(d, "blendFuncDestination").value_or(0));
-
     c.startColor = color(d, "startColor");
     c.startColorVariance = color(d, "startColorVariance");
     c.finishColor = color(d, "finishColor");
     c.finishColorVariance = color(d, "finishColorVariance");
-    c.startParticleSize = num(d, "startParticleSize");
-    c.startParticleSizeVariance = num(d, "startParticleSizeVariance");
-    c.finishParticleSize = num(d, "finishParticleSize");
-    c.finishParticleSizeVariance = num(d, "finishParticleSizeVariance");
-
     c.sourcePosition = Vec2(num(d, "sourcePositionx"), num(d, "sourcePositiony"));
     c.sourcePositionVariance = Vec2(num(d, "sourcePositionVariancex"), num(d, "sourcePositionVariancey"));
-    c.rotationStart = num(d, "rotationStart");
-    c.rotationStartVariance = num(d, "rotationStartVariance");
-    c.rotationEnd = num(d, "rotationEnd");
-    c.rotationEndVariance = num(d, "rotationEndVariance");
-    c.particleLifespan = num(d, "particleLifespan");
-    c.particleLifespanVariance = num(d, "particleLifespanVariance");
-
     c.gravity = Vec2(num(d, "gravityx"), num(d, "gravityy"));
-    c.speed = num(d, "speed");
-    c.speedVariance = num(d, "speedVariance");
-    c.radialAcceleration = num(d, "radialAcceleration");
-    c.radialAccelVariance = num(d, "radialAccelVariance");
-    c.tangentialAcceleration = num(d, "tangentialAcceleration");
-    c.tangentialAccelVariance = num(d, "tangentialAccelVariance");
     if (const PlistValue* v = d.find("rotationIsDir")) c.rotationIsDir = v->asBool().value_or(false);
 
-    c.maxRadius = num(d, "maxRadius");
-    c.maxRadiusVariance = num(d, "maxRadiusVariance");
-    c.minRadius = num(d, "minRadius");
-    c.minRadiusVariance = num(d, "minRadiusVariance");
-    c.rotatePerSecond = num(d, "rotatePerSecond");
-    c.rotatePerSecondVariance = num(d, "rotatePerSecondVariance");
-
-    if (d.find("positionType")) {
-        auto v = integerAt(d, "positionType");
-        if (!v) return std::nullopt;
-        c.positionType = static_cast<int>(*v);
-    }
-    if (d.find("yCoordFlipped")) {
-        auto v = integerAt(d, "yCoordFlipped");
-        if (!v) return std::nullopt;
-        c.yCoordFlipped = static_cast<int>(*v);
-    }
+    if (!optionalInteger(d, "positionType", c.positionType) ||
+        !optionalInteger(d, "yCoordFlipped", c.yCoordFlipped))
+        return std::nullopt;
 
     if (const std::string* name = d.stringAt("textureFileName")) c.textureFileName = *name;
     if (const std::string* embedded = d.stringAt("textureImageData")) {
@@ -113,9 +121,8 @@ std::optional<ParticleConfig> parseParticleConfig(std::string_view plistXml) {
 }
 
 std::optional<ParticleConfig> loadParticleConfig(const std::string& path) {
-    auto root = loadPlist(path);
-    if (!root) return std::nullopt;
-    return readConfig(*root);
+    auto text = readFileText(path);
+    return text ? parseParticleConfig(*text) : std::nullopt;
 }
 
 }  // namespace eng

@@ -184,9 +184,8 @@ std::optional<PlistValue> parsePlist(std::string_view xml) {
 }
 
 std::optional<PlistValue> loadPlist(const std::string& path) {
-    auto bytes = readFileBytes(path);
-    if (!bytes) return std::nullopt;
-    return parsePlist({reinterpret_cast<const char*>(bytes->data()), bytes->size()});
+    auto text = readFileText(path);
+    return text ? parsePlist(*text) : std::nullopt;
 }
 
 std::optional<Vec2> parseVec2String(std::string_view s) {

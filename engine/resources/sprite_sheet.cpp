@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/resources/plist.h"
+#include "engine/resources/text_util.h"
 
 namespace eng {
 
@@ -129,9 +130,8 @@ std::optional<SpriteSheetData> parseSpriteSheet(std::string_view plistXml) {
 }
 
 std::optional<SpriteSheetData> loadSpriteSheet(const std::string& path) {
-    auto root = loadPlist(path);
-    if (!root) return std::nullopt;
-    return readSheet(*root);
+    auto text = readFileText(path);
+    return text ? parseSpriteSheet(*text) : std::nullopt;
 }
 
 }  // namespace eng

@@ -24,16 +24,16 @@ std::optional<double> parseDecimal(std::string_view s) {
     return value;
 }
 
-std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path, size_t maxBytes) {
+std::optional<std::string> readFileText(const std::string& path, size_t maxBytes) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     in.seekg(0, std::ios::end);
     std::streamoff size = in.tellg();
     if (size < 0 || static_cast<unsigned long long>(size) > maxBytes) return std::nullopt;
     in.seekg(0, std::ios::beg);
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
-    return bytes;
+    std::string text(static_cast<size_t>(size), '\0');
+    if (size > 0 && !in.read(text.data(), size)) return std::nullopt;
+    return text;
 }
 
 }  // namespace eng

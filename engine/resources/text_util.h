@@ -1,11 +1,9 @@
 #pragma once
 // Small text and file helpers shared by the resource loaders.
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace eng {
 
@@ -16,8 +14,7 @@ std::string_view trimText(std::string_view s);
 // Anything else (empty, trailing junk, nan/inf) gives nullopt.
 std::optional<double> parseDecimal(std::string_view s);
 
-// A whole file, or nullopt if it cannot be read or is larger than maxBytes.
-std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path,
-                                                  size_t maxBytes = 64u << 20);
+// A whole file's bytes, or nullopt if it cannot be read or is larger than maxBytes.
+std::optional<std::string> readFileText(const std::string& path, size_t maxBytes = 64u << 20);
 
 }  // namespace eng

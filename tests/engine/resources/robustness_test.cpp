@@ -14,8 +14,7 @@
 namespace {
 
 std::string readFixture(const char* name) {
-    auto bytes = eng::readFileBytes(restest::fixture(name));
-    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+    return eng::readFileText(restest::fixture(name)).value_or(std::string());
 }
 
 template <typename Parse>
