@@ -58,11 +58,15 @@ std::optional<PlistValue> convert(const pugi::xml_node& node, int depth) {
         v.kind = PlistValue::Kind::Date;
         v.string = trimText(text);
     } else if (name == "integer") {
-        // Some writers put "500.0" into an <integer>; keep it if it is whole.
-        auto n = parseDecimal(text);
-        if (!n || !isWholeNumber(*n)) return std::nullopt;
         v.kind = PlistValue::Kind::Integer;
-        v.integer = static_cast<int64_t>(*n);
+        if (auto exact = parseInteger(text)) {
+            v.integer = *exact;
+        } else {
+            // Some writers put "500.0" into an <integer>; keep it if it is whole.
+            auto n = parseDecimal(text);
+            if (!n || !isWholeNumber(*n)) return std::nullopt;
+            v.integer = static_cast<int64_t>(*n);
+        }
     } else if (name == "real") {
         auto n = parseDecimal(text);
         if (!n) return std::nullopt;
@@ -174,7 +178,8 @@ const std::string* PlistValue::stringAt(std::string_view key) const {
 
 std::optional<PlistValue> parsePlist(std::string_view xml) {
     pugi::xml_document doc;
-    if (!doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8)) return std::nullopt;
+    if (!doc.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single,
+                       pugi::encoding_utf8)) return std::nullopt;
     pugi::xml_node root = doc.child("plist");
     if (!root) return std::nullopt;
     pugi::xml_node top = root.first_child();

@@ -14,15 +14,29 @@ std::string_view trimText(std::string_view s) {
     return s.substr(first, last - first + 1);
 }
 
-std::optional<double> parseDecimal(std::string_view s) {
+namespace {
+
+// Reads the whole of `s` (trimmed, a leading '+' allowed) as a T.
+template <typename T>
+std::optional<T> parseEntire(std::string_view s) {
     s = trimText(s);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     if (s.empty()) return std::nullopt;
-    double value = 0;
+    T value{};
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) return std::nullopt;
+    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
     return value;
 }
+
+}  // namespace
+
+std::optional<double> parseDecimal(std::string_view s) {
+    auto value = parseEntire<double>(s);
+    if (value && !std::isfinite(*value)) return std::nullopt;
+    return value;
+}
+
+std::optional<int64_t> parseInteger(std::string_view s) { return parseEntire<int64_t>(s); }
 
 std::optional<std::string> readFileText(const std::string& path, size_t maxBytes) {
     std::ifstream in(path, std::ios::binary);

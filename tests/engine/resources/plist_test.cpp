@@ -20,13 +20,15 @@ TEST(Plist, ReadsEveryValueKindInFileOrder) {
   </data>
   <key>when</key><date>2024-01-02T03:04:05Z</date>
   <key>list</key><array><integer>1</integer><dict/><array/><string/></array>
+  <key>big</key><integer>9007199254740993</integer>
+  <key>spaces</key><string>  </string>
   <key>count</key><integer>7</integer>
 </dict>)"));
     ASSERT_TRUE(root);
     ASSERT_TRUE(root->isDict());
-    ASSERT_EQ(root->dict.size(), 9u);
+    ASSERT_EQ(root->dict.size(), 11u);
     EXPECT_EQ(root->dict[0].key, "name");
-    EXPECT_EQ(root->dict[8].key, "count");
+    EXPECT_EQ(root->dict[10].key, "count");
 
     EXPECT_EQ(*root->stringAt("name"), "ship & shield");
     EXPECT_EQ(root->find("count")->integer, 7);  // a repeated key: the last one wins
@@ -36,6 +38,8 @@ TEST(Plist, ReadsEveryValueKindInFileOrder) {
     EXPECT_EQ(root->find("off")->kind, PlistValue::Kind::Boolean);
     EXPECT_FALSE(root->find("off")->boolean);
     EXPECT_EQ(root->find("blob")->data, (std::vector<uint8_t>{0, 1, 2, 0xFF}));
+    EXPECT_EQ(root->find("big")->integer, 9007199254740993);  // not rounded through a double
+    EXPECT_EQ(*root->stringAt("spaces"), "  ");
     EXPECT_EQ(root->find("when")->kind, PlistValue::Kind::Date);
     const PlistValue* list = root->find("list");
     ASSERT_TRUE(list && list->isArray());
