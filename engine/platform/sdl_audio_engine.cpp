@@ -54,9 +54,16 @@ public:
         return it == cache_.end() ? nullptr : it->second;
     }
 
+    // The first candidate file that decodes. The file is opened and closed
+    // here: the mixer does not always close a file it failed to decode.
     static Mix_Chunk* load(const std::string& assetDir, const std::string& name) {
-        for (const std::string& path : soundFileCandidates(assetDir, name))
-            if (Mix_Chunk* chunk = Mix_LoadWAV(path.c_str())) return chunk;
+        for (const std::string& path : soundFileCandidates(assetDir, name)) {
+            SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+            if (!rw) continue;
+            Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+            SDL_RWclose(rw);
+            if (chunk) return chunk;
+        }
         return nullptr;
     }
 
