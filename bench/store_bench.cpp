@@ -17,16 +17,26 @@ namespace {
 constexpr int kRecords = 100000;
 constexpr int kCycles = 1000;
 
-void BM_StoreSetAndFlush(benchmark::State& state) {
+// A store directory holding kRecords integer records; empty on failure.
+std::string makeFullStore() {
     std::string dir = (std::filesystem::temp_directory_path() / "velmora-store-bench-XXXXXX").string();
-    if (!mkdtemp(dir.data())) {
+    if (!mkdtemp(dir.data())) return {};
+    auto store = eng::KeyValueStore::openInDirectory(dir);
+    for (int i = 0; i < kRecords; ++i) store->setIntegerForKey("GameHighScore" + std::to_string(i), i);
+    store->flush();
+    return dir;
+}
+
+void removeStore(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+void BM_StoreSetAndFlush(benchmark::State& state) {
+    std::string dir = makeFullStore();
+    if (dir.empty()) {
         state.SkipWithError("no temporary directory");
         return;
-    }
-    {
-        auto store = eng::KeyValueStore::openInDirectory(dir);
-        for (int i = 0; i < kRecords; ++i) store->setIntegerForKey("GameHighScore" + std::to_string(i), i);
-        store->flush();
     }
     auto store = eng::KeyValueStore::openInDirectory(dir);
     if (!store || store->size() != kRecords) {
@@ -55,10 +65,25 @@ void BM_StoreSetAndFlush(benchmark::State& state) {
     state.counters["max_flush_us"] = flushMicros.back();
 
     store.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+    removeStore(dir);
 }
 
 BENCHMARK(BM_StoreSetAndFlush)->Iterations(kCycles)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Start-up cost of the same store: integrity check and loading every record.
+void BM_StoreOpen(benchmark::State& state) {
+    std::string dir = makeFullStore();
+    if (dir.empty()) {
+        state.SkipWithError("no temporary directory");
+        return;
+    }
+    for (auto _ : state) {
+        auto store = eng::KeyValueStore::openInDirectory(dir);
+        benchmark::DoNotOptimize(store->size());
+    }
+    removeStore(dir);
+}
+
+BENCHMARK(BM_StoreOpen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
