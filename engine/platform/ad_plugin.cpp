@@ -1,20 +1,15 @@
 #include "engine/platform/ad_plugin.h"
 
+#include "engine/platform/process_wide.h"
+
 namespace eng {
 
 namespace {
-std::unique_ptr<AdPlugin>& currentSlot() {
-    static std::unique_ptr<AdPlugin> plugin = std::make_unique<AdPlugin>();
-    return plugin;
-}
+ProcessWide<AdPlugin> currentPlugin([] { return std::make_unique<AdPlugin>(); });
 }  // namespace
 
-AdPlugin& AdPlugin::current() { return *currentSlot(); }
-
-AdPlugin& AdPlugin::setCurrent(std::unique_ptr<AdPlugin> plugin) {
-    if (plugin) currentSlot() = std::move(plugin);
-    return *currentSlot();
-}
+AdPlugin& AdPlugin::current() { return currentPlugin.get(); }
+AdPlugin& AdPlugin::setCurrent(std::unique_ptr<AdPlugin> plugin) { return currentPlugin.set(std::move(plugin)); }
 
 bool ScriptedAdPlugin::isInterstitialAvailable(const std::string& placement) {
     calls_.push_back("available? " + placement);

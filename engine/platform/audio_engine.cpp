@@ -3,22 +3,21 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/platform/process_wide.h"
+
 namespace eng {
 
 namespace fs = std::filesystem;
 
 namespace {
-std::unique_ptr<AudioEngine>& currentSlot() {
-    static std::unique_ptr<AudioEngine> engine = std::make_unique<NullAudioEngine>();
-    return engine;
-}
+ProcessWide<AudioEngine> currentEngine([]() -> std::unique_ptr<AudioEngine> {
+    return std::make_unique<NullAudioEngine>();
+});
 }  // namespace
 
-AudioEngine& AudioEngine::current() { return *currentSlot(); }
-
+AudioEngine& AudioEngine::current() { return currentEngine.get(); }
 AudioEngine& AudioEngine::setCurrent(std::unique_ptr<AudioEngine> engine) {
-    if (engine) currentSlot() = std::move(engine);
-    return *currentSlot();
+    return currentEngine.set(std::move(engine));
 }
 
 std::vector<std::string> soundFileCandidates(const std::string& assetDir, const std::string& name) {

@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <limits>
 
+#include "engine/platform/process_wide.h"
+
 namespace eng {
 
 namespace fs = std::filesystem;
@@ -239,29 +241,18 @@ KeyValueStore::~KeyValueStore() {
 }
 
 namespace {
-std::unique_ptr<KeyValueStore>& sharedSlot() {
-    static std::unique_ptr<KeyValueStore> store;
-    return store;
-}
+ProcessWide<KeyValueStore> sharedStore([] {
+    std::string dir = KeyValueStore::defaultDataDirectory();
+    auto store = KeyValueStore::openInDirectory(dir);
+    if (store) return store;
+    std::fprintf(stderr, "store: no store in %s; settings and records are kept in memory for this run\n",
+                 dir.c_str());
+    return KeyValueStore::inMemory();
+});
 }  // namespace
 
-KeyValueStore& KeyValueStore::shared() {
-    auto& slot = sharedSlot();
-    if (!slot) {
-        std::string dir = defaultDataDirectory();
-        slot = openInDirectory(dir);
-        if (!slot) {
-            std::fprintf(stderr, "store: no store in %s; settings and records are kept in memory for this run\n",
-                         dir.c_str());
-            slot = inMemory();
-        }
-    }
-    return *slot;
-}
-
-void KeyValueStore::setShared(std::unique_ptr<KeyValueStore> store) {
-    if (store) sharedSlot() = std::move(store);
-}
+KeyValueStore& KeyValueStore::shared() { return sharedStore.get(); }
+void KeyValueStore::setShared(std::unique_ptr<KeyValueStore> store) { sharedStore.set(std::move(store)); }
 
 std::string KeyValueStore::defaultDataDirectory() {
     // Relative values of XDG_DATA_HOME are to be ignored.

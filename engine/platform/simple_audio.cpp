@@ -1,23 +1,18 @@
 #include "engine/platform/simple_audio.h"
 
+#include "engine/platform/process_wide.h"
+
 namespace eng {
 
 namespace {
-std::unique_ptr<SimpleAudio>& sharedSlot() {
-    static std::unique_ptr<SimpleAudio> player = std::make_unique<SimpleAudio>(nullptr);
-    return player;
-}
+ProcessWide<SimpleAudio> sharedPlayer([] { return std::make_unique<SimpleAudio>(nullptr); });
 }  // namespace
 
 SimpleAudio::SimpleAudio(std::unique_ptr<AudioEngine> backend)
     : backend_(backend ? std::move(backend) : std::make_unique<NullAudioEngine>()) {}
 
-SimpleAudio& SimpleAudio::shared() { return *sharedSlot(); }
-
-SimpleAudio& SimpleAudio::setShared(std::unique_ptr<SimpleAudio> player) {
-    if (player) sharedSlot() = std::move(player);
-    return *sharedSlot();
-}
+SimpleAudio& SimpleAudio::shared() { return sharedPlayer.get(); }
+SimpleAudio& SimpleAudio::setShared(std::unique_ptr<SimpleAudio> player) { return sharedPlayer.set(std::move(player)); }
 
 int SimpleAudio::playEffect(const std::string& file, bool loop) { return backend_->play(file, loop, 1.0f); }
 

@@ -164,6 +164,15 @@ TEST(KeyValueStore, FileIsATableOfNumbersInWalMode) {
     EXPECT_EQ(rows, (std::vector<std::string>{"SEVolume real", "SelectLevel integer"}));
 }
 
+TEST(KeyValueStore, SharedStoreCanBeReplaced) {
+    auto mem = KeyValueStore::inMemory();
+    KeyValueStore* raw = mem.get();
+    KeyValueStore::setShared(std::move(mem));
+    KeyValueStore::setShared(nullptr);
+    EXPECT_EQ(&KeyValueStore::shared(), raw);
+    EXPECT_TRUE(KeyValueStore::shared().isInMemory());
+}
+
 TEST(KeyValueStore, DataDirectoryFollowsXdgThenHome) {
     struct Env {
         const char* name;
