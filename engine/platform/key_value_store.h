@@ -1,0 +1,101 @@
+#pragma once
+// The game's persistent key-value store: settings, selections, records.
+//
+// Reads come from an in-memory map loaded when the store opens; writes change
+// the map and are remembered until the next flush(), which commits them to
+// "store.sqlite3" in one transaction. Every caller flushes after every write
+// (the options sliders flush on every step of a drag), so a flush only touches
+// the keys written since the last one.
+//
+// Integers and floats may share a key: an integer read of a float returns it
+// truncated toward zero (NaN gives 0, out-of-range values saturate), a float
+// read of an integer returns the nearest float (exact up to 2^24). A missing
+// key returns the caller's default and writes nothing.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace eng {
+
+class KeyValueStore {
+public:
+    static constexpr const char* kFileName = "store.sqlite3";
+
+    // Opens (or creates) the store file in `directory`, creating the directory
+    // if needed. A file that is not a readable, intact database is renamed
+    // aside (kept) and an empty store is started; that is reported on stderr.
+    // Returns null only when no store can be created there at all (no
+    // permission, file locked by another process, I/O error).
+    static std::unique_ptr<KeyValueStore> openInDirectory(const std::string& directory);
+    // A store with no file: flush() does nothing. For tests and headless runs.
+    static std::unique_ptr<KeyValueStore> inMemory();
+
+    // The process-wide store. Unless set, the first call opens the store in
+    // defaultDataDirectory(), falling back to an in-memory store (with a
+    // message on stderr) when that cannot be opened.
+    static KeyValueStore& shared();
+    // Replaces the process-wide store (the launcher's --data-dir, headless
+    // runs). Null is ignored.
+    static void setShared(std::unique_ptr<KeyValueStore> store);
+
+    // $XDG_DATA_HOME/velmora, else $HOME/.local/share/velmora.
+    static std::string defaultDataDirectory();
+
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    int getIntegerForKey(std::string_view key, int defaultValue = 0) const;
+    void setIntegerForKey(std::string_view key, int value);
+    float getFloatForKey(std::string_view key, float defaultValue = 0.0f) const;
+    void setFloatForKey(std::string_view key, float value);
+
+    // Commits every write since the last flush in one transaction. On a
+    // database error the writes stay pending (and in memory) and the next
+    // flush tries again.
+    void flush();
+
+    bool hasKey(std::string_view key) const;
+    size_t size() const { return values_.size(); }
+    bool isInMemory() const { return db_ == nullptr; }
+    // The full path of the store file; empty in memory.
+    const std::string& path() const { return path_; }
+
+private:
+    struct Value {
+        enum class Type : uint8_t { Integer, Float } type = Type::Integer;
+        bool pending = false;  // written since the last flush
+        int i = 0;
+        float f = 0.0f;
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using Map = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
+
+    KeyValueStore() = default;
+    const Value* find(std::string_view key) const;
+    void write(std::string_view key, const Value& v);
+    bool commitPending();
+
+    Map values_;
+    std::vector<Map::value_type*> pending_;  // map nodes are stable
+    std::string path_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    bool reportedFlushError_ = false;
+
+    friend struct StoreOpener;
+};
+
+}  // namespace eng

@@ -1,0 +1,179 @@
+#include "engine/platform/sdl_audio_engine.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <unordered_map>
+
+namespace eng {
+
+namespace {
+
+int mixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+
+// The shared sound device: its mixing channels, which engine and id each one
+// plays for, and the decoded sounds kept for reuse.
+class Mixer {
+public:
+    static Mixer& get() {
+        static Mixer* mixer = new Mixer;  // lives for the whole process
+        return *mixer;
+    }
+
+    bool open() {
+        if (tried_) return ok_;
+        tried_ = true;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            std::fprintf(stderr, "audio: no sound device (%s); playing silently\n", SDL_GetError());
+            return false;
+        }
+        Mix_Init(MIX_INIT_OGG);
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            std::fprintf(stderr, "audio: cannot open the sound device (%s); playing silently\n", Mix_GetError());
+            return false;
+        }
+        channels_.resize(static_cast<size_t>(Mix_AllocateChannels(32)));
+        ok_ = true;
+        return true;
+    }
+
+    // Effects and preloaded sounds are decoded once and kept; looped music is
+    // decoded for each play and freed when it stops, so a long track does not
+    // stay in memory after the music room moves on.
+    Mix_Chunk* cached(const std::string& assetDir, const std::string& name) {
+        auto it = cache_.find(key(assetDir, name));
+        if (it != cache_.end()) return it->second;
+        Mix_Chunk* chunk = load(assetDir, name);
+        if (chunk) cache_.emplace(key(assetDir, name), chunk);
+        return chunk;
+    }
+    Mix_Chunk* cachedOnly(const std::string& assetDir, const std::string& name) const {
+        auto it = cache_.find(key(assetDir, name));
+        return it == cache_.end() ? nullptr : it->second;
+    }
+
+    // The first candidate file that decodes. The file is opened and closed
+    // here: the mixer does not always close a file it failed to decode.
+    static Mix_Chunk* load(const std::string& assetDir, const std::string& name) {
+        for (const std::string& path : soundFileCandidates(assetDir, name)) {
+            SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+            if (!rw) continue;
+            Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+            SDL_RWclose(rw);
+            if (chunk) return chunk;
+        }
+        return nullptr;
+    }
+
+    // Starts `chunk` on a free channel for (owner, id); `owned` chunks are
+    // freed with their channel. Returns false when nothing could be started.
+    bool start(const void* owner, int id, Mix_Chunk* chunk, bool owned, bool loop, float volume) {
+        int ch = freeChannel();
+        if (ch < 0) {
+            if (owned) Mix_FreeChunk(chunk);
+            return false;
+        }
+        Mix_Volume(ch, mixVolume(volume));
+        if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) {
+            if (owned) Mix_FreeChunk(chunk);
+            return false;
+        }
+        channels_[static_cast<size_t>(ch)] = {owner, id, owned ? chunk : nullptr};
+        return true;
+    }
+
+    int find(const void* owner, int id) const {
+        for (size_t i = 0; i < channels_.size(); ++i)
+            if (channels_[i].owner == owner && channels_[i].id == id) return static_cast<int>(i);
+        return -1;
+    }
+
+    void halt(int ch) {
+        Mix_HaltChannel(ch);
+        release(ch);
+    }
+
+    void haltAll(const void* owner) {
+        for (size_t i = 0; i < channels_.size(); ++i)
+            if (channels_[i].owner == owner) halt(static_cast<int>(i));
+    }
+
+private:
+    struct Channel {
+        const void* owner = nullptr;
+        int id = 0;
+        Mix_Chunk* owned = nullptr;
+    };
+
+    static std::string key(const std::string& assetDir, const std::string& name) { return assetDir + '\n' + name; }
+
+    void release(int ch) {
+        Channel& c = channels_[static_cast<size_t>(ch)];
+        if (c.owned) Mix_FreeChunk(c.owned);  // the channel is silent by now
+        c = {};
+    }
+
+    int freeChannel() {
+        for (size_t i = 0; i < channels_.size(); ++i) {
+            if (!Mix_Playing(static_cast<int>(i))) {
+                release(static_cast<int>(i));  // its sound ended by itself
+                return static_cast<int>(i);
+            }
+        }
+        if (channels_.size() >= 256) return -1;
+        size_t first = channels_.size();
+        channels_.resize(static_cast<size_t>(Mix_AllocateChannels(static_cast<int>(first * 2))));
+        return channels_.size() > first ? static_cast<int>(first) : -1;
+    }
+
+    bool tried_ = false, ok_ = false;
+    std::vector<Channel> channels_;
+    std::unordered_map<std::string, Mix_Chunk*> cache_;
+};
+
+}  // namespace
+
+bool SdlAudioEngine::deviceAvailable() { return Mixer::get().open(); }
+
+SdlAudioEngine::~SdlAudioEngine() { stopAll(); }
+
+int SdlAudioEngine::play(const std::string& file, bool loop, float volume) {
+    int id = nextId();
+    Mixer& m = Mixer::get();
+    if (!m.open()) return id;
+    Mix_Chunk* chunk = loop ? m.cachedOnly(assetDirectory(), file) : m.cached(assetDirectory(), file);
+    bool owned = false;
+    if (!chunk && loop) {
+        chunk = Mixer::load(assetDirectory(), file);
+        owned = chunk != nullptr;
+    }
+    if (chunk) m.start(this, id, chunk, owned, loop, volume);
+    return id;
+}
+
+void SdlAudioEngine::stop(int id) {
+    Mixer& m = Mixer::get();
+    int ch = m.find(this, id);
+    if (ch >= 0) m.halt(ch);
+}
+
+void SdlAudioEngine::stopAll() { Mixer::get().haltAll(this); }
+
+void SdlAudioEngine::setVolume(int id, float volume) {
+    int ch = Mixer::get().find(this, id);
+    if (ch >= 0) Mix_Volume(ch, mixVolume(volume));
+}
+
+void SdlAudioEngine::preload(const std::string& file) {
+    Mixer& m = Mixer::get();
+    if (m.open()) m.cached(assetDirectory(), file);
+}
+
+bool SdlAudioEngine::isPlaying(int id) const {
+    int ch = Mixer::get().find(this, id);
+    return ch >= 0 && Mix_Playing(ch);
+}
+
+}  // namespace eng

@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <optional>
+
+#include "engine/platform/key_value_store.h"
+#include "engine/platform/temp_dir.h"
+
+namespace {
+
+using eng::KeyValueStore;
+using testing_support::TempDir;
+namespace fs = std::filesystem;
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+// One write, then what an integer read and a float read give back.
+struct TypeRule {
+    const char* what;
+    std::optional<int> asInt;
+    std::optional<float> asFloat;
+    int intRead;
+    float floatRead;
+};
+
+const TypeRule kTypeRules[] = {
+    {"integer", 37, {}, 37, 37.0f},
+    {"negative integer", -5, {}, -5, -5.0f},
+    {"largest integer", INT_MAX, {}, INT_MAX, 2147483648.0f},
+    {"integer beyond float precision", 16777217, {}, 16777217, 16777216.0f},
+    {"slider volume", {}, 37.0f, 37, 37.0f},
+    {"fraction dropped", {}, 37.9f, 37, 37.9f},
+    {"negative truncates toward zero", {}, -2.7f, -2, -2.7f},
+    {"below one", {}, 0.5f, 0, 0.5f},
+    {"too large saturates", {}, 3e9f, INT_MAX, 3e9f},
+    {"too small saturates", {}, -3e9f, INT_MIN, -3e9f},
+    {"infinity saturates", {}, kInf, INT_MAX, kInf},
+    {"minus infinity saturates", {}, -kInf, INT_MIN, -kInf},
+    {"NaN reads as zero", {}, kNaN, 0, kNaN},
+};
+
+void write(KeyValueStore& s, const TypeRule& r) {
+    if (r.asInt) s.setIntegerForKey("key", *r.asInt);
+    if (r.asFloat) s.setFloatForKey("key", *r.asFloat);
+    s.flush();
+}
+
+void expectReads(const KeyValueStore& s, const TypeRule& r, const char* where) {
+    SCOPED_TRACE(std::string(r.what) + " / " + where);
+    EXPECT_EQ(s.getIntegerForKey("key", 99), r.intRead);
+    float f = s.getFloatForKey("key", 99.0f);
+    if (std::isnan(r.floatRead))
+        EXPECT_TRUE(std::isnan(f));
+    else
+        EXPECT_EQ(f, r.floatRead);
+}
+
+TEST(KeyValueStore, TypeRulesHoldInMemoryAndAfterReopening) {
+    for (const TypeRule& r : kTypeRules) {
+        auto mem = KeyValueStore::inMemory();
+        write(*mem, r);
+        expectReads(*mem, r, "in memory");
+
+        TempDir dir;
+        {
+            auto file = KeyValueStore::openInDirectory(dir.path());
+            ASSERT_TRUE(file);
+            write(*file, r);
+            expectReads(*file, r, "same run");
+        }
+        auto reopened = KeyValueStore::openInDirectory(dir.path());
+        ASSERT_TRUE(reopened);
+        expectReads(*reopened, r, "after reopening");
+    }
+}
+
+TEST(KeyValueStore, MissingKeyGivesDefaultAndWritesNothing) {
+    TempDir dir;
+    {
+        auto s = KeyValueStore::openInDirectory(dir.path());
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->getIntegerForKey("SlideVal", 10), 10);
+        EXPECT_EQ(s->getFloatForKey("BGMVolume", 50.0f), 50.0f);
+        EXPECT_FALSE(s->hasKey("SlideVal"));
+        EXPECT_EQ(s->size(), 0u);
+        s->flush();
+    }
+    auto s = KeyValueStore::openInDirectory(dir.path());
+    EXPECT_EQ(s->size(), 0u);
+}
+
+TEST(KeyValueStore, LastWriteDecidesTheType) {
+    auto s = KeyValueStore::inMemory();
+    s->setIntegerForKey("BGMVolume", 80);
+    s->setFloatForKey("BGMVolume", 12.5f);
+    EXPECT_EQ(s->getIntegerForKey("BGMVolume", 0), 12);
+    EXPECT_EQ(s->getFloatForKey("BGMVolume", 0), 12.5f);
+    s->setIntegerForKey("BGMVolume", 7);
+    EXPECT_EQ(s->getFloatForKey("BGMVolume", 0), 7.0f);
+}
+
+TEST(KeyValueStore, FlushCommitsOnlyWhatWasWrittenSoFar) {
+    TempDir dir;
+    auto s = KeyValueStore::openInDirectory(dir.path());
+    ASSERT_TRUE(s);
+    s->setIntegerForKey("a", 1);
+    s->setIntegerForKey("b", 2);
+    s->flush();
+    s->setIntegerForKey("a", 3);
+    s->setFloatForKey("c", 4.5f);
+
+    // A second reader sees the committed state only.
+    auto before = KeyValueStore::openInDirectory(dir.path());
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->getIntegerForKey("a", 0), 1);
+    EXPECT_EQ(before->getIntegerForKey("b", 0), 2);
+    EXPECT_FALSE(before->hasKey("c"));
+    before.reset();
+
+    s->flush();
+    auto after = KeyValueStore::openInDirectory(dir.path());
+    EXPECT_EQ(after->getIntegerForKey("a", 0), 3);
+    EXPECT_EQ(after->getFloatForKey("c", 0), 4.5f);
+}
+
+TEST(KeyValueStore, ClosingFlushesPendingWrites) {
+    TempDir dir;
+    KeyValueStore::openInDirectory(dir.path())->setIntegerForKey("CheatFlg", 1);
+    EXPECT_EQ(KeyValueStore::openInDirectory(dir.path())->getIntegerForKey("CheatFlg", 0), 1);
+}
+
+TEST(KeyValueStore, FileIsATableOfNumbersInWalMode) {
+    TempDir dir;
+    {
+        auto s = KeyValueStore::openInDirectory(dir.path());
+        s->setIntegerForKey("SelectLevel", 13);
+        s->setFloatForKey("SEVolume", 25.0f);
+        s->flush();
+        EXPECT_EQ(s->path(), dir.file("store.sqlite3"));
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.file("store.sqlite3").c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT key, typeof(value) FROM kv ORDER BY key", -1, &st, nullptr), SQLITE_OK);
+    std::vector<std::string> rows;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        rows.push_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) + " " +
+                       reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+    sqlite3_finalize(st);
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "wal");
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    EXPECT_EQ(rows, (std::vector<std::string>{"SEVolume real", "SelectLevel integer"}));
+}
+
+TEST(KeyValueStore, SharedStoreCanBeReplaced) {
+    auto mem = KeyValueStore::inMemory();
+    KeyValueStore* raw = mem.get();
+    KeyValueStore::setShared(std::move(mem));
+    KeyValueStore::setShared(nullptr);
+    EXPECT_EQ(&KeyValueStore::shared(), raw);
+    EXPECT_TRUE(KeyValueStore::shared().isInMemory());
+}
+
+TEST(KeyValueStore, DataDirectoryFollowsXdgThenHome) {
+    struct Env {
+        const char* name;
+        std::optional<std::string> saved;
+        explicit Env(const char* n) : name(n) {
+            if (const char* v = std::getenv(n)) saved = v;
+        }
+        ~Env() { saved ? setenv(name, saved->c_str(), 1) : unsetenv(name); }
+    } xdg("XDG_DATA_HOME"), home("HOME");
+
+    setenv("HOME", "/home/pilot", 1);
+    setenv("XDG_DATA_HOME", "/data/xdg", 1);
+    EXPECT_EQ(KeyValueStore::defaultDataDirectory(), "/data/xdg/velmora");
+    setenv("XDG_DATA_HOME", "relative/ignored", 1);
+    EXPECT_EQ(KeyValueStore::defaultDataDirectory(), "/home/pilot/.local/share/velmora");
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(KeyValueStore::defaultDataDirectory(), "/home/pilot/.local/share/velmora");
+}
+
+TEST(KeyValueStore, CreatesAMissingDataDirectoryAndFailsWhereItCannot) {
+    TempDir dir;
+    std::string nested = dir.file("a/b/velmora");
+    auto s = KeyValueStore::openInDirectory(nested);
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(fs::exists(fs::path(nested) / "store.sqlite3"));
+
+    std::ofstream(dir.file("plain-file")) << "x";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(KeyValueStore::openInDirectory(dir.file("plain-file")), nullptr);
+    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+}
+
+// --- damaged files -------------------------------------------------------
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::string> asideFiles(const TempDir& dir) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir.path())) {
+        std::string name = e.path().filename().string();
+        if (name.rfind("store.sqlite3.corrupt-", 0) == 0 && !name.ends_with("-wal") && !name.ends_with("-shm"))
+            out.push_back(e.path().string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Opens the store over a damaged file and checks that the file is kept
+// aside untouched, that the store starts empty and says so, and that it
+// works afterwards.
+void expectSetAside(const TempDir& dir, const std::string& damaged, size_t asideBefore) {
+    testing::internal::CaptureStderr();
+    auto s = KeyValueStore::openInDirectory(dir.path());
+    std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->size(), 0u);
+    EXPECT_NE(err.find("kept it as"), std::string::npos) << err;
+
+    auto aside = asideFiles(dir);
+    ASSERT_EQ(aside.size(), asideBefore + 1);
+    bool kept = false;
+    for (const auto& a : aside) kept |= readAll(a) == damaged;
+    EXPECT_TRUE(kept) << "the damaged bytes are kept in one of the aside files";
+
+    s->setIntegerForKey("after", 5);
+    s->flush();
+    s.reset();
+    EXPECT_EQ(KeyValueStore::openInDirectory(dir.path())->getIntegerForKey("after", 0), 5);
+}
+
+TEST(KeyValueStore, FileThatIsNotADatabaseIsSetAsideNeverOverwritten) {
+    TempDir dir;
+    std::string junk(8192, 'J');
+    std::ofstream(dir.file("store.sqlite3"), std::ios::binary) << junk;
+    expectSetAside(dir, junk, 0);
+
+    // A second damaged file gets a name of its own; the first stays as it was.
+    std::string first = readAll(asideFiles(dir)[0]);
+    std::string junk2(4096, 'K');
+    fs::remove(dir.file("store.sqlite3-wal"));
+    fs::remove(dir.file("store.sqlite3-shm"));
+    std::ofstream(dir.file("store.sqlite3"), std::ios::binary | std::ios::trunc) << junk2;
+    expectSetAside(dir, junk2, 1);
+    EXPECT_EQ(readAll(asideFiles(dir)[0]), first);
+}
+
+TEST(KeyValueStore, FileFailingTheIntegrityCheckIsSetAside) {
+    TempDir dir;
+    {
+        auto s = KeyValueStore::openInDirectory(dir.path());
+        for (int i = 0; i < 3000; ++i) s->setIntegerForKey("Record" + std::to_string(i), i);
+        s->flush();
+    }  // closing checkpoints the WAL into the main file
+    ASSERT_FALSE(fs::exists(dir.file("store.sqlite3-wal")));
+    std::string bytes = readAll(dir.file("store.sqlite3"));
+    ASSERT_GT(bytes.size(), 4u * 4096);
+    // Scribble over the middle of the third page: a b-tree page of the table.
+    for (size_t i = 2 * 4096 + 100; i < 2 * 4096 + 900; ++i) bytes[i] = static_cast<char>(i * 7);
+    std::ofstream(dir.file("store.sqlite3"), std::ios::binary | std::ios::trunc) << bytes;
+    expectSetAside(dir, bytes, 0);
+}
+
+}  // namespace
