@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 """Extract every asset name that the design documents mention.
 
-Usage: extract_asset_names.py DESIGN_DOCS_DIR OUT_FILE
+Usage: extract_asset_names.py DESIGN_DOCS_DIR OUT_FILE [--check]
+
+With --check nothing is written: the exit status says whether OUT_FILE still
+holds exactly the names the documents give.
 
 Collects the quoted names ending in .png, .plist, .fnt, .ttf and .m4a, expands
 the ranges written as "x_01.png" .. "x_09.png" (or "to"), and builds the names
@@ -94,12 +97,23 @@ def extract(doc_dir):
 
 
 def main():
-    if len(sys.argv) != 3:
-        sys.exit("usage: extract_asset_names.py DESIGN_DOCS_DIR OUT_FILE")
-    names, nboss, ntracks = extract(sys.argv[1])
+    args = [a for a in sys.argv[1:] if a != "--check"]
+    if len(args) != 2:
+        sys.exit("usage: extract_asset_names.py DESIGN_DOCS_DIR OUT_FILE [--check]")
+    names, nboss, ntracks = extract(args[0])
     if nboss != 80 or ntracks != 77:
         sys.exit(f"unexpected table sizes: {nboss} boss codes, {ntracks} stage tracks")
-    pathlib.Path(sys.argv[2]).write_text("".join(n + "\n" for n in names), encoding="utf-8")
+    text = "".join(n + "\n" for n in names)
+    out = pathlib.Path(args[1])
+    if "--check" in sys.argv:
+        old = out.read_text(encoding="utf-8") if out.exists() else ""
+        if old != text:
+            added = sorted(set(names) - set(old.split()))
+            gone = sorted(set(old.split()) - set(names))
+            sys.exit(f"{out} is stale: {len(added)} new names {added[:10]}, {len(gone)} gone {gone[:10]}")
+        print(f"{out}: {len(names)} names, up to date")
+        return
+    out.write_text(text, encoding="utf-8")
     print(f"{len(names)} names")
 
 
