@@ -12,7 +12,7 @@ CJK = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
 
 # colour numbers 1..9 of enemy shots; 0 is the dark of shadows and veils
 PALETTE = {
-    0: (20, 16, 36), 1: (250, 250, 250), 2: (255, 48, 72), 3: (255, 140, 32),
+    0: (20, 16, 36), 1: (226, 228, 240), 2: (255, 48, 72), 3: (255, 140, 32),
     4: (250, 236, 56), 5: (64, 230, 80), 6: (24, 228, 240), 7: (48, 84, 255),
     8: (200, 60, 245), 9: (255, 136, 184),
 }
@@ -234,9 +234,22 @@ def small(style, w, h, c, variant=0):
     k = SS if max(w, h) <= 128 else 1
     img = Image.new("RGBA", (w * k, h * k), (0, 0, 0, 0))
     shape(style, ImageDraw.Draw(img), w * k, h * k, c)
-    if variant:  # animation frames: a slight turn of the picture
+    if style in ("vanish", "shotbreak"):  # break animations: grow and fade, step by step
+        img = grow_and_fade(img, variant)
+    elif variant:  # animation frames: a slight turn of the picture
         img = img.rotate(variant * 12, resample=Image.BICUBIC)
     return img.resize((w, h), Image.LANCZOS) if k > 1 else img
+
+
+def grow_and_fade(img, step, steps=8):
+    t = step / (steps - 1)
+    w, h = img.size
+    sw, sh = max(1, int(w * (0.45 + 0.55 * t))), max(1, int(h * (0.45 + 0.55 * t)))
+    out = Image.new("RGBA", img.size, (0, 0, 0, 0))
+    out.paste(img.resize((sw, sh), Image.LANCZOS), ((w - sw) // 2, (h - sh) // 2))
+    alpha = out.getchannel("A").point(lambda a: int(a * (1.0 - 0.8 * t)))
+    out.putalpha(alpha)
+    return out
 
 
 # --- larger pictures ------------------------------------------------------------
@@ -616,6 +629,8 @@ BIG = {"sun": draw_sun, "poison": draw_poison, "anchor": draw_anchor, "spark": d
 
 def draw(style, w, h, ctx):
     c = ctx["colour"]
+    if style == "myshot" and ctx["name"][-6] == "2":  # sub shots: a different shape from the main shot
+        style = "ring" if w == h else "kunai"
     if style in SMALL:
         return small(style, w, h, c, ctx.get("variant", 0))
     if style in BIG:

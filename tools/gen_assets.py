@@ -101,7 +101,7 @@ def context(name, row, match, captions):
         ctx["colour"] = (255, 255, 255)
     code = args.get("code") or next((g for g in match.groups() if g and re.fullmatch(r"\d\d_\d\d", g)), None)
     ctx["code"] = code
-    if re.match(r"(en|onpu)_\d\d_0\d|bird_0\d|human_0\d", name):
+    if re.match(r"(en|onpu)_\d\d_0\d|bird_0\d|human_0\d|(eb|ms)_break_0\d", name):
         ctx["variant"] = int(digits[-1]) - 1
     if row.style in ("caption", "stagecard") and not ctx["caption"]:
         raise ValueError(f"{name}: no caption in captions.txt")
