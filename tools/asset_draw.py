@@ -1,0 +1,684 @@
+"""Drawing styles of the placeholder pictures.  draw(style, w, h, ctx) returns
+an RGBA image of exactly w x h.  ctx carries the resolved colour, caption,
+character or boss code; see gen_assets.py.  Pictures point up (the travel
+direction of shots and the length axis of lasers)."""
+import math
+
+from PIL import Image, ImageDraw, ImageFilter, ImageFont
+
+FONT_DIR = "/usr/share/fonts/truetype/dejavu/"
+BOLD = FONT_DIR + "DejaVuSans-Bold.ttf"
+CJK = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
+
+# colour numbers 1..9 of enemy shots; 0 is the dark of shadows and veils
+PALETTE = {
+    0: (20, 16, 36), 1: (226, 228, 240), 2: (255, 48, 72), 3: (255, 140, 32),
+    4: (250, 236, 56), 5: (64, 230, 80), 6: (24, 228, 240), 7: (48, 84, 255),
+    8: (200, 60, 245), 9: (255, 136, 184),
+}
+# one colour per playable character (the bomb tints of the characters)
+CHARA_COLOURS = [
+    (255, 0, 0), (255, 255, 0), (0, 255, 0), (0, 102, 255), (167, 107, 223),
+    (71, 234, 126), (160, 82, 45), (204, 50, 255), (0, 255, 255), (255, 0, 255),
+    (255, 255, 101), (255, 0, 63), (235, 110, 159),
+]
+CHARA_NAMES = ["Tolvie", "Grenda", "Ovlin", "Delphe", "Quilla", "Bastre", "Nerth",
+               "Valko", "Himbel", "Ostrid", "Murrow", "Pellane", "Drossa"]
+SS = 4  # supersampling factor of small pictures
+
+
+def lighter(c, f=0.6):
+    return tuple(int(v + (255 - v) * f) for v in c[:3])
+
+
+def darker(c, f=0.5):
+    return tuple(int(v * (1 - f)) for v in c[:3])
+
+
+def hue(i, n, s=0.75, v=1.0):
+    h = (i * 0.618034) % 1.0 if n == 0 else i / n
+    k = int(h * 6)
+    f = h * 6 - k
+    p, q, t = v * (1 - s), v * (1 - s * f), v * (1 - s * (1 - f))
+    r, g, b = [(v, t, p), (q, v, p), (p, v, t), (p, q, v), (t, p, v), (v, p, q)][k % 6]
+    return (int(r * 255), int(g * 255), int(b * 255))
+
+
+def font(size, text=""):
+    path = CJK if any(ord(ch) > 0x2E80 for ch in text) else BOLD
+    return ImageFont.truetype(path, max(6, int(size)))
+
+
+def fit_text(d, box, text, colour, outline=(0, 0, 0), max_size=None):
+    """Largest font that fits text into box (x0, y0, x1, y1), centred."""
+    x0, y0, x1, y1 = (int(round(v)) for v in box)
+    size = int(max_size or (y1 - y0))
+    while size > 6:
+        f = font(size, text)
+        l, t, r, b = d.textbbox((0, 0), text, font=f, stroke_width=max(1, size // 14))
+        if r - l <= x1 - x0 and b - t <= y1 - y0:
+            break
+        size -= 1
+    f = font(size, text)
+    sw = max(1, size // 14)
+    l, t, r, b = d.textbbox((0, 0), text, font=f, stroke_width=sw)
+    x = x0 + (x1 - x0 - (r - l)) / 2 - l
+    y = y0 + (y1 - y0 - (b - t)) / 2 - t
+    d.text((round(x), round(y)), text, font=f, fill=colour, stroke_width=sw, stroke_fill=outline)
+
+
+def star_points(cx, cy, r_out, r_in, n=5, rot=-90):
+    pts = []
+    for i in range(2 * n):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.radians(rot + i * 180 / n)
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts
+
+
+def heart_points(cx, cy, s):
+    pts = []
+    for i in range(64):
+        t = 2 * math.pi * i / 64
+        x = 16 * math.sin(t) ** 3
+        y = 13 * math.cos(t) - 5 * math.cos(2 * t) - 2 * math.cos(3 * t) - math.cos(4 * t)
+        pts.append((cx + x * s / 17, cy - y * s / 17))
+    return pts
+
+
+# --- small shapes, drawn on a canvas SS times larger --------------------------
+
+def shape(style, d, W, H, c):
+    """Draw one bullet-like shape of colour c into a W x H (supersampled) canvas."""
+    hi = lighter(c, 0.75)
+    dk = darker(c, 0.35)
+    cx, cy = W / 2, H / 2
+    m = min(W, H)
+    if style in ("ball", "bigball", "dball"):
+        d.ellipse((0, 0, W - 1, H - 1), fill=c)
+        d.ellipse((W * .22, H * .22, W * .78, H * .78), fill=hi)
+        if style == "dball":
+            d.ellipse((W * .38, H * .38, W * .62, H * .62), fill=dk)
+        if style == "bigball":
+            d.ellipse((W * .05, H * .05, W * .95, H * .95), outline=lighter(c, .3), width=max(1, W // 24))
+    elif style == "ring":
+        d.ellipse((0, 0, W - 1, H - 1), fill=c)
+        d.ellipse((W * .28, H * .28, W * .72, H * .72), fill=(0, 0, 0, 0))
+        d.ellipse((W * .12, H * .12, W * .88, H * .88), outline=hi, width=max(1, W // 12))
+    elif style == "wedge":
+        d.polygon([(cx, 0), (W - 1, H - 1), (cx, H * .75), (0, H - 1)], fill=c)
+        d.polygon([(cx, H * .2), (W * .7, H * .8), (cx, H * .65), (W * .3, H * .8)], fill=hi)
+    elif style == "talisman":
+        d.rectangle((0, 0, W - 1, H - 1), fill=hi)
+        d.rectangle((W * .15, H * .1, W * .85, H * .9), outline=c, width=max(1, W // 6))
+        d.line((cx, H * .2, cx, H * .8), fill=c, width=max(1, W // 6))
+    elif style in ("rice", "rice2"):
+        d.ellipse((0, 0, W - 1, H - 1), fill=c)
+        d.ellipse((W * .25, H * .2, W * .75, H * .8), fill=hi)
+        if style == "rice2":
+            d.ellipse((W * .4, H * .35, W * .6, H * .65), fill=dk)
+    elif style == "star":
+        d.polygon(star_points(cx, cy, m / 2, m / 4.2), fill=c)
+        d.polygon(star_points(cx, cy, m / 3.6, m / 7.5), fill=hi)
+    elif style == "arrow":
+        d.polygon([(cx, 0), (W - 1, H * .45), (W * .65, H * .45), (W * .65, H - 1),
+                   (W * .35, H - 1), (W * .35, H * .45), (0, H * .45)], fill=c)
+        d.line((cx, H * .1, cx, H * .9), fill=hi, width=max(1, W // 6))
+    elif style == "drop":
+        d.ellipse((0, H - W, W - 1, H - 1), fill=c)
+        d.polygon([(cx, 0), (W - 1, H - W / 2), (0, H - W / 2)], fill=c)
+        d.ellipse((W * .3, H - W * .75, W * .7, H - W * .3), fill=hi)
+    elif style == "hail":
+        pts = [(cx + m / 2 * math.cos(math.radians(a)), cy + m / 2 * math.sin(math.radians(a)))
+               for a in range(-90, 270, 60)]
+        d.polygon(pts, fill=c)
+        d.polygon([(x * .5 + cx * .5, y * .5 + cy * .5) for x, y in pts], fill=hi)
+    elif style == "shell":
+        d.rectangle((0, H * .4, W - 1, H - 1), fill=c)
+        d.ellipse((0, 0, W - 1, H * .8), fill=c)
+        d.rectangle((W * .3, H * .25, W * .7, H * .9), fill=hi)
+    elif style == "kunai":
+        d.polygon([(cx, 0), (W - 1, H * .55), (cx, H * .7), (0, H * .55)], fill=c)
+        d.rectangle((W * .38, H * .7, W * .62, H - 1), fill=dk)
+        d.polygon([(cx, H * .12), (W * .7, H * .5), (cx, H * .6), (W * .3, H * .5)], fill=hi)
+    elif style == "coin":
+        d.ellipse((0, 0, W - 1, H - 1), fill=c)
+        d.ellipse((W * .1, H * .1, W * .9, H * .9), outline=darker(c, .3), width=max(1, W // 12))
+        d.rectangle((W * .38, H * .38, W * .62, H * .62), fill=(0, 0, 0, 0))
+    elif style == "butterfly":
+        d.ellipse((0, 0, cx, H * .6), fill=c)
+        d.ellipse((cx, 0, W - 1, H * .6), fill=c)
+        d.ellipse((W * .1, H * .45, cx, H - 1), fill=lighter(c, .3))
+        d.ellipse((cx, H * .45, W * .9, H - 1), fill=lighter(c, .3))
+        d.rectangle((cx - W * .05, H * .1, cx + W * .05, H * .9), fill=hi)
+    elif style == "bean":
+        d.rounded_rectangle((0, 0, W - 1, H - 1), radius=W / 2, fill=c)
+        d.rounded_rectangle((W * .3, H * .08, W * .7, H * .92), radius=W / 5, fill=hi)
+    elif style == "heart":
+        d.polygon(heart_points(cx, cy + m * .04, m * .5), fill=c)
+        d.polygon(heart_points(cx, cy, m * .28), fill=hi)
+    elif style == "knife":
+        d.polygon([(cx, 0), (W - 1, H * .25), (W * .75, H * .65), (W * .25, H * .65), (0, H * .25)], fill=hi)
+        d.polygon([(cx, 0), (W - 1, H * .25), (cx, H * .65)], fill=c)
+        d.rectangle((W * .3, H * .65, W * .7, H - 1), fill=c)
+    elif style == "note":
+        d.ellipse((0, H * .62, W * .75, H - 1), fill=c)
+        d.rectangle((W * .6, 0, W * .78, H * .85), fill=c)
+        d.polygon([(W * .78, 0), (W - 1, H * .15), (W - 1, H * .35), (W * .78, H * .2)], fill=c)
+        d.ellipse((W * .15, H * .7, W * .45, H * .88), fill=hi)
+    elif style == "flame":
+        d.polygon([(cx, 0), (W * .9, H * .55), (W * .8, H * .9), (cx, H - 1), (W * .2, H * .9),
+                   (W * .1, H * .55)], fill=c)
+        d.polygon([(cx, H * .3), (W * .7, H * .7), (cx, H * .95), (W * .3, H * .7)], fill=hi)
+    elif style == "bird":
+        d.polygon([(0, H * .3), (cx, H * .55), (W - 1, H * .3), (cx, H - 1)], fill=c)
+        d.ellipse((cx - W * .14, 0, cx + W * .14, H * .35), fill=hi)
+    elif style == "human":
+        lw = max(1, W // 5)
+        d.ellipse((W * .25, 0, W * .75, H * .3), fill=hi)
+        d.line((cx, H * .3, cx, H * .7), fill=c, width=lw)
+        d.line((0, H * .45, W - 1, H * .45), fill=c, width=lw)
+        d.line((cx, H * .7, W * .1, H - 1), fill=c, width=lw)
+        d.line((cx, H * .7, W * .9, H - 1), fill=c, width=lw)
+    elif style == "appear":
+        for i in range(8, 0, -1):
+            a = int(255 * (1 - i / 9) ** 1.2)
+            r = m / 2 * i / 8
+            d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=c + (a,))
+    elif style == "glow":
+        for i in range(10, 0, -1):
+            r = m / 2 * i / 10
+            d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=lighter(c, 1 - i / 10) + (int(255 * (1.1 - i / 10)),))
+    elif style == "rose":
+        for k in range(6):
+            a = math.radians(k * 60)
+            px, py = cx + m * .25 * math.cos(a), cy + m * .25 * math.sin(a)
+            d.ellipse((px - m * .22, py - m * .22, px + m * .22, py + m * .22), fill=c)
+        d.ellipse((cx - m * .18, cy - m * .18, cx + m * .18, cy + m * .18), fill=hi)
+    elif style == "laser":
+        d.rounded_rectangle((0, 0, W - 1, H - 1), radius=W / 2, fill=c)
+        d.rounded_rectangle((W * .3, H * .06, W * .7, H * .94), radius=W / 5, fill=(255, 255, 255))
+    elif style == "vanish":
+        for k in range(8):
+            a = math.radians(k * 45)
+            px, py = cx + m * .36 * math.cos(a), cy + m * .36 * math.sin(a)
+            d.ellipse((px - m * .1, py - m * .1, px + m * .1, py + m * .1), fill=c)
+        d.ellipse((m * .2, m * .2, m * .8, m * .8), outline=c, width=max(1, m // 14))
+    elif style == "shotbreak":
+        d.ellipse((0, 0, W - 1, H - 1), outline=c, width=max(1, m // 8))
+        d.line((0, cy, W - 1, cy), fill=c, width=max(1, m // 10))
+        d.line((cx, 0, cx, H - 1), fill=c, width=max(1, m // 10))
+    elif style in ("graze", "hitdot"):
+        d.polygon(star_points(cx, cy, m / 2, m / 6, 4), fill=c)
+        if style == "hitdot":
+            d.ellipse((cx - m * .3, cy - m * .3, cx + m * .3, cy + m * .3), fill=(255, 40, 40))
+    elif style == "marker":
+        d.ellipse((0, 0, W - 1, H - 1), outline=c, width=max(2, m // 12))
+        d.polygon(star_points(cx, cy, m * .42, m * .12, 4, -45), fill=c + (160,))
+    elif style == "marker_up":
+        d.polygon([(cx, 0), (W - 1, H - 1), (0, H - 1)], fill=c)
+    elif style == "myshot":
+        d.rounded_rectangle((0, 0, W - 1, H - 1), radius=m / 2, fill=c + (200,))
+        d.rounded_rectangle((W * .25, H * .1, W * .75, H * .9), radius=m / 4, fill=hi)
+    else:
+        raise KeyError(style)
+
+
+SMALL = {"ball", "bigball", "dball", "ring", "wedge", "talisman", "rice", "rice2", "star",
+         "arrow", "drop", "hail", "shell", "kunai", "coin", "butterfly", "bean", "heart",
+         "knife", "note", "flame", "bird", "human", "appear", "glow", "rose", "laser",
+         "vanish", "shotbreak", "graze", "hitdot", "marker", "marker_up", "myshot"}
+
+
+def small(style, w, h, c, variant=0):
+    k = SS if max(w, h) <= 128 else 1
+    img = Image.new("RGBA", (w * k, h * k), (0, 0, 0, 0))
+    shape(style, ImageDraw.Draw(img), w * k, h * k, c)
+    if style in ("vanish", "shotbreak"):  # break animations: grow and fade, step by step
+        img = grow_and_fade(img, variant)
+    elif variant:  # animation frames: a slight turn of the picture
+        img = img.rotate(variant * 12, resample=Image.BICUBIC)
+    return img.resize((w, h), Image.LANCZOS) if k > 1 else img
+
+
+def grow_and_fade(img, step, steps=8):
+    t = step / (steps - 1)
+    w, h = img.size
+    sw, sh = max(1, int(w * (0.45 + 0.55 * t))), max(1, int(h * (0.45 + 0.55 * t)))
+    out = Image.new("RGBA", img.size, (0, 0, 0, 0))
+    out.paste(img.resize((sw, sh), Image.LANCZOS), ((w - sw) // 2, (h - sh) // 2))
+    alpha = out.getchannel("A").point(lambda a: int(a * (1.0 - 0.8 * t)))
+    out.putalpha(alpha)
+    return out
+
+
+# --- larger pictures ------------------------------------------------------------
+
+def blank(w, h, fill=(0, 0, 0, 0)):
+    img = Image.new("RGBA", (w, h), fill)
+    return img, ImageDraw.Draw(img)
+
+
+def radial(w, h, c, inner=1.0, outer=0.0, power=1.0):
+    img, d = blank(w, h)
+    steps = max(8, min(w, h) // 4)
+    for i in range(steps, 0, -1):
+        t = i / steps
+        a = outer + (inner - outer) * (1 - t) ** power
+        rx, ry = w / 2 * t, h / 2 * t
+        d.ellipse((w / 2 - rx, h / 2 - ry, w / 2 + rx, h / 2 + ry), fill=tuple(c[:3]) + (int(255 * a),))
+    return img
+
+
+def draw_sun(w, h, c):
+    img = radial(w, h, c, 1.0, 0.0, 0.6)
+    d = ImageDraw.Draw(img)
+    d.ellipse((w * .2, h * .2, w * .8, h * .8), fill=c)
+    d.ellipse((w * .32, h * .32, w * .68, h * .68), fill=lighter(c, .7))
+    return img
+
+
+def draw_poison(w, h, c):
+    img, d = blank(w, h)
+    d.polygon(star_points(w / 2, h / 2, w / 2, w / 3, 12), fill=(150, 60, 200))
+    d.ellipse((w * .22, h * .22, w * .78, h * .78), fill=(90, 220, 90))
+    for k in range(5):
+        a = math.radians(k * 72)
+        x, y = w / 2 + w * .15 * math.cos(a), h / 2 + h * .15 * math.sin(a)
+        d.ellipse((x - w * .05, y - h * .05, x + w * .05, y + h * .05), fill=(40, 120, 40))
+    return img
+
+
+def draw_anchor(w, h, c):
+    img, d = blank(w, h)
+    lw = max(4, w // 10)
+    d.ellipse((w * .38, 0, w * .62, h * .2), outline=c, width=lw // 2)
+    d.line((w / 2, h * .18, w / 2, h * .88), fill=c, width=lw)
+    d.line((w * .25, h * .3, w * .75, h * .3), fill=c, width=lw)
+    d.arc((w * .08, h * .35, w * .92, h * .95), 20, 160, fill=c, width=lw)
+    d.polygon([(w * .05, h * .62), (w * .2, h * .62), (w * .12, h * .5)], fill=c)
+    d.polygon([(w * .95, h * .62), (w * .8, h * .62), (w * .88, h * .5)], fill=c)
+    return img
+
+
+def draw_spark(w, h, c):
+    img = radial(w, h, c, 0.7, 0.0)
+    d = ImageDraw.Draw(img)
+    d.polygon(star_points(w / 2, h / 2, w / 2, w / 10, 8), fill=c)
+    d.polygon(star_points(w / 2, h / 2, w / 3, w / 14, 4, -45), fill=lighter(c, .8))
+    return img
+
+
+def draw_giant(w, h, c):
+    """Huge boulder-like shot; its hit centre sits at 3/4 of the height."""
+    img, d = blank(w, h)
+    pts = [(w / 2 + w * (.45 + .05 * math.sin(k * 2.3)) * math.cos(math.radians(k * 30)),
+            h * .5 + h * (.45 + .05 * math.cos(k * 1.7)) * math.sin(math.radians(k * 30))) for k in range(12)]
+    d.polygon(pts, fill=darker(c, .2))
+    d.ellipse((w * .25, h * .25, w * .75, h * .75), fill=c)
+    d.ellipse((w * .4, h * .6, w * .6, h * .9), fill=lighter(c, .6))
+    return img
+
+
+def draw_dark(w, h, c):
+    img = radial(w, h, (30, 0, 40), 1.0, 0.0, 0.8)
+    d = ImageDraw.Draw(img)
+    d.ellipse((w * .3, h * .3, w * .7, h * .7), outline=c, width=max(1, w // 16))
+    return img
+
+
+def draw_giantbeam(w, h, c):
+    img, d = blank(w, h)
+    for i in range(12):
+        t = i / 12
+        x0 = w / 2 * t
+        d.rectangle((x0, 0, w - 1 - x0, h - 1), fill=lighter(c, t * .9) + (int(90 + 165 * t),))
+    return img
+
+
+def draw_moon(w, h, c):
+    img = radial(w, h, c, 0.5, 0.0)
+    d = ImageDraw.Draw(img)
+    d.ellipse((w * .15, h * .15, w * .85, h * .85), fill=c)
+    d.ellipse((w * .35, h * .1, w * .95, h * .75), fill=(0, 0, 0, 0))
+    return img
+
+
+def draw_circle(w, h, c):
+    img, d = blank(w, h)
+    lw = max(2, w // 40)
+    d.ellipse((lw, lw, w - lw, h - lw), outline=c, width=lw)
+    d.ellipse((w * .12, h * .12, w * .88, h * .88), outline=c + (160,), width=lw)
+    d.polygon(star_points(w / 2, h / 2, w * .4, w * .16, 6), outline=c)
+    return img
+
+
+def draw_enemy(w, h, damage, seed):
+    c = hue(seed, 0, 0.6)
+    img, d = blank(w, h)
+    d.polygon([(w / 2, 0), (w - 1, h * .55), (w / 2, h - 1), (0, h * .55)], fill=c)
+    d.ellipse((w * .3, h * .3, w * .7, h * .7), fill=lighter(c, .7))
+    return flash(img) if damage else img
+
+
+def draw_fairy(w, h, big):
+    c = (255, 170, 210) if big else (150, 220, 255)
+    img, d = blank(w, h)
+    d.ellipse((0, h * .2, w * .45, h * .6), fill=lighter(c, .5) + (180,))
+    d.ellipse((w * .55, h * .2, w - 1, h * .6), fill=lighter(c, .5) + (180,))
+    d.polygon([(w / 2, h * .3), (w * .72, h - 1), (w * .28, h - 1)], fill=c)
+    d.ellipse((w * .35, h * .05, w * .65, h * .35), fill=(255, 224, 196))
+    return img
+
+
+def draw_doll(w, h, seed):
+    c = hue(seed + 3, 0, 0.5)
+    img, d = blank(w, h)
+    d.rectangle((w * .25, h * .4, w * .75, h - 1), fill=c)
+    d.ellipse((w * .25, 0, w * .75, h * .45), fill=(255, 228, 200))
+    d.rectangle((w * .2, 0, w * .8, h * .12), fill=darker(c, .4))
+    return img
+
+
+def draw_orb(w, h, seed):
+    a, b = ((230, 60, 60), (250, 250, 250)) if seed == 1 else ((60, 90, 230), (250, 250, 250))
+    img, d = blank(w, h)
+    d.ellipse((0, 0, w - 1, h - 1), fill=b)
+    d.pieslice((0, 0, w - 1, h - 1), 90, 270, fill=a)
+    d.ellipse((w * .25, 0, w * .75, h * .5), fill=a)
+    d.ellipse((w * .25, h * .5, w * .75, h - 1), fill=b)
+    return img
+
+
+def draw_spirit(w, h, damage):
+    img = radial(w, h, (120, 200, 255), 0.9, 0.1)
+    ImageDraw.Draw(img).ellipse((w * .3, h * .3, w * .7, h * .7), fill=(230, 245, 255))
+    return flash(img) if damage else img
+
+
+def flash(img):
+    """Damage look: the same picture washed towards white."""
+    white = Image.new("RGBA", img.size, (255, 255, 255, 0))
+    white.putalpha(img.getchannel("A"))
+    return Image.blend(img, white, 0.55)
+
+
+BOSS_SHAPES = 7
+
+
+def draw_boss(w, h, code, damage):
+    """Boss frame: silhouette and colour by the picture code, code written on it."""
+    ss, bb = code.split("_")
+    index = int(ss) * 10 + int(bb[0]) * 3 + int(bb[1])
+    c = hue(index, 0, 0.7)
+    img, d = blank(w, h)
+    kind = index % BOSS_SHAPES
+    body = [(w * .5, h * .2), (w * .85, h * .85), (w * .15, h * .85)]
+    if kind == 1:
+        body = [(w * .3, h * .25), (w * .7, h * .25), (w * .95, h * .9), (w * .05, h * .9)]
+    elif kind == 2:
+        body = [(w * .5, h * .22), (w * .9, h * .5), (w * .7, h * .95), (w * .3, h * .95), (w * .1, h * .5)]
+    d.polygon(body, fill=c)
+    if kind in (3, 4):  # wings
+        d.polygon([(w * .45, h * .35), (0, h * .1), (w * .1, h * .65)], fill=lighter(c, .4))
+        d.polygon([(w * .55, h * .35), (w - 1, h * .1), (w * .9, h * .65)], fill=lighter(c, .4))
+    if kind in (4, 5):  # horns
+        d.polygon([(w * .38, h * .1), (w * .3, 0), (w * .45, h * .08)], fill=darker(c))
+        d.polygon([(w * .62, h * .1), (w * .7, 0), (w * .55, h * .08)], fill=darker(c))
+    if kind == 6:  # halo
+        d.ellipse((w * .25, 0, w * .75, h * .1), outline=(255, 240, 120), width=3)
+    d.ellipse((w * .36, h * .06, w * .64, h * .3), fill=(255, 226, 200))
+    d.rounded_rectangle((w * .08, h * .6, w * .92, h * .82), radius=6, fill=(0, 0, 0, 170))
+    fit_text(d, (w * .1, h * .6, w * .9, h * .82), code, (255, 255, 255))
+    return flash(img) if damage else img
+
+
+SHIP_SHAPES = [
+    [(.5, 0), (1, .9), (.5, .7), (0, .9)],
+    [(.5, 0), (.8, .5), (1, 1), (.5, .8), (0, 1), (.2, .5)],
+    [(.3, 0), (.7, 0), (1, .7), (.6, 1), (.4, 1), (0, .7)],
+    [(.5, 0), (.65, .4), (1, .55), (.65, .7), (.6, 1), (.4, 1), (.35, .7), (0, .55), (.35, .4)],
+    [(.5, 0), (1, .35), (.75, 1), (.25, 1), (0, .35)],
+    [(.4, 0), (.6, 0), (.6, .3), (1, .6), (1, .8), (.6, .7), (.5, 1), (.4, .7), (0, .8), (0, .6), (.4, .3)],
+    [(.5, 0), (.9, .2), (.7, .55), (1, 1), (.5, .8), (0, 1), (.3, .55), (.1, .2)],
+]
+
+
+def draw_ship(w, h, n):
+    c = CHARA_COLOURS[n - 1]
+    k = SS
+    img, d = blank(w * k, h * k)
+    pts = SHIP_SHAPES[(n - 1) % len(SHIP_SHAPES)]
+    if n > len(SHIP_SHAPES):  # second round: mirrored upside-down tail fins
+        pts = pts + [(.5, .9)]
+    d.polygon([(x * (w * k - 1), y * (h * k - 1)) for x, y in pts], fill=c, outline=(255, 255, 255), width=k)
+    d.ellipse((w * k * .38, h * k * .3, w * k * .62, h * k * .55), fill=(255, 255, 255))
+    fit_text(d, (w * k * .2, h * k * .58, w * k * .8, h * k * .95), str(n), darker(c, .7), (255, 255, 255))
+    return img.resize((w, h), Image.LANCZOS)
+
+
+def draw_figure(w, h, c, label, sub=""):
+    """Portrait: a simple standing figure with its name below."""
+    img, d = blank(w, h, (0, 0, 0, 0))
+    d.ellipse((w * .05, h * .02, w * .95, h * .8), fill=lighter(c, .75) + (110,))
+    d.polygon([(w * .5, h * .28), (w * .85, h * .78), (w * .15, h * .78)], fill=c)
+    d.rectangle((w * .3, h * .32, w * .7, h * .45), fill=darker(c, .3))
+    d.ellipse((w * .35, h * .08, w * .65, h * .32), fill=(255, 226, 200))
+    d.rounded_rectangle((w * .05, h * .8, w * .95, h * .98), radius=8, fill=(0, 0, 0, 190))
+    fit_text(d, (w * .08, h * .8, w * .92, h * .9 if sub else h * .97), label, (255, 255, 255))
+    if sub:
+        fit_text(d, (w * .08, h * .9, w * .92, h * .98), sub, lighter(c, .5))
+    return img
+
+
+def draw_caption(w, h, text, plate, colour=(255, 255, 255)):
+    img, d = blank(w, h)
+    if plate == "bar":
+        d.rounded_rectangle((0, 4, w - 1, h - 5), radius=10, fill=(30, 40, 90, 230), outline=(240, 220, 120), width=2)
+        fit_text(d, (14, 8, w - 14, h - 9), text, colour)
+    elif plate == "button":
+        d.rounded_rectangle((0, 0, w - 1, h - 1), radius=6, fill=(40, 40, 60, 220), outline=(255, 255, 255), width=2)
+        fit_text(d, (4, 4, w - 4, h - 4), text, colour)
+    elif plate == "round":
+        d.ellipse((0, 0, w - 1, h - 1), fill=(200, 40, 70, 220), outline=(255, 255, 255), width=3)
+        fit_text(d, (8, h * .3, w - 8, h * .7), text, colour)
+    elif plate == "stamp":
+        d.rounded_rectangle((2, 2, w - 3, h - 3), radius=8, outline=(255, 60, 60), width=5)
+        fit_text(d, (12, 10, w - 12, h - 10), text, (255, 60, 60), (60, 0, 0))
+    elif plate == "line":
+        d.rectangle((0, h * .15, w - 1, h * .85), fill=(255, 255, 255, 90))
+        fit_text(d, (6, h * .2, w - 6, h * .8), text, (255, 255, 255), (120, 0, 40))
+    elif plate == "caution":
+        d.rectangle((0, 0, w - 1, h - 1), fill=(250, 220, 40, 220))
+        for x in range(-h, w, 24):
+            d.polygon([(x, h - 1), (x + 12, h - 1), (x + 12 + h, 0), (x + h, 0)], fill=(30, 30, 30, 220))
+        d.rectangle((w * .15, h * .12, w * .85, h * .88), fill=(250, 220, 40, 255))
+        fit_text(d, (w * .17, h * .14, w * .83, h * .86), text, (40, 20, 0), (255, 255, 255))
+    else:  # bare text, for logos and HUD labels
+        fit_text(d, (2, 2, w - 2, h - 2), text, colour)
+    return img
+
+
+def draw_menuarrow(w, h):
+    img, d = blank(w * SS, h * SS)
+    W, H = w * SS, h * SS
+    d.polygon([(W / 2, H * .05), (W * .95, H * .6), (W * .65, H * .6), (W * .65, H * .95),
+               (W * .35, H * .95), (W * .35, H * .6), (W * .05, H * .6)],
+              fill=(255, 255, 255), outline=(40, 40, 80), width=SS * 2)
+    return img.resize((w, h), Image.LANCZOS)
+
+
+def draw_tile(w, h, n):
+    """Stage background tile; drawn to repeat vertically without a seam."""
+    c = hue(n, 12, 0.5, 0.45)
+    img, d = blank(w, h, c + (255,))
+    for i in range(0, h, 32):
+        d.line((0, i, w, i), fill=lighter(c, .15), width=1)
+    for k in range(6):
+        x = (k * 53 + n * 17) % w
+        y = (k * 97 + n * 31) % h
+        d.ellipse((x - 10, y - 10, x + 10, y + 10), fill=lighter(c, .3))
+        d.ellipse((x - 10, y - 10 - h, x + 10, y + 10 - h), fill=lighter(c, .3))
+    fit_text(d, (w * .25, h * .42, w * .75, h * .58), f"{n:02d}", lighter(c, .45), darker(c, .2))
+    return img
+
+
+def draw_overlay(w, h, n):
+    c = hue(n + 5, 12, 0.7, 0.55)
+    img, d = blank(w, h, darker(c, .5) + (255,))
+    for r in range(w // 2, 0, -16):
+        d.ellipse((w / 2 - r, h / 2 - r, w / 2 + r, h / 2 + r), outline=lighter(c, r / w), width=3)
+    d.polygon(star_points(w / 2, h / 2, w * .45, w * .2, 8), outline=lighter(c, .6), width=2)
+    return img
+
+
+def draw_backdrop(w, h, c):
+    img, d = blank(w, h)
+    for y in range(h):
+        t = y / (h - 1)
+        d.line((0, y, w, y), fill=tuple(int(v * (0.35 + 0.4 * t)) for v in c[:3]) + (255,))
+    return img
+
+
+def draw_stagecard(w, h, n, name):
+    c = hue(n, 31, 0.6, 0.85)
+    img, d = blank(w, h)
+    d.rounded_rectangle((0, 0, w - 1, h - 1), radius=16, fill=darker(c, .55) + (235,), outline=c, width=4)
+    fit_text(d, (w * .2, h * .08, w * .8, h * .6), f"{n:02d}", lighter(c, .5))
+    fit_text(d, (w * .1, h * .62, w * .9, h * .88), name, (255, 255, 255))
+    return img
+
+
+def draw_gradient(w, h, to_left):
+    img, d = blank(w, h)
+    for x in range(w):
+        t = x / (w - 1)
+        a = int(220 * (t if not to_left else 1 - t))
+        d.line((x, 0, x, h), fill=(255, 255, 255, a))
+    return img
+
+
+def draw_icon(w, h, c, kind):
+    img, d = blank(w * SS, h * SS)
+    W, H = w * SS, h * SS
+    if kind == "heart":
+        d.polygon(heart_points(W / 2, H / 2, W * .5), fill=c, outline=(255, 255, 255), width=SS)
+    elif kind == "star":
+        d.polygon(star_points(W / 2, H / 2, W / 2, W / 4.5), fill=c, outline=(255, 255, 255), width=SS)
+    else:
+        d.ellipse((0, 0, W - 1, H - 1), fill=c, outline=(80, 80, 80), width=SS)
+    return img.resize((w, h), Image.LANCZOS)
+
+
+def draw_item(w, h, c, letter):
+    img, d = blank(w * SS, h * SS)
+    W, H = w * SS, h * SS
+    if letter:
+        d.rounded_rectangle((0, 0, W - 1, H - 1), radius=W / 5, fill=c, outline=(255, 255, 255), width=SS)
+        fit_text(d, (W * .15, H * .1, W * .85, H * .9), letter, (255, 255, 255), darker(c, .5))
+    else:  # the small shower item
+        d.polygon(star_points(W / 2, H / 2, W / 2, W / 4), fill=c, outline=(255, 255, 255), width=SS)
+    return img.resize((w, h), Image.LANCZOS)
+
+
+def draw_misc(style, w, h, ctx):
+    c = ctx["colour"]
+    if style == "fill":
+        return Image.new("RGBA", (w, h), tuple(c[:3]) + (ctx.get("alpha", 255),))
+    if style == "gauge":
+        img, d = blank(w, h)
+        d.rounded_rectangle((0, 0, w - 1, h - 1), radius=h // 2, outline=c, width=2, fill=(0, 0, 0, 120))
+        return img
+    if style == "gaugering":
+        img, d = blank(w, h)
+        lw = max(3, w // 20)
+        d.ellipse((lw, lw, w - lw, h - lw), outline=c, width=lw)
+        return img
+    if style == "diffusion":
+        return radial(w, h, c, 0.9, 0.0, 0.5)
+    if style == "burst":
+        img = radial(w, h, c, 1.0, 0.0, 0.7)
+        ImageDraw.Draw(img).polygon(star_points(w / 2, h / 2, w / 2, w / 8, 8), fill=c + (200,))
+        return img
+    if style == "strip":
+        img, d = blank(w, h, (24, 24, 40, 255))
+        d.line((0, 1, w, 1), fill=(200, 200, 230), width=2)
+        fit_text(d, (w * .3, h * .3, w * .7, h * .8), "control", (90, 90, 120), (24, 24, 40))
+        return img
+    if style == "band":
+        img, d = blank(w, h, (255, 255, 255, 200))
+        d.rectangle((0, 0, w - 1, h - 1), outline=(200, 200, 255), width=3)
+        return img
+    if style == "plate":
+        img, d = blank(w, h)
+        d.polygon([(0, 0), (w - 1, 0), (w * .9, h - 1), (0, h - 1)], fill=(20, 20, 60, 210))
+        d.line((0, h - 2, w * .9, h - 2), fill=(255, 220, 120), width=2)
+        return img
+    if style == "slider":
+        img, d = blank(w, h)
+        fill = (80, 200, 255) if ctx["name"].startswith("sliderProgress") else (90, 90, 110)
+        d.rounded_rectangle((0, 0, w - 1, h - 1), radius=h // 2, fill=fill, outline=(255, 255, 255), width=1)
+        return img
+    raise KeyError(style)
+
+
+BIG = {"sun": draw_sun, "poison": draw_poison, "anchor": draw_anchor, "spark": draw_spark,
+       "giant": draw_giant, "dark": draw_dark, "giantbeam": draw_giantbeam, "moon": draw_moon,
+       "circle": draw_circle}
+
+
+def draw(style, w, h, ctx):
+    c = ctx["colour"]
+    if style == "myshot" and ctx["name"][-6] == "2":  # sub shots: a different shape from the main shot
+        style = "ring" if w == h else "kunai"
+    if style in SMALL:
+        return small(style, w, h, c, ctx.get("variant", 0))
+    if style in BIG:
+        return BIG[style](w, h, c)
+    if style == "boss":
+        return draw_boss(w, h, ctx["code"], ctx["damage"])
+    if style == "enemy":
+        return draw_enemy(w, h, ctx["damage"], ctx["seed"])
+    if style == "spirit":
+        return draw_spirit(w, h, ctx["damage"])
+    if style == "fairy":
+        return draw_fairy(w, h, ctx.get("big", 0))
+    if style == "doll":
+        return draw_doll(w, h, ctx["seed"])
+    if style == "orb":
+        return draw_orb(w, h, ctx["seed"])
+    if style == "ship":
+        return draw_ship(w, h, ctx["chara"])
+    if style == "mybomb":
+        return radial(w, h, CHARA_COLOURS[ctx["chara"] - 1], 1.0, 0.0, 0.8)
+    if style == "portrait":
+        n = ctx["chara"]
+        return draw_figure(w, h, CHARA_COLOURS[n - 1], CHARA_NAMES[n - 1])
+    if style == "bossportrait":
+        ss, bb = ctx["code"].split("_")
+        return draw_figure(w, h, hue(int(ss) * 10 + int(bb[0]) * 3 + int(bb[1]), 0, 0.7),
+                           "Boss " + ctx["code"], f"stage {ss}")
+    if style == "shotcard":
+        n = ctx["seed"]
+        chara = (n + 1) // 2
+        return draw_caption(w, h, f"{CHARA_NAMES[chara - 1]} {'A' if n % 2 else 'B'}", "button",
+                            lighter(CHARA_COLOURS[chara - 1], .3))
+    if style == "tile":
+        return draw_tile(w, h, ctx["seed"])
+    if style == "overlay":
+        return draw_overlay(w, h, ctx["seed"])
+    if style == "backdrop":
+        return draw_backdrop(w, h, c)
+    if style == "stagecard":
+        return draw_stagecard(w, h, ctx["seed"], ctx["caption"])
+    if style == "gradient":
+        return draw_gradient(w, h, ctx["name"].endswith("01.png"))
+    if style == "caption":
+        return draw_caption(w, h, ctx["caption"], ctx.get("plate", "none"))
+    if style == "menuarrow":
+        return draw_menuarrow(w, h)
+    if style == "icon":
+        return draw_icon(w, h, c, ctx["shape"])
+    if style == "item":
+        return draw_item(w, h, c, ctx.get("letter", ""))
+    return draw_misc(style, w, h, ctx)
