@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <algorithm>
+
+namespace {
+
+std::string velmora() { return std::string(VELMORA_BINARY_DIR) + "/velmora"; }
+
+std::string slurp(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+int run(const std::string& args) { return std::system((velmora() + " " + args + " >/dev/null 2>&1").c_str()); }
+
+}  // namespace
+
+TEST(Launcher, HeadlessRunsAreRepeatableAndBadOptionsFail) {
+    auto dir = std::filesystem::temp_directory_path() / ("velmora-launch-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "touch.txt") << "3 down 160 100\n4 move 170 120\n5 up 170 120\n";
+    std::string common = "--headless --frames 30 --seed 5 --data-dir " + (dir / "data").string() + " --touch-script " +
+                         (dir / "touch.txt").string() + " --set SelectStage=12";
+    ASSERT_EQ(run(common + " --trace " + (dir / "a.txt").string()), 0);
+    ASSERT_EQ(run(common + " --trace " + (dir / "b.txt").string()), 0);
+    std::string a = slurp(dir / "a.txt");
+    EXPECT_EQ(a, slurp(dir / "b.txt"));
+    EXPECT_EQ(std::count(a.begin(), a.end(), '\n'), 30);
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "store.sqlite3"));
+
+    EXPECT_NE(run("--headless --frames x"), 0);
+    EXPECT_NE(run("--headless --touch-script " + (dir / "missing.txt").string()), 0);
+    std::ofstream(dir / "bad.txt") << "3 press 1 2\n";
+    EXPECT_NE(run("--headless --data-dir " + (dir / "data").string() + " --touch-script " + (dir / "bad.txt").string()), 0);
+    EXPECT_EQ(run("--help"), 0);
+    std::filesystem::remove_all(dir);
+}
