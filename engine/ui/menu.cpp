@@ -114,19 +114,7 @@ Menu::Menu() {
     setPosition(kDesignSize.width / 2, kDesignSize.height / 2);
     cascadeOpacity_ = true;
     cascadeColor_ = true;
-    listener_ = TouchListener::create();
-    listener_->setSwallowTouches(true);
-    listener_->onTouchBegan = [this](Touch* t) { return began(t); };
-    listener_->onTouchMoved = [this](Touch* t) { moved(t); };
-    listener_->onTouchEnded = [this](Touch* t) { ended(t); };
-    listener_->onTouchCancelled = [this](Touch* t) { cancelled(t); };
-}
-
-Menu::~Menu() { TouchDispatcher::shared().removeListener(listener_); }
-
-void Menu::onEnter() {
-    Layer::onEnter();
-    if (!listener_->getNode()) TouchDispatcher::shared().addListener(listener_, this);
+    setTouchEnabled(true, true);
 }
 
 void Menu::onExit() {
@@ -147,7 +135,7 @@ MenuItem* Menu::itemForTouch(Vec2 worldPoint) {
     return found;
 }
 
-bool Menu::began(Touch* t) {
+bool Menu::onTouchBegan(Touch* t) {
     if (tracking_ || !enabled_ || !visible_) return false;
     for (Node* p = getParent(); p; p = p->getParent()) {
         if (!p->isVisible()) return false;
@@ -159,7 +147,7 @@ bool Menu::began(Touch* t) {
     return true;
 }
 
-void Menu::moved(Touch* t) {
+void Menu::onTouchMoved(Touch* t) {
     if (!tracking_) return;
     MenuItem* now = itemForTouch(t->getLocation());
     if (now == selectedItem_.get()) return;
@@ -168,7 +156,7 @@ void Menu::moved(Touch* t) {
     if (selectedItem_) selectedItem_->selected();
 }
 
-void Menu::ended(Touch* t) {
+void Menu::onTouchEnded(Touch* t) {
     if (!tracking_) return;
     tracking_ = false;
     // Release over the item that was pressed (or moved onto) activates it.
@@ -180,7 +168,7 @@ void Menu::ended(Touch* t) {
     if (item->hitTest(t->getLocation())) item->activate();
 }
 
-void Menu::cancelled(Touch*) {
+void Menu::onTouchCancelled(Touch*) {
     if (!tracking_) return;
     tracking_ = false;
     if (selectedItem_) selectedItem_->unselected();

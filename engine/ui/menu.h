@@ -74,26 +74,21 @@ public:
     static RefPtr<Menu> create();
     static RefPtr<Menu> create(std::initializer_list<MenuItem*> items);
     Menu();
-    ~Menu() override;
 
     void addItem(MenuItem* item) { addChild(item); }
     void setEnabled(bool e) { enabled_ = e; }
     bool isEnabled() const { return enabled_; }
-    void setTouchSwallow(bool s) { listener_->setSwallowTouches(s); }
-
-    void onEnter() override;
     void onExit() override;
 
     // The front-most enabled, visible item under the world point, or null.
     MenuItem* itemForTouch(Vec2 worldPoint);
 
-private:
-    bool began(Touch* t);
-    void moved(Touch* t);
-    void ended(Touch* t);
-    void cancelled(Touch* t);
+    bool onTouchBegan(Touch* t) override;
+    void onTouchMoved(Touch* t) override;
+    void onTouchEnded(Touch* t) override;
+    void onTouchCancelled(Touch* t) override;
 
-    RefPtr<TouchListener> listener_;
+private:
     RefPtr<MenuItem> selectedItem_;
     bool tracking_ = false;
     bool enabled_ = true;
