@@ -8,19 +8,22 @@ using velmora::spellNameBanner;
 
 TEST(SpellNameBanner, RussianUsesASmallerLabelAndALowerPlate)
 {
-    const auto ru = spellNameBanner(kTextLangRussian, 11, 11, 12, 11, 11);
-    EXPECT_EQ(ru.labelFontSize, 14.0f);
-    EXPECT_EQ(ru.plateStart, eng::Vec2(304, 53));
-    EXPECT_EQ(ru.plateEnd, eng::Vec2(304, 413));
-    EXPECT_EQ(ru.labelStart, eng::Vec2(320, 68));
-    EXPECT_EQ(ru.labelEnd, eng::Vec2(320, 428));
-    for (int lang : {int(kTextLangJapanese), int(kTextLangEnglish), int(kTextLangChinese), int(kTextLangSpanish)}) {
-        const auto b = spellNameBanner(lang, 11, 11, 12, 11, 11);
-        EXPECT_EQ(b.labelFontSize, 16.0f);
-        EXPECT_EQ(b.plateStart, eng::Vec2(304, 55));
-        EXPECT_EQ(b.plateEnd, eng::Vec2(304, 415));
-        EXPECT_EQ(b.labelStart, eng::Vec2(320, 68));
-        EXPECT_EQ(b.labelEnd, eng::Vec2(320, 428));
+    struct Case {
+        int lang;
+        float fontSize, plateStartY, plateEndY;
+    };
+    const Case cases[] = {
+        {kTextLangRussian, 14, 53, 413}, {kTextLangJapanese, 16, 55, 415}, {kTextLangEnglish, 16, 55, 415},
+        {kTextLangChinese, 16, 55, 415}, {kTextLangSpanish, 16, 55, 415},
+    };
+    for (const Case& c : cases) {
+        const auto b = spellNameBanner(c.lang, 11, 11, 12, 11, 11);
+        EXPECT_EQ(b.labelFontSize, c.fontSize) << c.lang;
+        EXPECT_EQ(b.plateStart, eng::Vec2(304, c.plateStartY)) << c.lang;
+        EXPECT_EQ(b.plateEnd, eng::Vec2(304, c.plateEndY)) << c.lang;
+        // The label's path is the same in every language.
+        EXPECT_EQ(b.labelStart, eng::Vec2(320, 68)) << c.lang;
+        EXPECT_EQ(b.labelEnd, eng::Vec2(320, 428)) << c.lang;
     }
 }
 
