@@ -381,12 +381,12 @@ def draw_doll(w, h, seed):
 
 
 def draw_orb(w, h, seed):
-    a, b = ((230, 60, 60), (250, 250, 250)) if seed == 1 else ((60, 90, 230), (250, 250, 250))
+    """A banded sphere: a coloured ball with a pale equator band and a highlight."""
+    a = (230, 60, 60) if seed == 1 else (60, 90, 230)
     img, d = blank(w, h)
-    d.ellipse((0, 0, w - 1, h - 1), fill=b)
-    d.pieslice((0, 0, w - 1, h - 1), 90, 270, fill=a)
-    d.ellipse((w * .25, 0, w * .75, h * .5), fill=a)
-    d.ellipse((w * .25, h * .5, w * .75, h - 1), fill=b)
+    d.ellipse((0, 0, w - 1, h - 1), fill=a)
+    d.rectangle((1, h * .42, w - 2, h * .58), fill=(250, 250, 250))
+    d.ellipse((w * .2, h * .12, w * .42, h * .34), fill=(255, 255, 255))
     return img
 
 
