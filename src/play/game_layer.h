@@ -515,7 +515,10 @@ private:
     void closeHitWindow();
     void fireBomb();
     bool canFireBomb() const;
+    void handOverRun();
     void continueStep();
+    // The bosses of the enemy list, in list order.
+    std::vector<Enemy*> bossesInList() const;
     void endingStep();
     bool isBastre() const;
     int startBombCount() const;

@@ -29,18 +29,23 @@ void storeInt(const char* key, int value) {
 
 }  // namespace
 
-void GameLayer::gameOver() {
-    // Once per lost game, and never once a clear has begun.
-    if (gameClearFlg || gameOverFlg) return;
-    gameOverFlg = true;
+// Both endings hand the run to the result screens, which add the play time,
+// hits and bombs to the records.
+void GameLayer::handOverRun() {
     if (cheatNoHitFlg) score = 0;
     GameData* data = GameData::getInstance();
     data->setScore(score);
     data->setGrazeCount(grazeCount);
-    // The game-over screen adds these to the records.
-    data->setGameTimeCount(frameCount);
     data->setHitCount(myShipHitCnt);
     data->setBombCount(myBombUsedCnt);
+    data->setGameTimeCount(frameCount);
+}
+
+void GameLayer::gameOver() {
+    // Once per lost game, and never once a clear has begun.
+    if (gameClearFlg || gameOverFlg) return;
+    gameOverFlg = true;
+    handOverRun();
 
     if (spellPracticeFlg) {
         saveSpellHighScore(score);
@@ -60,7 +65,7 @@ void GameLayer::gameOver() {
     storeInt("SlideVal", slideValue);
 
     gameRetryCount -= 1;
-    data->setRetryCount(gameRetryCount);
+    GameData::getInstance()->setRetryCount(gameRetryCount);
     scheduleOnce([this](float) { continueStep(); }, 1.0f, "continueStep");
 }
 
@@ -85,13 +90,7 @@ void GameLayer::gameClear() {
     gameClearFlg = true;
     eng::TouchDispatcher::shared().removeListenersUnder(this);
 
-    if (cheatNoHitFlg) score = 0;
-    GameData* data = GameData::getInstance();
-    data->setScore(score);
-    data->setGrazeCount(grazeCount);
-    data->setHitCount(myShipHitCnt);
-    data->setBombCount(myBombUsedCnt);
-    data->setGameTimeCount(frameCount);
+    handOverRun();
 
     if (spellPracticeFlg) {
         saveSpellHighScore(score);

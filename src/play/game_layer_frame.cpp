@@ -69,14 +69,7 @@ void GameLayer::update(float /*dt*/) {
     }
     // 6. Time-out kill, spawning, or the end of the last life.
     if (limitTime == 0) {
-        Enemy* boss = nullptr;
-        for (Enemy* e : enemyList) {
-            if (e->getTag() >= kTagBossMin && e->getTag() <= kTagBossMax) {
-                boss = e;
-                break;
-            }
-        }
-        if (boss) boss->damage(1000000, kMyBulletGrazeSpark);
+        setBossDamage();
     } else if (lifeCount != 0 || (selectCharaNum == kCharaValkoB && firstHitFlg)) {
         enemyController->createEnemies(enemyList);
     } else if (myShip && myShip->getSinceDamaged() == 239) {
@@ -360,11 +353,7 @@ void GameLayer::createExplosion(kTag tag, eng::Vec2 /*position*/, bool withSound
         }
     } else if (tag >= kTagBossMin && tag <= kTagBossMax) {
         if (withSound) playSe("se_e_break.m4a", seVolume);
-        std::vector<Enemy*> bosses;
-        for (Enemy* e : enemyList) {
-            if (e->getTag() >= kTagBossMin && e->getTag() <= kTagBossMax) bosses.push_back(e);
-        }
-        for (Enemy* boss : bosses) {
+        for (Enemy* boss : bossesInList()) {
             deleteEnemyLifeGage(boss->patternId);
             if (gameMode == 0) boss->FinishSelf();
         }

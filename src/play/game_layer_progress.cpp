@@ -122,25 +122,26 @@ void GameLayer::setStageBossCountNext() {
 
 void GameLayer::setGameBossPhaseNext() { selectPhaseNum += 1; }
 
-void GameLayer::resetAllBossVitality(int n) {
+std::vector<Enemy*> GameLayer::bossesInList() const {
     std::vector<Enemy*> bosses;
     for (Enemy* e : enemyList) {
         if (e->getTag() >= kTagBossMin && e->getTag() <= kTagBossMax) bosses.push_back(e);
     }
-    for (Enemy* boss : bosses) {
+    return bosses;
+}
+
+void GameLayer::resetAllBossVitality(int n) {
+    for (Enemy* boss : bossesInList()) {
         boss->setBossNextVitality();
         boss->resetBulletVariable();
         if (boss->patternId != n) boss->deleteAllSpellObject();
     }
 }
 
+// The time-out kill: only the first boss of the list is hit, even in a group.
 void GameLayer::setBossDamage() {
-    for (Enemy* e : enemyList) {
-        if (e->getTag() >= kTagBossMin && e->getTag() <= kTagBossMax) {
-            e->damage(1000000, kMyBulletGrazeSpark);
-            return;
-        }
-    }
+    std::vector<Enemy*> bosses = bossesInList();
+    if (!bosses.empty()) bosses.front()->damage(1000000, kMyBulletGrazeSpark);
 }
 
 void GameLayer::setBossPosition() {
