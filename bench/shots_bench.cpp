@@ -2,10 +2,6 @@
 // motion and behaviours in the running scene.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
 #include "engine/director/director.h"
 #include "engine/headless/runner.h"
 #include "engine/scene/scene.h"
@@ -15,21 +11,13 @@
 
 namespace {
 
-// The asset pack the build generates beside the benchmark, or $VELMORA_ASSETS.
-std::string assetDir() {
-    if (const char* env = std::getenv("VELMORA_ASSETS")) return env;
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return (ec ? std::filesystem::path(".") : exe.parent_path()).string() + "/assets";
-}
-
 struct Field {
     eng::HeadlessRunner runner{3};
     eng::RefPtr<eng::Scene> scene = eng::Scene::create();
     Field() {
         eng::Director::shared().runWithScene(scene);
         runner.step();
-        ShotFrames::loadShotSheets(assetDir());
+        ShotFrames::loadShotSheets();
     }
     ~Field() {
         scene = nullptr;

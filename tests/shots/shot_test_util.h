@@ -22,7 +22,7 @@ protected:
         eng::Director::shared().runWithScene(scene);
         runner->step();
         ShotScene::resetStandIn();
-        ASSERT_TRUE(ShotFrames::loadShotSheets(VELMORA_BINARY_DIR "/assets"));
+        ASSERT_TRUE(ShotFrames::loadShotSheets());
     }
     void TearDown() override {
         scene = nullptr;
