@@ -235,11 +235,7 @@ void EnemyBullet::phaseChange(ShotScene& scene) {
             moveAngle = moveAngle2;
         }
     }
-    if (baseAngle2 != -1) {
-        baseAngle = baseAngle2;
-        angleSpeed = angleSpeed2;
-        angleRange = angleRange2;
-    }
+    takeSecondTurn();
     if (speed2 != -1) {
         speed = speed2;
         accel = accel2;
@@ -248,13 +244,17 @@ void EnemyBullet::phaseChange(ShotScene& scene) {
     setVelocityFromAngle(moveAngle);
 }
 
+// The second turn values, unless the bullet was made without a second set.
+void EnemyBullet::takeSecondTurn() {
+    if (baseAngle2 == -1) return;
+    baseAngle = baseAngle2;
+    angleSpeed = angleSpeed2;
+    angleRange = angleRange2;
+}
+
 void EnemyBullet::bulletFunc0() {
     if (moveAngle2 != -1) moveAngle = moveAngle2;
-    if (baseAngle2 != -1) {
-        baseAngle = baseAngle2;
-        angleSpeed = angleSpeed2;
-        angleRange = angleRange2;
-    }
+    takeSecondTurn();
     if (speed2 != -1) speed = speed2;
     if (accel2 != -1) accel = accel2;
     if (speedLimit2 != -1) speedLimit = speedLimit2;

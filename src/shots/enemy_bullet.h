@@ -87,6 +87,7 @@ private:
     void appearStep();
     void hitAdjust27();
     void phaseChange(ShotScene& scene);
+    void takeSecondTurn();
     void spinStep();
     void velocityStep(ShotScene& scene);
     void setVelocityFromAngle(float angle) { velocity = velocityFor(speed, angle); }
