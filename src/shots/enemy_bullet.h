@@ -1,0 +1,143 @@
+#pragma once
+// One enemy bullet: a sprite that carries its kind, its look mode (`blend`),
+// its hit data, the full shared motion model and its life-cycle flags. Built
+// only by EnemyBullet::spriteWithFile; the caller adds it to the play scene
+// under its family's tag. From then on it moves, animates and ends itself.
+#include "engine/base/ref.h"
+#include "engine/scene/sprite.h"
+#include "shots/enemy_bullet_kind.h"
+
+class ShotScene;
+struct BulletBehaviours;
+struct BulletRules;
+
+class EnemyBullet : public eng::Sprite {
+public:
+    static eng::RefPtr<EnemyBullet> spriteWithFile(kEnemyBullet bulletType, int blend, float x, float y,
+                                                   bool bombNoVanishFlg, float moveAngle, float angleSpeed,
+                                                   float angleRange, float speed, float accel, float speedLimit,
+                                                   int waitFrames, int phaseDelay, int phaseFrames,
+                                                   float moveAngle2, float angleSpeed2, float angleRange2,
+                                                   float speed2, float accel2, float speedLimit2, int lifeFrames,
+                                                   int outCheckDelay, int funcNo, int funcParam1, int funcParam2,
+                                                   int funcParam3);
+
+    EnemyBullet(kEnemyBullet bulletType, float x, float y, bool bombNoVanishFlg, float moveAngle,
+                float angleSpeed, float angleRange, float speed, float accel, float speedLimit, int waitFrames,
+                int phaseDelay, int phaseFrames, float moveAngle2, float angleSpeed2, float angleRange2,
+                float speed2, float accel2, float speedLimit2, int lifeFrames, int outCheckDelay, int funcNo,
+                int funcParam1, int funcParam2, int funcParam3);
+    ~EnemyBullet() override = default;
+
+    // The per-frame step; the frame time is not used (the game counts frames).
+    void update(float dt) override;
+
+    virtual bool getPenetrate() const { return penetrate; }
+    virtual int getRotateFlg() const { return rotateFlg; }
+    virtual float getRotateAngle() const { return rotateAngle; }
+    virtual kEnemyBullet getBulletType() const { return bulletType; }
+    virtual int getBlend() const { return blend; }
+    virtual bool getFinished() const { return finished; }
+    virtual void setFinished(bool v) { finished = v; }
+    virtual bool getGrazeFlg() const { return grazeFlg; }
+    virtual void setGrazeFlg(bool v) { grazeFlg = v; }
+    virtual int getGrazeCount() const { return grazeCount; }
+    virtual void setGrazeCount(int v) { grazeCount = v; }
+    virtual bool getHitHantei() const { return hitHantei; }
+    virtual void setHitHantei(bool v) { hitHantei = v; }
+    virtual float getHitDis() const { return hitDis; }
+    virtual void setHitDis(float v) { hitDis = v; }
+    virtual bool getBombNoVanishFlg() const { return bombNoVanishFlg; }
+    virtual void setBombNoVanishFlg(bool v) { bombNoVanishFlg = v; }
+
+    // Bomb contact: the bullet finishes (once).
+    void vanishFlgSet() {
+        if (!finished) finished = true;
+    }
+    // One step of the break animation; the eighth call removes the bullet.
+    void vanish();
+    // Gives a flying bullet another kind's look and hit data.
+    void setBulletType(kEnemyBullet kind);
+    // One step of the appear animation.
+    void delay();
+    // Shows entry (n mod 4) + 1 of the kind's frame cycle.
+    void trance(int n);
+    // Takes the second motion values, each -1 kept.
+    void bulletFunc0();
+
+    // Read-outs for the play scene's tests and tools.
+    float getMoveAngle() const { return moveAngle; }
+    float getSpeed() const { return speed; }
+    int getFrameCount() const { return frameCount; }
+    int getVanishStep() const { return vanishStep; }
+    int getColorNo() const { return colorNo; }
+    int getSpinAngle() const { return spinAngle; }
+    void setSpinAngle(int a) { spinAngle = a; }
+    int getAppearCount() const { return appearCount; }
+    int getFuncParam(int i) const { return i == 1 ? funcParam1 : i == 2 ? funcParam2 : funcParam3; }
+    eng::Vec2 getVelocity() const { return velocity; }
+    float getBulletScale() const { return bulletScale; }
+
+private:
+    friend struct BulletBehaviours;
+    friend struct BulletRules;
+
+    void finishedStep();
+    bool outsideField(eng::Vec2 p) const;
+    void appearStep();
+    void hitAdjust27();
+    void phaseChange(ShotScene& scene);
+    void takeSecondTurn();
+    void spinStep();
+    void velocityStep(ShotScene& scene);
+    void setVelocityFromAngle(float angle) { velocity = velocityFor(speed, angle); }
+    static eng::Vec2 velocityFor(float speed, float angle);
+    void showFrame(const char* name);
+    void setAdditive();
+
+    bool penetrate = false;
+    int rotateFlg = 0;
+    float rotateAngle = 0;
+    kEnemyBullet bulletType;
+    int blend = 0;
+    bool finished = false;
+    bool grazeFlg = false;
+    int grazeCount = 0;
+    bool hitHantei = true;
+    float hitDis = 0;
+    bool bombNoVanishFlg = false;
+    eng::Size winSize;
+    float moveAngle = 0;
+    float baseAngle = 0;
+    float angleSpeed = 0;
+    float angleRange = 0;
+    float speed = 0;
+    float accel = 0;
+    float speedLimit = 0;
+    eng::Vec2 velocity;
+    int waitFrames = 0;
+    int phaseDelay = 0;
+    int phaseFrames = 0;
+    float moveAngle2 = 0;
+    float baseAngle2 = 0;
+    float angleSpeed2 = 0, angleRange2 = 0, speed2 = 0, accel2 = 0, speedLimit2 = 0;
+    int lifeFrames = 0;
+    int outCheckDelay = 0;
+    int funcNo = 0;
+    int funcParam1 = 0, funcParam2 = 0, funcParam3 = 0;
+    float bulletScale = 1.0f;
+    float baseHitDis = 0;
+    float appearScaleFrom = 0, appearScale = 0, appearScaleTo = 0;
+    int appearCount = 0;
+    int frameCount = 0;
+    int vanishStep = 0;
+    int colorNo = 0;
+    int spinAngle = 0;
+    int vanishStart = 0;
+    float vanishScale = 1.0f;
+
+    // The position this frame's step works from (read at the start of the
+    // move, changed by the wrap behaviours, moved by the velocity at the end).
+    eng::Vec2 framePos;
+    bool firstStepDone = false;
+};

@@ -1,0 +1,52 @@
+#pragma once
+// The shared motion model of enemy shots and items: turning within a signed
+// limit, accelerating toward a bound, the graze cooldown and the off-screen
+// test. Bullets, lasers, beams, markers and items all move by these.
+#include "engine/base/types.h"
+
+// Adds the turn rate; a positive range caps the direction at base + range, a
+// negative one floors it there, 0 leaves it free.
+inline void shotTurn(float& moveAngle, float angleSpeed, float baseAngle, float angleRange) {
+    moveAngle += angleSpeed;
+    if (angleRange > 0 && moveAngle > baseAngle + angleRange) moveAngle = baseAngle + angleRange;
+    if (angleRange < 0 && moveAngle < baseAngle + angleRange) moveAngle = baseAngle + angleRange;
+}
+
+// Drives the speed toward its bound: a positive accel only raises a speed
+// below the bound, a negative one only lowers a speed above it.
+inline void shotAccelerate(float& speed, float accel, float speedLimit) {
+    if (accel > 0 && speed < speedLimit) {
+        speed += accel;
+        if (speed > speedLimit) speed = speedLimit;
+    } else if (accel < 0 && speed > speedLimit) {
+        speed += accel;
+        if (speed < speedLimit) speed = speedLimit;
+    }
+}
+
+// A grazed shot can be grazed again after 10 of its own steps.
+inline void shotGrazeCooldown(bool& grazeFlg, int& grazeCount) {
+    if (!grazeFlg) return;
+    if (grazeCount == 9) {
+        grazeFlg = false;
+        grazeCount = 0;
+    } else {
+        ++grazeCount;
+    }
+}
+
+// Outside the field with margins of `times` the shot's frame size; the
+// bottom edge is the top of the control area (y 40).
+inline bool shotOutside(eng::Vec2 p, eng::Size content, eng::Size win, float times) {
+    float mw = times * content.width, mh = times * content.height;
+    return p.x > win.width + mw || p.x < -mw || p.y > win.height + mh || p.y < 40 - mh;
+}
+
+// Counts the off-screen delay down; true when the test runs this frame.
+inline bool shotOutCheckDue(int& outCheckDelay) {
+    if (outCheckDelay > 0) {
+        --outCheckDelay;
+        return false;
+    }
+    return outCheckDelay == 0;
+}
