@@ -1,6 +1,5 @@
 #pragma once
 // The kind of every player projectile: 0..61 the characters' shots, 62..82 the
-<<<<<<< HEAD
 // bomb parts, 83 the graze spark (also the kind of the time-out kill). The
 // enemies scale the damage they take by it.
 
@@ -106,14 +105,3 @@ struct MyBulletKindInfo {
 // The kinds 0..61 and 83; every other value gives an empty frame, no damage,
 // break colour 0 and hit radius 1.
 const MyBulletKindInfo& myBulletKindInfo(int kind);
-=======
-// bomb parts, 83 the graze spark. Only the kinds the play scene names are
-// listed so far; the shots and bombs fill in the rest.
-
-enum kMyBullet : int {
-    kMyBulletNone = 0,
-    kMyBulletNerthBomb = 72,
-    kMyBulletMurrowBomb1 = 78,
-    kMyBulletGrazeSpark = 83,  // also the kind of the time-out kill
-};
->>>>>>> play
