@@ -11,6 +11,21 @@
 
 class MyBullet;
 
+// How a shot of a volley looks.
+struct MyShotStyle {
+    int opacity = 255;
+    float scale = 1.0f;
+    float scaleX = 1.0f;
+    bool additive = false;
+};
+
+// One shot of a volley relative to the ship: direction and offset.
+struct MyShotAim {
+    float angle;
+    float dx;
+    float dy;
+};
+
 class MyShip : public eng::Sprite {
 public:
     // The ship showing the named frame, with its per-frame step scheduled;
@@ -94,22 +109,10 @@ private:
     void playShotSound() const;
 
     // --- shot building (shared by every volley) ---
-    struct ShotStyle {
-        int opacity = 255;
-        float scale = 1.0f;
-        float scaleX = 1.0f;
-        bool additive = false;
-    };
-    // One shot of a volley relative to the ship: direction and offset.
-    struct Aim {
-        float angle;
-        float dx;
-        float dy;
-    };
-    MyBullet* fire(kMyBullet kind, float angle, float speed, eng::Vec2 at, const ShotStyle& style = {},
+    MyBullet* fire(kMyBullet kind, float angle, float speed, eng::Vec2 at, const MyShotStyle& style = {},
                    int mode = 0, int variant = 0, float accel = 0, float limit = 0);
-    void fireFromShip(kMyBullet kind, float speed, const ShotStyle& style, std::initializer_list<Aim> aims);
-    void firePair(kMyBullet kind, float speed, const ShotStyle& style, eng::Vec2 a, eng::Vec2 b);
+    void fireFromShip(kMyBullet kind, float speed, const MyShotStyle& style, std::initializer_list<MyShotAim> aims);
+    void firePair(kMyBullet kind, float speed, const MyShotStyle& style, eng::Vec2 a, eng::Vec2 b);
 
     // --- the main (1) and sub (2) volley of every character and shot type ---
     void createMainShot();

@@ -19,7 +19,7 @@ float whole(float v) { return std::trunc(v); }
 
 }  // namespace
 
-MyBullet* MyShip::fire(kMyBullet kind, float angle, float speed, eng::Vec2 at, const ShotStyle& style, int mode,
+MyBullet* MyShip::fire(kMyBullet kind, float angle, float speed, eng::Vec2 at, const MyShotStyle& style, int mode,
                        int variant, float accel, float limit) {
     auto shot = MyBullet::spriteWithFile(kind, angle, speed, accel, limit, mode, variant, 0, 0);
     if (!shot) return nullptr;
@@ -31,12 +31,12 @@ MyBullet* MyShip::fire(kMyBullet kind, float angle, float speed, eng::Vec2 at, c
     return PlayerWorld::add(shot, kZOrderMyBullet, kTagMyBullet) ? shot.get() : nullptr;
 }
 
-void MyShip::fireFromShip(kMyBullet kind, float speed, const ShotStyle& style, std::initializer_list<Aim> aims) {
+void MyShip::fireFromShip(kMyBullet kind, float speed, const MyShotStyle& style, std::initializer_list<MyShotAim> aims) {
     const eng::Vec2 p = getPosition();
-    for (const Aim& a : aims) fire(kind, a.angle, speed, p + eng::Vec2(a.dx, a.dy), style);
+    for (const MyShotAim& a : aims) fire(kind, a.angle, speed, p + eng::Vec2(a.dx, a.dy), style);
 }
 
-void MyShip::firePair(kMyBullet kind, float speed, const ShotStyle& style, eng::Vec2 a, eng::Vec2 b) {
+void MyShip::firePair(kMyBullet kind, float speed, const MyShotStyle& style, eng::Vec2 a, eng::Vec2 b) {
     fireFromShip(kind, speed, style, {{90, a.x, a.y}, {90, b.x, b.y}});
 }
 
@@ -112,8 +112,8 @@ void MyShip::createBulletsTolvieB1() { createBulletsTolvieA1(); }
 void MyShip::createBulletsTolvieA2() {
     const int target = PlayerWorld::shortestEnemyNum(getPosition());
     const eng::Vec2 p = getPosition();
-    const ShotStyle style{.opacity = 200, .additive = true};
-    for (const Aim& a : {Aim{140, -20, -20}, Aim{100, -10, 20}, Aim{80, 10, 20}, Aim{40, 20, -20}})
+    const MyShotStyle style{.opacity = 200, .additive = true};
+    for (const MyShotAim& a : {MyShotAim{140, -20, -20}, MyShotAim{100, -10, 20}, MyShotAim{80, 10, 20}, MyShotAim{40, 20, -20}})
         fire(kMyBulletTolvieASub, a.angle, 5, p + eng::Vec2(a.dx, a.dy), style, MyBullet::kMoveHoming, target);
 }
 
@@ -169,8 +169,8 @@ void MyShip::createBulletsOvlinB1() { createBulletsOvlinA1(); }
 
 void MyShip::createBulletsOvlinA2() {
     const eng::Vec2 p = getPosition();
-    for (const Aim& a : {Aim{90, -38, -25}, Aim{90, -28, -25}, Aim{90, -15, 5}, Aim{90, -5, 5}, Aim{90, 5, 5},
-                         Aim{90, 15, 5}, Aim{90, 28, -25}, Aim{90, 38, -25}})
+    for (const MyShotAim& a : {MyShotAim{90, -38, -25}, MyShotAim{90, -28, -25}, MyShotAim{90, -15, 5}, MyShotAim{90, -5, 5}, MyShotAim{90, 5, 5},
+                         MyShotAim{90, 15, 5}, MyShotAim{90, 28, -25}, MyShotAim{90, 38, -25}})
         fire(kMyBulletOvlinASub, a.angle, 8, p + eng::Vec2(a.dx, a.dy), {.opacity = 200}, MyBullet::kMoveSideTurn);
 }
 
@@ -192,7 +192,7 @@ void MyShip::createBulletsDelpheB1() { createBulletsDelpheA1(); }
 void MyShip::createBulletsDelpheA2() {
     const float c = static_cast<float>(shotCounter % 3);
     const eng::Vec2 p = getPosition();
-    const ShotStyle style{.scale = 1.2f};
+    const MyShotStyle style{.scale = 1.2f};
     fire(kMyBulletDelpheASub, 85, 18, p + eng::Vec2(-20 - 10 * c, -5 - 10 * c), style, MyBullet::kMoveDelayedAim);
     fire(kMyBulletDelpheASub, 95, 18, p + eng::Vec2(20 + 10 * c, -5 - 10 * c), style, MyBullet::kMoveDelayedAim);
     shotCounter += 1;
@@ -283,8 +283,8 @@ void MyShip::createBulletsNerthA1() {
 
 void MyShip::createBulletsNerthA2() {
     const eng::Vec2 p = getPosition();
-    for (const Aim& a : {Aim{105, -5, 20}, Aim{75, 5, 20}, Aim{90, 5, 20}, Aim{255, -5, -20}, Aim{285, 5, -20},
-                         Aim{270, 5, 20}})
+    for (const MyShotAim& a : {MyShotAim{105, -5, 20}, MyShotAim{75, 5, 20}, MyShotAim{90, 5, 20}, MyShotAim{255, -5, -20}, MyShotAim{285, 5, -20},
+                         MyShotAim{270, 5, 20}})
         fire(kMyBulletNerthASub, a.angle + rnd(-15, 15), 6, p + eng::Vec2(a.dx, a.dy));
 }
 
