@@ -23,13 +23,12 @@ inline constexpr int kTagGrazeSpark = 11;
 
 // Every frame list a player shot may come from.
 inline void loadAllShotFrames() {
-    const std::string dir = PlayAssets::assetDirectory();
     for (int i = 1; i <= 13; ++i) {
         const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
-        PlayAssets::loadFrameList(dir + "/ply_shot_" + n + ".plist");
+        PlayAssets::loadFrameList("ply_shot_" + n + ".plist");
     }
-    PlayAssets::loadFrameList(dir + "/ply_effect_01.plist");
-    PlayAssets::loadFrameList(dir + "/bulletvanish.plist");
+    PlayAssets::loadFrameList("ply_effect_01.plist");
+    PlayAssets::loadFrameList("bulletvanish.plist");
 }
 
 class PlayerGame : public ::testing::Test {
