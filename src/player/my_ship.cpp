@@ -1,21 +1,33 @@
 #include "player/my_ship.h"
 
+#include <algorithm>
+
+#include "app/my_math_util.h"
 #include "engine/actions/actions.h"
 #include "engine/director/director.h"
+#include "engine/platform/audio_engine.h"
 #include "engine/platform/key_value_store.h"
-#include "play/game_layer.h"
 #include "play/play_assets.h"
+#include "player/my_bullet.h"
+#include "player/player_world.h"
 
 namespace {
 
-// Bomb length and the invulnerability a bomb gives, by character (the A and B
-// shot types of a character agree).
-struct BombTiming {
-    int remainTime;
-    int mutekiCnt;
-};
+// "Every k frames from s": frame n is s, s + k, s + 2k, ...
+bool every(int n, int k, int s) { return n >= s && (n - s) % k == 0; }
 
-BombTiming bombTimingFor(int chara) {
+template <class... Ids>
+bool isOneOf(int id, Ids... ids) {
+    return ((id == ids) || ...);
+}
+
+constexpr int kZOrderGrazeSpark = 60;
+constexpr int kTagGrazeSpark = 11;
+
+}  // namespace
+
+MyShip::BombTiming MyShip::bombTimingFor(int chara) {
+    // Both shot types of a character share the bomb.
     switch ((chara - 9) / 2) {
         case 1: return {320, 440};   // Tolvie
         case 2: return {200, 320};   // Grenda
@@ -34,10 +46,8 @@ BombTiming bombTimingFor(int chara) {
     }
 }
 
-}  // namespace
-
 eng::RefPtr<MyShip> MyShip::spriteWithFile(const char* frameName, kMyBullet bullet, int bulletDamage, int vitality) {
-    eng::RefPtr<eng::SpriteFrame> frame = PlayAssets::findFrame(frameName);
+    eng::RefPtr<eng::SpriteFrame> frame = frameName ? PlayAssets::findFrame(frameName) : nullptr;
     if (!frame) return nullptr;
     auto ship = eng::makeRef<MyShip>(bullet, bulletDamage, vitality);
     ship->setSpriteFrame(frame);
@@ -46,35 +56,27 @@ eng::RefPtr<MyShip> MyShip::spriteWithFile(const char* frameName, kMyBullet bull
 }
 
 MyShip::MyShip(kMyBullet bullet_, int bulletDamage_, int vitality_)
-    : bullet(bullet_), bulletDamage(bulletDamage_), vitality(vitality_) {
+    : bulletDamage(bulletDamage_), vitality(vitality_), bullet(bullet_),
+      winSize(eng::Director::shared().getWinSize()) {
     eng::KeyValueStore& store = eng::KeyValueStore::shared();
     setCharaFlg(store.getIntegerForKey("SelectChara", 11));
     setMyShotValidFlg(store.getIntegerForKey("MyShotValidVal", 0));
     if (charaFlg >= 11 && charaFlg <= 36) bombRemainTime = bombTimingFor(charaFlg).remainTime;
-    winSize = eng::Director::shared().getWinSize();
+    seVolume = static_cast<float>(store.getIntegerForKey("SEVolume", 50)) * 0.01f;
 }
 
 void MyShip::update(float /*dt*/) {
-    GameLayer* game = GameLayer::getGameLayer();
-    // Nothing moves while the death-bomb window is open.
-    if (game && game->getHitAcceptFlg() && game->getHitAcceptTime() > 0) return;
+    // Nothing moves, not even the clocks, while the death-bomb window is open.
+    if (PlayerWorld::frozen()) return;
 
-    // Re-entry from below the field after a hit.
-    if (sinceDamaged >= 1) {
-        const int sd = sinceDamaged;
-        if (sd >= 120 && sd <= 239) {
-            setPosition(winSize.width * 0.5f,
-                        static_cast<float>(240 - sd) * 0.5f + getContentSize().height * 0.5f - 15.0f);
-        }
-        if (sd == 1) {
-            setOpacity(255);
-        } else if (sd == 120) {
-            noBombInReturnFlg = false;
-        }
-        sinceDamaged -= 1;
-    }
+    const int n = shotFrameCount;
+    if (myShotValidFlg == 0 && activeFlg >= 1 && sinceDamaged <= 59 && PlayerWorld::shotsEnabled() && n >= 120)
+        fireShots(n);
+
+    if (sinceDamaged >= 1 && activeFlg >= 1) runReentry();
 
     if (bombFlg) {
+        runBombSchedule(bombDurationCnt);
         if (bombDurationCnt == bombRemainTime) {
             bombFlg = false;
             bombDurationCnt = 0;
@@ -85,6 +87,71 @@ void MyShip::update(float /*dt*/) {
 
     if (bombMutekiCnt > 0 && --bombMutekiCnt == 0) bombNoDamageFlg = false;
     if (afterDamagedCnt > 0) afterDamagedCnt -= 1;
+    shotFrameCount += 1;
+}
+
+// The shot cadence: which volley fires on which frame of the shot clock.
+void MyShip::fireShots(int n) {
+    const int id = charaFlg;
+    // Bastre A's slashes and Pellane B's wobblers fly from a point taken at the
+    // start of each cycle.
+    if (id == 21 && slashCycleCount >= 181 && (slashCycleCount - 181) % 200 == 0)
+        setEOldPoint1(getPosition());
+    if (id == 34 && every(n, 200, 121)) setEOldPoint1(getPosition());
+
+    if (every(n, 8, 120) && ((id >= 11 && id <= 28) || isOneOf(id, 30, 31, 33, 34))) createMainShot();
+    if (every(n, 12, 120) && isOneOf(id, 35, 36)) createMainShot();
+    if (every(n, 12, 121) && isOneOf(id, 11, 15, 16, 28, 34, 35, 36)) createSubShot();
+    if (every(n, 4, 123) && id == 24) createSubShot();
+    if (every(n, 6, 121) && isOneOf(id, 14, 29)) createSubShot();
+    if (every(n, 8, 121) && isOneOf(id, 12, 13, 18, 19, 20, 22, 23, 25, 26, 27, 33)) {
+        if (id == 18) {
+            // The spread leans against the ship's sideways drift.
+            const float x = getPositionX();
+            subShotAngle += (x - lastShipX) * -0.2f;
+            lastShipX = x;
+            subShotAngle = std::clamp(subShotAngle, 75.0f, 105.0f);
+        }
+        createSubShot();
+    }
+    if (id == 17) {
+        // Three volleys ten frames apart in every sixty.
+        const int q = n - 121;
+        if (q >= 0 && q % 10 == 0 && q % 60 <= 20) createSubShot();
+    }
+    if (id == 21) {
+        // Six slashes ten frames apart at the start of every 200-frame cycle.
+        const int r = slashCycleCount - 181;
+        if (r >= 0 && r % 10 == 0 && r % 200 <= 59) createSubShot();
+        slashCycleCount += 1;
+    } else if (id == 29 && every(n, 4, 121)) {
+        createMainShot();
+    }
+    if (id == 32 && every(n, 5, 121)) {
+        // Bursts of four, then a pause of two beats.
+        if (shotCounter % 6 <= 3) createSubShot();
+        shotCounter += 1;
+    }
+}
+
+// Back in from below the field after a hit.
+void MyShip::runReentry() {
+    const int sd = sinceDamaged;
+    if (sd >= 120 && sd <= 239) {
+        setPosition(winSize.width * 0.5f,
+                    static_cast<float>(240 - sd) * 0.5f + getContentSize().height * 0.5f - 15.0f);
+    }
+    if (sd == 1) {
+        if (PlayerWorld::gameEffect() == 18) PlayerWorld::chargeEffect(getPosition(), 18, 0, 0, 0.0f, 0.0f);
+        else setOpacity(255);
+        shotCounter = 0;
+        slashCycleCount = 0;
+    } else if (sd == 120) {
+        noBombInReturnFlg = false;
+    } else if (sd >= 210 && sd <= 239) {
+        PlayerWorld::clearEnemyShots();
+    }
+    sinceDamaged -= 1;
 }
 
 bool MyShip::damage(int amount) {
@@ -95,8 +162,18 @@ bool MyShip::damage(int amount) {
     sinceDamaged = 240;
     noBombInReturnFlg = true;
     afterDamagedCnt = 720;
+
+    if (isOneOf(charaFlg, 19, 20)) {
+        // Quilla strikes back at the nearest boss with every bomb in stock.
+        const int b = PlayerWorld::bossRushAllMode() ? 6 : PlayerWorld::bombStock();
+        if (b >= 1 && PlayerWorld::gameMode() == 0 && !PlayerWorld::spellPractice()) {
+            PlayerWorld::chargeEffect(getPosition(), 22, PlayerWorld::shortestEnemyNum(getPosition()), b * -4000,
+                                      0.0f, 0.0f);
+        }
+    }
+
     if (vitality > 0) return false;
-    if (GameLayer* game = GameLayer::getGameLayer()) game->setMyShipLifeNum(-1);
+    PlayerWorld::loseLife();
     vitality = 1;
     return true;
 }
@@ -104,6 +181,27 @@ bool MyShip::damage(int amount) {
 void MyShip::createBomb() {
     if (bombFlg) return;
     bombFlg = true;
+    bombPos = getPosition();
     bombNoDamageFlg = true;
     bombMutekiCnt = bombTimingFor(charaFlg).mutekiCnt;
+}
+
+void MyShip::createGraze() {
+    eng::AudioEngine& audio = eng::AudioEngine::current();
+    audio.play("se_graze.m4a", false, seVolume);
+    audio.play("se_graze.m4a", false, seVolume);
+    for (int i = 0; i < 3; ++i) {
+        const int a = MyMathUtil::random(0, 360);
+        const int r = MyMathUtil::random(0, 20);
+        const float fa = static_cast<float>(a);
+        auto spark = MyBullet::spriteWithFile(kMyBulletGrazeSpark, fa, 2, 0, 0, MyBullet::kMoveSpark, 0, 0, 0);
+        if (!spark) continue;
+        spark->setPosition(getPosition() +
+                           eng::Vec2(MyMathUtil::cos(fa), MyMathUtil::sin(fa)) * static_cast<float>(r));
+        PlayerWorld::add(spark, kZOrderGrazeSpark, kTagGrazeSpark);
+    }
+}
+
+void MyShip::playShotSound() const {
+    eng::AudioEngine::current().play("se_p_shot_low1.m4a", false, seVolume);
 }
