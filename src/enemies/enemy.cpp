@@ -1,0 +1,149 @@
+// Making and unmaking enemies: the factory, the constructor's copy of the
+// running game's selections and the boss decorations.
+#include "enemies/enemy.h"
+
+#include "enemies/enemy_pictures.h"
+#include "engine/director/director.h"
+#include "engine/platform/key_value_store.h"
+#include "play/game_layer.h"
+
+namespace {
+
+constexpr int kTagEnemyShadowLayer = 164;
+
+eng::RefPtr<Enemy> makeOfKind(int t, int patternId, float x, float y, float moveAngle, int vitality, int score,
+                              int noVanishTime, int p1, int p2, int p3, int p4) {
+    auto make = [&](auto* tag) -> eng::RefPtr<Enemy> {
+        using T = std::remove_pointer_t<decltype(tag)>;
+        return eng::RefPtr<Enemy>(new T(t, patternId, x, y, moveAngle, vitality, score, false, noVanishTime, p1, p2,
+                                        p3, p4, 0));
+    };
+    switch (t) {
+        case 0: return make(static_cast<Enemy01*>(nullptr));
+        case 1: return make(static_cast<Enemy02*>(nullptr));
+        case 2: return make(static_cast<Enemy03*>(nullptr));
+        case 3: return make(static_cast<Enemy04*>(nullptr));
+        case 4: return make(static_cast<Enemy05*>(nullptr));
+        case 5: return make(static_cast<Enemy06*>(nullptr));
+        case 6: return make(static_cast<Enemy07*>(nullptr));
+        case 7: return make(static_cast<Enemy08*>(nullptr));
+        case 8: return make(static_cast<Enemy09*>(nullptr));
+        default: return make(static_cast<EnemyBoss01*>(nullptr));
+    }
+}
+
+// A decoration picture; a plain empty sprite stands in for a missing file so
+// that a boss always has all four.
+eng::RefPtr<eng::Sprite> decoration(const char* file) {
+    eng::RefPtr<eng::Sprite> s = enemyImage(file);
+    return s ? s : eng::Sprite::create();
+}
+
+}  // namespace
+
+eng::RefPtr<Enemy> Enemy::spriteWithFile(int enemyType, int patternId, float x, float y, float moveAngle,
+                                         int vitality, int score, bool /*backLayerFlg*/, int noVanishTime,
+                                         int scriptParam1, int scriptParam2, int scriptParam3, int scriptParam4,
+                                         int look) {
+    if (enemyType < 0 || enemyType > 89) return nullptr;
+    const Look picture = lookOf(enemyType, look);
+    eng::RefPtr<eng::SpriteFrame> frame = enemyFrame(picture.frame);
+    if (!frame) return nullptr;
+
+    eng::RefPtr<Enemy> e = makeOfKind(enemyType, patternId, x, y, moveAngle, vitality, score, noVanishTime,
+                                      scriptParam1, scriptParam2, scriptParam3, scriptParam4);
+    e->look = look;
+    e->hitDis = picture.hitDis;
+    e->setSpriteFrame(frame.get());
+    e->init();
+    e->scheduleUpdate();
+    if (enemyType == kEnemyBossPhB2) e->setOpacity(0);
+    if (look >= 192 && look <= 204) e->setBlendFunc(eng::BlendFunc::additive());
+    if (patternId == 1957) e->setOpacity(0);
+    if (isBossKind(enemyType)) e->addDecorations();
+    return e;
+}
+
+eng::RefPtr<Enemy> Enemy::createEnemy(int enemyType, int patternId, float x, float y, float moveAngle, int vitality,
+                                      int score, bool backLayerFlg, int noVanishTime, int scriptParam1,
+                                      int scriptParam2, int scriptParam3, int scriptParam4, int look) {
+    return spriteWithFile(enemyType, patternId, x, y, moveAngle, vitality, score, backLayerFlg, noVanishTime,
+                          scriptParam1, scriptParam2, scriptParam3, scriptParam4, look);
+}
+
+Enemy::Enemy(int enemyType_, int patternId_, float x, float y, float moveAngle_, int vitality_, int score_,
+             bool /*backLayerFlg*/, int noVanishTime_, int scriptParam1_, int scriptParam2_, int scriptParam3_,
+             int scriptParam4_, int /*look*/)
+    : enemyType(enemyType_),
+      vitality(vitality_),
+      vitalityIni(vitality_),
+      score(score_),
+      noVanishTime(noVanishTime_),
+      patternId(patternId_),
+      moveAngle(moveAngle_),
+      scriptParam1(scriptParam1_),
+      scriptParam2(scriptParam2_),
+      scriptParam3(scriptParam3_),
+      scriptParam4(scriptParam4_) {
+    winSize = eng::Director::shared().getWinSize();
+    setPosition(x, y);
+    setRotation(360.0f - moveAngle_ + 90.0f);
+
+    GameLayer* game = GameLayer::getGameLayer();
+    selectLevelNum = game->getSelectLevelNum();
+    selectStageNum = game->getSelectStageNum();
+    selectBossNum = game->getSelectBossNum();
+    selectPhaseNum = game->getSelectPhaseNum();
+    selectCharaNum = game->getSelectCharaNum();
+    spellPracticeFlg = game->getSpellPracticeFlg();
+    bossPracticeFlg = game->getBossPracticeFlg();
+    bossRushFlg = game->getBossRushFlg();
+    bossRushMode = game->getBossRushMode();
+    bossPhase = selectPhaseNum;
+
+    // In the practice modes and the boss rush an enemy starts in the phase
+    // being played, familiars included.
+    if (spellPracticeFlg) {
+        phaseStartDelay = 50;
+        setBossNextVitality();
+    } else if (bossPracticeFlg || (bossRushFlg && (bossRushMode == 11 || bossRushMode == 12))) {
+        setBossNextVitality();
+    }
+    seVolume = static_cast<float>(eng::KeyValueStore::shared().getIntegerForKey("SEVolume", 50)) * 0.01f;
+}
+
+Enemy::~Enemy() {
+    // A decoration still on a shadow layer is taken off it; one whose layer is
+    // gone (the play scene was torn down first) just goes with us.
+    for (eng::RefPtr<eng::Sprite>* d : {&shadow, &shadow2, &shadow3, &enemyMarker}) {
+        if (*d && (*d)->getParent()) (*d)->removeFromParent(true);
+    }
+}
+
+void Enemy::addDecorations() {
+    GameLayer* game = GameLayer::getGameLayer();
+    const eng::Vec2 p = getPosition();
+    shadow = decoration("enemy_circle_01.png");
+    shadow->setPosition(p);
+    shadow->setScale(0);
+    shadow->setOpacity(200);
+    for (eng::RefPtr<eng::Sprite>* circle : {&shadow2, &shadow3}) {
+        *circle = decoration(circle == &shadow2 ? "enemy_circle_06.png" : "enemy_circle_07.png");
+        (*circle)->setPosition(p);
+        (*circle)->setOpacity(224);
+        (*circle)->setScale(0);
+        (*circle)->setBlendFunc(eng::BlendFunc::additive());
+    }
+    enemyMarker = decoration("enemy_marker.png");
+    enemyMarker->setAnchorPoint({0.5f, 0.0f});
+    enemyMarker->setPosition(p.x, 40);
+    const int mode = game->getGameMode();
+    enemyMarker->setOpacity(mode == 1 || mode == 2 ? 0 : 224);
+
+    if (eng::Node* layer = game->getChildByTag(kTagEnemyShadowLayer)) {
+        layer->addChild(shadow.get(), 4, kTagEnemyShadowLayer + 1);
+        layer->addChild(shadow2.get(), 4, kTagEnemyShadowLayer + 1);
+        layer->addChild(shadow3.get(), 4, kTagEnemyShadowLayer + 1);
+        layer->addChild(enemyMarker.get(), 63, kTagEnemyShadowLayer + 1);
+    }
+}
