@@ -37,9 +37,6 @@ uint32_t spellPhasesOf(int kind) {
     }
 }
 
-bool inSpellSet(int kind, int phase) {
-    return phase >= 11 && phase <= 28 && (spellPhasesOf(kind) >> (phase - 11) & 1u) != 0;
-}
 
 }  // namespace
 

@@ -9,26 +9,28 @@
 
 namespace {
 
-constexpr int kTagEnemyShadowLayer = 164;
+template <class T>
+eng::RefPtr<Enemy> make(int t, int patternId, float x, float y, float moveAngle, int vitality, int score,
+                        int noVanishTime, int p1, int p2, int p3, int p4) {
+    return eng::RefPtr<Enemy>(new T(t, patternId, x, y, moveAngle, vitality, score, false, noVanishTime, p1, p2, p3,
+                                    p4, 0));
+}
 
+// The class of each kind.
 eng::RefPtr<Enemy> makeOfKind(int t, int patternId, float x, float y, float moveAngle, int vitality, int score,
                               int noVanishTime, int p1, int p2, int p3, int p4) {
-    auto make = [&](auto* tag) -> eng::RefPtr<Enemy> {
-        using T = std::remove_pointer_t<decltype(tag)>;
-        return eng::RefPtr<Enemy>(new T(t, patternId, x, y, moveAngle, vitality, score, false, noVanishTime, p1, p2,
-                                        p3, p4, 0));
-    };
     switch (t) {
-        case 0: return make(static_cast<Enemy01*>(nullptr));
-        case 1: return make(static_cast<Enemy02*>(nullptr));
-        case 2: return make(static_cast<Enemy03*>(nullptr));
-        case 3: return make(static_cast<Enemy04*>(nullptr));
-        case 4: return make(static_cast<Enemy05*>(nullptr));
-        case 5: return make(static_cast<Enemy06*>(nullptr));
-        case 6: return make(static_cast<Enemy07*>(nullptr));
-        case 7: return make(static_cast<Enemy08*>(nullptr));
-        case 8: return make(static_cast<Enemy09*>(nullptr));
-        default: return make(static_cast<EnemyBoss01*>(nullptr));
+        case 0: return make<Enemy01>(t, patternId, x, y, moveAngle, vitality, score, noVanishTime, p1, p2, p3, p4);
+        case 1: return make<Enemy02>(t, patternId, x, y, moveAngle, vitality, score, noVanishTime, p1, p2, p3, p4);
+        case 2: return make<Enemy03>(t, patternId, x, y, moveAngle, vitality, score, noVanishTime, p1, p2, p3, p4);
+        case 3: return make<Enemy04>(t, patternId, x, y, moveAngle, vitality, score, noVanishTime, p1, p2, p3, p4);
+        case 4: return make<Enemy05>(t, patternId, x, y, moveAngle, vitality, score, noVanishTime, p1, p2, p3, p4);
+        case 5: return make<Enemy06>(t, patternId, x, y, moveAngle, vitality, score, noVanishTime, p1, p2, p3, p4);
+        case 6: return make<Enemy07>(t, patternId, x, y, moveAngle, vitality, score, noVanishTime, p1, p2, p3, p4);
+        case 7: return make<Enemy08>(t, patternId, x, y, moveAngle, vitality, score, noVanishTime, p1, p2, p3, p4);
+        case 8: return make<Enemy09>(t, patternId, x, y, moveAngle, vitality, score, noVanishTime, p1, p2, p3, p4);
+        default:
+            return make<EnemyBoss01>(t, patternId, x, y, moveAngle, vitality, score, noVanishTime, p1, p2, p3, p4);
     }
 }
 
@@ -140,10 +142,10 @@ void Enemy::addDecorations() {
     const int mode = game->getGameMode();
     enemyMarker->setOpacity(mode == 1 || mode == 2 ? 0 : 224);
 
-    if (eng::Node* layer = game->getChildByTag(kTagEnemyShadowLayer)) {
-        layer->addChild(shadow.get(), 4, kTagEnemyShadowLayer + 1);
-        layer->addChild(shadow2.get(), 4, kTagEnemyShadowLayer + 1);
-        layer->addChild(shadow3.get(), 4, kTagEnemyShadowLayer + 1);
-        layer->addChild(enemyMarker.get(), 63, kTagEnemyShadowLayer + 1);
+    if (eng::Node* layer = game->getChildByTag(GameLayer::kTagEnemyShadowLayer)) {
+        layer->addChild(shadow.get(), 4, GameLayer::kTagEnemyShadow);
+        layer->addChild(shadow2.get(), 4, GameLayer::kTagEnemyShadow);
+        layer->addChild(shadow3.get(), 4, GameLayer::kTagEnemyShadow);
+        layer->addChild(enemyMarker.get(), 63, GameLayer::kTagEnemyShadow);
     }
 }

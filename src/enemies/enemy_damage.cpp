@@ -5,7 +5,6 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_pictures.h"
 #include "engine/actions/actions.h"
-#include "engine/resources/animation_cache.h"
 #include "play/game_layer.h"
 #include "player/my_ship.h"
 
@@ -83,7 +82,7 @@ bool Enemy::damage(int power, kMyBullet kind) {
 
     const std::string flash = hitFlashOf(enemyType, patternId);
     if (!flash.empty()) {
-        if (eng::Animation* a = eng::AnimationCache::shared().getAnimation(flash)) {
+        if (eng::Animation* a = enemyAnimation(flash)) {
             runAction(eng::Animate::create(a).get());
         }
     }

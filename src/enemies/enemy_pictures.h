@@ -16,3 +16,7 @@ inline eng::RefPtr<eng::SpriteFrame> enemyFrame(const std::string& name) {
 inline eng::RefPtr<eng::Sprite> enemyImage(const std::string& file) {
     return PlayAssets::createSpriteFromFile(file);
 }
+
+// A named frame animation built by the play scene, or null. The play scene
+// has no animation cache yet, so there is none.
+inline eng::Animation* enemyAnimation(const std::string& /*name*/) { return nullptr; }

@@ -1,5 +1,7 @@
 #include "enemies/enemy_shot_tags.h"
 
+#include <cstddef>
+
 namespace {
 
 struct BulletFamily {
@@ -67,7 +69,7 @@ constexpr BeamFamily kBeamFamilies[] = {
 };
 constexpr BeamPlacement kBeamOther{{16, 14}, {16, kTagUncleared}};
 
-template <class Row, size_t N, class Result>
+template <class Result, class Row, std::size_t N>
 Result findFamily(const Row (&rows)[N], int kind, Result fallback) {
     for (const Row& r : rows) {
         if (kind >= r.first && kind <= r.last) {
@@ -80,9 +82,9 @@ Result findFamily(const Row (&rows)[N], int kind, Result fallback) {
 
 }  // namespace
 
-ShotPlacement bulletPlacement(int kind) { return findFamily(kBulletFamilies, kind, kBulletOther); }
-BeamPlacement laserPlacement(int kind) { return findFamily(kLaserFamilies, kind, kLaserOther); }
-BeamPlacement beamPlacement(int kind) { return findFamily(kBeamFamilies, kind, kBeamOther); }
+ShotPlacement bulletPlacement(int kind) { return findFamily<ShotPlacement>(kBulletFamilies, kind, kBulletOther); }
+BeamPlacement laserPlacement(int kind) { return findFamily<BeamPlacement>(kLaserFamilies, kind, kLaserOther); }
+BeamPlacement beamPlacement(int kind) { return findFamily<BeamPlacement>(kBeamFamilies, kind, kBeamOther); }
 
 ShotPlacement itemPlacement(int kind) {
     if (kind < 0 || kind > 3) return {15, -1};

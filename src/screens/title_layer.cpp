@@ -1,10 +1,7 @@
 #include "screens/title_layer.h"
 
-eng::RefPtr<eng::Scene> TitleLayer::scene() {
-    auto scene = eng::Scene::create();
-    auto layer = eng::makeRef<TitleLayer>();
-    if (layer->init()) scene->addChild(layer);
-    return scene;
-}
+#include "screens/simple_screen.h"
+
+eng::RefPtr<eng::Scene> TitleLayer::scene() { return makeScreenScene<TitleLayer>(); }
 
 bool TitleLayer::init() { return true; }
