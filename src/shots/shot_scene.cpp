@@ -1,9 +1,36 @@
 #include "shots/shot_scene.h"
 
+#include "play/game_layer.h"
 #include "shots/shot_math.h"
 
 namespace {
 ShotScene* installed = nullptr;
+
+// The running play scene's answers.
+class GameLayerShots : public ShotScene {
+public:
+    GameLayer* layer = nullptr;
+    bool getHitAcceptFlg() const override { return layer->getHitAcceptFlg(); }
+    int getHitAcceptTime() const override { return layer->getHitAcceptTime(); }
+    bool getEBulettFlg() const override { return layer->getEBulettFlg(); }
+    int getGameEffect() const override { return layer->getGameEffect(); }
+    eng::Vec2 getMyShipPos() const override { return layer->getMyShipPos(); }
+    float getAngleToMyShip(float x, float y) const override { return layer->getAngleToMyShip(x, y); }
+    float getAngleToPoint(float x1, float y1, float x2, float y2) const override {
+        return layer->getAngleToPoint(x1, y1, x2, y2);
+    }
+    float getAngleToEnemy(float x, float y, int n, float fallback) const override {
+        return layer->getAngleToEnemy(x, y, n, fallback);
+    }
+    eng::Vec2 getEnemyPos(int n) const override { return layer->getEnemyPos(n); }
+    float getEffectWallX() const override { return static_cast<float>(layer->effectWallX); }
+    float getEffectPushX() const override { return layer->effectPushX; }
+    float getEffectPushY() const override { return layer->effectPushY; }
+    void ExeSoundEffect(int id) override { layer->ExeSoundEffect(id); }
+    void BossChargeEffect(eng::Vec2 p, int type, int a, int b, float c, float d) override {
+        layer->BossChargeEffect(p, type, a, b, c, d);
+    }
+};
 ShotScene& standInScene() {
     static ShotScene s;
     return s;
@@ -48,7 +75,15 @@ void ShotScene::BossChargeEffect(eng::Vec2 position, int type, int a, int b, flo
     lastChargePos = position;
 }
 
-ShotScene& ShotScene::current() { return installed ? *installed : standInScene(); }
+ShotScene& ShotScene::current() {
+    if (installed) return *installed;
+    if (GameLayer* layer = GameLayer::getGameLayer()) {
+        static GameLayerShots shots;
+        shots.layer = layer;
+        return shots;
+    }
+    return standInScene();
+}
 void ShotScene::install(ShotScene* scene) { installed = scene; }
 ShotScene& ShotScene::standIn() { return standInScene(); }
 void ShotScene::resetStandIn() { standInScene() = ShotScene(); }

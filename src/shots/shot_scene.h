@@ -4,9 +4,9 @@
 // enemies, and the few services a behaviour triggers (sounds, screen shakes).
 //
 // Shots reach the play scene only through ShotScene::current(), so every
-// question they ask is in this one place. Until a play scene installs its own
-// answers, a plain state holder answers: an empty field with the ship at its
-// start point; tests set its members directly.
+// question they ask is in this one place: the running GameLayer answers while
+// there is one; without it a plain state holder answers (an empty field with
+// the ship at its start point), whose members tests set directly.
 #include "engine/base/types.h"
 
 class ShotScene {

@@ -1,0 +1,250 @@
+// The shared motion model as bullets run it, the appear animation and the
+// frame cycles, frame by frame.
+#include <cmath>
+
+#include "shot_test_util.h"
+#include "shots/shot_math.h"
+
+namespace {
+
+using shottest::ShotTest;
+class BulletMotionTest : public ShotTest {};
+
+TEST(ShotMath, RemainderSaturationAndGuardedTween) {
+    struct Rem {
+        int a, n, r;
+    } rems[] = {{7, 0, 7}, {0, 0, 0}, {7, -1, 0}, {-2147483647 - 1, -1, 0}, {7, 3, 1}, {-7, 3, -1}, {6, 3, 0}};
+    for (const Rem& c : rems) EXPECT_EQ(shotRemainder(c.a, c.n), c.r) << c.a << " % " << c.n;
+    EXPECT_TRUE(shotEvery(0, 0));
+    EXPECT_FALSE(shotEvery(5, 0));
+
+    EXPECT_EQ(saturatingToInt(NAN), 0);
+    EXPECT_EQ(saturatingToInt(3e9), 2147483647);
+    EXPECT_EQ(saturatingToInt(2147483647.0), 2147483647);
+    EXPECT_EQ(saturatingToInt(-3e9), -2147483647 - 1);
+    EXPECT_EQ(saturatingToInt(INFINITY), 2147483647);
+    EXPECT_EQ(saturatingToInt(-30.7), -30);
+
+    float v = 1.5f;
+    EXPECT_FALSE(tweenStep(v, 3, 0));
+    EXPECT_FLOAT_EQ(v, 1.5f);
+    EXPECT_TRUE(tweenStep(v, 3, 6));
+    EXPECT_FLOAT_EQ(v, 2.0f);
+    EXPECT_FLOAT_EQ(guardedDivide(4, 0, -1), -1);
+}
+
+TEST_F(BulletMotionTest, OffScreenTestMarginsAndDelay) {
+    // Content 16 x 16 (a wedge kept on its glow frame): margins of 32.
+    struct Case {
+        float x, y;
+        bool removed;
+    } cases[] = {{352.1f, 300, true}, {352, 300, false}, {-32.1f, 300, true}, {160, 8, false},
+                 {160, 7.9f, true},   {160, 512.5f, true}, {160, 512, false}};
+    for (const Case& c : cases) {
+        BulletArgs a;
+        a.kind = kEnemyBulletWedgeWhite;
+        a.blend = 4;
+        a.x = c.x;
+        a.y = c.y;
+        a.outCheckDelay = 0;
+        eng::RefPtr<EnemyBullet> b = add(a);
+        step(1);
+        EXPECT_EQ(b->getParent() == nullptr, c.removed) << c.x << ", " << c.y;
+    }
+    BulletArgs a;
+    a.x = 500;
+    a.outCheckDelay = 3;
+    eng::RefPtr<EnemyBullet> late = add(a);
+    a.outCheckDelay = -1;
+    eng::RefPtr<EnemyBullet> never = add(a);
+    step(3);
+    EXPECT_NE(late->getParent(), nullptr);
+    step(1);
+    EXPECT_EQ(late->getParent(), nullptr);
+    EXPECT_EQ(late->getVanishStep(), 0);  // gone without its break frames
+    step(50);
+    EXPECT_NE(never->getParent(), nullptr);
+}
+
+TEST_F(BulletMotionTest, LifeEndsInTheBreakAnimation) {
+    BulletArgs a;
+    a.lifeFrames = 1;
+    eng::RefPtr<EnemyBullet> b = add(a);
+    step(1);
+    EXPECT_TRUE(b->getFinished());
+    EXPECT_EQ(b->getVanishStep(), 0);
+    step(1);
+    EXPECT_EQ(b->getVanishStep(), 1);
+    step(21);
+    EXPECT_NE(b->getParent(), nullptr);
+    step(1);
+    EXPECT_EQ(b->getParent(), nullptr);
+}
+
+TEST_F(BulletMotionTest, WaitHoldsPlaceButCountsLifeAndOffScreenDelay) {
+    BulletArgs a;
+    a.waitFrames = 30;
+    a.speed = 2;
+    a.moveAngle = 90;
+    a.lifeFrames = 100;
+    a.outCheckDelay = 50;
+    EnemyBullet* b = add(a);
+    b->setGrazeFlg(true);
+    step(30);
+    EXPECT_EQ(b->getPosition(), (eng::Vec2{160, 300}));
+    EXPECT_EQ(b->getFrameCount(), 0);
+    EXPECT_FLOAT_EQ(b->getRotation(), 360);
+    EXPECT_TRUE(b->getGrazeFlg());  // cools only while moving
+    step(1);
+    EXPECT_NEAR(b->getPositionY(), 302, 1e-4);
+    EXPECT_EQ(b->getFrameCount(), 1);
+    step(9);
+    EXPECT_FALSE(b->getGrazeFlg());
+}
+
+TEST_F(BulletMotionTest, TurnLimitAccelerationAndSecondSet) {
+    struct Case {
+        const char* what;
+        BulletArgs args;
+        int frames;
+        float angle, speed;
+    };
+    auto with = [](auto f) {
+        BulletArgs a;
+        f(a);
+        return a;
+    };
+    const Case cases[] = {
+        {"turn capped by a positive range", with([](BulletArgs& a) { a.angleSpeed = 2, a.angleRange = 30; }), 20,
+         30, 0},
+        {"a negative range is never reached turning up",
+         with([](BulletArgs& a) { a.angleSpeed = 2, a.angleRange = -30; }), 20, 40, 0},
+        {"a negative range floors a downward turn",
+         with([](BulletArgs& a) { a.angleSpeed = -2, a.angleRange = -30; }), 20, -30, 0},
+        {"acceleration capped at its limit",
+         with([](BulletArgs& a) { a.speed = 1, a.accel = 0.1f, a.speedLimit = 1.25f; }), 3, 0, 1.25f},
+        {"positive accel never lowers a speed above the limit",
+         with([](BulletArgs& a) { a.speed = 3, a.accel = 0.1f, a.speedLimit = 1; }), 5, 0, 3},
+        {"second values after delay and countdown",
+         with([](BulletArgs& a) {
+             a.speed = 1, a.phaseDelay = 10, a.phaseFrames = 20, a.moveAngle2 = 90, a.angleSpeed2 = 0,
+             a.angleRange2 = 0, a.speed2 = 3, a.accel2 = 0, a.speedLimit2 = 0;
+         }),
+         30, 90, 3},
+        {"one frame before the change",
+         with([](BulletArgs& a) {
+             a.speed = 1, a.phaseDelay = 10, a.phaseFrames = 20, a.moveAngle2 = 90, a.speed2 = 3, a.accel2 = 0;
+         }),
+         29, 0, 1},
+        {"moveAngle2 -1 keeps the direction, speed changes",
+         with([](BulletArgs& a) { a.speed = 1, a.moveAngle = 45, a.phaseFrames = 1, a.speed2 = 3, a.accel2 = 0; }),
+         1, 45, 3},
+        {"angleSpeed2 -1 is taken as a turn rate",
+         with([](BulletArgs& a) { a.phaseFrames = 1, a.moveAngle2 = 90, a.angleSpeed2 = -1, a.angleRange2 = 0; }),
+         3, 87, 0},
+    };
+    for (const Case& c : cases) {
+        EnemyBullet* b = add(c.args);
+        step(c.frames);
+        EXPECT_FLOAT_EQ(b->getMoveAngle(), c.angle) << c.what;
+        EXPECT_FLOAT_EQ(b->getSpeed(), c.speed) << c.what;
+        b->removeFromParent();
+    }
+}
+
+TEST_F(BulletMotionTest, GrazeCooldownIsTenSteps) {
+    BulletArgs a;
+    EnemyBullet* b = add(a);
+    step(1);
+    b->setGrazeFlg(true);
+    step(9);
+    EXPECT_TRUE(b->getGrazeFlg());
+    step(1);
+    EXPECT_FALSE(b->getGrazeFlg());
+    EXPECT_EQ(b->getGrazeCount(), 0);
+}
+
+TEST_F(BulletMotionTest, PullBehaviourCurvesWithoutTurningTheSprite) {
+    BulletArgs a;
+    a.speed = 1;
+    a.funcNo = 3;
+    a.p1 = 270;
+    EnemyBullet* b = add(a);
+    step(30);
+    EXPECT_LT(b->getVelocity().y, -0.4f);
+    EXPECT_NEAR(b->getVelocity().x, 1, 1e-4);
+    EXPECT_FLOAT_EQ(b->getRotation(), 450);
+}
+
+TEST_F(BulletMotionTest, AppearRampsAndHitsFromTheEleventhFrame) {
+    BulletArgs a;
+    a.kind = kEnemyBulletWedgeWhite;
+    a.blend = 0;
+    EnemyBullet* b = add(a);
+    for (int k = 0; k < 10; ++k) {
+        step(1);
+        EXPECT_TRUE(shows(b, "delay_01.png")) << k;
+        EXPECT_NEAR(b->getScale(), 2.5f - 0.2f * static_cast<float>(k), 1e-5) << k;
+        EXPECT_EQ(b->getOpacity(), 55 + 20 * k) << k;
+        EXPECT_FALSE(b->getHitHantei()) << k;
+    }
+    step(1);
+    EXPECT_TRUE(shows(b, "kusabi_01.png"));
+    EXPECT_FLOAT_EQ(b->getScale(), 1.0f);
+    EXPECT_EQ(b->getOpacity(), 255);
+    EXPECT_TRUE(b->getHitHantei());
+
+    a.kind = kEnemyBulletAnchor;
+    EnemyBullet* anchor = add(a);
+    a.kind = kEnemyBulletSun;
+    a.blend = 1;
+    EnemyBullet* sun = add(a);
+    step(4);
+    EXPECT_FLOAT_EQ(anchor->getScaleX(), 0.3f);
+    EXPECT_FLOAT_EQ(anchor->getScaleY(), 1.0f);
+    EXPECT_EQ(anchor->getOpacity(), 255);
+    EXPECT_NEAR(sun->getScale(), 0.2f + 0.08f * 3, 1e-5);
+    EXPECT_TRUE(shows(sun, "sun_02.png"));
+    EXPECT_EQ(sun->getBlendFunc(), eng::BlendFunc::additive());
+
+    // Behaviour 27: a percentage of the radius once the bullet can hit.
+    a.kind = kEnemyBulletMidBallWhite;
+    a.blend = 0;
+    a.funcNo = 27;
+    a.p1 = 50;
+    EnemyBullet* half = add(a);
+    a.blend = 2;
+    a.p2 = 1;
+    EnemyBullet* never = add(a);
+    step(11);
+    EXPECT_FLOAT_EQ(half->getHitDis(), 4);
+    EXPECT_FALSE(never->getHitHantei());
+}
+
+TEST_F(BulletMotionTest, FrameCyclesEveryEightMovingFrames) {
+    BulletArgs a;
+    a.kind = kEnemyBulletFlameBlue;
+    EnemyBullet* flame = add(a);
+    flame->setSpinAngle(3);
+    a.kind = kEnemyBulletNoteRed;
+    EnemyBullet* note = add(a);
+    note->setSpinAngle(0);
+    const char* noteFrames[] = {"onpu_02_01.png", "onpu_02_02.png", "onpu_02_03.png", "onpu_02_02.png",
+                                "onpu_02_01.png"};
+    step(1);
+    EXPECT_TRUE(shows(flame, "en_07_04.png"));
+    EXPECT_TRUE(shows(note, noteFrames[0]));
+    for (int i = 1; i < 5; ++i) {
+        step(7);
+        EXPECT_TRUE(shows(note, noteFrames[i - 1])) << i;
+        step(1);
+        EXPECT_TRUE(shows(note, noteFrames[i])) << i;
+        if (i == 1) {
+            EXPECT_TRUE(shows(flame, "en_07_01.png"));
+        } else if (i == 2) {
+            EXPECT_TRUE(shows(flame, "en_07_02.png"));
+        }
+    }
+}
+
+}  // namespace
