@@ -114,6 +114,8 @@ Enemy::Enemy(int enemyType_, int patternId_, float x, float y, float moveAngle_,
     seVolume = static_cast<float>(eng::KeyValueStore::shared().getIntegerForKey("SEVolume", 50)) * 0.01f;
 }
 
+Enemy::Enemy() : hitDis(10) { winSize = eng::Director::shared().getWinSize(); }
+
 Enemy::~Enemy() {
     // A decoration still on a shadow layer is taken off it; one whose layer is
     // gone (the play scene was torn down first) just goes with us.

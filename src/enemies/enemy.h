@@ -45,6 +45,9 @@ public:
     Enemy(int enemyType, int patternId, float x, float y, float moveAngle, int vitality, int score,
           bool backLayerFlg, int noVanishTime, int scriptParam1, int scriptParam2, int scriptParam3,
           int scriptParam4, int look);
+    // A bare kind-0 enemy with no picture, for code that builds its own
+    // (the play scene's tests).
+    Enemy();
     ~Enemy() override;
 
     virtual bool init() { return true; }
@@ -82,8 +85,9 @@ public:
 
     // Applies a hit; true when the enemy is, or has just become, destroyed.
     virtual bool damage(int power, kMyBullet kind);
-    // The kind's script, run by the step before the enemy moves.
-    virtual void update2() = 0;
+    // The kind's script, run by the step before the enemy moves; every kind
+    // overrides it, a bare enemy has none.
+    virtual void update2() {}
 
     // --- damage, phases and drops ---
     void setBossNextPhase();
@@ -149,11 +153,11 @@ public:
     bool finished = false;
     bool finishSetFlg = false;
     int finishCount = 0;
-    int enemyType;
-    int vitality;
-    int vitalityIni;
-    int score;
-    int noVanishTime;
+    int enemyType = kEnemy01;
+    int vitality = 1000;
+    int vitalityIni = 1000;
+    int score = 0;
+    int noVanishTime = 0;
     // The boss decorations are held strongly: a restarted game may leave the
     // play scene they were added to gone while this enemy is still alive.
     eng::RefPtr<eng::Sprite> shadow;
@@ -168,7 +172,7 @@ public:
     bool hitIs = true;
     bool hitByShotIs = true;
     bool hitByBombIs = true;
-    int patternId;
+    int patternId = 0;
     int bossRushPhaseCnt = 0;
     std::list<MoveCommand> moveCommandList;
     std::list<CreateBulletCommand> bulletCommandList;
@@ -178,7 +182,7 @@ public:
     std::list<CreateItemCommand> itemCommandList;
     eng::Size winSize;
     int look = 0;
-    float moveAngle;
+    float moveAngle = 270;
     float speed = 0;
     int age = 0;
     eng::Vec2 velocity;
@@ -197,10 +201,10 @@ public:
     int bossRushMode = 11;
     std::array<Word, 20> bulletVariable{};
     float rotateAngle = 0;
-    int scriptParam1;
-    int scriptParam2;
-    int scriptParam3;
-    int scriptParam4;
+    int scriptParam1 = 0;
+    int scriptParam2 = 0;
+    int scriptParam3 = 0;
+    int scriptParam4 = 0;
     int phaseFrame = 0;
     int patternFrame = 0;
     int bossPhase = 11;

@@ -104,12 +104,13 @@ void runStageScript(EnemyControllerState01& state);
 class EnemyController {
 public:
     EnemyController();
+    virtual ~EnemyController() = default;
 
     virtual bool getBossDestroyed() const { return bossDestroyed; }
     virtual void setBossDestroyed(bool b) { bossDestroyed = b; }
 
     // The per-frame entry; the list is the play scene's enemy list.
-    void createEnemies(std::list<Enemy*>& enemyList);
+    virtual void createEnemies(std::list<Enemy*>& enemyList);
     kGameStage getGameStage() const;
     const EnemyControllerState& getState() const { return *state; }
     EnemyControllerState& getState() { return *state; }
