@@ -215,13 +215,17 @@ public:
     bool damageCutFlg = false;
     float seVolume = 0.5f;
 
-private:
+protected:
     void stepDeathCountdown();
     void stepDecorations();
     void stepSpellCircles();
     template <class Command, class Fire>
     void runVolleys(std::list<Command>& list, Fire fire);
     void addDecorations();
+    // Clears the field of enemy shots, the pending shot volleys and the
+    // ordinary enemies and familiars.
+    void sweepField();
+    void hideWithDecorations();
 
     size_t movesSeen_ = 0;  // movement segments already checked against the clock
 };

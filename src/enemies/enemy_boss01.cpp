@@ -165,15 +165,7 @@ void EnemyBoss01::update2() {
     }
 
     if (F <= 9) {
-        // The first frames of a phase sweep the field clear.
-        game->bulletAllClear();
-        game->laserAllClear();
-        game->beamAllClear();
-        bulletCommandList.clear();
-        laserCommandList.clear();
-        beamCommandList.clear();
-        delayCommandList.clear();
-        game->EnemyAllClear();
+        sweepField();  // the first frames of a phase sweep the field clear
     }
     ++phaseFrame;
 }

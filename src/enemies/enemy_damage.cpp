@@ -123,10 +123,7 @@ bool Enemy::damage(int power, kMyBullet kind) {
         }
         finishSetFlg = true;
         finishCount = 60;
-        setVisible(false);
-        for (eng::Sprite* d : {shadow.get(), shadow2.get(), shadow3.get(), enemyMarker.get()}) {
-            if (d) d->setVisible(false);
-        }
+        hideWithDecorations();
         return true;
     }
 
@@ -194,6 +191,11 @@ void Enemy::resetBulletVariable() {
 }
 
 void Enemy::deleteAllSpellObject() {
+    sweepField();
+    GameLayer::getGameLayer()->setGameEffect(0);
+}
+
+void Enemy::sweepField() {
     GameLayer* game = GameLayer::getGameLayer();
     game->bulletAllClear();
     game->laserAllClear();
@@ -203,19 +205,19 @@ void Enemy::deleteAllSpellObject() {
     beamCommandList.clear();
     delayCommandList.clear();
     game->EnemyAllClear();
-    game->setGameEffect(0);
+}
+
+void Enemy::hideWithDecorations() {
+    setVisible(false);
+    for (eng::Sprite* d : {shadow.get(), shadow2.get(), shadow3.get(), enemyMarker.get()}) {
+        if (d) d->setVisible(false);
+    }
 }
 
 void Enemy::FinishSelf() {
     if (finishSetFlg) return;
     finishSetFlg = true;
     finishCount = 60;
-    setVisible(false);
-    if (isBossKind(enemyType)) {
-        for (eng::Sprite* d : {shadow.get(), shadow2.get(), shadow3.get(), enemyMarker.get()}) {
-            if (d) d->setVisible(false);
-        }
-    } else {
-        hitIs = false;
-    }
+    hideWithDecorations();
+    if (!isBossKind(enemyType)) hitIs = false;
 }
