@@ -1,8 +1,10 @@
 #include "app/start_scene.h"
 
+#include "play/game_layer.h"
+
 namespace velmora {
 
-// Until the play scene lands, --start play has nothing to open.
-eng::RefPtr<eng::Scene> makePlayScene() { return nullptr; }
+// The play scene set up from the store, as a start button would open it.
+eng::RefPtr<eng::Scene> makePlayScene() { return GameLayer::scene(); }
 
 }  // namespace velmora

@@ -1,5 +1,5 @@
 #include "screens/boss_practice.h"
 
-#include "screens/screen_common.h"
+#include "screens/simple_screen.h"
 
 eng::RefPtr<eng::Scene> BossPractice::scene() { return makeScreenScene<BossPractice>(); }

@@ -1,5 +1,6 @@
 #pragma once
-// The boss practice screen; for now only the layer.
+// The boss practice screen; a cleared boss practice returns here.
+// For now only the layer; its contents come with the screen itself.
 #include "engine/scene/scene.h"
 
 class BossPractice : public eng::Layer {

@@ -77,16 +77,9 @@ void playSe(const char* file, float seVolume);
 
 // --- moving between screens ----------------------------------------------
 
-// The screen idiom: a new scene holding one new layer of type L, built at once;
-// a layer that fails to build leaves the scene empty.
-template <class L>
-eng::RefPtr<eng::Scene> makeScreenScene()
-{
-    auto scene = eng::Scene::create();
-    auto layer = eng::makeRef<L>();
-    if (layer->init()) scene->addChild(layer);
-    return scene;
-}
+// The screen idiom (makeScreenScene<L>): a new scene holding one new layer of
+// type L, built at once; a layer that fails to build leaves the scene empty.
+#include "screens/simple_screen.h"
 
 // Replaces the running scene under the 0.5-second tiled fade. A null scene
 // changes nothing.

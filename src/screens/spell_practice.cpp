@@ -1,5 +1,5 @@
 #include "screens/spell_practice.h"
 
-#include "screens/screen_common.h"
+#include "screens/simple_screen.h"
 
 eng::RefPtr<eng::Scene> SpellPractice::scene() { return makeScreenScene<SpellPractice>(); }

@@ -1,5 +1,6 @@
 #pragma once
-// The spell practice screen; for now only the layer.
+// The spell practice screen; a cleared spell practice returns here.
+// For now only the layer; its contents come with the screen itself.
 #include "engine/scene/scene.h"
 
 class SpellPractice : public eng::Layer {

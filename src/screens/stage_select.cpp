@@ -1,8 +1,8 @@
 #include "screens/stage_select.h"
 
-#include "app/start_scene.h"
 #include "catalogue/text_lang.h"
 #include "engine/platform/audio_engine.h"
+#include "play/game_layer.h"
 #include "screens/chara_layer.h"
 #include "screens/screen_common.h"
 #include "screens/title_layer.h"
@@ -235,7 +235,7 @@ void StageSelect::showNextStage()
     if (!startAllowed()) return;
     eng::AudioEngine::current().stopAll();
     playSe(kSeDecide, seVolume);
-    changeScene(velmora::makePlayScene());
+    changeScene(GameLayer::scene());
     sceneChangeFlg = 1;
 }
 

@@ -1,0 +1,6 @@
+#include "app/game_data.h"
+
+GameData* GameData::getInstance() {
+    static GameData* instance = new GameData();
+    return instance;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Every picture, label and frame list the play scene makes goes through here,
+// so the scene does not care where frames come from. Frames are registered by
+// name when their frame list is loaded; sprites take the frame's untrimmed size.
+#include <string>
+
+#include "engine/scene/sprite.h"
+
+// A text on screen. Until labels are drawn it only keeps its text.
+class PlayLabel : public eng::Node {
+public:
+    static eng::RefPtr<PlayLabel> create(const std::string& text);
+    void setString(const std::string& text) { text_ = text; }
+    const std::string& getString() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+class PlayAssets {
+public:
+    // Where the asset pack lies: the folder set here, else the audio engine's
+    // asset folder, else the build's pack.
+    static void setAssetDirectory(const std::string& dir);
+    static std::string assetDirectory();
+
+    // Registers the frames of a frame list (once per file); false when the
+    // file cannot be read.
+    static bool loadFrameList(const std::string& plist);
+    // A registered frame, or null.
+    static eng::RefPtr<eng::SpriteFrame> findFrame(const std::string& name);
+    // A sprite showing a registered frame, or null.
+    static eng::RefPtr<eng::Sprite> createSpriteFromFrame(const std::string& name);
+    // A sprite showing a whole image file, or null when there is no such picture.
+    static eng::RefPtr<eng::Sprite> createSpriteFromFile(const std::string& file);
+    static eng::RefPtr<PlayLabel> createLabel(const std::string& text) { return PlayLabel::create(text); }
+
+    // Forgets every registered frame (tests).
+    static void clear();
+};
