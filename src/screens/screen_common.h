@@ -12,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/menu.h"
+#include "screens/simple_screen.h"  // makeScreenScene<L>(): the scene of one new screen
 
 // --- store ---------------------------------------------------------------
 
@@ -76,10 +77,6 @@ inline constexpr const char* kSeSelect = "se_select.m4a";
 void playSe(const char* file, float seVolume);
 
 // --- moving between screens ----------------------------------------------
-
-// The screen idiom (makeScreenScene<L>): a new scene holding one new layer of
-// type L, built at once; a layer that fails to build leaves the scene empty.
-#include "screens/simple_screen.h"
 
 // Replaces the running scene under the 0.5-second tiled fade. A null scene
 // changes nothing.
