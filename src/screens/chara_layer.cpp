@@ -26,23 +26,16 @@ bool CharaLayer::init()
     const float rows[13] = {0.78f, 0.72f, 0.66f, 0.61f, 0.49f, 0.36f, 0.31f, 0.19f, 0.26f, 0.22f, 0.18f, 0.14f, 0.10f};
     std::copy(std::begin(rows), std::end(rows), rowPosY);
     const int textLang = refreshTextLang();
-    bgmVolume = readVolume("BGMVolume");
-    seVolume = readVolume("SEVolume");
-    menuBgmId = readStoreInt("BGMMenuId", 0);
+    readScreenAudio(bgmVolume, seVolume, menuBgmId);
     startMenuBgm(menuBgmId, bgmVolume, MenuBgmStop::All);
     writeStoreInt("BGMGame", 0);
 
-    addSprite(this, "bg_menu.png", screenPoint(0.5f, 0.5f), -20);
-    addControlArea(this, 99);
-    addHeaderBar(this, "bar_chara_select.png", "bar_chara_select_rs.png", textLang);
-    addMenuParticles(this, screenPoint(0.5f, 1.1f));
+    addMenuBackdrop(this, 99, "bar_chara_select.png", "bar_chara_select_rs.png", textLang, screenPoint(0.5f, 1.1f));
 
+    const BackArrows back = makeBackArrows([this](eng::MenuItem* s) { backToTitle(s); },
+                                           [this](eng::MenuItem* s) { showPrevStage(s); });
+    addChild(makeMenuAtOrigin({back.toTitle.get(), back.toPrevious.get()}), 0);
     const eng::Vec2 up(0, 4);
-    auto toTitle = makeArrowItem("img_menu_arrow_01.png", screenPoint(0.9f, 0.93f) + up, 0,
-                                 [this](eng::MenuItem* s) { backToTitle(s); });
-    auto toLevel = makeArrowItem("img_menu_arrow_01.png", screenPoint(0.1f, 0.85f) + up, -90,
-                                 [this](eng::MenuItem* s) { showPrevStage(s); });
-    addChild(makeMenuAtOrigin({toTitle.get(), toLevel.get()}), 0);
     auto next = makeArrowItem("img_menu_arrow_02.png", screenPoint(0.9f, rowPosY[0]) + up, 90,
                               [this](eng::MenuItem* s) { selectPlus(s); });
     auto prev = makeArrowItem("img_menu_arrow_02.png", screenPoint(0.1f, rowPosY[0]) + up, -90,

@@ -51,16 +51,11 @@ bool LevelLayer::init()
 {
     sceneChangeFlg = 0;
     const int textLang = screenTextLang();
-    bgmVolume = readVolume("BGMVolume");
-    seVolume = readVolume("SEVolume");
-    menuBgmId = readStoreInt("BGMMenuId", 0);
+    readScreenAudio(bgmVolume, seVolume, menuBgmId);
     startMenuBgm(menuBgmId, bgmVolume, MenuBgmStop::All);
     writeStoreInt("BGMGame", 0);
 
-    addSprite(this, "bg_menu.png", screenPoint(0.5f, 0.5f), -20);
-    addControlArea(this, 0);
-    addHeaderBar(this, "bar_level_select.png", "bar_level_select_rs.png", textLang);
-    addMenuParticles(this, screenPoint(0.5f, 1.1f));
+    addMenuBackdrop(this, 0, "bar_level_select.png", "bar_level_select_rs.png", textLang, screenPoint(0.5f, 1.1f));
 
     auto menu = makeMenuAtOrigin({});
     for (const LevelRow& row : kLevelRows) {
@@ -78,10 +73,10 @@ bool LevelLayer::init()
         subtitle->setPosition(screenPoint(0.18f, row.subtitleY));
         addChild(subtitle, 2);
     }
-    menu->addItem(makeArrowItem("img_menu_arrow_01.png", screenPoint(0.9f, 0.93f) + eng::Vec2(0, 4), 0,
-                                [this](eng::MenuItem* sender) { backToTitle(sender); }));
-    menu->addItem(makeArrowItem("img_menu_arrow_01.png", screenPoint(0.1f, 0.85f) + eng::Vec2(0, 4), -90,
-                                [this](eng::MenuItem* sender) { showPrevStage(sender); }));
+    const BackArrows back = makeBackArrows([this](eng::MenuItem* s) { backToTitle(s); },
+                                           [this](eng::MenuItem* s) { showPrevStage(s); });
+    menu->addItem(back.toTitle);
+    menu->addItem(back.toPrevious);
     addChild(menu, 2);
 
     for (float y : kBandY) {

@@ -83,6 +83,13 @@ void startMenuBgm(int& menuBgmId, float bgmVolume, MenuBgmStop stop)
     writeStoreInt("BGMMenuId", menuBgmId);
 }
 
+void readScreenAudio(float& bgmVolume, float& seVolume, int& menuBgmId)
+{
+    bgmVolume = readVolume("BGMVolume");
+    seVolume = readVolume("SEVolume");
+    menuBgmId = readStoreInt("BGMMenuId", 0);
+}
+
 void playSe(const char* file, float seVolume) { eng::AudioEngine::current().play(file, false, seVolume); }
 
 // --- moving between screens ----------------------------------------------
@@ -142,6 +149,22 @@ void addMenuParticles(eng::Node* parent, eng::Vec2 pos)
     // when it does. The screens already ask for them at their place.
     (void)parent;
     (void)pos;
+}
+
+void addMenuBackdrop(eng::Node* parent, int controlZ, const std::string& header, const std::string& russianHeader,
+                     int textLang, eng::Vec2 particlePos)
+{
+    addSprite(parent, "bg_menu.png", screenPoint(0.5f, 0.5f), -20);
+    addControlArea(parent, controlZ);
+    addHeaderBar(parent, header, russianHeader, textLang);
+    addMenuParticles(parent, particlePos);
+}
+
+BackArrows makeBackArrows(eng::MenuItem::Callback toTitle, eng::MenuItem::Callback toPrevious)
+{
+    const eng::Vec2 up(0, 4);
+    return {makeArrowItem("img_menu_arrow_01.png", screenPoint(0.9f, 0.93f) + up, 0, std::move(toTitle)),
+            makeArrowItem("img_menu_arrow_01.png", screenPoint(0.1f, 0.85f) + up, -90, std::move(toPrevious))};
 }
 
 eng::RefPtr<eng::MenuItemSprite> makeImageItem(const std::string& file, eng::MenuItem::Callback cb)

@@ -69,6 +69,10 @@ enum class MenuBgmStop { OnlyMenuId, All };
 // "BGMMenuId". Otherwise the playing music goes on untouched.
 void startMenuBgm(int& menuBgmId, float bgmVolume, MenuBgmStop stop);
 
+// What every menu screen reads as it opens: "BGMVolume" and "SEVolume" as
+// volumes and "BGMMenuId", the id of the music playing.
+void readScreenAudio(float& bgmVolume, float& seVolume, int& menuBgmId);
+
 inline constexpr const char* kSeDecide = "se_decide.m4a";
 inline constexpr const char* kSeCancel = "se_cansel.m4a";
 inline constexpr const char* kSeSelect = "se_select.m4a";
@@ -100,6 +104,18 @@ void addHeaderBar(eng::Node* parent, const std::string& file, const std::string&
 
 // The menus' drifting sparkles, "title_particle_texture.plist".
 void addMenuParticles(eng::Node* parent, eng::Vec2 pos);
+
+// The backdrop of the set-up screens: "bg_menu.png" behind everything, the
+// control strip at controlZ, the header bar and the sparkles.
+void addMenuBackdrop(eng::Node* parent, int controlZ, const std::string& header, const std::string& russianHeader,
+                     int textLang, eng::Vec2 particlePos);
+
+// The two arrows of the top corners: back to the title (top right) and one
+// screen back (left, turned a quarter to the left).
+struct BackArrows {
+    eng::RefPtr<eng::MenuItemSprite> toTitle, toPrevious;
+};
+BackArrows makeBackArrows(eng::MenuItem::Callback toTitle, eng::MenuItem::Callback toPrevious);
 
 // An image button showing the same picture normal and selected, at opacity 190.
 eng::RefPtr<eng::MenuItemSprite> makeArrowItem(const std::string& file, eng::Vec2 pos, float rotation,

@@ -76,23 +76,16 @@ bool StageSelect::init()
     lastStageNum = 22;
     selectLevelNum = readStoreInt("SelectLevel", 11);
     selectCharaNum = readStoreInt("SelectChara", 11);
-    bgmVolume = readVolume("BGMVolume");
-    seVolume = readVolume("SEVolume");
-    menuBgmId = readStoreInt("BGMMenuId", 0);
+    readScreenAudio(bgmVolume, seVolume, menuBgmId);
     startMenuBgm(menuBgmId, bgmVolume, MenuBgmStop::OnlyMenuId);
     writeStoreInt("BGMGame", 0);
 
-    addSprite(this, "bg_menu.png", screenPoint(0.5f, 0.5f), -20);
-    addControlArea(this, 99);
-    addHeaderBar(this, "bar_stage_select.png", "bar_stage_select_rs.png", textLang);
-    addMenuParticles(this, screenPoint(0.5f, 0.5f));
+    addMenuBackdrop(this, 99, "bar_stage_select.png", "bar_stage_select_rs.png", textLang, screenPoint(0.5f, 0.5f));
 
+    const BackArrows back = makeBackArrows([this](eng::MenuItem* s) { backToTitle(s); },
+                                           [this](eng::MenuItem* s) { showPrevStage(s); });
+    addChild(makeMenuAtOrigin({back.toTitle.get(), back.toPrevious.get()}), 0);
     const eng::Vec2 up(0, 4);
-    auto toTitle = makeArrowItem("img_menu_arrow_01.png", screenPoint(0.9f, 0.93f) + up, 0,
-                                 [this](eng::MenuItem* s) { backToTitle(s); });
-    auto toChara = makeArrowItem("img_menu_arrow_01.png", screenPoint(0.1f, 0.85f) + up, -90,
-                                 [this](eng::MenuItem* s) { showPrevStage(s); });
-    addChild(makeMenuAtOrigin({toTitle.get(), toChara.get()}), 0);
     auto plus = makeArrowItem("img_menu_arrow_02.png", screenPoint(0.9f, 0.5f) + up, 90,
                               [this](eng::MenuItem* s) { selectPlus(s); });
     auto minus = makeArrowItem("img_menu_arrow_02.png", screenPoint(0.1f, 0.5f) + up, -90,

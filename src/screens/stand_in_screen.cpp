@@ -7,17 +7,14 @@ bool StandInScreen::initStandIn(const std::string& header, const std::string& ru
 {
     sceneChangeFlg = 0;
     const int textLang = screenTextLang();
-    bgmVolume = readVolume("BGMVolume");
-    seVolume = readVolume("SEVolume");
-    menuBgmId = readStoreInt("BGMMenuId", 0);
+    readScreenAudio(bgmVolume, seVolume, menuBgmId);
     if (startsMenuBgm) startMenuBgm(menuBgmId, bgmVolume, MenuBgmStop::All);
 
     addSprite(this, "bg_menu.png", screenPoint(0.5f, 0.5f), -20);
     addControlArea(this, 99);
     addHeaderBar(this, header, russianHeader, textLang);
-    auto back = makeArrowItem("img_menu_arrow_01.png", screenPoint(0.9f, 0.93f) + eng::Vec2(0, 4), 0,
-                              [this](eng::MenuItem* sender) { backToTitle(sender); });
-    addChild(makeMenuAtOrigin({back.get()}), 2);
+    const BackArrows back = makeBackArrows([this](eng::MenuItem* s) { backToTitle(s); }, nullptr);
+    addChild(makeMenuAtOrigin({back.toTitle.get()}), 2);
     return true;
 }
 

@@ -90,9 +90,7 @@ bool TitleLayer::init()
     addSprite(this, logo.first, screenPoint(0.5f, itemPosY[0]), 0);
     addSprite(this, logo.second, screenPoint(0.5f, itemPosY[1]), 0);
 
-    bgmVolume = readVolume("BGMVolume");
-    seVolume = readVolume("SEVolume");
-    menuBgmId = readStoreInt("BGMMenuId", 0);
+    readScreenAudio(bgmVolume, seVolume, menuBgmId);
     startMenuBgm(menuBgmId, bgmVolume, MenuBgmStop::OnlyMenuId);
     writeStoreInt("BGMGame", 0);
     preloadSeAll();
