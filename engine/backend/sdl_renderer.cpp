@@ -44,6 +44,16 @@ SDL_BlendMode exactMode(const BlendFunc& b) {
                                       SDL_BLENDOPERATION_ADD);
 }
 
+// Quads as drawQuad gives them, one after another.
+bool isQuadList(size_t vertexCount, const int* indices, size_t indexCount) {
+    if (vertexCount % 4 != 0 || indexCount != vertexCount / 4 * 6) return false;
+    static constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
+    for (size_t i = 0; i < indexCount; ++i) {
+        if (indices[i] != static_cast<int>(i / 6 * 4) + kQuad[i % 6]) return false;
+    }
+    return true;
+}
+
 uint8_t mul8(int a, int b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
 }  // namespace
@@ -155,6 +165,12 @@ void SdlRenderer::flush() {
 void SdlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size_t vertexCount, const int* indices,
                                 size_t indexCount, const BlendFunc& blend) {
     if (vertexCount == 0 || indexCount == 0) return;
+    if (software_ && vertexCount > 4 && isQuadList(vertexCount, indices, indexCount)) {
+        // Quad by quad, so each one is told apart as a blit or triangles.
+        static constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
+        for (size_t q = 0; q < vertexCount; q += 4) drawTriangles(texture, vertices + q, 4, kQuad, 6, blend);
+        return;
+    }
     // The software renderer composes no blend functions of its own.
     if (blend == BlendFunc::invert() && software_ && surface_ && !toTexture_) {
         flush();
@@ -174,8 +190,7 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size
                                     SDL_FPoint{v.u, v.v}});
     }
     if (software_) {
-        const bool quad = vertexCount == 4 && indexCount == 6 && indices[0] == 0 && indices[1] == 1 &&
-                          indices[2] == 2 && indices[3] == 2 && indices[4] == 1 && indices[5] == 3;
+        const bool quad = vertexCount == 4 && isQuadList(vertexCount, indices, indexCount);
         const SoftwareQuad kind = quad ? classifySoftwareQuad(base) : SoftwareQuad::Triangles;
         if (kind == SoftwareQuad::Turned) {
             // Sent on its own, between the batches before and after it.
