@@ -204,7 +204,10 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size
             verts_.insert(verts_.end(), mine.begin(), mine.end());
             base = 0;
         }
-        if (kind != SoftwareQuad::Blit) adjustForSoftwareTriangles(texture, base);
+        // A turned quad (not axis-aligned) is drawn as triangles. Other
+        // triangle lists are left as they are: the stretch could squash
+        // parts of them that the renderer takes for blits.
+        if (quad && kind != SoftwareQuad::Blit) adjustForSoftwareTriangles(texture, base);
     }
     for (size_t i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
 }
