@@ -26,7 +26,8 @@ bool SdlWindowRunner::open(const WindowConfig& config, std::string& error) {
     }
     GLView* view = Director::shared().getOpenGLView();
     const std::string title = view && !view->getName().empty() ? view->getName() : kDefaultTitle;
-    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | (config.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | (config.resizable ? SDL_WINDOW_RESIZABLE : 0) |
+                   (config.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
                                config.height, flags);
     if (!window_) {
@@ -102,8 +103,10 @@ uint64_t SdlWindowRunner::run() {
             if (wait > 0.002) SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000));
             continue;
         }
+        if (config_.beforeStep) config_.beforeStep(Director::shared().getFrameCount() + 1);
         renderer_->beginFrame();
         Director::shared().stepFrame(renderer_.get());
+        if (config_.afterStep) config_.afterStep(Director::shared().getFrameCount());
         renderer_->endFrame();
         SDL_RenderPresent(sdl_);
         ++frames;

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,11 @@ struct WindowConfig {
     bool resizable = true;
     bool forceSoftware = false;  // skip the GPU renderer
     uint64_t maxFrames = 0;      // 0: until the window is closed
+    bool fullscreen = false;
+    // Called just before and just after each logic frame (scripted touches,
+    // traces, screenshots); the argument is the director's frame count.
+    std::function<void(uint64_t)> beforeStep;
+    std::function<void(uint64_t)> afterStep;
 };
 
 class SdlWindowRunner {

@@ -60,7 +60,17 @@ void FontLibrary::setCandidates(const std::string& fontName, std::vector<std::st
     candidates_[fontName] = std::move(files);
 }
 
-std::string FontLibrary::systemFontFile(const std::string& fontName, std::string_view text) {
+std::string FontLibrary::displayForm(std::string_view text) {
+    static constexpr std::string_view kWaveDash = "\xE3\x80\x9C", kFullwidthTilde = "\xEF\xBD\x9E";
+    std::string out(text);
+    for (size_t at = out.find(kWaveDash); at != std::string::npos; at = out.find(kWaveDash, at + kFullwidthTilde.size())) {
+        out.replace(at, kWaveDash.size(), kFullwidthTilde);
+    }
+    return out;
+}
+
+std::string FontLibrary::systemFontFile(const std::string& fontName, std::string_view rawText) {
+    const std::string text = displayForm(rawText);
     auto it = candidates_.find(fontName);
     if (it == candidates_.end()) it = candidates_.find("");
     std::string firstExisting;

@@ -24,6 +24,9 @@ public:
     // for the name that has every glyph of text, else the first that exists.
     // "" when no candidate exists on this machine.
     std::string systemFontFile(const std::string& fontName, std::string_view text);
+    // The text as it is drawn: the wave dash, which none of our fonts has,
+    // becomes the full-width tilde that looks the same.
+    static std::string displayForm(std::string_view text);
     // Candidate files, tried in order, for a font name ("" for any other name).
     void setCandidates(const std::string& fontName, std::vector<std::string> files);
 

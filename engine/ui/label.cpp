@@ -158,7 +158,7 @@ void Label::refresh() {
 
 void Label::layoutTrueType() {
     texture_ = nullptr;
-    const std::vector<std::string> lines = splitLines(text_);
+    const std::vector<std::string> lines = splitLines(FontLibrary::displayForm(text_));
     lineCount_ = lines.size();
     const int size = std::max(1, static_cast<int>(fontSize_ + 0.5f));
     TTF_Font* font = FontLibrary::shared().open(fontFile_, size);
@@ -208,7 +208,7 @@ void Label::layoutTrueType() {
 void Label::layoutBitmap() {
     glyphs_.clear();
     const BMFontData& f = *bmfont_;
-    const std::vector<std::string> lines = splitLines(text_);
+    const std::vector<std::string> lines = splitLines(FontLibrary::displayForm(text_));
     lineCount_ = lines.size();
     const float lineH = f.common.lineHeight;
     const float tw = static_cast<float>(page_->getPixelsWide()), th = static_cast<float>(page_->getPixelsHigh());

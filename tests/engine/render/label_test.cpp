@@ -29,6 +29,11 @@ TEST_F(LabelTest, EveryTextLanguageHasAllItsGlyphs) {
     RefPtr<Label> kana = Label::createWithSystemFont("スコア", "Arial-BoldMT", 12);
     EXPECT_NE(latin->getFontFile(), kana->getFontFile());
     EXPECT_FALSE(FontLibrary::shared().missingGlyphs(latin->getFontFile(), "スコア").empty());
+    // The wave dash that opens the difficulty subtitles is drawn as the full-width tilde.
+    RefPtr<Label> dash = Label::createWithSystemFont("\u301CFleetingly", "Arial-BoldMT", 14);
+    ASSERT_TRUE(dash);
+    EXPECT_EQ(dash->getString(), "\u301CFleetingly");
+    EXPECT_TRUE(FontLibrary::shared().missingGlyphs(dash->getFontFile(), FontLibrary::displayForm(dash->getString())).empty());
 }
 
 TEST_F(LabelTest, ContentSizeFollowsTextLinesFontSizeAndOutline) {
