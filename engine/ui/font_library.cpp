@@ -50,6 +50,12 @@ FontLibrary::FontLibrary() {
     candidates_[""] = {kSans, kCjk, kSansBold};
 }
 
+// Fonts stay open for the whole run and are closed as the process ends.
+FontLibrary::~FontLibrary() {
+    closeAll();
+    if (TTF_WasInit()) TTF_Quit();
+}
+
 void FontLibrary::setCandidates(const std::string& fontName, std::vector<std::string> files) {
     candidates_[fontName] = std::move(files);
 }

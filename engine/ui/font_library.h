@@ -36,6 +36,7 @@ public:
 
 private:
     FontLibrary();
+    ~FontLibrary();
     std::map<std::string, std::vector<std::string>> candidates_;
     std::map<std::tuple<std::string, int, int>, TTF_Font*> open_;
 };
