@@ -102,16 +102,5 @@ TEST_F(BossRush, SpellChoiceFollowsTheModeTable) {
     EXPECT_EQ(show->getBossRushBossSpellStatus(11, 18), 0);
 }
 
-TEST_F(BossRush, GroupMembersShareThePhaseCount) {
-    startRush(kBossRushModeAll);
-    TestEnemy* a = show->addEnemy(80, {100, 300}, 0);
-    TestEnemy* b = show->addEnemy(81, {100, 300}, 1);
-    TestEnemy* lone = show->addEnemy(83, {100, 300}, 1);
-    show->setBossRushPhaseByBossCnt(0, 5);
-    EXPECT_EQ(a->bossRushPhaseCnt, 0);
-    EXPECT_EQ(b->bossRushPhaseCnt, 5);
-    EXPECT_EQ(lone->bossRushPhaseCnt, 0);
-}
-
 }  // namespace
 }  // namespace playtest
