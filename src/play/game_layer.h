@@ -7,11 +7,15 @@
 #include <array>
 #include <list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/scene/scene.h"
 #include "player/my_bullet_kind.h"
 
+namespace eng {
+class AnimationCache;
+}
 class Enemy;
 class EnemyController;
 class MyShip;
@@ -534,4 +538,34 @@ private:
     bool isBastre() const;
     int startBombCount() const;
     void addClampedScore(int points);
+
+    // --- presentation: HUD, backgrounds, screen effects, audio, spell start and cut-in ---
+public:
+    void createLifeGage();
+    void createEnemyMarker();
+    void stopBackgroundScroll() {}
+    void createParticleLayer();
+    void createEnemyShadowLayer();
+    void createLabelLayer();
+    void createMyShipShadowLayer();
+    void createLaserLayer();
+    static void createDamageAnimationCache(eng::AnimationCache* cache, const std::string& damageFrame,
+                                           const std::string& normalFrame, const std::string& name);
+    void showBossSpellEffect();
+    void showBossSpellName();
+    int getLangValue() const;
+    void preloadGameBGM(int stage);
+
+protected:
+    void updateHitMarkers();
+    void updateBackgroundImage();
+    void updateBossGauges();
+    void updateSpellStartSprites();
+    void updateBombBackground();
+    void updateBombCutIn();
+    void retireEndlessChargeEmitter();
+    // The endless emitter of the charge effects that set a lasting control
+    // effect, and that effect; it is stopped once the effect has ended.
+    eng::RefPtr<eng::Node> endlessChargeEmitter;
+    int endlessChargeEffect = 0;
 };

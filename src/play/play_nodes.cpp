@@ -1,0 +1,48 @@
+#include "play/play_nodes.h"
+
+#include "catalogue/text_lang.h"
+#include "engine/platform/device_language.h"
+#include "engine/platform/key_value_store.h"
+#include "play/play_assets.h"
+
+namespace playnodes {
+
+namespace {
+
+std::string assetPath(const std::string& file) { return PlayAssets::assetDirectory() + "/" + file; }
+
+}  // namespace
+
+eng::RefPtr<eng::Label> createNumberLabel() {
+    return eng::Label::createWithBMFont(assetPath("fonts/ascii01.fnt"), "0", eng::TextHAlignment::Left);
+}
+
+eng::RefPtr<eng::Label> createOutlinedLabel(const std::string& text, const std::string& font, float size, int outline) {
+    auto label = eng::Label::createWithSystemFont(text, font, size);
+    if (label) label->enableOutline(eng::Color4B{0, 0, 0, 255}, outline);
+    return label;
+}
+
+eng::RefPtr<eng::ParticleSystem> createParticle(const std::string& plist) {
+    return eng::ParticleSystem::create(assetPath(plist));
+}
+
+eng::RefPtr<eng::Sprite> createPictureOrEmpty(const std::string& file) {
+    eng::RefPtr<eng::Sprite> sprite = PlayAssets::createSpriteFromFile(file);
+    return sprite ? sprite : eng::Sprite::create();
+}
+
+int textLanguage() {
+    const int value = eng::KeyValueStore::shared().getIntegerForKey("SystemLangVal", 0);
+    return velmora::resolveTextLang(value, eng::deviceLanguage());
+}
+
+bool russianPictures() { return textLanguage() == kTextLangRussian; }
+
+std::string languagePicture(const std::string& plain) {
+    if (!russianPictures()) return plain;
+    const size_t dot = plain.rfind('.');
+    return plain.substr(0, dot) + "_rs" + plain.substr(dot);
+}
+
+}  // namespace playnodes
