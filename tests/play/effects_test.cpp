@@ -133,7 +133,7 @@ TEST_F(Effects, ShipMovesAndBossVitalityChanges) {
     EXPECT_EQ(one->getVitality(), 6000);
     EXPECT_EQ(two->getVitality(), 6000);
     EXPECT_EQ(other->getVitality(), 10000);
-    other->setVitality(10001);  // above its initial vitality: not restored
+    other->vitality = 10001;  // above its initial vitality: not restored
     charge(22, 0, 500);
     EXPECT_EQ(other->getVitality(), 10001);
 }

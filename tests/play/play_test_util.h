@@ -58,11 +58,16 @@ public:
         vitality = vitality_;
         vitalityIni = vitality_;
     }
-    bool damage(int power, kMyBullet kind) override {
+    // Plain vitality, with none of the boss driver's phases or pass-on: the
+    // play scene's own rules show on their own.
+    bool damage(int power, kMyBullet /*kind*/) override {
         if (log_) log_->push_back("damage " + std::to_string(power));
-        bool done = Enemy::damage(power, kind);
-        if (done && reportBossDown) GameLayer::getGameLayer()->setStageBossCountNext();
-        return done;
+        vitality -= power;
+        if (vitality >= 0 || finishSetFlg) return finished;
+        finishSetFlg = true;
+        finishCount = 60;
+        if (reportBossDown) GameLayer::getGameLayer()->setStageBossCountNext();
+        return true;
     }
     bool reportBossDown = false;
 
