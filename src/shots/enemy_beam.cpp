@@ -70,7 +70,8 @@ EnemyBeam::EnemyBeam(kEnemyBeam beamType_, float x, float y, float moveAngle_, f
                      float aimAngleRange2_, float width2_, float spareFloat2_, float widthFull2_,
                      float beamLength2_, int lifeFrames_, int outCheckDelay_, int funcNo_, int funcParam1_,
                      int funcParam2_, int funcParam3_)
-    : beamType(beamType_),
+    : StretchedShot(false),
+      beamType(beamType_),
       winSize(eng::Director::shared().getWinSize()),
       moveAngle(moveAngle_),
       baseAngle(moveAngle_),
@@ -118,8 +119,7 @@ void EnemyBeam::update(float) {
     ShotScene& scene = ShotScene::current();
     if (scene.frozen()) return;
     if (finished) {
-        hitHantei = false;
-        shotFadeFrame(*this, frameCount, vanishStep, vanishStart);
+        fadeFrame();
         return;
     }
     if (waitFrames >= 1) {
@@ -274,10 +274,7 @@ void EnemyBeam::narrow() {
 
 void EnemyBeam::beamFunc0(eng::Vec2 p) {
     ShotCorners c = shotRectCorners(p.x, p.y, aimAngle, 2 * halfLength, 0, halfWidth);
-    structX1 = c.x[0], structY1 = c.y[0];
-    structX2 = c.x[1], structY2 = c.y[1];
-    structX3 = c.x[2], structY3 = c.y[2];
-    structX4 = c.x[3], structY4 = c.y[3];
+    setCorners(c);
 }
 
 // Swing about moveAngle2.
@@ -376,5 +373,3 @@ void EnemyBeam::beamFunc14() {
     setPosition(shotOrbitPoint(tf(funcParam1), tf(funcParam2), tf(funcParam3), c, speed2, accel2, frameCount));
     aimAngle = c + speedLimit2;
 }
-
-void EnemyBeam::vanish() { shotFadeStep(*this, vanishStep); }

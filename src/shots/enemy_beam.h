@@ -5,7 +5,7 @@
 // its own, and numbered behaviours swing, orbit, follow, pulse or lie in wait.
 // Built only by EnemyBeam::spriteWithFile; the volley adds it under a beam tag.
 #include "engine/base/ref.h"
-#include "engine/scene/sprite.h"
+#include "shots/stretched_shot.h"
 
 class ShotScene;
 
@@ -25,7 +25,7 @@ enum kEnemyBeam : int {
 // an invalid kind.
 int enemyBeamColour(int kind);
 
-class EnemyBeam : public eng::Sprite {
+class EnemyBeam : public StretchedShot {
 public:
     static eng::RefPtr<EnemyBeam> spriteWithFile(
         kEnemyBeam beamType, int blend, float x, float y, float moveAngle, float angleSpeed, float angleRange,
@@ -48,31 +48,7 @@ public:
     // The per-frame step; the frame time is not used.
     void update(float dt) override;
 
-    virtual bool getFinished() const { return finished; }
-    virtual void setFinished(bool v) { finished = v; }
     virtual kEnemyBeam getBeamType() const { return beamType; }
-    virtual bool getGrazeFlg() const { return grazeFlg; }
-    virtual void setGrazeFlg(bool v) { grazeFlg = v; }
-    virtual int getGrazeCount() const { return grazeCount; }
-    virtual void setGrazeCount(int v) { grazeCount = v; }
-    virtual float getStructX1() const { return structX1; }
-    virtual void setStructX1(float v) { structX1 = v; }
-    virtual float getStructX2() const { return structX2; }
-    virtual void setStructX2(float v) { structX2 = v; }
-    virtual float getStructX3() const { return structX3; }
-    virtual void setStructX3(float v) { structX3 = v; }
-    virtual float getStructX4() const { return structX4; }
-    virtual void setStructX4(float v) { structX4 = v; }
-    virtual float getStructY1() const { return structY1; }
-    virtual void setStructY1(float v) { structY1 = v; }
-    virtual float getStructY2() const { return structY2; }
-    virtual void setStructY2(float v) { structY2 = v; }
-    virtual float getStructY3() const { return structY3; }
-    virtual void setStructY3(float v) { structY3 = v; }
-    virtual float getStructY4() const { return structY4; }
-    virtual void setStructY4(float v) { structY4 = v; }
-    virtual bool getHitHantei() const { return hitHantei; }
-    virtual void setHitHantei(bool v) { hitHantei = v; }
 
     // Recomputes the hit rectangle for an origin at `position`.
     void beamFunc0(eng::Vec2 position);
@@ -89,18 +65,12 @@ public:
     void beamFunc12();
     void beamFunc13();
     void beamFunc14();
-    // One fade step, and the clear's finish; the step does its own fading.
-    void vanish();
-    void vanishFlgSet() {
-        if (!finished) finished = true;
-    }
 
     // Read-outs for tests and tools.
     float getAimAngle() const { return aimAngle; }
     float getMoveAngle() const { return moveAngle; }
     float getCurWidthScale() const { return curWidthScale; }
     float getBeamLength() const { return beamLength; }
-    int getFrameCount() const { return frameCount; }
     int getFuncParam(int i) const { return i == 1 ? funcParam1 : i == 2 ? funcParam2 : funcParam3; }
 
 private:
@@ -115,13 +85,7 @@ private:
     void widen();
     void narrow();
 
-    bool finished = false;
     kEnemyBeam beamType;
-    bool grazeFlg = false;
-    int grazeCount = 0;
-    float structX1 = 0, structX2 = 0, structX3 = 0, structX4 = 0;
-    float structY1 = 0, structY2 = 0, structY3 = 0, structY4 = 0;
-    bool hitHantei = false;
     eng::Size winSize;
     float moveAngle, baseAngle, angleSpeed, angleRange;
     float speed, accel, speedLimit;
@@ -137,7 +101,6 @@ private:
     float width2, spareFloat2, widthFull2, beamLength2;
     int lifeFrames, outCheckDelay;
     int funcNo, funcParam1, funcParam2, funcParam3;
-    int frameCount = 0, vanishStep = 0, vanishStart = 0;
     float baseHalfLength = 0, baseHalfWidth = 0;
     float halfLength = 0, halfWidth = 0;
 };

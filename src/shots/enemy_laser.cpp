@@ -67,7 +67,8 @@ EnemyLaser::EnemyLaser(kEnemyLaser laserType_, float x, float y, float moveAngle
                        int widthFrames2_, float widthTarget2_, float lengthScale2_, int lengthFrames2_,
                        float lengthTarget2_, float speed2_, float accel2_, float speedLimit2_, int lifeFrames_,
                        int outCheckDelay_, int funcNo_, int funcParam1_, int funcParam2_, int funcParam3_)
-    : laserType(laserType_),
+    : StretchedShot(true),
+      laserType(laserType_),
       winSize(eng::Director::shared().getWinSize()),
       moveAngle(moveAngle_),
       scaleStartAge(scaleStartAge_),
@@ -122,9 +123,7 @@ void EnemyLaser::update(float) {
     ShotScene& scene = ShotScene::current();
     if (scene.frozen()) return;
     if (finished) {
-        // Fading: harmless and still.
-        hitHantei = false;
-        shotFadeFrame(*this, frameCount, vanishStep, vanishStart);
+        fadeFrame();
         return;
     }
     if (shotOutCheckDue(outCheckDelay) && shotOutside(getPosition(), getContentSize(), winSize, 10)) {
@@ -212,10 +211,7 @@ void EnemyLaser::motionStep() {
 void EnemyLaser::laserFunc0(eng::Vec2 p) {
     ShotCorners c = shotRectCorners(p.x, p.y, moveAngle, centreOffset + halfLength, centreOffset - halfLength,
                                     halfWidth);
-    structX1 = c.x[0], structY1 = c.y[0];
-    structX2 = c.x[1], structY2 = c.y[1];
-    structX3 = c.x[2], structY3 = c.y[2];
-    structX4 = c.x[3], structY4 = c.y[3];
+    setCorners(c);
 }
 
 void EnemyLaser::laserFunc4() {
@@ -230,5 +226,3 @@ void EnemyLaser::laserFunc5() {
     if (r >= 0) setLaserType(static_cast<kEnemyLaser>(kRiceRed + r));
     ++funcParam3;
 }
-
-void EnemyLaser::vanish() { shotFadeStep(*this, vanishStep); }
