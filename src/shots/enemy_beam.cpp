@@ -111,7 +111,7 @@ EnemyBeam::EnemyBeam(kEnemyBeam beamType_, float x, float y, float moveAngle_, f
       funcParam1(funcParam1_),
       funcParam2(funcParam2_),
       funcParam3(funcParam3_) {
-    velocity = {speed * MyMathUtil::cos(moveAngle), speed * MyMathUtil::sin(moveAngle)};
+    velocity = shotVelocity(speed, moveAngle);
     setPosition(x, y);
 }
 
@@ -148,7 +148,7 @@ void EnemyBeam::update(float) {
     behaviourFirstPart();
     setRotation(shotRotationFor(aimAngle));
     shotAccelerate(speed, accel, speedLimit);
-    velocity = {speed * MyMathUtil::cos(moveAngle), speed * MyMathUtil::sin(moveAngle)};
+    velocity = shotVelocity(speed, moveAngle);
     moveOrigin();
     const eng::Vec2 origin = behaviourPlacesOrigin() ? framePos : getPosition();
 
@@ -189,7 +189,7 @@ void EnemyBeam::phaseChange(ShotScene& scene) {
         accel = accel2;
         speedLimit = speedLimit2;
     }
-    velocity = {speed * MyMathUtil::cos(moveAngle), speed * MyMathUtil::sin(moveAngle)};
+    velocity = shotVelocity(speed, moveAngle);
 }
 
 // Behaviours that set the origin themselves; their hit area is drawn from

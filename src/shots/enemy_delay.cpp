@@ -75,7 +75,7 @@ EnemyDelay::EnemyDelay(int rotateMode_, float x, float y, float moveAngle_, floa
       funcParam2(funcParam2_),
       funcParam3(funcParam3_),
       spinRotation(moveAngle_) {
-    velocity = {speed * MyMathUtil::cos(moveAngle), speed * MyMathUtil::sin(moveAngle)};
+    velocity = shotVelocity(speed, moveAngle);
     setPosition(x, y);
 }
 
@@ -112,7 +112,7 @@ void EnemyDelay::update(float) {
     if (funcNo == 12) delayFunc12();
     if (funcNo == 11) delayFunc11();
     shotAccelerate(speed, accel, speedLimit);
-    velocity = {speed * MyMathUtil::cos(moveAngle), speed * MyMathUtil::sin(moveAngle)};
+    velocity = shotVelocity(speed, moveAngle);
     switch (funcNo) {
         case 14: delayFunc14(); break;
         case 3: delayFunc3(); break;
@@ -135,7 +135,7 @@ void EnemyDelay::phaseChange() {
         accel = accel2;
         speedLimit = speedLimit2;
     }
-    velocity = {speed * MyMathUtil::cos(moveAngle), speed * MyMathUtil::sin(moveAngle)};
+    velocity = shotVelocity(speed, moveAngle);
 }
 
 void EnemyDelay::scaleStep() {

@@ -102,7 +102,7 @@ EnemyLaser::EnemyLaser(kEnemyLaser laserType_, float x, float y, float moveAngle
       funcParam1(funcParam1_),
       funcParam2(funcParam2_),
       funcParam3(funcParam3_) {
-    velocity = {speed * MyMathUtil::cos(moveAngle), speed * MyMathUtil::sin(moveAngle)};
+    velocity = shotVelocity(speed, moveAngle);
     setPosition(x, y);
 }
 
@@ -178,7 +178,7 @@ void EnemyLaser::phaseChange(ShotScene& scene) {
     if (speed2 != -1) speed = speed2;
     if (accel2 != -1) accel = accel2;
     if (speedLimit2 != -1) speedLimit = speedLimit2;
-    velocity = {speed * MyMathUtil::cos(moveAngle), speed * MyMathUtil::sin(moveAngle)};
+    velocity = shotVelocity(speed, moveAngle);
 }
 
 void EnemyLaser::growthStep() {
@@ -201,7 +201,7 @@ void EnemyLaser::motionStep() {
     if (frameCount < moveDelay) {
         velocity = {0, 0};
     } else {
-        velocity = {speed * MyMathUtil::cos(moveAngle), speed * MyMathUtil::sin(moveAngle)};
+        velocity = shotVelocity(speed, moveAngle);
     }
     eng::Vec2 p = getPosition() + velocity;
     setPosition(p);

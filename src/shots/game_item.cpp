@@ -70,7 +70,7 @@ GameItem::GameItem(kGameItem itemType_, float x, float y, float moveAngle_, floa
       funcParam1(funcParam1_),
       funcParam2(funcParam2_),
       funcParam3(funcParam3_) {
-    velocity = {speed * MyMathUtil::cos(moveAngle), speed * MyMathUtil::sin(moveAngle)};
+    velocity = shotVelocity(speed, moveAngle);
     setPosition(x, y);
 }
 
@@ -97,7 +97,7 @@ void GameItem::update(float) {
     if (closeFlg) setItemClose();
     if (funcNo == 1) itemFunc1();
     if (funcNo == 2) itemFunc2();
-    velocity = {speed * MyMathUtil::cos(moveAngle), speed * MyMathUtil::sin(moveAngle)};
+    velocity = shotVelocity(speed, moveAngle);
     setPosition(getPosition() + velocity);
     if (phaseDelay > 0) --phaseDelay;
     ++frameCount;
