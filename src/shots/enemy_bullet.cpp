@@ -96,9 +96,7 @@ EnemyBullet::EnemyBullet(kEnemyBullet bulletType_, float x, float y, bool bombNo
     setPosition(x, y);
 }
 
-eng::Vec2 EnemyBullet::velocityFor(float speed, float angle) {
-    return {speed * MyMathUtil::cos(angle), speed * MyMathUtil::sin(angle)};
-}
+eng::Vec2 EnemyBullet::velocityFor(float speed, float angle) { return shotVelocity(speed, angle); }
 
 void EnemyBullet::showFrame(const char* name) { ShotFrames::show(this, name); }
 

@@ -10,6 +10,7 @@
 class ShotScene;
 struct BulletBehaviours;
 struct BulletRules;
+struct BulletRulesMore;
 
 class EnemyBullet : public eng::Sprite {
 public:
@@ -81,6 +82,7 @@ public:
 private:
     friend struct BulletBehaviours;
     friend struct BulletRules;
+    friend struct BulletRulesMore;
 
     void finishedStep();
     bool outsideField(eng::Vec2 p) const;

@@ -2,7 +2,13 @@
 // The shared motion model of enemy shots and items: turning within a signed
 // limit, accelerating toward a bound, the graze cooldown and the off-screen
 // test. Bullets, lasers, beams, markers and items all move by these.
+#include "app/my_math_util.h"
 #include "engine/base/types.h"
+
+// Per-frame displacement of a shot flying at `speed` toward `angle` degrees.
+inline eng::Vec2 shotVelocity(float speed, float angle) {
+    return {speed * MyMathUtil::cos(angle), speed * MyMathUtil::sin(angle)};
+}
 
 // Adds the turn rate; a positive range caps the direction at base + range, a
 // negative one floors it there, 0 leaves it free.
