@@ -4,7 +4,11 @@
 #include "enemies/enemy.h"
 #include "play/game_layer.h"
 #include "play/selection.h"
+#include "shots/enemy_beam.h"
 #include "shots/enemy_bullet.h"
+#include "shots/enemy_delay.h"
+#include "shots/enemy_laser.h"
+#include "shots/game_item.h"
 
 namespace {
 
@@ -57,12 +61,30 @@ void GameLayer::BossAllClear() {
     clearTagged<Enemy>(*this, removeList, kBossLow, kBossHigh, [](Enemy& e) { e.FinishSelf(); });
 }
 
-// Lasers, beams, their warning markers and items join these with their classes.
-void GameLayer::bulletAllItemClose() {}
-void GameLayer::laserAllClear() {}
+void GameLayer::bulletAllItemClose() {
+    clearTagged<GameItem>(*this, removeList, kTagItemLife, kTagItemShower, [](GameItem& i) { i.setCloseFlg(true); });
+}
+
+// Ends the shots of class Shot under [low, high] and the warning markers
+// under the last of those tags.
+template <class Shot>
+static void clearShotsAndMarkers(GameLayer& g, std::vector<eng::Node*>& list, int low, int high) {
+    clearTagged<eng::Node>(g, list, low, high, [high](eng::Node& n) {
+        if (n.getTag() == high) {
+            if (auto* marker = dynamic_cast<EnemyDelay*>(&n)) marker->setFinished(true);
+        } else if (auto* shot = dynamic_cast<Shot*>(&n)) {
+            shot->setFinished(true);
+            shot->setHitHantei(false);
+        }
+    });
+}
+
+void GameLayer::laserAllClear() { clearShotsAndMarkers<EnemyLaser>(*this, removeList, kLaserLow, kLaserHigh); }
+
 void GameLayer::beamAllClear() {
     // The beams of one phantasm phase outlast every clear.
     if (selectStageNum == kStagePh && selectBossNum == 11 && selectPhaseNum == 24) return;
+    clearShotsAndMarkers<EnemyBeam>(*this, removeList, kBeamLow, kBeamHigh);
 }
 
 bool GameLayer::EnemySerchNum(int slot) {

@@ -7,6 +7,9 @@
 
 #include "play/collision_pass.h"
 #include "player/my_bullet.h"
+#include "shots/enemy_beam.h"
+#include "shots/enemy_laser.h"
+#include "shots/game_item.h"
 
 // --- shape tests ---
 
@@ -97,9 +100,11 @@ void GameLayer::checkCollision() {
         } else if (tag == kTagMyBomb) {
             CollisionPass::bombNode(*this, child);
         } else if (CollisionPass::isItemTag(tag)) {
-            // Items join the pass with their class.
-        } else if (CollisionPass::isLaserTag(tag) || CollisionPass::isBeamTag(tag)) {
-            // Lasers and beams join the pass with their classes.
+            if (auto* item = dynamic_cast<GameItem*>(child)) CollisionPass::item(*this, *item, tag);
+        } else if (CollisionPass::isLaserTag(tag)) {
+            if (auto* laser = dynamic_cast<EnemyLaser*>(child)) CollisionPass::quadShot(*this, *laser);
+        } else if (CollisionPass::isBeamTag(tag)) {
+            if (auto* beam = dynamic_cast<EnemyBeam*>(child)) CollisionPass::quadShot(*this, *beam);
         } else if (CollisionPass::isBodyTag(tag, gameMode)) {
             if (auto* e = dynamic_cast<Enemy*>(child)) CollisionPass::enemyBody(*this, *e);
         } else if (tag == kTagMyBullet) {
