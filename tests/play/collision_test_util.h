@@ -3,6 +3,7 @@
 // makers for the objects the pass meets. Tests call checkCollision directly
 // unless they mean to run whole frames.
 #include "../play/play_test_util.h"
+#include "app/game_data.h"
 #include "play/collision_pass.h"
 #include "player/my_bullet.h"
 #include "shots/game_item.h"
@@ -46,6 +47,10 @@ protected:
     void SetUp() override {
         PlayTest::SetUp();
         set("SelectChara", 17);  // an ordinary character: hit 2.0, graze 15, items 50
+        startScene();
+    }
+    // Builds the play scene from the store as it stands.
+    void startScene() {
         g = CollisionLayer::start(holder);
         eng::Director::shared().runWithScene(holder);
         step();
