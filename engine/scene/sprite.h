@@ -8,28 +8,12 @@
 #include <vector>
 
 #include "engine/base/ref.h"
+#include "engine/render/blend.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 
 namespace eng {
-
-// Blend factors, numbered as the graphics library numbers them.
-enum : uint32_t {
-    kBlendZero = 0,
-    kBlendOne = 1,
-    kBlendSrcAlpha = 0x0302,
-    kBlendOneMinusSrcAlpha = 0x0303,
-    kBlendDstColor = 0x0306,
-    kBlendOneMinusDstColor = 0x0307,
-};
-
-struct BlendFunc {
-    uint32_t src = kBlendSrcAlpha;
-    uint32_t dst = kBlendOneMinusSrcAlpha;
-    constexpr bool operator==(const BlendFunc&) const = default;
-    static constexpr BlendFunc alpha() { return {kBlendSrcAlpha, kBlendOneMinusSrcAlpha}; }
-    static constexpr BlendFunc additive() { return {kBlendSrcAlpha, kBlendOne}; }
-    static constexpr BlendFunc invert() { return {kBlendOneMinusDstColor, kBlendZero}; }
-};
 
 class SpriteFrame : public Ref {
 public:
@@ -40,9 +24,10 @@ public:
     bool isRotated() const { return rotated_; }
     const Vec2& getOffset() const { return offset_; }
     const Size& getOriginalSize() const { return originalSize_; }
-    // Filled by the renderer's texture cache when the texture is loaded.
-    Ref* getTexture() const { return texture_.get(); }
-    void setTexture(Ref* t) { texture_ = t; }
+    // The picture the rectangle lies in; null when it could not be loaded
+    // (the frame still gives its sizes).
+    Texture2D* getTexture() const { return texture_.get(); }
+    void setTexture(Texture2D* t) { texture_ = t; }
 
 private:
     std::string textureName_;
@@ -50,16 +35,40 @@ private:
     bool rotated_ = false;
     Vec2 offset_;
     Size originalSize_;
-    RefPtr<Ref> texture_;
+    RefPtr<Texture2D> texture_;
 };
+
+// Where a frame is drawn in its sprite's space (corners bottom-left,
+// bottom-right, top-left, top-right) and the texture coordinates of each.
+struct FrameQuad {
+    Vec2 pos[4];
+    float u[4] = {}, v[4] = {};
+};
+FrameQuad frameQuad(const SpriteFrame& frame, bool flipX, bool flipY);
 
 class Sprite : public Node {
 public:
     static RefPtr<Sprite> create();
     static RefPtr<Sprite> createWithSpriteFrame(SpriteFrame* frame);
+    // From a frame in the sprite-frame cache; null when there is no such frame.
+    static RefPtr<Sprite> createWithSpriteFrameName(const std::string& name);
+    // From an image file; null when it is missing or unreadable.
+    static RefPtr<Sprite> create(const std::string& file);
+    // The whole texture, or the rect of it (texture pixels, y down).
+    static RefPtr<Sprite> createWithTexture(Texture2D* texture);
+    static RefPtr<Sprite> createWithTexture(Texture2D* texture, const Rect& rect);
     Sprite();
 
+    // Shows another image file; the content size follows it. On failure the
+    // sprite stays as it was and false is returned.
+    bool initWithFile(const std::string& file);
+
     virtual void setSpriteFrame(SpriteFrame* frame);
+    // By name from the sprite-frame cache; an unknown name changes nothing.
+    bool setSpriteFrame(const std::string& frameName);
+    // Shows rect of the current texture (texture pixels, y down); the content size becomes its size.
+    void setTextureRect(const Rect& rect);
+    Texture2D* getTexture() const { return frame_ ? frame_->getTexture() : nullptr; }
     SpriteFrame* getSpriteFrame() const { return frame_.get(); }
     bool isFrameDisplayed(const SpriteFrame* frame) const { return frame_.get() == frame; }
 
@@ -99,14 +108,6 @@ private:
     float delay_ = 0;
     unsigned loops_ = 1;
     bool restore_ = false;
-};
-
-// Filled in by the drawing backend; the core only forwards to it.
-class Renderer {
-public:
-    virtual ~Renderer() = default;
-    virtual void drawSprite(const Sprite& sprite, const AffineTransform& transform, uint8_t opacity,
-                            Color3B color) = 0;
 };
 
 }  // namespace eng

@@ -119,6 +119,12 @@ int runLauncher(int argc, char** argv) {
         return fail("the game did not start");
     }
     if (opt.start == StartScreen::Play) {
+        // The title built by the launch resets the mode flags; write the --set
+        // keys again so the play scene reads exactly what was asked for.
+        for (const auto& [key, value] : opt.storeSets) {
+            kv.setIntegerForKey(key, value);
+            kv.flush();
+        }
         auto play = makePlayScene();
         if (!play) {
             if (trace) std::fclose(trace);

@@ -1,56 +1,263 @@
 #pragma once
-// An enemy or boss on the field. For now this is the least the play scene
-// needs: vitality, the finished flags and the getters it asks; the command
-// lists, the scripts and the boss phases come with the enemies themselves.
+// Every ordinary enemy, familiar and boss. An enemy's behaviour is data: its
+// script (update2) and, for a boss, the stage pattern function append command
+// records to its lists, and the shared per-frame step moves it along its
+// movement timeline and fires the volleys that come due.
+#include <array>
+#include <cstdint>
+#include <list>
+
+#include "enemies/enemy_commands.h"
+#include "enemies/enemy_kind.h"
+#include "engine/base/ref.h"
 #include "engine/scene/sprite.h"
 #include "player/my_bullet_kind.h"
 
 class Enemy : public eng::Sprite {
 public:
-    Enemy() = default;
-    ~Enemy() override = default;
+    using MoveCommand = EnemyMoveCommand;
+    using CreateBulletCommand = EnemyCreateBulletCommand;
+    using CreateLaserCommand = EnemyCreateLaserCommand;
+    using CreateBeamCommand = EnemyCreateBeamCommand;
+    using CreateItemCommand = EnemyCreateItemCommand;
+    using CreateDelayCommand = EnemyCreateDelayCommand;
 
-    // Takes damage; true when this blow finished the enemy. A finished enemy
-    // answers true at once and changes nothing.
-    virtual bool damage(int power, kMyBullet kind);
-    // Starts the death countdown without explosion or score; a second call does nothing.
-    virtual void FinishSelf();
+    // A scratch word of the running script or boss phase: an int or a float
+    // with the same bits, as the code owning the phase decides.
+    union Word {
+        int32_t i;
+        float f;
+    };
+
+    // The enemy of the kind, showing the picture of its kind (kinds 0 and 2 by
+    // look), with its per-frame step scheduled; a boss also gets its four
+    // decorations on the play scene's shadow layer. Null for a kind above 89 or
+    // a picture that is not loaded. backLayerFlg only matters to the spawner.
+    static eng::RefPtr<Enemy> spriteWithFile(int enemyType, int patternId, float x, float y, float moveAngle,
+                                             int vitality, int score, bool backLayerFlg, int noVanishTime,
+                                             int scriptParam1, int scriptParam2, int scriptParam3,
+                                             int scriptParam4, int look);
+    static eng::RefPtr<Enemy> createEnemy(int enemyType, int patternId, float x, float y, float moveAngle,
+                                          int vitality, int score, bool backLayerFlg, int noVanishTime,
+                                          int scriptParam1, int scriptParam2, int scriptParam3,
+                                          int scriptParam4, int look);
+
+    Enemy(int enemyType, int patternId, float x, float y, float moveAngle, int vitality, int score,
+          bool backLayerFlg, int noVanishTime, int scriptParam1, int scriptParam2, int scriptParam3,
+          int scriptParam4, int look);
+    // A bare kind-0 enemy with no picture, for code that builds its own
+    // (the play scene's tests).
+    Enemy();
+    ~Enemy() override;
+
+    virtual bool init() { return true; }
+    // The per-frame step; the frame time is not used.
+    void update(float dt) override;
 
     virtual bool getFinished() const { return finished; }
-    virtual void setFinished(bool f) { finished = f; }
     virtual bool getFinishSetFlg() const { return finishSetFlg; }
-    virtual bool getHitIs() const { return hitIs; }
-    virtual bool getHitByBombIs() const { return hitByBombIs; }
-    virtual float getHitDis() const { return hitDis; }
-    virtual int getScore() const { return score; }
+    virtual int getFinishCount() const { return finishCount; }
+    virtual int getEnemyType() const { return enemyType; }
     virtual int getVitality() const { return vitality; }
-    virtual void setVitality(int v) { vitality = v; }
     virtual int getVitalityIni() const { return vitalityIni; }
+    virtual int getScore() const { return score; }
+    virtual int getNoVanishTime() const { return noVanishTime; }
+    virtual eng::Sprite* getShadow() const { return shadow.get(); }
+    virtual eng::Sprite* getShadow2() const { return shadow2.get(); }
+    virtual eng::Sprite* getShadow3() const { return shadow3.get(); }
+    virtual eng::Sprite* getEnemyMarker() const { return enemyMarker.get(); }
     virtual bool getLaserLocked() const { return laserLocked; }
     virtual void setLaserLocked(bool l) { laserLocked = l; }
-    virtual eng::Sprite* getShadow() const { return nullptr; }
     virtual eng::Vec2 getDistroyPoint() const { return distroyPoint; }
+    virtual void setDistroyPoint(eng::Vec2 p) { distroyPoint = p; }
+    virtual eng::Sprite* getLaserLockMark() const { return laserLockMark; }
+    virtual void setLaserLockMark(eng::Sprite* s) { laserLockMark = s; }
     virtual eng::Vec2 getEOldPoint() const { return eOldPoint; }
     virtual void setEOldPoint(eng::Vec2 p) { eOldPoint = p; }
+    virtual float getHitDis() const { return hitDis; }
+    virtual void setHitDis(float d) { hitDis = d; }
+    virtual bool getHitIs() const { return hitIs; }
+    virtual void setHitIs(bool b) { hitIs = b; }
+    virtual bool getHitByShotIs() const { return hitByShotIs; }
+    virtual void setHitByShotIs(bool b) { hitByShotIs = b; }
+    virtual bool getHitByBombIs() const { return hitByBombIs; }
+    virtual void setHitByBombIs(bool b) { hitByBombIs = b; }
 
-    virtual void setBossNextVitality() {}
-    virtual void resetBulletVariable() {}
-    virtual void deleteAllSpellObject();
+    // Applies a hit; true when the enemy is, or has just become, destroyed.
+    virtual bool damage(int power, kMyBullet kind);
+    // The kind's script, run by the step before the enemy moves; every kind
+    // overrides it, a bare enemy has none.
+    virtual void update2() {}
 
-    // Read and written directly by the play scene.
-    int patternId = 0;
-    int bossRushPhaseCnt = 0;
-    eng::Vec2 eOldPoint;
+    // --- damage, phases and drops ---
+    void setBossNextPhase();
+    bool checkBossSpellPhase() const;
+    bool checkBossNomalPhase() const;
+    void resetBulletVariable();
+    void deleteAllSpellObject();
+    void FinishSelf();
+    void setBossNextVitality();
+    void emitItemDravik(int kind);
+    void emitItemLumsk();
+    void emitItemBounus();
+    void emitBulletLast();
 
-protected:
+    // --- the step's parts ---
+    void setDxDyByMoveCommand();
+    void createBulletsByCommand();
+    void createLasersByCommand();
+    void createBeamsByCommand();
+    void createItemsByCommand();
+    void setBossLifeGage();
+    void createBullets1(const CreateBulletCommand& c);
+    void createLasers1(const CreateLaserCommand& c);
+    void createBeams1(const CreateBeamCommand& c);
+    void createItems1(const CreateItemCommand& c);
+
+    // Timeline helpers kept with the class; each appends a segment and returns it.
+    eng::Sprite* createLifeGage();
+    MoveCommand& moveBy(float dx, float dy, int duration, bool easeFlg, int wallMode, int wallCount,
+                        int extraParam, int stopFlg);
+    MoveCommand& moveTo(float x, float y, int duration, bool easeFlg, int wallMode, int wallCount,
+                        int extraParam, int stopFlg);
+    MoveCommand& stopMove(int duration, int wallMode, int wallCount, int extraParam, int stopFlg);
+    MoveCommand& moveWithAngleSpeed(float moveAngle, float speed, float angleStep, int duration, int wallMode,
+                                    int wallCount, int extraParam, int stopFlg);
+    MoveCommand& moveSineCurve(float moveAngle, float speed, float dx, float dy, float angleStep, int duration,
+                               int wallMode, int wallCount, int extraParam, int stopFlg);
+
+    // --- stage pattern functions (one source file each under patterns/) ---
+    void setBossBullet11();
+    void setBossBullet12();
+    void setBossBullet13();
+    void setBossBullet14();
+    void setBossBullet15();
+    void setBossBullet16();
+    void setBossBullet17();
+    void setBossBullet18();
+    void setBossBullet19();
+    void setBossBullet20();
+    void setBossBullet21();
+    void setBossBullet22();
+    void setBossBulletWenlo();
+
+    // The picture frame name and hit radius of a kind and look; an empty name
+    // when the kind or look has no picture.
+    struct Look {
+        const char* frame;
+        float hitDis;
+    };
+    static Look lookOf(int enemyType, int look);
+
+    // --- state; read and written directly by the play scene and the patterns ---
     bool finished = false;
     bool finishSetFlg = false;
-    bool hitIs = true;
-    bool hitByBombIs = true;
-    bool laserLocked = false;
-    float hitDis = 10.0f;
-    int score = 0;
+    int finishCount = 0;
+    int enemyType = kEnemy01;
     int vitality = 1000;
     int vitalityIni = 1000;
+    int score = 0;
+    int noVanishTime = 0;
+    // The boss decorations are held strongly: a restarted game may leave the
+    // play scene they were added to gone while this enemy is still alive.
+    eng::RefPtr<eng::Sprite> shadow;
+    eng::RefPtr<eng::Sprite> shadow2;
+    eng::RefPtr<eng::Sprite> shadow3;
+    eng::RefPtr<eng::Sprite> enemyMarker;
+    bool laserLocked = false;
     eng::Vec2 distroyPoint;
+    eng::Sprite* laserLockMark = nullptr;
+    eng::Vec2 eOldPoint;
+    float hitDis = 0;
+    bool hitIs = true;
+    bool hitByShotIs = true;
+    bool hitByBombIs = true;
+    int patternId = 0;
+    int bossRushPhaseCnt = 0;
+    std::list<MoveCommand> moveCommandList;
+    std::list<CreateBulletCommand> bulletCommandList;
+    std::list<CreateLaserCommand> laserCommandList;
+    std::list<CreateBeamCommand> beamCommandList;
+    std::list<CreateDelayCommand> delayCommandList;
+    std::list<CreateItemCommand> itemCommandList;
+    eng::Size winSize;
+    int look = 0;
+    float moveAngle = 270;
+    float speed = 0;
+    int age = 0;
+    eng::Vec2 velocity;
+    int wallMode = 0;
+    int wallCount = 0;
+    int moveExtraParam = 0;
+    int moveStopFlg = 0;
+    int selectLevelNum = 11;
+    int selectStageNum = 11;
+    int selectCharaNum = 11;
+    int selectBossNum = 11;
+    int selectPhaseNum = 11;
+    bool spellPracticeFlg = false;
+    bool bossPracticeFlg = false;
+    bool bossRushFlg = false;
+    int bossRushMode = 11;
+    std::array<Word, 20> bulletVariable{};
+    float rotateAngle = 0;
+    int scriptParam1 = 0;
+    int scriptParam2 = 0;
+    int scriptParam3 = 0;
+    int scriptParam4 = 0;
+    int phaseFrame = 0;
+    int patternFrame = 0;
+    int bossPhase = 11;
+    bool lastPhaseFlg = false;
+    int dispVitality = 100;
+    int phaseStartDelay = 0;
+    int limitTimeStart = 0;
+    bool damageCutFlg = false;
+    float seVolume = 0.5f;
+
+protected:
+    void stepDeathCountdown();
+    void stepDecorations();
+    void stepSpellCircles();
+    template <class Command, class Fire>
+    void runVolleys(std::list<Command>& list, Fire fire);
+    void addDecorations();
+    // Clears the field of enemy shots, the pending shot volleys and the
+    // ordinary enemies and familiars.
+    void sweepField();
+    void hideWithDecorations();
+
+    size_t movesSeen_ = 0;  // movement segments already checked against the clock
+};
+
+// Kind 0: ordinary enemies and familiars, scripted by their pattern id.
+class Enemy01 : public Enemy {
+public:
+    using Enemy::Enemy;
+    void update2() override;
+};
+
+// Kinds 1..8 exist but no stage creates them; their scripts come separately.
+#define VELMORA_QUIET_ENEMY(Name)      \
+    class Name : public Enemy {        \
+    public:                            \
+        using Enemy::Enemy;            \
+        void update2() override {}     \
+    };
+VELMORA_QUIET_ENEMY(Enemy02)
+VELMORA_QUIET_ENEMY(Enemy03)
+VELMORA_QUIET_ENEMY(Enemy04)
+VELMORA_QUIET_ENEMY(Enemy05)
+VELMORA_QUIET_ENEMY(Enemy06)
+VELMORA_QUIET_ENEMY(Enemy07)
+VELMORA_QUIET_ENEMY(Enemy08)
+VELMORA_QUIET_ENEMY(Enemy09)
+VELMORA_QUIET_ENEMY(EnemyGround01)
+#undef VELMORA_QUIET_ENEMY
+
+// Kinds 9..89: the boss phase driver.
+class EnemyBoss01 : public Enemy {
+public:
+    using Enemy::Enemy;
+    void update2() override;
 };

@@ -56,7 +56,8 @@ TEST_F(FrameStep, TheTimeOutHitsOnlyTheFirstBossOfTheList) {
     EXPECT_TRUE(first->getFinishSetFlg());
     EXPECT_TRUE(second.empty());
     EXPECT_FALSE(other->getFinishSetFlg());
-    // A finished enemy leaves the list and the scene on the next step.
+    // Once its death countdown is over, the killed boss leaves the list and the scene on the next step.
+    first->finished = true;
     step();
     EXPECT_EQ(g->getEnemyList().size(), 2u);
 }

@@ -1,0 +1,22 @@
+#include "engine/backend/letterbox.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+Letterbox Letterbox::fit(int outputWidth, int outputHeight, Size design, bool integerScale) {
+    Letterbox lb;
+    lb.design = design;
+    lb.outputWidth = std::max(outputWidth, 1);
+    lb.outputHeight = std::max(outputHeight, 1);
+    float fitScale = std::min(static_cast<float>(lb.outputWidth) / design.width,
+                              static_cast<float>(lb.outputHeight) / design.height);
+    lb.scale = (integerScale && fitScale >= 1) ? std::floor(fitScale) : fitScale;
+    // Whole-pixel offsets keep integer scales crisp.
+    lb.offsetX = std::floor((static_cast<float>(lb.outputWidth) - design.width * lb.scale) * 0.5f);
+    lb.offsetY = std::floor((static_cast<float>(lb.outputHeight) - design.height * lb.scale) * 0.5f);
+    return lb;
+}
+
+}  // namespace eng

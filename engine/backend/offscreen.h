@@ -1,0 +1,48 @@
+#pragma once
+// Headless drawing: SDL's software renderer into a surface of our own, so a
+// frame can be looked at pixel by pixel or written to a PNG on a machine
+// without a display.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/backend/sdl_renderer.h"
+
+namespace eng {
+
+class Node;
+
+class OffscreenRenderer {
+public:
+    // An output of width x height pixels with the design area letterboxed in
+    // it; null if SDL cannot make the surface or renderer.
+    static std::unique_ptr<OffscreenRenderer> create(int width = 320, int height = 480, bool integerScale = true);
+    ~OffscreenRenderer();
+
+    // Clears, draws the tree, and finishes the frame.
+    void render(Node* root);
+    // The director's running scene (the transition while one runs).
+    void renderRunningScene();
+
+    SdlRenderer& renderer() { return *renderer_; }
+    const Letterbox& letterbox() const { return renderer_->letterbox(); }
+    SDL_Surface* surface() const { return surface_; }
+
+    // Output pixel (y down); transparent black outside the output.
+    Color4B pixel(int x, int y) const;
+    // The pixel that shows a design point.
+    Color4B designPixel(Vec2 p) const;
+    bool savePng(const std::string& path) const;
+
+private:
+    OffscreenRenderer() = default;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+};
+
+// Draws the running scene headless into a PNG of the design size times scale.
+bool saveScreenshot(const std::string& path, int scale = 1);
+
+}  // namespace eng

@@ -1,0 +1,284 @@
+#include "engine/backend/sdl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/node.h"
+
+namespace eng {
+
+namespace {
+
+SDL_BlendFactor sdlFactor(uint32_t gl) {
+    switch (gl) {
+        case kBlendZero: return SDL_BLENDFACTOR_ZERO;
+        case kBlendOne: return SDL_BLENDFACTOR_ONE;
+        case kBlendSrcColor: return SDL_BLENDFACTOR_SRC_COLOR;
+        case kBlendOneMinusSrcColor: return SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR;
+        case kBlendSrcAlpha: return SDL_BLENDFACTOR_SRC_ALPHA;
+        case kBlendOneMinusSrcAlpha: return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+        case kBlendDstAlpha: return SDL_BLENDFACTOR_DST_ALPHA;
+        case kBlendOneMinusDstAlpha: return SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA;
+        case kBlendDstColor: return SDL_BLENDFACTOR_DST_COLOR;
+        case kBlendOneMinusDstColor: return SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR;
+        default: return SDL_BLENDFACTOR_ONE;
+    }
+}
+
+// The built-in mode closest to a blend function, for renderers that compose none.
+SDL_BlendMode nearestBuiltIn(const BlendFunc& b) {
+    if (b.dst == kBlendOne) return SDL_BLENDMODE_ADD;
+    if (b.src == kBlendDstColor && b.dst == kBlendZero) return SDL_BLENDMODE_MOD;
+    if (b.src == kBlendOne && b.dst == kBlendZero) return SDL_BLENDMODE_NONE;
+    return SDL_BLENDMODE_BLEND;
+}
+
+SDL_BlendMode exactMode(const BlendFunc& b) {
+    if (b == BlendFunc::alpha()) return SDL_BLENDMODE_BLEND;
+    if (b == BlendFunc::additive()) return SDL_BLENDMODE_ADD;
+    // Colour as asked; alpha kept as the usual "over" (the inverting flash keeps it as it is).
+    const bool keepAlpha = b == BlendFunc::invert();
+    return SDL_ComposeCustomBlendMode(sdlFactor(b.src), sdlFactor(b.dst), SDL_BLENDOPERATION_ADD,
+                                      keepAlpha ? SDL_BLENDFACTOR_ZERO : SDL_BLENDFACTOR_ONE,
+                                      keepAlpha ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD);
+}
+
+uint8_t mul8(int a, int b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
+    : renderer_(renderer), surface_(softwareTarget) {
+    int w = 320, h = 480;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    letterbox_ = Letterbox::fit(w, h, Size(320, 480));
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [key, e] : textures_) {
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    }
+    if (fadeTarget_) SDL_DestroyTexture(fadeTarget_);
+}
+
+void SdlRenderer::applyClip() {
+    Rect vp = letterbox_.viewport();
+    SDL_Rect clip{static_cast<int>(std::lround(vp.origin.x)), static_cast<int>(std::lround(vp.origin.y)),
+                  static_cast<int>(std::lround(vp.size.width)), static_cast<int>(std::lround(vp.size.height))};
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SdlRenderer::beginFrame() {
+    drawCalls_ = 0;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    applyClip();
+}
+
+void SdlRenderer::endFrame() {
+    flush();
+    SDL_RenderFlush(renderer_);
+    if (++framesSinceSweep_ >= 60) {
+        framesSinceSweep_ = 0;
+        for (auto it = textures_.begin(); it != textures_.end();) {
+            if (it->second.hold->referenceCount() == 1) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = textures_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
+void SdlRenderer::renderNode(Node* root) {
+    if (root) root->visit(this, AffineTransform{}, 255, Color3B{});
+}
+
+SDL_Texture* SdlRenderer::sdlTexture(Texture2D* t) {
+    if (!t) return nullptr;
+    auto it = textures_.find(t);
+    if (it != textures_.end()) return it->second.texture;
+    TextureEntry e;
+    e.hold = t;
+    if (const DecodedImage* img = t->getImage()) {
+        e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img->width,
+                                      img->height);
+        if (e.texture) {
+            SDL_UpdateTexture(e.texture, nullptr, img->rgba.data(), img->width * 4);
+            SDL_SetTextureScaleMode(e.texture, t->isAliased() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        }
+    }
+    textures_.emplace(t, e);
+    return e.texture;
+}
+
+bool SdlRenderer::applyBlend(SDL_Texture* t, const BlendFunc& b) {
+    SDL_BlendMode mode = exactMode(b);
+    int rc = t ? SDL_SetTextureBlendMode(t, mode) : SDL_SetRenderDrawBlendMode(renderer_, mode);
+    if (rc == 0) return true;
+    mode = nearestBuiltIn(b);
+    if (t)
+        SDL_SetTextureBlendMode(t, mode);
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+    return false;
+}
+
+void SdlRenderer::submit(SDL_Texture* texture) {
+    if (verts_.empty()) return;
+    SDL_RenderGeometry(renderer_, texture, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+    ++drawCalls_;
+    verts_.clear();
+    indices_.clear();
+}
+
+void SdlRenderer::flush() {
+    if (verts_.empty()) return;
+    SDL_Texture* tex = sdlTexture(batchTexture_.get());
+    if (batchTexture_ && !tex) {  // a picture that does not decode draws nothing
+        verts_.clear();
+        indices_.clear();
+        return;
+    }
+    applyBlend(tex, batchBlend_);
+    submit(tex);
+}
+
+void SdlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size_t vertexCount, const int* indices,
+                                size_t indexCount, const BlendFunc& blend) {
+    if (vertexCount == 0 || indexCount == 0) return;
+    if (blend == BlendFunc::invert() && surface_ && !toTexture_) {
+        SDL_Texture* probe = sdlTexture(texture);
+        if (!probe || SDL_SetTextureBlendMode(probe, exactMode(blend)) != 0) {
+            flush();
+            drawInvertedByHand(texture, vertices, indices, indexCount);
+            return;
+        }
+    }
+    if (texture != batchTexture_ || !(blend == batchBlend_)) {
+        flush();
+        batchTexture_ = texture;
+        batchBlend_ = blend;
+    }
+    const int base = static_cast<int>(verts_.size());
+    for (size_t i = 0; i < vertexCount; ++i) {
+        const Vertex& v = vertices[i];
+        Vec2 p = letterbox_.toPixels(v.pos);
+        verts_.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a},
+                                    SDL_FPoint{v.u, v.v}});
+    }
+    for (size_t i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
+}
+
+// out = src * (1 - dst), weighted by the source's coverage so that the
+// picture's transparent parts leave what lies below alone.
+void SdlRenderer::drawInvertedByHand(Texture2D* texture, const Vertex* vertices, const int* indices,
+                                     size_t indexCount) {
+    SDL_RenderFlush(renderer_);
+    const DecodedImage* img = texture ? texture->getImage() : nullptr;
+    if (texture && !img) return;
+    if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+    Rect vp = letterbox_.viewport();
+    const int clipX0 = std::max(0, static_cast<int>(vp.origin.x));
+    const int clipY0 = std::max(0, static_cast<int>(vp.origin.y));
+    const int clipX1 = std::min(surface_->w, static_cast<int>(vp.origin.x + vp.size.width));
+    const int clipY1 = std::min(surface_->h, static_cast<int>(vp.origin.y + vp.size.height));
+    for (size_t t = 0; t + 2 < indexCount; t += 3) {
+        const Vertex* tv[3] = {&vertices[indices[t]], &vertices[indices[t + 1]], &vertices[indices[t + 2]]};
+        Vec2 p[3];
+        for (int k = 0; k < 3; ++k) p[k] = letterbox_.toPixels(tv[k]->pos);
+        const float area = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
+        if (area == 0) continue;
+        const int x0 = std::max(clipX0, static_cast<int>(std::floor(std::min({p[0].x, p[1].x, p[2].x}))));
+        const int x1 = std::min(clipX1, static_cast<int>(std::ceil(std::max({p[0].x, p[1].x, p[2].x}))));
+        const int y0 = std::max(clipY0, static_cast<int>(std::floor(std::min({p[0].y, p[1].y, p[2].y}))));
+        const int y1 = std::min(clipY1, static_cast<int>(std::ceil(std::max({p[0].y, p[1].y, p[2].y}))));
+        for (int y = y0; y < y1; ++y) {
+            auto* row = reinterpret_cast<uint8_t*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch);
+            for (int x = x0; x < x1; ++x) {
+                const float cx = static_cast<float>(x) + 0.5f, cy = static_cast<float>(y) + 0.5f;
+                const float w0 = ((p[1].x - cx) * (p[2].y - cy) - (p[2].x - cx) * (p[1].y - cy)) / area;
+                const float w1 = ((p[2].x - cx) * (p[0].y - cy) - (p[0].x - cx) * (p[2].y - cy)) / area;
+                const float w2 = 1 - w0 - w1;
+                if (w0 < 0 || w1 < 0 || w2 < 0) continue;
+                int sr = 255, sg = 255, sb = 255, sa = 255;
+                if (img) {
+                    const float u = w0 * tv[0]->u + w1 * tv[1]->u + w2 * tv[2]->u;
+                    const float v = w0 * tv[0]->v + w1 * tv[1]->v + w2 * tv[2]->v;
+                    const int tx = std::clamp(static_cast<int>(u * static_cast<float>(img->width)), 0, img->width - 1);
+                    const int ty = std::clamp(static_cast<int>(v * static_cast<float>(img->height)), 0, img->height - 1);
+                    const uint8_t* texel = img->rgba.data() + (size_t(ty) * size_t(img->width) + size_t(tx)) * 4;
+                    sr = texel[0], sg = texel[1], sb = texel[2], sa = texel[3];
+                }
+                const Color4B& c = tv[0]->color;
+                sr = mul8(sr, c.r), sg = mul8(sg, c.g), sb = mul8(sb, c.b), sa = mul8(sa, c.a);
+                if (sa == 0) continue;
+                uint32_t* px = reinterpret_cast<uint32_t*>(row) + x;
+                uint8_t dr, dg, db, da;
+                SDL_GetRGBA(*px, surface_->format, &dr, &dg, &db, &da);
+                auto mix = [&](int s, int d) {
+                    int inverted = mul8(s, 255 - d);
+                    return static_cast<uint8_t>(d + ((inverted - d) * sa) / 255);
+                };
+                *px = SDL_MapRGBA(surface_->format, mix(sr, dr), mix(sg, dg), mix(sb, db), da);
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+}
+
+void SdlRenderer::drawTiledFade(Scene* out, Scene* in, float progress) {
+    flush();
+    const int w = letterbox_.outputWidth, h = letterbox_.outputHeight;
+    if (!fadeTarget_ || fadeTargetW_ != w || fadeTargetH_ != h) {
+        if (fadeTarget_) SDL_DestroyTexture(fadeTarget_);
+        fadeTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        fadeTargetW_ = w;
+        fadeTargetH_ = h;
+    }
+    if (!fadeTarget_ || SDL_SetRenderTarget(renderer_, fadeTarget_) != 0) {
+        // No render targets: show the incoming scene once the front has passed half way.
+        renderNode(progress < 0.5f ? static_cast<Node*>(out) : static_cast<Node*>(in));
+        return;
+    }
+    // The outgoing scene into its own picture...
+    toTexture_ = true;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    applyClip();
+    renderNode(out);
+    flush();
+    SDL_SetRenderTarget(renderer_, nullptr);
+    toTexture_ = false;
+    applyClip();
+    // ...the incoming one behind it, then the old picture tile by tile on top.
+    renderNode(in);
+    flush();
+    const float tw = letterbox_.design.width / TransitionTiledFade::kColumns;
+    const float th = letterbox_.design.height / TransitionTiledFade::kRows;
+    for (int row = 0; row < TransitionTiledFade::kRows; ++row) {
+        for (int col = 0; col < TransitionTiledFade::kColumns; ++col) {
+            float fade = TransitionTiledFade::tileFade(col, row, progress);
+            if (fade >= 1) continue;
+            const uint8_t a = static_cast<uint8_t>(std::lround(255 * (1 - fade)));
+            const int base = static_cast<int>(verts_.size());
+            const Vec2 corners[4] = {{col * tw, row * th}, {(col + 1) * tw, row * th},
+                                     {col * tw, (row + 1) * th}, {(col + 1) * tw, (row + 1) * th}};
+            for (const Vec2& c : corners) {
+                Vec2 p = letterbox_.toPixels(c);
+                verts_.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, SDL_Color{255, 255, 255, a},
+                                            SDL_FPoint{p.x / static_cast<float>(w), p.y / static_cast<float>(h)}});
+            }
+            for (int k : {0, 1, 2, 2, 1, 3}) indices_.push_back(base + k);
+        }
+    }
+    SDL_SetTextureBlendMode(fadeTarget_, SDL_BLENDMODE_BLEND);
+    submit(fadeTarget_);
+}
+
+}  // namespace eng

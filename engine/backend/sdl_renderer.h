@@ -1,0 +1,77 @@
+#pragma once
+// The renderer on top of SDL_Renderer: the window's GPU or software renderer,
+// or a software renderer drawing into a surface for headless screenshots.
+// Consecutive triangles of one texture and blend function go out as one
+// SDL_RenderGeometry call. Blend functions the SDL renderer cannot compose
+// fall back to the nearest built-in mode, except the inverting one, which is
+// drawn by hand when the target is a surface we can reach.
+#include <SDL.h>
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/backend/letterbox.h"
+#include "engine/director/transition.h"
+#include "engine/render/renderer.h"
+
+namespace eng {
+
+class Node;
+
+class SdlRenderer : public Renderer, public TransitionTiledFade::TileRenderer {
+public:
+    // Neither is owned. softwareTarget: the surface a software renderer draws
+    // into (lets the inverting blend be drawn exactly).
+    explicit SdlRenderer(SDL_Renderer* renderer, SDL_Surface* softwareTarget = nullptr);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void setLetterbox(const Letterbox& lb) { letterbox_ = lb; }
+    const Letterbox& letterbox() const { return letterbox_; }
+
+    // Clears the output to black and clips drawing to the design area.
+    void beginFrame();
+    // Sends what is batched; drops SDL textures of pictures nobody holds any more.
+    void endFrame();
+    // Draws a node tree (usually a scene) at the identity transform.
+    void renderNode(Node* root);
+    void flush();
+
+    void drawTriangles(Texture2D* texture, const Vertex* vertices, size_t vertexCount, const int* indices,
+                       size_t indexCount, const BlendFunc& blend) override;
+    void drawTiledFade(Scene* out, Scene* in, float progress) override;
+
+    // SDL_RenderGeometry calls since beginFrame.
+    size_t drawCallsThisFrame() const { return drawCalls_; }
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
+
+private:
+    struct TextureEntry {
+        RefPtr<Texture2D> hold;
+        SDL_Texture* texture = nullptr;
+    };
+    SDL_Texture* sdlTexture(Texture2D* t);
+    bool applyBlend(SDL_Texture* t, const BlendFunc& b);
+    void applyClip();
+    void drawInvertedByHand(Texture2D* texture, const Vertex* vertices, const int* indices, size_t indexCount);
+    void submit(SDL_Texture* texture);
+
+    SDL_Renderer* renderer_;
+    SDL_Surface* surface_;
+    Letterbox letterbox_;
+    std::unordered_map<const Texture2D*, TextureEntry> textures_;
+    SDL_Texture* fadeTarget_ = nullptr;
+    int fadeTargetW_ = 0, fadeTargetH_ = 0;
+    bool toTexture_ = false;
+
+    // The batch being gathered.
+    RefPtr<Texture2D> batchTexture_;
+    BlendFunc batchBlend_;
+    std::vector<SDL_Vertex> verts_;
+    std::vector<int> indices_;
+    size_t drawCalls_ = 0;
+    unsigned framesSinceSweep_ = 0;
+};
+
+}  // namespace eng

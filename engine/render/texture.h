@@ -1,0 +1,49 @@
+#pragma once
+// A picture the renderers draw from. Its size is known as soon as it is made
+// (read from the PNG header), so headless runs get content sizes without
+// decoding; the pixels are decoded the first time a renderer asks for them.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/ref.h"
+#include "engine/base/types.h"
+#include "engine/resources/image_decode.h"
+
+namespace eng {
+
+class Texture2D : public Ref {
+public:
+    // Null when the bytes are not a picture we can read.
+    static RefPtr<Texture2D> createWithEncodedData(std::vector<uint8_t> encoded, const std::string& name);
+    // rgba: width * height * 4 bytes, rows top to bottom.
+    static RefPtr<Texture2D> createWithPixels(int width, int height, std::vector<uint8_t> rgba,
+                                              const std::string& name);
+
+    const std::string& getName() const { return name_; }
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
+    Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+
+    // The decoded pixels, or null when decoding fails.
+    const DecodedImage* getImage() const;
+
+    // Nearest ("aliased") or smooth sampling.
+    void setAliasTexParameters() { aliased_ = true; }
+    void setAntiAliasTexParameters() { aliased_ = false; }
+    bool isAliased() const { return aliased_; }
+
+private:
+    Texture2D() = default;
+    std::string name_;
+    int width_ = 0, height_ = 0;
+    bool aliased_ = false;
+    mutable std::vector<uint8_t> encoded_;  // dropped once decoded
+    mutable DecodedImage image_;
+    mutable bool decoded_ = false, decodeFailed_ = false;
+};
+
+// Width and height from a PNG header; false for anything else.
+bool readPngSize(const std::vector<uint8_t>& bytes, int& width, int& height);
+
+}  // namespace eng

@@ -1,0 +1,76 @@
+#include "engine/resources/sprite_frame_cache.h"
+
+#include "engine/resources/file_utils.h"
+#include "engine/resources/sprite_sheet.h"
+#include "engine/resources/texture_cache.h"
+
+namespace eng {
+
+SpriteFrameCache& SpriteFrameCache::shared() {
+    static SpriteFrameCache instance;
+    return instance;
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) { return load(plist, nullptr); }
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {
+    return load(plist, &textureFile);
+}
+
+bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const {
+    std::string path = FileUtils::shared().fullPathForFilename(plist);
+    return !path.empty() && namesByFile_.count(path) > 0;
+}
+
+bool SpriteFrameCache::load(const std::string& plist, const std::string* textureFile) {
+    std::string path = FileUtils::shared().fullPathForFilename(plist);
+    if (path.empty()) return false;
+    if (namesByFile_.count(path)) return true;
+    auto sheet = loadSpriteSheet(path);
+    if (!sheet) return false;
+
+    std::string texName;
+    if (textureFile)
+        texName = *textureFile;
+    else if (!sheet->textureFileName.empty())
+        texName = FileUtils::joinPath(FileUtils::directoryOf(plist), sheet->textureFileName);
+    else
+        texName = FileUtils::replaceExtension(plist, ".png");
+    Texture2D* texture = TextureCache::shared().addImage(texName);
+
+    std::vector<std::string>& names = namesByFile_[path];
+    for (const SheetFrame& sf : sheet->frames) {
+        RefPtr<SpriteFrame> f = SpriteFrame::create(texName, sf.rect, sf.rotated, sf.offset, sf.originalSize);
+        f->setTexture(texture);
+        frames_[sf.name] = f;
+        names.push_back(sf.name);
+        for (const auto& alias : sf.aliases) {
+            frames_[alias] = f;
+            names.push_back(alias);
+        }
+    }
+    return true;
+}
+
+void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
+    if (frame) frames_[name] = frame;
+}
+
+SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
+    auto it = frames_.find(name);
+    return it == frames_.end() ? nullptr : it->second.get();
+}
+
+void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
+    auto it = namesByFile_.find(FileUtils::shared().fullPathForFilename(plist));
+    if (it == namesByFile_.end()) return;
+    for (const auto& n : it->second) frames_.erase(n);
+    namesByFile_.erase(it);
+}
+
+void SpriteFrameCache::removeSpriteFrames() {
+    frames_.clear();
+    namesByFile_.clear();
+}
+
+}  // namespace eng

@@ -1,0 +1,22 @@
+#pragma once
+// Where enemies get their pictures: sprite frames from the loaded sheets and
+// whole image files for the boss decorations. One place to change when the
+// drawing layer takes over from the play scene's asset adapter.
+#include <string>
+
+#include "engine/base/ref.h"
+#include "engine/scene/sprite.h"
+#include "play/play_assets.h"
+
+inline eng::RefPtr<eng::SpriteFrame> enemyFrame(const std::string& name) {
+    if (name.empty()) return nullptr;
+    return PlayAssets::findFrame(name);
+}
+
+inline eng::RefPtr<eng::Sprite> enemyImage(const std::string& file) {
+    return PlayAssets::createSpriteFromFile(file);
+}
+
+// A named frame animation built by the play scene, or null. The play scene
+// has no animation cache yet, so there is none.
+inline eng::Animation* enemyAnimation(const std::string& /*name*/) { return nullptr; }

@@ -1,0 +1,140 @@
+#pragma once
+// Pieces every menu screen shares: the store idioms (write then flush), the
+// volumes, the menu music, menu sounds, the text language, record keys and
+// the progress tests, the screen fade and leave guard, and the few nodes that
+// every menu screen builds the same way (control strip, header bar, arrows,
+// system-font labels).
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "engine/base/types.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
+#include "engine/ui/menu.h"
+#include "screens/simple_screen.h"  // makeScreenScene<L>(): the scene of one new screen
+
+// --- store ---------------------------------------------------------------
+
+int readStoreInt(std::string_view key, int defaultValue = 0);
+// Every write of the game is followed by a flush.
+void writeStoreInt(std::string_view key, int value);
+
+// "BGMVolume" or "SEVolume" (0..100, default 50) as a 0..1 volume.
+float readVolume(std::string_view key);
+
+// A record key: the prefix followed by the decimal selection codes with no
+// separator (difficulty, stage, character, boss, phase, rank; as many as the
+// record needs).
+std::string makeRecordKey(std::string_view prefix, std::initializer_list<int> codes);
+
+// Progress tests on the play records.
+// The spell card of that difficulty, stage, character, boss and phase has been met.
+bool isSpellMet(int level, int stage, int chara, int boss, int phase);
+// ... and captured at least once.
+bool isSpellCaptured(int level, int stage, int chara, int boss, int phase);
+// The character cleared the stage at the difficulty, with or without continues.
+bool isStageCleared(int level, int stage, int chara);
+
+// --- language --------------------------------------------------------------
+
+// The "SystemLangVal" setting as stored (default 0).
+int readLangSetting();
+// The kTextLang of a setting value: 1..5 pick a language, anything else
+// follows the device, and a device language without texts reads English.
+int textLangOf(int langSetting);
+// The kTextLang the screens show now.
+int screenTextLang();
+
+// Picks the text of the text language from a five-language row written in
+// the order Japanese, English, Chinese, Russian, Spanish.
+struct LangText {
+    const char* ja;
+    const char* en;
+    const char* zh;
+    const char* ru;
+    const char* es;
+    const char* in(int textLang) const;
+};
+
+// --- audio -------------------------------------------------------------------
+
+// How the menu music is started when a screen opens: the title and the stage
+// select stop only the id of the music last started, the difficulty and
+// character selects stop every sound first.
+enum class MenuBgmStop { OnlyMenuId, All };
+
+// While "BGMTitle" reads 0: writes it 1, stops (as asked), plays
+// "bgm_menu.m4a" looped at bgmVolume and keeps its id in menuBgmId and
+// "BGMMenuId". Otherwise the playing music goes on untouched.
+void startMenuBgm(int& menuBgmId, float bgmVolume, MenuBgmStop stop);
+
+// What every menu screen reads as it opens: "BGMVolume" and "SEVolume" as
+// volumes and "BGMMenuId", the id of the music playing.
+void readScreenAudio(float& bgmVolume, float& seVolume, int& menuBgmId);
+
+inline constexpr const char* kSeDecide = "se_decide.m4a";
+inline constexpr const char* kSeCancel = "se_cansel.m4a";
+inline constexpr const char* kSeSelect = "se_select.m4a";
+
+// A menu sound, once, at the screen's effect volume.
+void playSe(const char* file, float seVolume);
+
+// --- moving between screens ----------------------------------------------
+
+// Replaces the running scene under the 0.5-second tiled fade. A null scene
+// changes nothing.
+void changeScene(eng::Scene* next, float seconds = 0.5f);
+
+// The leave guard: true only the first time, and the flag is 1 afterwards
+// whichever way it went.
+bool takeLeave(int& sceneChangeFlg);
+
+// --- nodes ---------------------------------------------------------------
+
+// A sprite from an image file added to parent, or null when the image is
+// missing (nothing else fails).
+eng::Sprite* addSprite(eng::Node* parent, const std::string& file, eng::Vec2 pos, int z, int tag = -1);
+
+// The control strip under the play field: anchored at its top middle at (160, 40).
+void addControlArea(eng::Node* parent, int z);
+
+// A header bar at (140, 455); Russian shows its "_rs" picture.
+void addHeaderBar(eng::Node* parent, const std::string& file, const std::string& russianFile, int textLang);
+
+// The menus' drifting sparkles, "title_particle_texture.plist".
+void addMenuParticles(eng::Node* parent, eng::Vec2 pos);
+
+// The backdrop of the set-up screens: "bg_menu.png" behind everything, the
+// control strip at controlZ, the header bar and the sparkles.
+void addMenuBackdrop(eng::Node* parent, int controlZ, const std::string& header, const std::string& russianHeader,
+                     int textLang, eng::Vec2 particlePos);
+
+// The two arrows of the top corners: back to the title (top right) and one
+// screen back (left, turned a quarter to the left).
+struct BackArrows {
+    eng::RefPtr<eng::MenuItemSprite> toTitle, toPrevious;
+};
+BackArrows makeBackArrows(eng::MenuItem::Callback toTitle, eng::MenuItem::Callback toPrevious);
+
+// An image button showing the same picture normal and selected, at opacity 190.
+eng::RefPtr<eng::MenuItemSprite> makeArrowItem(const std::string& file, eng::Vec2 pos, float rotation,
+                                               eng::MenuItem::Callback cb);
+// An image button showing the same picture normal and selected.
+eng::RefPtr<eng::MenuItemSprite> makeImageItem(const std::string& file, eng::MenuItem::Callback cb);
+
+// A menu at the origin holding the items.
+eng::RefPtr<eng::Menu> makeMenuAtOrigin(std::initializer_list<eng::MenuItem*> items);
+
+// A system-font ("Arial-BoldMT") label with a black outline of width 1.
+eng::RefPtr<eng::Node> makeSystemLabel(const std::string& text, float fontSize,
+                                       eng::Color3B color = eng::Color3B(255, 255, 255));
+void setLabelFontSize(eng::Node* label, float fontSize);
+// What a label shows; empty and 0 for a node that is no label.
+std::string labelText(const eng::Node* label);
+float labelFontSize(const eng::Node* label);
+
+// The window size the screens lay out in (the design size).
+eng::Size screenSize();
+// The point (fx w, fy h).
+eng::Vec2 screenPoint(float fx, float fy);

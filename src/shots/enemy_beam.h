@@ -1,0 +1,143 @@
+#pragma once
+// An enemy beam: a ray fixed at an origin and pointing along its aim. It shows
+// first as a thin, harmless warning line, widens to full width and hurts,
+// stays a while, narrows and goes. Its origin may move, its aim may turn on
+// its own, and numbered behaviours swing, orbit, follow, pulse or lie in wait.
+// Built only by EnemyBeam::spriteWithFile; the volley adds it under a beam tag.
+#include "engine/base/ref.h"
+#include "engine/scene/sprite.h"
+
+class ShotScene;
+
+enum kEnemyBeam : int {
+    kEnemyBeamPlain = 0,
+    kEnemyBeamWhite, kEnemyBeamRed, kEnemyBeamOrange, kEnemyBeamYellow, kEnemyBeamGreen, kEnemyBeamCyan,
+    kEnemyBeamBlue, kEnemyBeamPurple, kEnemyBeamPink,
+    kEnemyBeamWedgeWhite, kEnemyBeamWedgeRed, kEnemyBeamWedgeOrange, kEnemyBeamWedgeYellow,
+    kEnemyBeamWedgeGreen, kEnemyBeamWedgeCyan, kEnemyBeamWedgeBlue, kEnemyBeamWedgePurple,
+    kEnemyBeamWedgePink,
+    kEnemyBeamRiceWhite, kEnemyBeamRiceRed, kEnemyBeamRiceOrange, kEnemyBeamRiceYellow, kEnemyBeamRiceGreen,
+    kEnemyBeamRiceCyan, kEnemyBeamRiceBlue, kEnemyBeamRicePurple, kEnemyBeamRicePink,
+    kEnemyBeamGiant,
+};
+
+// Colour number 1..9 of a beam kind (plain and giant count as White); 0 for
+// an invalid kind.
+int enemyBeamColour(int kind);
+
+class EnemyBeam : public eng::Sprite {
+public:
+    static eng::RefPtr<EnemyBeam> spriteWithFile(
+        kEnemyBeam beamType, int blend, float x, float y, float moveAngle, float angleSpeed, float angleRange,
+        float speed, float accel, float speedLimit, float aimAngle, float aimAngleSpeed, float aimAngleRange,
+        int startDelay, int growFrames, int fullFrames, float widthFull, float beamLength, int waitFrames,
+        int phaseDelay, int phaseFrames, float moveAngle2, float angleSpeed2, float angleRange2, float speed2,
+        float accel2, float speedLimit2, float aimAngle2, float aimAngleSpeed2, float aimAngleRange2,
+        float width2, float spareFloat2, float widthFull2, float beamLength2, int lifeFrames, int outCheckDelay,
+        int funcNo, int funcParam1, int funcParam2, int funcParam3);
+
+    EnemyBeam(kEnemyBeam beamType, float x, float y, float moveAngle, float angleSpeed, float angleRange,
+              float speed, float accel, float speedLimit, float aimAngle, float aimAngleSpeed, float aimAngleRange,
+              int startDelay, int growFrames, int fullFrames, float widthFull, float beamLength, int waitFrames,
+              int phaseDelay, int phaseFrames, float moveAngle2, float angleSpeed2, float angleRange2,
+              float speed2, float accel2, float speedLimit2, float aimAngle2, float aimAngleSpeed2,
+              float aimAngleRange2, float width2, float spareFloat2, float widthFull2, float beamLength2,
+              int lifeFrames, int outCheckDelay, int funcNo, int funcParam1, int funcParam2, int funcParam3);
+    ~EnemyBeam() override = default;
+
+    // The per-frame step; the frame time is not used.
+    void update(float dt) override;
+
+    virtual bool getFinished() const { return finished; }
+    virtual void setFinished(bool v) { finished = v; }
+    virtual kEnemyBeam getBeamType() const { return beamType; }
+    virtual bool getGrazeFlg() const { return grazeFlg; }
+    virtual void setGrazeFlg(bool v) { grazeFlg = v; }
+    virtual int getGrazeCount() const { return grazeCount; }
+    virtual void setGrazeCount(int v) { grazeCount = v; }
+    virtual float getStructX1() const { return structX1; }
+    virtual void setStructX1(float v) { structX1 = v; }
+    virtual float getStructX2() const { return structX2; }
+    virtual void setStructX2(float v) { structX2 = v; }
+    virtual float getStructX3() const { return structX3; }
+    virtual void setStructX3(float v) { structX3 = v; }
+    virtual float getStructX4() const { return structX4; }
+    virtual void setStructX4(float v) { structX4 = v; }
+    virtual float getStructY1() const { return structY1; }
+    virtual void setStructY1(float v) { structY1 = v; }
+    virtual float getStructY2() const { return structY2; }
+    virtual void setStructY2(float v) { structY2 = v; }
+    virtual float getStructY3() const { return structY3; }
+    virtual void setStructY3(float v) { structY3 = v; }
+    virtual float getStructY4() const { return structY4; }
+    virtual void setStructY4(float v) { structY4 = v; }
+    virtual bool getHitHantei() const { return hitHantei; }
+    virtual void setHitHantei(bool v) { hitHantei = v; }
+
+    // Recomputes the hit rectangle for an origin at `position`.
+    void beamFunc0(eng::Vec2 position);
+    // The numbered behaviours.
+    void beamFunc2();
+    void beamFunc3();
+    void beamFunc4();
+    void beamFunc6();
+    void beamFunc7();
+    void beamFunc8();
+    void beamFunc9();
+    void beamFunc10();
+    void beamFunc11();
+    void beamFunc12();
+    void beamFunc13();
+    void beamFunc14();
+    // One fade step, and the clear's finish; the step does its own fading.
+    void vanish();
+    void vanishFlgSet() {
+        if (!finished) finished = true;
+    }
+
+    // Read-outs for tests and tools.
+    float getAimAngle() const { return aimAngle; }
+    float getMoveAngle() const { return moveAngle; }
+    float getCurWidthScale() const { return curWidthScale; }
+    float getBeamLength() const { return beamLength; }
+    int getFrameCount() const { return frameCount; }
+    int getFuncParam(int i) const { return i == 1 ? funcParam1 : i == 2 ? funcParam2 : funcParam3; }
+
+private:
+    void phaseChange(ShotScene& scene);
+    bool behaviourPlacesOrigin() const;
+    void behaviourFirstPart();
+    void moveOrigin();
+    // Runs this frame's width schedule; false when it removed the beam.
+    bool widthSchedule();
+    // One frame of the ordinary schedule at clock t: 0 at work, 1 past its end.
+    bool scheduleFrame(int t);
+    void widen();
+    void narrow();
+
+    bool finished = false;
+    kEnemyBeam beamType;
+    bool grazeFlg = false;
+    int grazeCount = 0;
+    float structX1 = 0, structX2 = 0, structX3 = 0, structX4 = 0;
+    float structY1 = 0, structY2 = 0, structY3 = 0, structY4 = 0;
+    bool hitHantei = false;
+    eng::Size winSize;
+    float moveAngle, baseAngle, angleSpeed, angleRange;
+    float speed, accel, speedLimit;
+    float aimAngle, baseAimAngle, aimAngleSpeed, aimAngleRange;
+    float thinWidthScale = 0.1f;
+    int startDelay, growFrames, fullFrames;
+    float curWidthScale = 0.1f;
+    float widthFull, beamLength;
+    eng::Vec2 velocity;
+    int waitFrames, phaseDelay, phaseFrames;
+    float moveAngle2, angleSpeed2, angleRange2, speed2, accel2, speedLimit2, aimAngle2, aimAngleSpeed2,
+        aimAngleRange2;
+    float width2, spareFloat2, widthFull2, beamLength2;
+    int lifeFrames, outCheckDelay;
+    int funcNo, funcParam1, funcParam2, funcParam3;
+    int frameCount = 0, vanishStep = 0, vanishStart = 0;
+    float baseHalfLength = 0, baseHalfWidth = 0;
+    float halfLength = 0, halfWidth = 0;
+};

@@ -1,0 +1,162 @@
+// File lookup, texture and sprite-frame caches and sprite creation against
+// the generated asset pack and the sprite sheet made by another tool.
+#include <filesystem>
+#include <fstream>
+
+#include "assets/asset_pack.h"
+#include "engine/actions/actions.h"
+#include "engine/render/render_test_util.h"
+
+using namespace eng;
+using rendertest::assetDir;
+
+namespace {
+
+class ResourceTest : public ::testing::Test {
+protected:
+    void SetUp() override { rendertest::resetResources(); }
+    void TearDown() override { rendertest::resetResources(); }
+};
+
+TEST_F(ResourceTest, SearchPathsAreTriedInOrderAndMissesGiveEmpty) {
+    namespace fs = std::filesystem;
+    fs::path a = fs::path(VELMORA_BINARY_DIR) / "fu_test_a", b = fs::path(VELMORA_BINARY_DIR) / "fu_test_b";
+    fs::create_directories(a);
+    fs::create_directories(b);
+    std::ofstream(b / "only_b.txt") << "b";
+    std::ofstream(a / "both.txt") << "a";
+    std::ofstream(b / "both.txt") << "b";
+    auto& fu = FileUtils::shared();
+    fu.setSearchPaths({a.string(), b.string() + "/"});
+    EXPECT_EQ(fu.fullPathForFilename("both.txt"), (a / "both.txt").string());
+    EXPECT_EQ(fu.fullPathForFilename("only_b.txt"), (b / "only_b.txt").string());
+    EXPECT_EQ(fu.fullPathForFilename("nowhere.txt"), "");
+    EXPECT_EQ(fu.getStringFromFile("only_b.txt").value_or(""), "b");
+    // A file that appears later is found: misses are not remembered.
+    std::ofstream(a / "late.txt") << "x";
+    EXPECT_TRUE(fu.isFileExist("late.txt"));
+
+    struct Case { const char *path, *ext, *want; };
+    for (auto c : {Case{"a/b.plist", ".png", "a/b.png"}, Case{"a.b/c", ".png", "a.b/c.png"},
+                   Case{"x", ".png", "x.png"}}) {
+        EXPECT_EQ(FileUtils::replaceExtension(c.path, c.ext), c.want) << c.path;
+    }
+    EXPECT_EQ(FileUtils::directoryOf("fonts/ascii01.fnt"), "fonts/");
+    EXPECT_EQ(FileUtils::joinPath("fonts/", "ascii01.png"), "fonts/ascii01.png");
+    EXPECT_EQ(FileUtils::joinPath("fonts/", "/abs.png"), "/abs.png");
+}
+
+TEST_F(ResourceTest, TextureCacheLoadsOncePerFileAndRefusesWhatIsNoPicture) {
+    auto& tc = TextureCache::shared();
+    Texture2D* t = tc.addImage("particle_dot.png");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->getPixelsWide(), 32);
+    EXPECT_EQ(t->getPixelsHigh(), 32);
+    EXPECT_EQ(tc.addImage(assetDir() + "/particle_dot.png"), t);  // full path: same texture
+    EXPECT_EQ(tc.getTextureForKey("particle_dot.png"), t);
+    EXPECT_EQ(tc.addImage("no_such_picture.png"), nullptr);
+    EXPECT_EQ(tc.addImage("fonts/ascii01.fnt"), nullptr);  // exists, but is text
+    EXPECT_EQ(tc.textureCount(), 1u);
+    ASSERT_TRUE(t->getImage());
+    EXPECT_EQ(t->getImage()->rgba.size(), 32u * 32u * 4u);
+}
+
+// Every frame and picture of the pack gives the size its index lists,
+// without anything being drawn.
+TEST_F(ResourceTest, EveryPackedFrameAndImageHasItsListedContentSize) {
+    auto& sfc = SpriteFrameCache::shared();
+    int frames = 0, images = 0;
+    for (const auto& e : asset_pack::index()) {
+        if (e.kind == "sheet") {
+            ASSERT_TRUE(sfc.addSpriteFramesWithFile(e.name)) << e.name;
+        }
+    }
+    for (const auto& e : asset_pack::index()) {
+        RefPtr<Sprite> s;
+        if (e.kind == "frame") {
+            s = Sprite::createWithSpriteFrameName(e.name);
+            ++frames;
+        } else if (e.kind == "image") {
+            s = Sprite::create(e.name);
+            ++images;
+        } else {
+            continue;
+        }
+        ASSERT_TRUE(s) << e.name;
+        EXPECT_EQ(s->getContentSize(), Size(float(e.width), float(e.height))) << e.name;
+        EXPECT_TRUE(s->getTexture()) << e.name;
+    }
+    EXPECT_GT(frames, 100);
+    EXPECT_GT(images, 100);
+}
+
+TEST_F(ResourceTest, FixtureSheetGivesUntrimmedSizesEvenWithoutItsTexture) {
+    auto& sfc = SpriteFrameCache::shared();
+    ASSERT_TRUE(sfc.addSpriteFramesWithFile(rendertest::fixture("spritesheet-format2-crystals.plist")));
+    SpriteFrame* f = sfc.getSpriteFrameByName("crystals/1.png");
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->isRotated());
+    EXPECT_EQ(f->getOriginalSize(), Size(40, 40));
+    EXPECT_EQ(f->getTexture(), nullptr);
+    RefPtr<Sprite> s = Sprite::createWithSpriteFrameName("crystals/1.png");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->getContentSize(), Size(40, 40));
+    EXPECT_FALSE(sfc.addSpriteFramesWithFile("no_such_sheet.plist"));
+}
+
+TEST_F(ResourceTest, MissingFramesAndFilesGiveNullAndLeaveSpritesAlone) {
+    EXPECT_EQ(Sprite::createWithSpriteFrameName("no_such_frame.png"), nullptr);
+    EXPECT_EQ(Sprite::create("no_such_picture.png"), nullptr);
+    EXPECT_EQ(Sprite::createWithSpriteFrame(nullptr), nullptr);
+
+    RefPtr<Sprite> s = Sprite::create("bar_config.png");
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(s->initWithFile("no_such_picture.png"));
+    EXPECT_FALSE(s->setSpriteFrame(std::string("no_such_frame.png")));
+    EXPECT_EQ(s->getContentSize(), Size(320, 48));
+}
+
+TEST_F(ResourceTest, ReinitialisingFromAnotherFileTakesItsSize) {
+    RefPtr<Sprite> s = Sprite::create("bar_config.png");
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(s->initWithFile("particle_dot.png"));
+    EXPECT_EQ(s->getContentSize(), Size(32, 32));
+    EXPECT_EQ(s->getTexture(), TextureCache::shared().getTextureForKey("particle_dot.png"));
+
+    ASSERT_TRUE(SpriteFrameCache::shared().addSpriteFramesWithFile("bulletlist01.plist"));
+    ASSERT_TRUE(s->setSpriteFrame(std::string("arrow_01.png")));
+    EXPECT_EQ(s->getContentSize(), Size(6, 12));
+    s->setTextureRect(Rect(0, 0, 3, 5));
+    EXPECT_EQ(s->getContentSize(), Size(3, 5));
+    EXPECT_EQ(s->getSpriteFrame()->getRect(), Rect(0, 0, 3, 5));
+}
+
+TEST_F(ResourceTest, AnimationsSkipMissingFramesAndAFreshCacheReplacesTheShared) {
+    ASSERT_TRUE(SpriteFrameCache::shared().addSpriteFramesWithFile("bulletlist01.plist"));
+    AnimationCache* cache = AnimationCache::getInstance();
+    Animation* a = cache->addAnimationWithFrameNames("blink", {"arrow_01.png", "missing.png", "arrow_02.png"}, 0.4f);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->getFrames().size(), 2u);
+    EXPECT_EQ(cache->getAnimation("blink"), a);
+    EXPECT_EQ(cache->getAnimation("nothing"), nullptr);
+
+    RefPtr<Animation> held = a;
+    AnimationCache::destroyInstance();
+    AnimationCache* fresh = AnimationCache::getInstance();
+    EXPECT_EQ(fresh->getAnimation("blink"), nullptr);
+    EXPECT_EQ(held->getFrames().size(), 2u);  // what was handed out lives on
+
+    // The animation plays on a sprite: after its two frames the second shows.
+    HeadlessRunner runner(1);
+    RefPtr<Scene> scene = Scene::create();
+    Director::shared().runWithScene(scene);
+    runner.step();
+    RefPtr<Sprite> s = Sprite::createWithSpriteFrameName("arrow_03.png");
+    scene->addChild(s);
+    s->runAction(Animate::create(held));
+    runner.step(60);
+    EXPECT_TRUE(s->isFrameDisplayed(SpriteFrameCache::shared().getSpriteFrameByName("arrow_02.png")));
+    Director::shared().reset();
+}
+
+}  // namespace
