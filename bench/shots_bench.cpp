@@ -1,11 +1,16 @@
 // Enemy shots stepped one frame in a dense spell card: 5000 bullets with mixed
-// motion and behaviours in the running scene.
+// motion and behaviours in the running scene; 300 lasers and beams stepped and
+// tested against the ship each frame.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "engine/director/director.h"
 #include "engine/headless/runner.h"
 #include "engine/scene/scene.h"
+#include "shots/enemy_beam.h"
 #include "shots/enemy_bullet.h"
+#include "shots/enemy_laser.h"
 #include "shots/shot_frames.h"
 #include "shots/shot_scene.h"
 
@@ -55,5 +60,55 @@ void BM_Bullets5000MixedBehaviours(benchmark::State& state) {
     stepBullets(state, funcs, 11);
 }
 BENCHMARK(BM_Bullets5000MixedBehaviours)->Unit(benchmark::kMillisecond);
+
+// The ship's circle against a shot's four corners, as the collision pass
+// tests it: inside the rectangle, or within the radius of one of its edges.
+template <class Shot>
+bool shipTouches(const Shot& s, eng::Vec2 ship, float r) {
+    const float xs[] = {s.getStructX1(), s.getStructX2(), s.getStructX3(), s.getStructX4()};
+    const float ys[] = {s.getStructY1(), s.getStructY2(), s.getStructY3(), s.getStructY4()};
+    bool inside = true;
+    for (int k = 0; k < 4; ++k) {
+        const int n = (k + 1) % 4;
+        const float ex = xs[n] - xs[k], ey = ys[n] - ys[k];
+        const float px = ship.x - xs[k], py = ship.y - ys[k];
+        if (ex * py - ey * px < 0) inside = false;
+        const float len2 = ex * ex + ey * ey;
+        float t = len2 > 0 ? (px * ex + py * ey) / len2 : 0;
+        t = t < 0 ? 0 : t > 1 ? 1 : t;
+        const float dx = px - t * ex, dy = py - t * ey;
+        if (dx * dx + dy * dy <= r * r) return true;
+    }
+    return inside;
+}
+
+void BM_LasersAndBeams300(benchmark::State& state) {
+    Field field;
+    std::vector<eng::RefPtr<EnemyLaser>> lasers;
+    std::vector<eng::RefPtr<EnemyBeam>> beams;
+    for (int i = 0; i < 150; ++i) {
+        const float a = static_cast<float>(i * 7 % 360);
+        // Lasers circling in place (turning by their colour rule) and beams
+        // that orbit, swing and never end, so the count holds.
+        auto l = EnemyLaser::spriteWithFile(static_cast<kEnemyLaser>(1 + i % 36), i % 2, 40 + i % 240,
+                                            80 + i % 360, a, 0, 1, 20, 2, 1, 0, 4, 0.5f, 0, 0, 0, 0, 0, -1, -1, 0,
+                                            0, -1, 0, 0, -1, -1, -1, 0, -1, 5, 3, 0, 0);
+        auto b = EnemyBeam::spriteWithFile(
+            static_cast<kEnemyBeam>(i % 29), i % 2, 160, 240, 0, 0, 0, 0, 0, 0, a, 0, 0, 10, 10, -1, 1, 4, 0, 0,
+            0, a, 1, 9999, 90, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, -1, i % 2 ? 3 : 2, 160, 240, 40 + i % 80);
+        if (l) field.scene->addChild(l, 20, 213), lasers.push_back(l);
+        if (b) field.scene->addChild(b, 16, 218), beams.push_back(b);
+    }
+    const eng::Vec2 ship(160, 100);
+    int touches = 0;
+    for (auto _ : state) {
+        field.runner.step();
+        for (auto& l : lasers) touches += l->getHitHantei() && shipTouches(*l, ship, 3);
+        for (auto& b : beams) touches += b->getHitHantei() && shipTouches(*b, ship, 3);
+    }
+    benchmark::DoNotOptimize(touches);
+    state.counters["shots"] = static_cast<double>(field.scene->getChildrenCount());
+}
+BENCHMARK(BM_LasersAndBeams300)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -186,7 +186,8 @@ void EnemyLaser::growthStep() {
     if (frameCount >= scaleStartAge) {
         tweenStep(curWidthScale, widthTarget - widthScale, widthFrames);
         tweenStep(curLengthScale, lengthTarget - lengthScale, lengthFrames);
-        // Only growth stops at its target; a shrinking laser keeps shrinking.
+        // Nothing stays above its target: growth stops there, while a shrinking
+        // value drops to it at once and then keeps shrinking past it.
         if (widthTarget > 0 && curWidthScale > widthTarget) curWidthScale = widthTarget;
         if (lengthTarget > 0 && curLengthScale > lengthTarget) curLengthScale = lengthTarget;
     }
