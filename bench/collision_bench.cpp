@@ -77,8 +77,9 @@ static void BM_CollisionPassCrowded(benchmark::State& state) {
         g->addChild(s, GameLayer::kZOrderMyBullet, GameLayer::kTagMyBullet);
     }
     for (int i = 0; i < 10; ++i) {
-        auto part = eng::makeRef<MyBomb>();
+        auto part = eng::makeRef<MyBomb>(100, 0.0f, 60, 0, 0, 0, 0);
         part->setPosition(spread(i, 10, 40, 280), 250);
+        part->setHitBombDiag(30);
         g->addChild(part, GameLayer::kZOrderMyBomb, GameLayer::kTagMyBomb);
     }
     for (auto _ : state) {

@@ -1,6 +1,7 @@
 // The collision pass in a running play scene: grazes, hits, the bomb and
 // invulnerability rules, bodies, items and player shots.
 #include "collision_test_util.h"
+#include "player/my_bomb.h"
 
 namespace collisiontest {
 namespace {
@@ -239,6 +240,31 @@ TEST_F(CollisionTest, OvlinScoresPointItemsOnlyDuringABomb) {
     item(GameLayer::kTagItemPoint, kShip, 5);
     g->checkCollision();
     EXPECT_EQ(g->score, 15000);
+}
+
+TEST_F(CollisionTest, BombPartsEraseBulletsAndDamageOnlyBosses) {
+    auto part = eng::makeRef<MyBomb>(5000, 0.0f, 60, 0, 0, 0, 0);
+    part->setPosition({100, 300});
+    part->setHitBombDiag(20);
+    g->addChild(part, GameLayer::kZOrderMyBomb, GameLayer::kTagMyBomb);
+    EnemyBullet* near = bullet({100, 320}, 2);  // exactly at the radius: erased
+    EnemyBullet* far = bullet({100, 321}, 2);
+    EnemyBullet* proof = bullet({100, 300}, 2, GameLayer::kTagEnemyBulletRice, true);
+    EnemyBullet* dark = bullet({100, 300}, 2, GameLayer::kTagEnemyBulletDark);
+    ScoredEnemy* boss = enemy(GameLayer::kTagBossMin + 1, {110, 300}, 10, 100, 9000);
+    ScoredEnemy* familiar = enemy(GameLayer::kTagEnemy01, {100, 300}, 10, 100);
+    g->checkCollision();
+    EXPECT_TRUE(near->getFinished());
+    EXPECT_FALSE(far->getFinished());
+    EXPECT_FALSE(proof->getFinished());
+    EXPECT_FALSE(dark->getFinished());
+    EXPECT_LT(boss->getVitality(), 100);
+    EXPECT_EQ(familiar->getVitality(), 100);
+    // While a boss is brought in, bomb parts touch nothing.
+    EnemyBullet* later = bullet({100, 300}, 2);
+    g->setCheckHitToMyshipFlg(true);
+    g->checkCollision();
+    EXPECT_FALSE(later->getFinished());
 }
 
 // A laser or beam stand-in: its four corners and flags.
