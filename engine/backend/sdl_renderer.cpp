@@ -44,6 +44,16 @@ SDL_BlendMode exactMode(const BlendFunc& b) {
                                       SDL_BLENDOPERATION_ADD);
 }
 
+// Quads as drawQuad gives them, one after another.
+bool isQuadList(size_t vertexCount, const int* indices, size_t indexCount) {
+    if (vertexCount % 4 != 0 || indexCount != vertexCount / 4 * 6) return false;
+    static constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
+    for (size_t i = 0; i < indexCount; ++i) {
+        if (indices[i] != static_cast<int>(i / 6 * 4) + kQuad[i % 6]) return false;
+    }
+    return true;
+}
+
 uint8_t mul8(int a, int b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
 }  // namespace
@@ -53,6 +63,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
     int w = 320, h = 480;
     if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
     letterbox_ = Letterbox::fit(w, h, Size(320, 480));
+    SDL_RendererInfo info;
+    software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -117,7 +129,9 @@ SDL_Texture* SdlRenderer::sdlTexture(Texture2D* t) {
 
 bool SdlRenderer::applyBlend(SDL_Texture* t, const BlendFunc& b) {
     SDL_BlendMode mode = exactMode(b);
-    int rc = t ? SDL_SetTextureBlendMode(t, mode) : SDL_SetRenderDrawBlendMode(renderer_, mode);
+    int rc = -1;
+    if (!software_ || mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD)
+        rc = t ? SDL_SetTextureBlendMode(t, mode) : SDL_SetRenderDrawBlendMode(renderer_, mode);
     if (rc == 0) return true;
     mode = nearestBuiltIn(b);
     if (t)
@@ -151,27 +165,137 @@ void SdlRenderer::flush() {
 void SdlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size_t vertexCount, const int* indices,
                                 size_t indexCount, const BlendFunc& blend) {
     if (vertexCount == 0 || indexCount == 0) return;
-    if (blend == BlendFunc::invert() && surface_ && !toTexture_) {
-        SDL_Texture* probe = sdlTexture(texture);
-        if (!probe || SDL_SetTextureBlendMode(probe, exactMode(blend)) != 0) {
-            flush();
-            drawInvertedByHand(texture, vertices, indices, indexCount);
-            return;
-        }
+    if (software_ && vertexCount > 4 && isQuadList(vertexCount, indices, indexCount)) {
+        // Quad by quad, so each one is told apart as a blit or triangles.
+        static constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
+        for (size_t q = 0; q < vertexCount; q += 4) drawTriangles(texture, vertices + q, 4, kQuad, 6, blend);
+        return;
+    }
+    // The software renderer composes no blend functions of its own.
+    if (blend == BlendFunc::invert() && software_ && surface_ && !toTexture_) {
+        flush();
+        drawInvertedByHand(texture, vertices, indices, indexCount);
+        return;
     }
     if (texture != batchTexture_ || !(blend == batchBlend_)) {
         flush();
         batchTexture_ = texture;
         batchBlend_ = blend;
     }
-    const int base = static_cast<int>(verts_.size());
+    int base = static_cast<int>(verts_.size());
     for (size_t i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
         Vec2 p = letterbox_.toPixels(v.pos);
         verts_.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a},
                                     SDL_FPoint{v.u, v.v}});
     }
+    if (software_) {
+        const bool quad = vertexCount == 4 && isQuadList(vertexCount, indices, indexCount);
+        const SoftwareQuad kind = quad ? classifySoftwareQuad(base) : SoftwareQuad::Triangles;
+        if (kind == SoftwareQuad::Turned) {
+            // Sent on its own, between the batches before and after it.
+            std::vector<SDL_Vertex> mine(verts_.begin() + base, verts_.end());
+            verts_.resize(size_t(base));
+            flush();
+            verts_.insert(verts_.end(), mine.begin(), mine.end());
+            const bool done = copyTurnedQuad(texture, 0);
+            verts_.clear();
+            if (done) return;
+            verts_.insert(verts_.end(), mine.begin(), mine.end());
+            base = 0;
+        }
+        // A turned quad (not axis-aligned) is drawn as triangles. Other
+        // triangle lists are left as they are: the stretch could squash
+        // parts of them that the renderer takes for blits.
+        if (quad && kind != SoftwareQuad::Blit) adjustForSoftwareTriangles(texture, base);
+    }
     for (size_t i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
+}
+
+// SDL's software triangles sample texel floor(u * (width - 1)) and refuse
+// coordinates above 1; stretching the coordinates by width / (width - 1)
+// (held at 1) makes them sample texel floor(u * width) as the other renderers do.
+void SdlRenderer::adjustForSoftwareTriangles(Texture2D* texture, int base) {
+    if (!texture) return;
+    const float w = static_cast<float>(texture->getPixelsWide()), h = static_cast<float>(texture->getPixelsHigh());
+    const float su = w > 1 ? w / (w - 1) : 1, sv = h > 1 ? h / (h - 1) : 1;
+    for (size_t i = size_t(base); i < verts_.size(); ++i) {
+        verts_[i].tex_coord.x = std::min(1.0f, verts_[i].tex_coord.x * su);
+        verts_[i].tex_coord.y = std::min(1.0f, verts_[i].tex_coord.y * sv);
+    }
+}
+
+// SDL's software renderer turns axis-aligned quads into plain blits, and in
+// doing so loses mirrored corners and quarter-turned texture coordinates.
+// Mirrored corners are put back in order (the blit mirrors the texture
+// coordinates correctly) and the quad goes out as a blit; a quarter turn is
+// copied turned.
+SdlRenderer::SoftwareQuad SdlRenderer::classifySoftwareQuad(int base) {
+    SDL_Vertex* q = &verts_[size_t(base)];
+    auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+    const bool rowsFirst = same(q[0].position.y, q[1].position.y) && same(q[2].position.y, q[3].position.y) &&
+                           same(q[0].position.x, q[2].position.x) && same(q[1].position.x, q[3].position.x);
+    const bool columnsFirst = same(q[0].position.x, q[1].position.x) && same(q[2].position.x, q[3].position.x) &&
+                              same(q[0].position.y, q[2].position.y) && same(q[1].position.y, q[3].position.y);
+    const float du = std::fabs(q[1].tex_coord.x - q[0].tex_coord.x);
+    const float dv = std::fabs(q[1].tex_coord.y - q[0].tex_coord.y);
+    if (rowsFirst && du >= dv) {
+        if (q[1].position.x < q[0].position.x) std::swap(q[0], q[1]), std::swap(q[2], q[3]);
+        if (q[0].position.y < q[2].position.y) std::swap(q[0], q[2]), std::swap(q[1], q[3]);
+        return SoftwareQuad::Blit;
+    }
+    return rowsFirst || columnsFirst ? SoftwareQuad::Turned : SoftwareQuad::Triangles;
+}
+
+// An axis-aligned quad whose texture runs a quarter or half turn to the
+// screen: one exact SDL_RenderCopyEx, trying each turn and mirror until the
+// corners' texture coordinates agree. False when none does.
+bool SdlRenderer::copyTurnedQuad(Texture2D* texture, int base) {
+    SDL_Texture* tex = sdlTexture(texture);
+    if (!tex) return false;
+    const SDL_Vertex* q = &verts_[size_t(base)];
+    float x0 = q[0].position.x, x1 = x0, y0 = q[0].position.y, y1 = y0;
+    float u0 = q[0].tex_coord.x, u1 = u0, v0 = q[0].tex_coord.y, v1 = v0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, q[i].position.x), x1 = std::max(x1, q[i].position.x);
+        y0 = std::min(y0, q[i].position.y), y1 = std::max(y1, q[i].position.y);
+        u0 = std::min(u0, q[i].tex_coord.x), u1 = std::max(u1, q[i].tex_coord.x);
+        v0 = std::min(v0, q[i].tex_coord.y), v1 = std::max(v1, q[i].tex_coord.y);
+    }
+    const float cx = (x0 + x1) * 0.5f, cy = (y0 + y1) * 0.5f, bw = x1 - x0, bh = y1 - y0;
+    const float kEps = 1e-3f;
+    for (int turn = 0; turn < 4; ++turn) {
+        const bool sideways = turn % 2 == 1;
+        const float dw = sideways ? bh : bw, dh = sideways ? bw : bh;
+        const float rad = static_cast<float>(turn) * 1.57079632679f;
+        const float cs = std::cos(-rad), sn = std::sin(-rad);
+        for (bool mirror : {false, true}) {
+            bool match = true;
+            for (int i = 0; i < 4 && match; ++i) {
+                const float dx = q[i].position.x - cx, dy = q[i].position.y - cy;
+                float s = (dx * cs - dy * sn + dw * 0.5f) / dw;
+                const float t = (dx * sn + dy * cs + dh * 0.5f) / dh;
+                if (mirror) s = 1 - s;
+                match = std::fabs(u0 + s * (u1 - u0) - q[i].tex_coord.x) < kEps &&
+                        std::fabs(v0 + t * (v1 - v0) - q[i].tex_coord.y) < kEps;
+            }
+            if (!match) continue;
+            const float tw = static_cast<float>(texture->getPixelsWide()), th = static_cast<float>(texture->getPixelsHigh());
+            SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+                         static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
+            SDL_FRect dst{cx - dw * 0.5f, cy - dh * 0.5f, dw, dh};
+            applyBlend(tex, batchBlend_);
+            SDL_SetTextureColorMod(tex, q[0].color.r, q[0].color.g, q[0].color.b);
+            SDL_SetTextureAlphaMod(tex, q[0].color.a);
+            SDL_RenderCopyExF(renderer_, tex, &src, &dst, turn * 90.0, nullptr,
+                              mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+            ++drawCalls_;
+            return true;
+        }
+    }
+    return false;
 }
 
 // out = src * (1 - dst), weighted by the source's coverage so that the
@@ -200,11 +324,13 @@ void SdlRenderer::drawInvertedByHand(Texture2D* texture, const Vertex* vertices,
         for (int y = y0; y < y1; ++y) {
             auto* row = reinterpret_cast<uint8_t*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch);
             for (int x = x0; x < x1; ++x) {
-                const float cx = static_cast<float>(x) + 0.5f, cy = static_cast<float>(y) + 0.5f;
+                // Sampled a hair off the pixel centre, so that a centre on an
+                // edge two triangles share is drawn by exactly one of them.
+                const float cx = static_cast<float>(x) + 0.50024f, cy = static_cast<float>(y) + 0.50037f;
                 const float w0 = ((p[1].x - cx) * (p[2].y - cy) - (p[2].x - cx) * (p[1].y - cy)) / area;
                 const float w1 = ((p[2].x - cx) * (p[0].y - cy) - (p[0].x - cx) * (p[2].y - cy)) / area;
                 const float w2 = 1 - w0 - w1;
-                if (w0 < 0 || w1 < 0 || w2 < 0) continue;
+                if (w0 <= 0 || w1 <= 0 || w2 <= 0) continue;
                 int sr = 255, sg = 255, sb = 255, sa = 255;
                 if (img) {
                     const float u = w0 * tv[0]->u + w1 * tv[1]->u + w2 * tv[2]->u;

@@ -56,6 +56,10 @@ private:
     void applyClip();
     void drawInvertedByHand(Texture2D* texture, const Vertex* vertices, const int* indices, size_t indexCount);
     void submit(SDL_Texture* texture);
+    enum class SoftwareQuad { Blit, Triangles, Turned };
+    SoftwareQuad classifySoftwareQuad(int base);
+    bool copyTurnedQuad(Texture2D* texture, int base);
+    void adjustForSoftwareTriangles(Texture2D* texture, int base);
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;
@@ -64,6 +68,7 @@ private:
     SDL_Texture* fadeTarget_ = nullptr;
     int fadeTargetW_ = 0, fadeTargetH_ = 0;
     bool toTexture_ = false;
+    bool software_ = false;
 
     // The batch being gathered.
     RefPtr<Texture2D> batchTexture_;

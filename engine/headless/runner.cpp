@@ -35,8 +35,7 @@ void HeadlessRunner::addScript(const std::vector<ScriptedTouch>& script) {
 
 uint64_t HeadlessRunner::frame() const { return Director::shared().getFrameCount(); }
 
-void HeadlessRunner::deliverDue() {
-    const uint64_t due = frame() + 1;  // the frame about to be stepped
+void HeadlessRunner::deliverTouchesDue(uint64_t due) {
     auto& d = TouchDispatcher::shared();
     while (next_ < pending_.size() && pending_[next_].frame <= due) {
         const ScriptedTouch t = pending_[next_++];
@@ -52,7 +51,7 @@ void HeadlessRunner::deliverDue() {
 void HeadlessRunner::step(uint64_t n) {
     Director& dir = Director::shared();
     for (uint64_t i = 0; i < n && !dir.isEndRequested(); ++i) {
-        deliverDue();
+        deliverTouchesDue(frame() + 1);
         dir.stepFrame(renderer_);
         if (afterStep_) afterStep_(frame());
     }

@@ -47,13 +47,16 @@ public:
     void setAfterStep(std::function<void(uint64_t frame)> fn) { afterStep_ = std::move(fn); }
     void setRenderer(Renderer* r) { renderer_ = r; }
 
+    // Delivers the scripted touches due by `frame` (the frame about to be
+    // stepped); step() does this itself, a window's loop calls it.
+    void deliverTouchesDue(uint64_t frame);
+
     // The first node found depth-first under the running scene with the tag.
     static Node* findByTag(int tag);
     // Parses "FRAME down|move|up X Y" lines; returns false with a message on a bad line.
     static bool parseTouchScript(const std::string& text, std::vector<ScriptedTouch>& out, std::string& error);
 
 private:
-    void deliverDue();
     std::vector<ScriptedTouch> pending_;  // sorted by frame, then by arrival
     size_t next_ = 0;
     std::function<void(uint64_t)> afterStep_;

@@ -1,5 +1,7 @@
 #include "engine/ui/menu.h"
 
+#include "engine/scene/sprite.h"
+
 #include <vector>
 
 namespace eng {
@@ -98,6 +100,17 @@ void MenuItemLabel::activate() {
 }
 
 // ---------------------------------------------------------------- Menu
+
+// ---------------------------------------------------------------- MenuItemImage
+
+RefPtr<MenuItemImage> MenuItemImage::create(const std::string& normalFile, const std::string& selectedFile,
+                                            const std::string& disabledFile, Callback cb) {
+    RefPtr<Sprite> normal = Sprite::create(normalFile);
+    if (!normal) return nullptr;
+    RefPtr<Sprite> selected = selectedFile.empty() ? nullptr : Sprite::create(selectedFile);
+    RefPtr<Sprite> disabled = disabledFile.empty() ? nullptr : Sprite::create(disabledFile);
+    return RefPtr<MenuItemImage>(new MenuItemImage(normal, selected, disabled, std::move(cb)));
+}
 
 RefPtr<Menu> Menu::create() { return makeRef<Menu>(); }
 

@@ -6,6 +6,7 @@
 // item of empty size cannot be hit, an item at opacity 0 still can. A callback
 // may remove its own menu.
 #include <functional>
+#include <string>
 
 #include "engine/input/touch.h"
 #include "engine/scene/scene.h"
@@ -52,6 +53,21 @@ protected:
     MenuItemSprite(Node* normal, Node* selectedImage, Node* disabled, Callback cb);
     void showImage();
     RefPtr<Node> normal_, selected_img_, disabled_;
+};
+
+// An item shown by pictures from image files. Null when the normal picture
+// is missing; a missing selected or disabled picture is left out.
+class MenuItemImage : public MenuItemSprite {
+public:
+    static RefPtr<MenuItemImage> create(const std::string& normalFile, const std::string& selectedFile,
+                                        const std::string& disabledFile, Callback cb);
+    static RefPtr<MenuItemImage> create(const std::string& normalFile, const std::string& selectedFile, Callback cb) {
+        return create(normalFile, selectedFile, "", std::move(cb));
+    }
+
+private:
+    MenuItemImage(Node* normal, Node* selectedImage, Node* disabled, Callback cb)
+        : MenuItemSprite(normal, selectedImage, disabled, std::move(cb)) {}
 };
 
 // An item shown by a label (any node with a size): it grows a little while pressed.

@@ -9,6 +9,8 @@
 #include "app/game_application.h"
 #include "app/launch_options.h"
 #include "app/start_scene.h"
+#include "engine/backend/offscreen.h"
+#include "engine/backend/sdl_window.h"
 #include "engine/base/random.h"
 #include "engine/director/director.h"
 #include "engine/headless/runner.h"
@@ -16,6 +18,8 @@
 #include "engine/platform/key_value_store.h"
 #include "engine/platform/sdl_audio_engine.h"
 #include "engine/platform/simple_audio.h"
+#include "engine/resources/file_utils.h"
+#include "play/play_assets.h"
 
 #ifndef VELMORA_DEFAULT_ASSETS_DIR
 #define VELMORA_DEFAULT_ASSETS_DIR "assets"
@@ -80,6 +84,12 @@ int runLauncher(int argc, char** argv) {
         return fail("no asset folder at " + assets);
     }
     if (opt.language) eng::setDeviceLanguageOverride(opt.language);
+    eng::FileUtils::shared().setSearchPaths({assets});
+    PlayAssets::setAssetDirectory(assets);
+    if (!opt.screenshotDir.empty()) {
+        std::filesystem::create_directories(opt.screenshotDir, ec);
+        if (!std::filesystem::is_directory(opt.screenshotDir, ec)) return fail("cannot make the folder " + opt.screenshotDir);
+    }
 
     std::vector<eng::ScriptedTouch> script;
     if (!opt.touchScript.empty()) {
@@ -105,11 +115,6 @@ int runLauncher(int argc, char** argv) {
     eng::AudioEngine::current().setAssetDirectory(assets);
     eng::SimpleAudio::shared().backend().setAssetDirectory(assets);
 
-    if (!opt.headless) {
-        if (trace) std::fclose(trace);
-        return fail("the window backend is not available in this build; use --headless");
-    }
-
     eng::HeadlessRunner runner(opt.seed ? *opt.seed : eng::Random::seedFromOs());
     runner.addScript(script);
     GameApplication app;
@@ -133,12 +138,45 @@ int runLauncher(int argc, char** argv) {
         eng::Director::shared().replaceScene(play);
     }
 
-    runner.setAfterStep([&](uint64_t frame) {
+    bool shotFailed = false;
+    auto afterStep = [&](uint64_t frame) {
         if (trace) std::fprintf(trace, "%s\n", traceLine(frame).c_str());
-    });
-    runner.step(opt.frames ? *opt.frames : kDefaultHeadlessFrames);
+        if (opt.screenshotEvery > 0 && frame % static_cast<uint64_t>(opt.screenshotEvery) == 0) {
+            char name[32];
+            std::snprintf(name, sizeof name, "frame_%06llu.png", static_cast<unsigned long long>(frame));
+            shotFailed |= !eng::saveScreenshot((std::filesystem::path(opt.screenshotDir) / name).string());
+        }
+    };
+
+    if (opt.headless) {
+        runner.setAfterStep(afterStep);
+        runner.step(opt.frames ? *opt.frames : kDefaultHeadlessFrames);
+    } else {
+        eng::WindowConfig config;
+        config.forceSoftware = opt.software;
+        config.fullscreen = opt.fullscreen;
+        if (opt.scale > 0) {
+            config.width = 320 * opt.scale;
+            config.height = 480 * opt.scale;
+        }
+        config.maxFrames = opt.frames ? *opt.frames : 0;
+        config.beforeStep = [&](uint64_t frame) { runner.deliverTouchesDue(frame); };
+        config.afterStep = afterStep;
+        eng::SdlWindowRunner window;
+        if (!window.open(config, error)) {
+            if (trace) std::fclose(trace);
+            eng::Director::shared().reset();
+            return fail("cannot open the window: " + error + " (try --headless)");
+        }
+        window.run();
+        window.close();
+    }
 
     int status = 0;
+    if (!opt.screenshot.empty() && !eng::saveScreenshot(opt.screenshot)) {
+        status = fail("could not write the screenshot " + opt.screenshot);
+    }
+    if (shotFailed) status = fail("could not write every screenshot into " + opt.screenshotDir);
     if (trace && std::fclose(trace) != 0) status = fail("could not finish the trace " + opt.trace);
     eng::Director::shared().reset();
     eng::KeyValueStore::shared().flush();

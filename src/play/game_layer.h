@@ -421,6 +421,17 @@ public:
     int effectWallX = 0;
     float effectPushX = 0, effectPushY = 0;
 
+    // --- results screens: the run as it stood when the current "All Mode" boss began ---
+    // saveBossRushRetryData keeps them; the pause menu's resume record saves
+    // them, so a resumed boss does not count its points twice.
+    struct BossStartValues {
+        int score = 0, spellGetCount = 0, hits = 0, bombs = 0;
+        bool kept = false;
+    };
+    void keepBossStartValues(int spellGetCount) { bossStart = {score, spellGetCount, myShipHitCnt, myBombUsedCnt, true}; }
+    const BossStartValues& getBossStartValues() const { return bossStart; }
+    BossStartValues bossStart;
+
 protected:
     // Wraps a constructed play scene in a scene, sets it up and makes it the
     // running game (GameLayer::scene, and tests with a watching subclass).

@@ -1,6 +1,7 @@
 #include "player/laser.h"
 
 #include "enemies/enemy.h"
+#include "engine/ui/motion_streak.h"
 #include "play/play_assets.h"
 #include "player/player_world.h"
 
@@ -10,6 +11,7 @@ eng::RefPtr<Laser> Laser::spriteWithFile(kMyLaser /*kind*/, int streakTag, Enemy
         if (auto mark = PlayAssets::createSpriteFromFrame("my_laser_lock_01.png")) {
             if (enemy) mark->setPosition(enemy->getPosition());
             lockLayer->addChild(mark, 10, streakTag);
+            if (enemy) enemy->setLaserLockMark(mark);
         }
     }
     eng::RefPtr<eng::SpriteFrame> frame = PlayAssets::findFrame("my_bomb_01.png");
@@ -25,8 +27,8 @@ Laser::Laser(int streakTag_, Enemy* enemy_) : enemy(enemy_), streakTag(streakTag
 void Laser::initStreak(eng::Vec2 position) {
     eng::Node* layer = PlayerWorld::childByTag(kTagLaserStreakLayer);
     if (!layer) return;
-    // The trail: a glowing head that follows the marker.
-    auto streak = PlayAssets::createSpriteFromFrame("my_bomb_01.png");
+    // The trail: half a second of light, nine units wide.
+    auto streak = eng::MotionStreak::create(0.5f, 1, 9, eng::Color3B(255, 255, 255), "my_bomb_01.png");
     if (!streak) return;
     streak->setBlendFunc(eng::BlendFunc::additive());
     streak->setPosition(position);

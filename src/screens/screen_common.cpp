@@ -1,5 +1,7 @@
 #include "screens/screen_common.h"
 
+#include "engine/ui/label.h"
+
 #include <algorithm>
 
 #include "catalogue/text_lang.h"
@@ -239,25 +241,36 @@ private:
 
 eng::RefPtr<eng::Node> makeSystemLabel(const std::string& text, float fontSize, eng::Color3B color)
 {
-    auto label = eng::makeRef<SystemFontLabel>(text, fontSize);
+    eng::RefPtr<eng::Label> label = eng::Label::createWithSystemFont(text, "Arial-BoldMT", fontSize);
+    if (!label) {
+        // No font on this machine: keep a measured stand-in so the screen still works.
+        auto standIn = eng::makeRef<SystemFontLabel>(text, fontSize);
+        standIn->setAnchorPoint({0.5f, 0.5f});
+        standIn->setColor(color);
+        return standIn;
+    }
     label->setAnchorPoint({0.5f, 0.5f});
-    label->setColor(color);
+    label->setTextColor(eng::Color4B(color.r, color.g, color.b, 255));
+    label->enableOutline(eng::Color4B(0, 0, 0, 255), 1);
     return label;
 }
 
 void setLabelFontSize(eng::Node* label, float fontSize)
 {
+    if (auto* l = dynamic_cast<eng::Label*>(label)) l->setSystemFontSize(fontSize);
     if (auto* l = dynamic_cast<SystemFontLabel*>(label)) l->setFontSize(fontSize);
 }
 
 std::string labelText(const eng::Node* label)
 {
+    if (const auto* l = dynamic_cast<const eng::Label*>(label)) return l->getString();
     const auto* l = dynamic_cast<const SystemFontLabel*>(label);
     return l ? l->text() : std::string();
 }
 
 float labelFontSize(const eng::Node* label)
 {
+    if (const auto* l = dynamic_cast<const eng::Label*>(label)) return l->getSystemFontSize();
     const auto* l = dynamic_cast<const SystemFontLabel*>(label);
     return l ? l->fontSize() : 0.0f;
 }

@@ -37,6 +37,15 @@ TEST(Launcher, HeadlessRunsAreRepeatableAndBadOptionsFail) {
     EXPECT_EQ(std::count(a.begin(), a.end(), '\n'), 30);
     EXPECT_TRUE(std::filesystem::exists(dir / "data" / "store.sqlite3"));
 
+    // Screenshots of the last frame and of every tenth, made with no display.
+    ASSERT_EQ(run("--headless --frames 20 --seed 5 --data-dir " + (dir / "data").string() + " --screenshot " +
+                  (dir / "last.png").string() + " --screenshot-every 10 " + (dir / "shots").string()),
+              0);
+    EXPECT_GT(std::filesystem::file_size(dir / "last.png"), 1000u);
+    EXPECT_TRUE(std::filesystem::exists(dir / "shots" / "frame_000010.png"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "shots" / "frame_000020.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "shots" / "frame_000015.png"));
+
     EXPECT_NE(run("--headless --frames x"), 0);
     EXPECT_NE(run("--headless --touch-script " + (dir / "missing.txt").string()), 0);
     std::ofstream(dir / "bad.txt") << "3 press 1 2\n";

@@ -1,4 +1,7 @@
 // Player shot kinds as data, the movement modes, the break and the off-screen margin.
+#include "enemies/enemy.h"
+#include "engine/resources/file_utils.h"
+#include "engine/ui/motion_streak.h"
 #include "player/laser.h"
 #include "player_test_util.h"
 
@@ -154,6 +157,30 @@ TEST_F(MyBulletTest, LockOnMarkerWithoutLayersCostsNothing) {
     EXPECT_EQ(laser->getStreakTag(), 300);
     EXPECT_EQ(laser->getBlendFunc(), eng::BlendFunc::additive());
     EXPECT_EQ(game->getChildrenCount(), children);
+}
+
+TEST_F(MyBulletTest, LockOnMarkerMarksItsEnemyAndDragsAStreak) {
+    start(11);
+    eng::FileUtils::shared().setSearchPaths({std::string(VELMORA_BINARY_DIR) + "/assets"});
+    auto streakLayer = eng::Layer::create(), lockLayer = eng::Layer::create();
+    game->addChild(streakLayer, 59, Laser::kTagLaserStreakLayer);
+    game->addChild(lockLayer, 10, Laser::kTagLaserLockLayer);
+    auto enemy = eng::makeRef<Enemy>();
+    enemy->setPosition(120, 300);
+    auto laser = Laser::spriteWithFile(kMyLaserLockOn, 300, enemy);
+    ASSERT_TRUE(laser);
+    eng::Node* mark = lockLayer->getChildByTag(300);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(enemy->getLaserLockMark(), mark);
+    EXPECT_EQ(mark->getPosition(), eng::Vec2(120, 300));
+    game->addChild(laser);
+    laser->initStreak({10, 10});
+    ASSERT_TRUE(laser->hasStreak());
+    auto* streak = dynamic_cast<eng::MotionStreak*>(streakLayer->getChildByTag(300));
+    ASSERT_NE(streak, nullptr);
+    laser->setPosition(50, 60);
+    step();
+    EXPECT_EQ(streak->getPosition(), eng::Vec2(50, 60));
 }
 
 }  // namespace

@@ -1,0 +1,128 @@
+#include "engine/backend/sdl_window.h"
+
+#include "engine/app/application.h"
+#include "engine/backend/frame_clock.h"
+#include "engine/backend/sdl_renderer.h"
+#include "engine/director/director.h"
+
+namespace eng {
+
+namespace {
+constexpr const char* kDefaultTitle = "VelmoraOskel02";
+}
+
+SdlWindowRunner::SdlWindowRunner() = default;
+
+SdlWindowRunner::~SdlWindowRunner() { close(); }
+
+bool SdlWindowRunner::open(const WindowConfig& config, std::string& error) {
+    config_ = config;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            error = SDL_GetError();
+            return false;
+        }
+        videoInit_ = true;
+    }
+    GLView* view = Director::shared().getOpenGLView();
+    const std::string title = view && !view->getName().empty() ? view->getName() : kDefaultTitle;
+    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | (config.resizable ? SDL_WINDOW_RESIZABLE : 0) |
+                   (config.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                               config.height, flags);
+    if (!window_) {
+        error = SDL_GetError();
+        return false;
+    }
+    if (!config.forceSoftware) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl_) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    renderer_ = std::make_unique<SdlRenderer>(sdl_);
+    updateLetterbox();
+    return true;
+}
+
+void SdlWindowRunner::updateLetterbox() {
+    int w = config_.width, h = config_.height;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    Letterbox lb = Letterbox::fit(w, h, kDesignSize, config_.integerScale);
+    renderer_->setLetterbox(lb);
+    // Mouse positions come in window points, which differ from output pixels on high-density screens.
+    int ww = w, wh = h;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    Letterbox pointer = lb;
+    const float sx = static_cast<float>(ww) / static_cast<float>(w);
+    pointer.scale *= sx;
+    pointer.offsetX *= sx;
+    pointer.offsetY *= static_cast<float>(wh) / static_cast<float>(h);
+    mouse_.setLetterbox(pointer);
+}
+
+bool SdlWindowRunner::handleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: return false;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) mouse_.buttonDown(float(e.button.x), float(e.button.y));
+            break;
+        case SDL_MOUSEMOTION: mouse_.motion(float(e.motion.x), float(e.motion.y)); break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) mouse_.buttonUp(float(e.button.x), float(e.button.y));
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateLetterbox();
+            if (Application* app = Application::getInstance()) {
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) app->applicationDidEnterBackground();
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED) app->applicationWillEnterForeground();
+            }
+            break;
+        default: break;
+    }
+    return true;
+}
+
+uint64_t SdlWindowRunner::run() {
+    if (!renderer_) return 0;
+    FrameClock clock(1.0 / 60);
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    auto now = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / freq; };
+    uint64_t frames = 0;
+    for (;;) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (!handleEvent(e)) return frames;
+        }
+        const double t = now();
+        if (!clock.beginFrame(t)) {
+            const double wait = clock.secondsUntilDue(t);
+            // Sleep most of the wait, then poll the rest away for a steady cadence.
+            if (wait > 0.002) SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000));
+            continue;
+        }
+        if (config_.beforeStep) config_.beforeStep(Director::shared().getFrameCount() + 1);
+        renderer_->beginFrame();
+        Director::shared().stepFrame(renderer_.get());
+        if (config_.afterStep) config_.afterStep(Director::shared().getFrameCount());
+        renderer_->endFrame();
+        SDL_RenderPresent(sdl_);
+        ++frames;
+        if (Director::shared().isEndRequested()) return frames;
+        if (config_.maxFrames && frames >= config_.maxFrames) return frames;
+    }
+}
+
+void SdlWindowRunner::close() {
+    renderer_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    sdl_ = nullptr;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    videoInit_ = false;
+}
+
+}  // namespace eng

@@ -1,0 +1,59 @@
+#pragma once
+// The game in a window: titled with the director's view name, the design
+// area letterboxed at any window size, the mouse as the finger, and exactly
+// 60 logic frames a second (each drawn once) whatever the display's rate.
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/backend/mouse_touch.h"
+
+namespace eng {
+
+class SdlRenderer;
+
+struct WindowConfig {
+    int width = 640, height = 960;
+    bool integerScale = true;
+    bool resizable = true;
+    bool forceSoftware = false;  // skip the GPU renderer
+    uint64_t maxFrames = 0;      // 0: until the window is closed
+    bool fullscreen = false;
+    // Called just before and just after each logic frame (scripted touches,
+    // traces, screenshots); the argument is the director's frame count.
+    std::function<void(uint64_t)> beforeStep;
+    std::function<void(uint64_t)> afterStep;
+};
+
+class SdlWindowRunner {
+public:
+    SdlWindowRunner();
+    ~SdlWindowRunner();
+
+    // False (with a message) when SDL cannot make the window or a renderer.
+    bool open(const WindowConfig& config, std::string& error);
+    // Steps and draws frames until the window closes, the director asks to
+    // end or maxFrames have run; returns the frames run.
+    uint64_t run();
+    void close();
+
+    bool isSoftware() const { return software_; }
+    SDL_Window* window() const { return window_; }
+
+private:
+    bool handleEvent(const SDL_Event& e);  // false: quit
+    void updateLetterbox();
+
+    WindowConfig config_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    MouseTouch mouse_;
+    bool software_ = false;
+    bool videoInit_ = false;
+};
+
+}  // namespace eng

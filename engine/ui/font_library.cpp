@@ -1,0 +1,111 @@
+#include "engine/ui/font_library.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace eng {
+
+std::u32string decodeUtf8(std::string_view s) {
+    std::u32string out;
+    for (size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+        char32_t cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+        bool ok = len > 0 && i + size_t(len) <= s.size();
+        for (int k = 1; ok && k < len; ++k) {
+            const auto c = static_cast<unsigned char>(s[i + size_t(k)]);
+            ok = (c >> 6) == 2;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        if (!ok) {
+            out.push_back(U'\uFFFD');
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += size_t(len);
+    }
+    return out;
+}
+
+namespace {
+constexpr const char* kSansBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr const char* kSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kCjk = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+bool exists(const std::string& p) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(p, ec);
+}
+}  // namespace
+
+FontLibrary& FontLibrary::shared() {
+    static FontLibrary instance;
+    return instance;
+}
+
+FontLibrary::FontLibrary() {
+    candidates_["Arial-BoldMT"] = {kSansBold, kCjk, kSans};
+    candidates_["HiraKakuProN-W6"] = {kCjk, kSansBold};
+    candidates_[""] = {kSans, kCjk, kSansBold};
+}
+
+// Fonts stay open for the whole run and are closed as the process ends.
+FontLibrary::~FontLibrary() {
+    closeAll();
+    if (TTF_WasInit()) TTF_Quit();
+}
+
+void FontLibrary::setCandidates(const std::string& fontName, std::vector<std::string> files) {
+    candidates_[fontName] = std::move(files);
+}
+
+std::string FontLibrary::displayForm(std::string_view text) {
+    static constexpr std::string_view kWaveDash = "\xE3\x80\x9C", kFullwidthTilde = "\xEF\xBD\x9E";
+    std::string out(text);
+    for (size_t at = out.find(kWaveDash); at != std::string::npos; at = out.find(kWaveDash, at + kFullwidthTilde.size())) {
+        out.replace(at, kWaveDash.size(), kFullwidthTilde);
+    }
+    return out;
+}
+
+std::string FontLibrary::systemFontFile(const std::string& fontName, std::string_view rawText) {
+    const std::string text = displayForm(rawText);
+    auto it = candidates_.find(fontName);
+    if (it == candidates_.end()) it = candidates_.find("");
+    std::string firstExisting;
+    for (const auto& f : it->second) {
+        if (!exists(f)) continue;
+        if (firstExisting.empty()) firstExisting = f;
+        if (missingGlyphs(f, text).empty()) return f;
+    }
+    return firstExisting;
+}
+
+TTF_Font* FontLibrary::open(const std::string& file, int pointSize, int outline) {
+    if (pointSize < 1) pointSize = 1;
+    auto key = std::make_tuple(file, pointSize, outline);
+    if (auto it = open_.find(key); it != open_.end()) return it->second;
+    if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+    TTF_Font* f = exists(file) ? TTF_OpenFont(file.c_str(), pointSize) : nullptr;
+    if (f && outline > 0) TTF_SetFontOutline(f, outline);
+    if (f) open_.emplace(key, f);
+    return f;
+}
+
+std::u32string FontLibrary::missingGlyphs(const std::string& file, std::string_view text) {
+    std::u32string missing;
+    TTF_Font* f = open(file, 16);
+    for (char32_t cp : decodeUtf8(text)) {
+        if (cp == U'\n' || cp == U'\r') continue;
+        if (!f || !TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp))) missing.push_back(cp);
+    }
+    return missing;
+}
+
+void FontLibrary::closeAll() {
+    for (auto& [key, f] : open_) TTF_CloseFont(f);
+    open_.clear();
+}
+
+}  // namespace eng

@@ -1,0 +1,284 @@
+#include "engine/ui/label.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/resources/bmfont.h"
+#include "engine/resources/file_utils.h"
+#include "engine/resources/texture_cache.h"
+#include "engine/ui/font_library.h"
+
+namespace eng {
+
+namespace {
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines(1);
+    for (char ch : text) {
+        if (ch == '\n')
+            lines.emplace_back();
+        else if (ch != '\r')
+            lines.back().push_back(ch);
+    }
+    return lines;
+}
+
+// Non-premultiplied "over" of an SDL surface onto RGBA pixels.
+void compositeOver(SDL_Surface* src, std::vector<uint8_t>& dst, int dstW, int dstH, int x, int y) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return;
+    SDL_LockSurface(rgba);
+    for (int sy = 0; sy < rgba->h; ++sy) {
+        const int dy = y + sy;
+        if (dy < 0 || dy >= dstH) continue;
+        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + size_t(sy) * size_t(rgba->pitch);
+        for (int sx = 0; sx < rgba->w; ++sx) {
+            const int dx = x + sx;
+            if (dx < 0 || dx >= dstW) continue;
+            const uint8_t* s = row + size_t(sx) * 4;
+            const int sa = s[3];
+            if (sa == 0) continue;
+            uint8_t* d = &dst[(size_t(dy) * size_t(dstW) + size_t(dx)) * 4];
+            const int da = d[3] * (255 - sa) / 255;
+            const int oa = sa + da;
+            for (int k = 0; k < 3; ++k) d[k] = static_cast<uint8_t>((s[k] * sa + d[k] * da) / oa);
+            d[3] = static_cast<uint8_t>(oa);
+        }
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+}
+
+struct LoadedBMFont {
+    std::shared_ptr<const BMFontData> data;
+    RefPtr<Texture2D> page;
+};
+
+const LoadedBMFont* loadBitmapFont(const std::string& fntFile) {
+    static std::map<std::string, LoadedBMFont> cache;
+    std::string path = FileUtils::shared().fullPathForFilename(fntFile);
+    if (path.empty()) return nullptr;
+    if (auto it = cache.find(path); it != cache.end()) return &it->second;
+    auto data = loadBMFont(path);
+    if (!data || data->pageFiles.empty()) return nullptr;
+    Texture2D* page = TextureCache::shared().addImage(FileUtils::joinPath(FileUtils::directoryOf(fntFile), data->pageFiles[0]));
+    if (!page) return nullptr;
+    LoadedBMFont f{std::make_shared<const BMFontData>(std::move(*data)), page};
+    return &cache.emplace(path, std::move(f)).first->second;
+}
+
+}  // namespace
+
+RefPtr<Label> Label::createWithSystemFont(const std::string& text, const std::string& fontName, float fontSize,
+                                          TextHAlignment alignment) {
+    RefPtr<Label> l(new Label);
+    l->kind_ = Kind::SystemFont;
+    l->fontName_ = fontName;
+    l->fontSize_ = fontSize;
+    l->alignment_ = alignment;
+    l->text_ = text;
+    l->fontFile_ = FontLibrary::shared().systemFontFile(fontName, text);
+    if (l->fontFile_.empty() || !FontLibrary::shared().open(l->fontFile_, static_cast<int>(fontSize))) return nullptr;
+    l->refresh();
+    return l;
+}
+
+RefPtr<Label> Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                                   TextHAlignment alignment) {
+    RefPtr<Label> l(new Label);
+    l->kind_ = Kind::TrueType;
+    l->fontName_ = fontFile;
+    l->fontFile_ = FileUtils::shared().fullPathForFilename(fontFile);
+    l->fontSize_ = fontSize;
+    l->alignment_ = alignment;
+    l->text_ = text;
+    if (l->fontFile_.empty() || !FontLibrary::shared().open(l->fontFile_, static_cast<int>(fontSize))) return nullptr;
+    l->refresh();
+    return l;
+}
+
+RefPtr<Label> Label::createWithBMFont(const std::string& fntFile, const std::string& text, TextHAlignment alignment) {
+    const LoadedBMFont* f = loadBitmapFont(fntFile);
+    if (!f) return nullptr;
+    RefPtr<Label> l(new Label);
+    l->kind_ = Kind::BitmapFont;
+    l->fontName_ = fntFile;
+    l->bmfont_ = f->data;
+    l->page_ = f->page;
+    l->alignment_ = alignment;
+    l->text_ = text;
+    l->refresh();
+    return l;
+}
+
+void Label::setString(const std::string& text) {
+    if (text == text_) return;
+    text_ = text;
+    if (kind_ == Kind::SystemFont) {
+        std::string file = FontLibrary::shared().systemFontFile(fontName_, text_);
+        if (!file.empty()) fontFile_ = file;
+    }
+    refresh();
+}
+
+void Label::setTextColor(const Color4B& c) {
+    textColor_ = c;
+    if (kind_ == Kind::BitmapFont)
+        setColor(Color3B(c.r, c.g, c.b));
+    else
+        refresh();
+}
+
+void Label::enableOutline(const Color4B& color, int width) {
+    outlineColor_ = color;
+    outline_ = std::max(0, width);
+    if (kind_ != Kind::BitmapFont) refresh();
+}
+
+void Label::setSystemFontSize(float size) {
+    if (size == fontSize_) return;
+    fontSize_ = size;
+    if (kind_ != Kind::BitmapFont) refresh();
+}
+
+void Label::setAlignment(TextHAlignment a) {
+    alignment_ = a;
+    refresh();
+}
+
+void Label::refresh() {
+    if (kind_ == Kind::BitmapFont)
+        layoutBitmap();
+    else
+        layoutTrueType();
+}
+
+void Label::layoutTrueType() {
+    texture_ = nullptr;
+    const std::vector<std::string> lines = splitLines(FontLibrary::displayForm(text_));
+    lineCount_ = lines.size();
+    const int size = std::max(1, static_cast<int>(fontSize_ + 0.5f));
+    TTF_Font* font = FontLibrary::shared().open(fontFile_, size);
+    TTF_Font* border = outline_ > 0 ? FontLibrary::shared().open(fontFile_, size, outline_) : nullptr;
+    if (!font) {
+        setContentSize(Size());
+        return;
+    }
+    const int skip = TTF_FontLineSkip(font);
+    std::vector<int> widths;
+    int maxW = 0;
+    for (const auto& line : lines) {
+        int w = 0, h = 0;
+        if (!line.empty()) TTF_SizeUTF8(font, line.c_str(), &w, &h);
+        widths.push_back(w);
+        maxW = std::max(maxW, w);
+    }
+    const int pad = border ? outline_ : 0;
+    const int W = maxW > 0 ? maxW + 2 * pad : 0;
+    const int H = static_cast<int>(lines.size()) * skip + 2 * pad;
+    setContentSize(Size(static_cast<float>(W), static_cast<float>(H)));
+    if (W == 0) return;
+
+    std::vector<uint8_t> px(size_t(W) * size_t(H) * 4, 0);
+    const SDL_Color text{textColor_.r, textColor_.g, textColor_.b, textColor_.a};
+    const SDL_Color edge{outlineColor_.r, outlineColor_.g, outlineColor_.b, outlineColor_.a};
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty()) continue;
+        int x = 0;
+        if (alignment_ == TextHAlignment::Center) x = (maxW - widths[i]) / 2;
+        if (alignment_ == TextHAlignment::Right) x = maxW - widths[i];
+        const int y = static_cast<int>(i) * skip;
+        if (border) {
+            if (SDL_Surface* s = TTF_RenderUTF8_Blended(border, lines[i].c_str(), edge)) {
+                compositeOver(s, px, W, H, x, y);
+                SDL_FreeSurface(s);
+            }
+        }
+        if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, lines[i].c_str(), text)) {
+            compositeOver(s, px, W, H, x + pad, y + pad);
+            SDL_FreeSurface(s);
+        }
+    }
+    texture_ = Texture2D::createWithPixels(W, H, std::move(px), "label:" + text_);
+}
+
+void Label::layoutBitmap() {
+    glyphs_.clear();
+    const BMFontData& f = *bmfont_;
+    const std::vector<std::string> lines = splitLines(FontLibrary::displayForm(text_));
+    lineCount_ = lines.size();
+    const float lineH = f.common.lineHeight;
+    const float tw = static_cast<float>(page_->getPixelsWide()), th = static_cast<float>(page_->getPixelsHigh());
+    std::vector<float> widths;
+    std::vector<std::vector<GlyphQuad>> perLine;
+    float maxW = 0;
+    for (const auto& line : lines) {
+        perLine.emplace_back();
+        float x = 0;
+        char32_t prev = 0;
+        for (char32_t cp : decodeUtf8(line)) {
+            const BMGlyph* g = f.glyph(static_cast<uint32_t>(cp));
+            if (!g) continue;
+            if (prev) x += f.kerning(static_cast<uint32_t>(prev), static_cast<uint32_t>(cp));
+            prev = cp;
+            if (g->width > 0 && g->height > 0) {
+                GlyphQuad q;
+                // y measured down from the line's top for now
+                q.place = Rect(x + g->xoffset, g->yoffset, static_cast<float>(g->width), static_cast<float>(g->height));
+                q.u0 = static_cast<float>(g->x) / tw;
+                q.v0 = static_cast<float>(g->y) / th;
+                q.u1 = static_cast<float>(g->x + g->width) / tw;
+                q.v1 = static_cast<float>(g->y + g->height) / th;
+                perLine.back().push_back(q);
+            }
+            x += g->xadvance;
+        }
+        widths.push_back(x);
+        maxW = std::max(maxW, x);
+    }
+    const float H = lineH * static_cast<float>(lines.size());
+    setContentSize(Size(maxW, H));
+    for (size_t i = 0; i < perLine.size(); ++i) {
+        float shift = 0;
+        if (alignment_ == TextHAlignment::Center) shift = (maxW - widths[i]) * 0.5f;
+        if (alignment_ == TextHAlignment::Right) shift = maxW - widths[i];
+        const float top = H - lineH * static_cast<float>(i);
+        for (GlyphQuad q : perLine[i]) {
+            q.place.origin.x += shift;
+            q.place.origin.y = top - q.place.origin.y - q.place.size.height;
+            glyphs_.push_back(q);
+        }
+    }
+}
+
+void Label::draw(Renderer* renderer, const AffineTransform& transform, uint8_t opacity, Color3B color) {
+    if (!renderer) return;
+    const Color4B c = vertexColor(color, opacity);
+    if (kind_ != Kind::BitmapFont) {
+        if (!texture_) return;
+        const Size s = getContentSize();
+        Vertex v[4] = {{transform.apply({0, 0}), c, 0, 1}, {transform.apply({s.width, 0}), c, 1, 1},
+                       {transform.apply({0, s.height}), c, 0, 0}, {transform.apply({s.width, s.height}), c, 1, 0}};
+        renderer->drawQuad(texture_.get(), v, blend_);
+        return;
+    }
+    if (glyphs_.empty()) return;
+    scratch_.clear();
+    scratchIndices_.clear();
+    for (const GlyphQuad& q : glyphs_) {
+        const int base = static_cast<int>(scratch_.size());
+        const Rect& r = q.place;
+        scratch_.push_back({transform.apply({r.minX(), r.minY()}), c, q.u0, q.v1});
+        scratch_.push_back({transform.apply({r.maxX(), r.minY()}), c, q.u1, q.v1});
+        scratch_.push_back({transform.apply({r.minX(), r.maxY()}), c, q.u0, q.v0});
+        scratch_.push_back({transform.apply({r.maxX(), r.maxY()}), c, q.u1, q.v0});
+        for (int k : {0, 1, 2, 2, 1, 3}) scratchIndices_.push_back(base + k);
+    }
+    renderer->drawTriangles(page_.get(), scratch_.data(), scratch_.size(), scratchIndices_.data(),
+                            scratchIndices_.size(), blend_);
+}
+
+}  // namespace eng

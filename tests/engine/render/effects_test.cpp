@@ -1,0 +1,148 @@
+// Particle emitters and motion streaks.
+#include "engine/render/render_test_util.h"
+#include "assets/asset_pack.h"
+#include "engine/ui/motion_streak.h"
+#include "engine/ui/particle_system.h"
+
+using namespace eng;
+using rendertest::near;
+
+namespace {
+
+class EffectsTest : public rendertest::RenderTest {
+protected:
+    // A small gravity-mode definition with a solid texture.
+    static ParticleConfig config(float duration) {
+        ParticleConfig c;
+        c.maxParticles = 50;
+        c.duration = duration;
+        c.particleLifespan = 0.5f;
+        c.speed = 60;
+        c.angle = 90;
+        c.angleVariance = 30;
+        c.startParticleSize = 8;
+        c.finishParticleSize = 2;
+        c.startColor = {1, 0.5f, 0.25f, 1};
+        c.finishColor = {1, 0.5f, 0.25f, 0};
+        c.blendFuncSource = kBlendSrcAlpha;
+        c.blendFuncDestination = kBlendOne;
+        return c;
+    }
+};
+
+TEST_F(EffectsTest, DefinitionsFromFilesGiveTheirTextureAndBlend) {
+    RefPtr<ParticleSystem> sun = ParticleSystem::create(rendertest::fixture("particle-designer-smallsun.plist"));
+    ASSERT_TRUE(sun);  // its texture file is not there: the embedded picture is used
+    ASSERT_TRUE(sun->getTexture());
+    EXPECT_GT(sun->getTexture()->getPixelsWide(), 0);
+    ASSERT_TRUE(sun->getTexture()->getImage());
+    EXPECT_EQ(sun->getBlendFunc(), BlendFunc::additive());
+    EXPECT_EQ(sun->getDuration(), -1);
+    int packed = 0;
+    for (const auto& e : asset_pack::index()) {
+        if (e.kind != "particle") continue;
+        RefPtr<ParticleSystem> p = ParticleSystem::create(e.name);
+        ASSERT_TRUE(p) << e.name;
+        EXPECT_TRUE(p->getTexture()) << e.name;
+        ++packed;
+    }
+    EXPECT_GT(packed, 3);
+    EXPECT_EQ(ParticleSystem::create("no_such_effect.plist"), nullptr);
+    EXPECT_EQ(ParticleSystem::create("fonts/ascii01.fnt"), nullptr);
+}
+
+TEST_F(EffectsTest, EndlessEmittersKeepGoingAndFiniteOnesRemoveThemselves) {
+    RefPtr<ParticleSystem> endless = ParticleSystem::createWithConfig(config(-1));
+    RefPtr<ParticleSystem> finite = ParticleSystem::createWithConfig(config(0.25f));
+    RefPtr<ParticleSystem> kept = ParticleSystem::createWithConfig(config(0.25f));
+    kept->setAutoRemoveOnFinish(false);
+    for (auto* p : {endless.get(), finite.get(), kept.get()}) scene->addChild(p);
+    step(20);
+    EXPECT_GT(finite->getParticleCount(), 0u);
+    step(280);
+    EXPECT_TRUE(endless->isActive());
+    EXPECT_GT(endless->getParticleCount(), 20u);
+    EXPECT_LE(endless->getParticleCount(), 50u);
+    EXPECT_EQ(finite->getParent(), nullptr);
+    EXPECT_EQ(kept->getParent(), scene.get());
+    EXPECT_FALSE(kept->isActive());
+    EXPECT_EQ(kept->getParticleCount(), 0u);
+}
+
+TEST_F(EffectsTest, EmittersDrawFromTheirOwnRandomStream) {
+    const uint64_t gameDraws = Random::game().drawCount();
+    RefPtr<ParticleSystem> a = ParticleSystem::createWithConfig(config(-1));
+    RefPtr<ParticleSystem> b = ParticleSystem::createWithConfig(config(-1));
+    a->setRandomSeed(5);
+    b->setRandomSeed(5);
+    scene->addChild(a);
+    scene->addChild(b);
+    step(30);
+    EXPECT_EQ(Random::game().drawCount(), gameDraws);
+    ASSERT_EQ(a->getParticleCount(), b->getParticleCount());
+    for (size_t i = 0; i < a->getParticleCount(); ++i) EXPECT_EQ(a->getParticles()[i].pos, b->getParticles()[i].pos);
+}
+
+TEST_F(EffectsTest, RadiusModeCirclesAndFreeParticlesStayWhereTheyWereEmitted) {
+    ParticleConfig c = config(-1);
+    c.emitterType = EmitterMode::Radius;
+    c.maxRadius = 40;
+    c.minRadius = 40;
+    c.rotatePerSecond = 180;
+    RefPtr<ParticleSystem> ring = ParticleSystem::createWithConfig(c);
+    ring->setPosition(100, 100);
+    scene->addChild(ring);
+    step(30);
+    ASSERT_GT(ring->getParticleCount(), 0u);
+    for (const auto& p : ring->getParticles()) EXPECT_NEAR(p.pos.length(), 40, 1e-3);
+
+    // Free: moving the emitter leaves emitted particles behind; grouped: they move along.
+    RefPtr<ParticleSystem> freeP = ParticleSystem::createWithConfig(config(-1));
+    RefPtr<ParticleSystem> grouped = ParticleSystem::createWithConfig(config(-1));
+    grouped->setPositionType(ParticleSystem::PositionType::Grouped);
+    freeP->setPosition(50, 50);
+    scene->addChild(freeP);
+    scene->addChild(grouped);
+    step(10);
+    EXPECT_EQ(freeP->getParticles().front().startPos, Vec2(50, 50));
+    EXPECT_EQ(grouped->getParticles().front().startPos, Vec2(0, 0));
+}
+
+TEST_F(EffectsTest, AdditiveParticlesBrightenTheScreen) {
+    RefPtr<ParticleSystem> p = ParticleSystem::createWithConfig(config(-1));
+    p->setTexture(rendertest::solidTexture(4, 4, {255, 255, 255, 255}));
+    p->setPosition(160, 240);
+    scene->addChild(p);
+    step(20);
+    draw();
+    int lit = 0;
+    for (float y = 230; y < 280; y += 1)
+        for (float x = 140; x < 180; x += 1) lit += at(x, y).r > 40 ? 1 : 0;
+    EXPECT_GT(lit, 30);
+    EXPECT_TRUE(near(at(10, 10), {0, 0, 0, 255}));
+}
+
+TEST_F(EffectsTest, MotionStreakTrailsAndFades) {
+    EXPECT_EQ(MotionStreak::create(0.5f, 1, 9, {255, 255, 255}, "no_such.png"), nullptr);
+    RefPtr<MotionStreak> s =
+        MotionStreak::create(0.5f, 4, 10, {255, 255, 255}, rendertest::solidTexture(4, 4, {0, 255, 0, 255}));
+    ASSERT_TRUE(s);
+    s->setBlendFunc(BlendFunc::additive());
+    s->setPosition(50, 240);
+    scene->addChild(s);
+    for (int i = 0; i < 20; ++i) {
+        s->setPosition(50 + i * 10.0f, 240);
+        step();
+    }
+    EXPECT_EQ(s->getPointCount(), 20u);
+    s->setPosition(s->getPosition() + Vec2(2, 0));  // below the minimum segment
+    step();
+    EXPECT_EQ(s->getPointCount(), 20u);
+    draw();
+    EXPECT_GT(at(200, 240).g, 100);  // the recent part of the trail
+    EXPECT_EQ(at(200, 260).g, 0);    // beyond half the stroke
+    step(40);                        // standing still: everything older than 0.5 s is gone
+    EXPECT_EQ(s->getPointCount(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// Labels: fonts for the five text languages, outlines, lines, sizes, and
+// bitmap-font labels whose text changes every frame.
+#include "engine/render/render_test_util.h"
+#include "engine/ui/font_library.h"
+#include "engine/ui/label.h"
+
+using namespace eng;
+using rendertest::near;
+
+namespace {
+
+class LabelTest : public rendertest::RenderTest {};
+
+TEST_F(LabelTest, EveryTextLanguageHasAllItsGlyphs) {
+    struct Case { const char* language; const char* text; };
+    for (auto c : {Case{"Japanese", "スペルカード取得 残り時間"}, Case{"English", "Spell Card Bonus 0123"},
+                   Case{"Chinese", "符卡收取 剩余时间"}, Case{"Russian", "Бонус за карту ЁЖЩЫ ёжщы"},
+                   Case{"Spanish", "Bonificación ÁÉÍÓÚÑÜ ¿¡ áéíóúñü"}}) {
+        for (const char* font : {"Arial-BoldMT", "HiraKakuProN-W6"}) {
+            RefPtr<Label> l = Label::createWithSystemFont(c.text, font, 14);
+            ASSERT_TRUE(l) << c.language << " " << font;
+            EXPECT_TRUE(FontLibrary::shared().missingGlyphs(l->getFontFile(), c.text).empty())
+                << c.language << " in " << font << " drawn with " << l->getFontFile();
+            EXPECT_GT(l->getContentSize().width, 20) << c.language;
+        }
+    }
+    // Latin text keeps the preferred bold face; Japanese moves to a font that has it.
+    RefPtr<Label> latin = Label::createWithSystemFont("Score", "Arial-BoldMT", 12);
+    RefPtr<Label> kana = Label::createWithSystemFont("スコア", "Arial-BoldMT", 12);
+    EXPECT_NE(latin->getFontFile(), kana->getFontFile());
+    EXPECT_FALSE(FontLibrary::shared().missingGlyphs(latin->getFontFile(), "スコア").empty());
+    // The wave dash that opens the difficulty subtitles is drawn as the full-width tilde.
+    RefPtr<Label> dash = Label::createWithSystemFont("\u301CFleetingly", "Arial-BoldMT", 14);
+    ASSERT_TRUE(dash);
+    EXPECT_EQ(dash->getString(), "\u301CFleetingly");
+    EXPECT_TRUE(FontLibrary::shared().missingGlyphs(dash->getFontFile(), FontLibrary::displayForm(dash->getString())).empty());
+}
+
+TEST_F(LabelTest, ContentSizeFollowsTextLinesFontSizeAndOutline) {
+    RefPtr<Label> l = Label::createWithSystemFont("Pause", "Arial-BoldMT", 16);
+    ASSERT_TRUE(l);
+    const Size one = l->getContentSize();
+    l->setString("Pause\nMenu");
+    EXPECT_EQ(l->getLineCount(), 2u);
+    EXPECT_FLOAT_EQ(l->getContentSize().height, 2 * one.height);
+    l->setString("Pause\nMenu\n");  // a trailing line break adds an empty line
+    EXPECT_EQ(l->getLineCount(), 3u);
+    EXPECT_FLOAT_EQ(l->getContentSize().height, 3 * one.height);
+    l->setString("Pause");
+    l->enableOutline({0, 0, 0, 255}, 2);
+    EXPECT_FLOAT_EQ(l->getContentSize().width, one.width + 4);
+    EXPECT_FLOAT_EQ(l->getContentSize().height, one.height + 4);
+    l->disableOutline();
+    l->setSystemFontSize(32);
+    EXPECT_GT(l->getContentSize().width, 1.8f * one.width);
+    EXPECT_GT(l->getContentSize().height, 1.8f * one.height);
+    l->setString("");
+    EXPECT_EQ(l->getContentSize().width, 0);
+    EXPECT_EQ(l->getTexture(), nullptr);
+}
+
+TEST_F(LabelTest, LinesAreAlignedInsideTheWidestOne) {
+    RefPtr<Label> l = Label::createWithSystemFont("WWWWWW\ni", "Arial-BoldMT", 20);
+    ASSERT_TRUE(l);
+    auto inkColumns = [&](int row) {  // first and last column with ink in a row of the picture
+        const DecodedImage* img = l->getTexture()->getImage();
+        int first = -1, last = -1;
+        for (int x = 0; x < img->width; ++x) {
+            if (img->rgba[(size_t(row) * size_t(img->width) + size_t(x)) * 4 + 3] > 128) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        }
+        return std::pair(first, last);
+    };
+    const int row = static_cast<int>(l->getContentSize().height * 0.75f);  // through the "i"
+    auto left = inkColumns(row);
+    l->setAlignment(TextHAlignment::Right);
+    auto right = inkColumns(row);
+    ASSERT_GE(left.first, 0);
+    EXPECT_LT(left.first, 8);  // first and last ink column
+    EXPECT_GT(right.second, static_cast<int>(l->getContentSize().width) - 8);
+}
+
+TEST_F(LabelTest, OutlinedTextShowsBothColoursOverTheBackground) {
+    RefPtr<Sprite> bg = rendertest::solidSprite(320, 480, {0, 0, 255, 255});
+    bg->setAnchorPoint({0, 0});
+    scene->addChild(bg);
+    RefPtr<Label> l = Label::createWithSystemFont("HIT", "Arial-BoldMT", 40);
+    ASSERT_TRUE(l);
+    l->enableOutline({0, 0, 0, 255}, 2);
+    l->setTextColor({255, 255, 255, 255});
+    l->setPosition(160, 240);
+    scene->addChild(l);
+    draw();
+    int white = 0, black = 0;
+    const Rect box = l->getBoundingBox();
+    for (float y = box.minY(); y < box.maxY(); y += 1)
+        for (float x = box.minX(); x < box.maxX(); x += 1) {
+            Color4B c = at(x, y);
+            white += near(c, {255, 255, 255, 255}, 10) ? 1 : 0;
+            black += near(c, {0, 0, 0, 255}, 10) ? 1 : 0;
+        }
+    EXPECT_GT(white, 100);
+    EXPECT_GT(black, 100);
+    EXPECT_TRUE(near(at(box.minX() + 1, box.minY() + 1), {0, 0, 255, 255}));  // the picture's empty corner
+    EXPECT_TRUE(near(at(20, 20), {0, 0, 255, 255}));
+}
+
+TEST_F(LabelTest, TrueTypeAndBitmapFontsFromFiles) {
+    RefPtr<Label> ttf = Label::createWithTTF("Stage 1", "fonts/arial.ttf", 18);
+    ASSERT_TRUE(ttf);
+    EXPECT_GT(ttf->getContentSize().width, 20);
+
+    RefPtr<Label> hud = Label::createWithBMFont("fonts/ascii01.fnt", "0");
+    ASSERT_TRUE(hud);
+    const float oneDigit = hud->getContentSize().width;
+    EXPECT_GT(oneDigit, 0);
+    EXPECT_GT(hud->getContentSize().height, 0);
+    hud->setString("00000000");
+    EXPECT_NEAR(hud->getContentSize().width, 8 * oneDigit, 8);
+    hud->setString("1\n2");
+    EXPECT_EQ(hud->getLineCount(), 2u);
+
+    // Drawn: the digits leave ink where the label is.
+    hud->setString("888");
+    hud->setScale(3);
+    hud->setPosition(160, 240);
+    scene->addChild(hud);
+    draw();
+    int ink = 0;
+    const Rect box = hud->getBoundingBox();
+    for (float y = box.minY(); y < box.maxY(); y += 1)
+        for (float x = box.minX(); x < box.maxX(); x += 1) ink += at(x, y).r > 128 ? 1 : 0;
+    EXPECT_GT(ink, 50);
+
+    EXPECT_EQ(Label::createWithTTF("x", "fonts/no_such.ttf", 12), nullptr);
+    EXPECT_EQ(Label::createWithBMFont("fonts/no_such.fnt", "x"), nullptr);
+    EXPECT_EQ(Label::createWithBMFont("fonts/ascii01.png", "x"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,252 @@
+// Headless screenshots: where sprites land, how they blend, how sheet frames
+// are cut out, how the design area is letterboxed and how the tiled fade runs.
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/backend/frame_clock.h"
+#include "engine/director/transition.h"
+#include "engine/render/render_test_util.h"
+#include "engine/resources/image_decode.h"
+#include "engine/resources/text_util.h"
+
+using namespace eng;
+using rendertest::near;
+using rendertest::solidSprite;
+
+namespace {
+
+const Color4B kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255};
+
+class SpriteDrawTest : public rendertest::RenderTest {};
+
+TEST_F(SpriteDrawTest, AnchorDecidesWhereTheSpriteLands) {
+    struct Case { Vec2 anchor; Vec2 inside, outside; };
+    // A 20 x 10 sprite placed at (100, 200).
+    for (auto c : {Case{{0, 0}, {119, 209}, {99, 199}}, Case{{1, 1}, {81, 191}, {101, 201}},
+                   Case{{0.5f, 0.5f}, {91, 196}, {111, 206}}}) {
+        scene->removeAllChildren();
+        RefPtr<Sprite> s = solidSprite(20, 10, kRed);
+        s->setAnchorPoint(c.anchor);
+        s->setPosition(100, 200);
+        scene->addChild(s);
+        draw();
+        EXPECT_TRUE(near(at(c.inside.x, c.inside.y), kRed)) << c.anchor.x;
+        EXPECT_TRUE(near(at(c.outside.x, c.outside.y), kBlack)) << c.anchor.x;
+    }
+}
+
+TEST_F(SpriteDrawTest, BlendFunctionsMixWithWhatLiesBelow) {
+    struct Case { BlendFunc blend; Color4B top; Color4B want; };
+    const Color4B under{100, 100, 100, 255};
+    for (auto c : {Case{BlendFunc::alpha(), {200, 0, 0, 255}, {200, 0, 0, 255}},
+                   Case{BlendFunc::alpha(), {200, 0, 0, 128}, {150, 50, 50, 255}},
+                   Case{BlendFunc::additive(), {100, 50, 0, 255}, {200, 150, 100, 255}},
+                   Case{BlendFunc::additive(), {100, 50, 0, 128}, {150, 125, 100, 255}},
+                   Case{BlendFunc::invert(), {255, 255, 255, 255}, {155, 155, 155, 255}}}) {
+        scene->removeAllChildren();
+        RefPtr<Sprite> bg = solidSprite(320, 480, under);
+        bg->setAnchorPoint({0, 0});
+        scene->addChild(bg);
+        RefPtr<Sprite> top = solidSprite(50, 50, c.top);
+        top->setPosition(160, 240);
+        top->setBlendFunc(c.blend);
+        scene->addChild(top);
+        draw();
+        EXPECT_TRUE(near(at(160, 240), c.want, 3)) << c.blend.src << "/" << c.blend.dst << " a=" << int(c.top.a);
+        EXPECT_TRUE(near(at(10, 10), under));
+    }
+}
+
+TEST_F(SpriteDrawTest, OpacityAndColourTintTheSprite) {
+    RefPtr<Sprite> s = solidSprite(40, 40, {255, 255, 255, 255});
+    s->setPosition(160, 240);
+    s->setColor(Color3B(255, 128, 0));
+    scene->addChild(s);
+    draw();
+    EXPECT_TRUE(near(at(160, 240), {255, 128, 0, 255}));
+    s->setOpacity(0);
+    draw();
+    EXPECT_TRUE(near(at(160, 240), kBlack));
+}
+
+// A 2 x 3 picture with a distinct colour per pixel, stored once as it is and
+// once turned a quarter clockwise, as sheet packers store rotated frames.
+TEST_F(SpriteDrawTest, RotatedAndTrimmedFramesShowThePictureUpright) {
+    const Color4B pic[3][2] = {{{255, 0, 0, 255}, {0, 255, 0, 255}},
+                               {{0, 0, 255, 255}, {255, 255, 0, 255}},
+                               {{0, 255, 255, 255}, {255, 0, 255, 255}}};
+    // Texture 8 x 8: upright at (0,0) (2 wide, 3 high), rotated at (4,0) (3 wide, 2 high).
+    std::vector<uint8_t> px(8 * 8 * 4, 0);
+    auto put = [&](int x, int y, Color4B c) {
+        uint8_t* p = &px[(size_t(y) * 8 + size_t(x)) * 4];
+        p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+    };
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 2; ++c) {
+            put(c, r, pic[r][c]);
+            put(4 + (3 - 1 - r), c, pic[r][c]);  // clockwise: row r becomes column 2 - r
+        }
+    RefPtr<Texture2D> tex = Texture2D::createWithPixels(8, 8, std::move(px), "frames");
+    tex->setAliasTexParameters();
+    RefPtr<SpriteFrame> upright = SpriteFrame::create("frames", Rect(0, 0, 2, 3), false, {1, 0}, {4, 3});
+    RefPtr<SpriteFrame> rotated = SpriteFrame::create("frames", Rect(4, 0, 2, 3), true, {1, 0}, {4, 3});
+    upright->setTexture(tex);
+    rotated->setTexture(tex);
+
+    for (bool flip : {false, true}) {
+        for (SpriteFrame* f : {upright.get(), rotated.get()}) {
+            scene->removeAllChildren();
+            RefPtr<Sprite> s = Sprite::createWithSpriteFrame(f);
+            EXPECT_EQ(s->getContentSize(), Size(4, 3));
+            s->setAnchorPoint({0, 0});
+            s->setPosition(100, 100);
+            s->setScale(10);  // each picture pixel covers 10 x 10 design points
+            s->setFlippedX(flip);
+            scene->addChild(s);
+            draw();
+            // Trimmed to 2 x 3 inside 4 x 3 with offset +1: the picture spans content x 2..4.
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 2; ++c) {
+                    float cx = flip ? 100 + (2 - 1 - c) * 10 + 5 : 100 + (2 + c) * 10 + 5;
+                    float cy = 100 + (3 - 1 - r) * 10 + 5;
+                    EXPECT_TRUE(near(at(cx, cy), pic[r][c]))
+                        << (f->isRotated() ? "rotated" : "upright") << " flip " << flip << " r" << r << " c" << c;
+                }
+            EXPECT_TRUE(near(at(105 + (flip ? 30 : 0), 115), kBlack));  // the trimmed-away margin
+        }
+    }
+}
+
+TEST_F(SpriteDrawTest, ThousandsOfSpritesOfOneTextureAreOneDrawCall) {
+    RefPtr<Texture2D> a = rendertest::solidTexture(4, 4, kRed, "a");
+    RefPtr<Texture2D> b = rendertest::solidTexture(4, 4, kBlue, "b");
+    for (int i = 0; i < 2000; ++i) {
+        RefPtr<Sprite> s = Sprite::createWithTexture(a);
+        s->setPosition(float(i % 320), float(i % 480));
+        scene->addChild(s);
+    }
+    draw();
+    EXPECT_EQ(out->renderer().drawCallsThisFrame(), 1u);
+    // Another texture, and then another blend function, each start a new batch.
+    RefPtr<Sprite> other = Sprite::createWithTexture(b);
+    scene->addChild(other);
+    RefPtr<Sprite> additive = Sprite::createWithTexture(b);
+    additive->setBlendFunc(BlendFunc::additive());
+    scene->addChild(additive);
+    draw();
+    EXPECT_EQ(out->renderer().drawCallsThisFrame(), 3u);
+}
+
+TEST_F(SpriteDrawTest, LetterboxKeepsTheDesignAreaWholeAndMapsClicksBack) {
+    struct Case { int w, h; bool integer; float scale, offX, offY; };
+    for (auto c : {Case{320, 480, true, 1, 0, 0}, Case{800, 600, true, 1, 240, 60},
+                   Case{700, 1000, true, 2, 30, 20}, Case{400, 500, false, 500.0f / 480, 33, 0},
+                   Case{160, 480, true, 0.5f, 0, 120}}) {
+        Letterbox lb = Letterbox::fit(c.w, c.h, kDesignSize, c.integer);
+        EXPECT_FLOAT_EQ(lb.scale, c.scale) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(lb.offsetX, c.offX) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(lb.offsetY, c.offY) << c.w << "x" << c.h;
+        Vec2 back = lb.toDesign(lb.toPixels({37, 411}).x, lb.toPixels({37, 411}).y);
+        EXPECT_NEAR(back.x, 37, 1e-3);
+        EXPECT_NEAR(back.y, 411, 1e-3);
+    }
+    // Drawn into a 700 x 1000 window: the click on a sprite's pixel maps to a
+    // design point inside it; the bars stay black; a click in a bar maps outside the area.
+    out = OffscreenRenderer::create(700, 1000);
+    RefPtr<Sprite> s = solidSprite(10, 10, kRed);
+    s->setPosition(50, 400);
+    scene->addChild(s);
+    RefPtr<Sprite> edge = solidSprite(20, 480, kBlue);  // reaches past the left edge
+    edge->setPosition(0, 240);
+    scene->addChild(edge);
+    draw();
+    // Design (50,400) at scale 2, offset (30,20): pixel (130, 180).
+    EXPECT_TRUE(near(out->pixel(130, 180), kRed));
+    Vec2 click = out->letterbox().toDesign(131, 181);
+    EXPECT_TRUE(s->getBoundingBox().containsPoint(click));
+    EXPECT_TRUE(near(out->pixel(31, 500), kBlue));
+    EXPECT_TRUE(near(out->pixel(25, 500), kBlack));  // clipped in the bar
+    Vec2 inBar = out->letterbox().toDesign(10, 10);
+    EXPECT_LT(inBar.x, 0);
+    EXPECT_GT(inBar.y, 480);
+}
+
+TEST_F(SpriteDrawTest, TiledFadeFrontSweepsFromTopRightToBottomLeft) {
+    RefPtr<Scene> red = Scene::create();
+    RefPtr<Sprite> r = solidSprite(320, 480, kRed);
+    r->setAnchorPoint({0, 0});
+    red->addChild(r);
+    Director::shared().replaceScene(red);
+    step();
+    RefPtr<Scene> blue = Scene::create();
+    RefPtr<Sprite> b = solidSprite(320, 480, kBlue);
+    b->setAnchorPoint({0, 0});
+    blue->addChild(b);
+    Director::shared().replaceScene(TransitionTiledFade::create(1.0f, blue));
+    step();
+    const Vec2 topRight{300, 460}, middle{160, 240}, bottomLeft{20, 20};
+    std::vector<int> blueAt[3];
+    for (int f = 0; f < 62; f += 2) {
+        out->renderRunningScene();
+        int i = 0;
+        for (Vec2 p : {topRight, middle, bottomLeft}) blueAt[i++].push_back(out->designPixel(p).b);
+        step(2);
+    }
+    // Each point turns from red to blue for good, the top-right first.
+    auto firstBlue = [](const std::vector<int>& v) {
+        for (size_t i = 0; i < v.size(); ++i)
+            if (v[i] > 250) return int(i);
+        return -1;
+    };
+    for (auto& v : blueAt) {
+        EXPECT_LT(v.front(), 64);  // one frame into the fade
+        EXPECT_TRUE(std::is_sorted(v.begin(), v.end()));
+    }
+    EXPECT_GT(firstBlue(blueAt[0]), 0);
+    EXPECT_LT(firstBlue(blueAt[0]), firstBlue(blueAt[1]));
+    EXPECT_LT(firstBlue(blueAt[1]), firstBlue(blueAt[2]));
+    EXPECT_EQ(Director::shared().getRunningScene(), blue.get());
+}
+
+TEST_F(SpriteDrawTest, ScreenshotOfTheRunningSceneIsAPngOfTheDesignSize) {
+    RefPtr<Sprite> s = solidSprite(10, 10, kRed);
+    s->setPosition(5, 475);
+    scene->addChild(s);
+    std::string path = std::string(VELMORA_BINARY_DIR) + "/screenshot_test.png";
+    std::filesystem::remove(path);
+    ASSERT_TRUE(saveScreenshot(path, 2));
+    auto text = readFileText(path);
+    ASSERT_TRUE(text);
+    auto img = decodeImage(std::vector<uint8_t>(text->begin(), text->end()));
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->width, 640);
+    EXPECT_EQ(img->height, 960);
+    EXPECT_EQ(img->rgba[0], 255);  // the top-left corner is the red sprite
+    EXPECT_EQ(img->rgba[1], 0);
+}
+
+TEST(FrameClockTest, SixtyFramesASecondWhateverThePollingRate) {
+    for (double poll : {0.001, 1.0 / 144, 1.0 / 60, 1.0 / 59}) {
+        FrameClock clock;
+        int frames = 0;
+        for (double t = 0; t < 10.0; t += poll) frames += clock.beginFrame(t);
+        EXPECT_LE(frames, 601) << poll;
+        EXPECT_GE(frames, poll > 1.0 / 60 ? 590 : 599) << poll;
+    }
+}
+
+TEST(FrameClockTest, AStallIsNotCaughtUpWithABurst) {
+    FrameClock clock;
+    double t = 0;
+    for (; t < 1.0; t += 0.001) clock.beginFrame(t);
+    t += 0.5;  // half a second without polling
+    int burst = 0;
+    for (double end = t + 0.05; t < end; t += 0.0005) burst += clock.beginFrame(t);
+    EXPECT_LE(burst, 4);
+    EXPECT_GE(burst, 3);
+    while (!clock.beginFrame(t)) t += 0.0005;
+    EXPECT_GT(clock.secondsUntilDue(t), 0);
+    EXPECT_LE(clock.secondsUntilDue(t), 1.0 / 60);
+}
+
+}  // namespace
