@@ -404,6 +404,21 @@ public:
     void saveTotalPlayTime();
     void savePlayTime();
 
+    // --- collision pass, clear and count operations, spell capture and records
+    //     (collision.cpp, clear_ops.cpp, capture.cpp, records.cpp) ---
+    static bool point2circle(float x1, float y1, float x2, float y2, float r);
+    static bool dis2pointline(float x1, float y1, float x2, float y2, float px, float py, float r);
+    static bool angle2vector(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
+                             float px, float py);
+    int EnemySumCount();
+    int BossSumCount();
+    int bulletSumCount();
+    int laserSumCount();
+    int beamSumCount();
+    void saveSpellGetCount();
+    friend struct CollisionPass;
+    int textLang = 0;
+
     // --- read directly by the enemies, shots and screens ---
     int limitTime = 5000;
     MyShip* myShip = nullptr;

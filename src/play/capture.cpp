@@ -1,0 +1,79 @@
+// The end of a spell card: was it captured, the result picture over the
+// field, the capture bonus and the capture records.
+#include <string>
+
+#include "app/game_data.h"
+#include "catalogue/text_lang.h"
+#include "engine/actions/actions.h"
+#include "engine/platform/audio_engine.h"
+#include "engine/platform/device_language.h"
+#include "engine/platform/key_value_store.h"
+#include "play/capture.h"
+#include "play/game_layer.h"
+#include "play/play_assets.h"
+#include "play/sound_effect.h"
+
+bool spellCaptured(int gameMode, bool usedBomb, bool usedLife, int limitTime) {
+    if (usedBomb || usedLife) return false;
+    switch (gameMode) {
+        case 0: return limitTime != 0;  // the boss fell before the time ran out
+        case 1: return limitTime == 0;  // a survival card lasted to its end
+        default: return false;          // a phase that is no card to capture
+    }
+}
+
+int spellCaptureBonus(int limitTime, int bossId, int spellGrazeCount) {
+    // Worked in 32 bits, wrapping as the game always has.
+    const unsigned sum = static_cast<unsigned>(limitTime) * 110u + static_cast<unsigned>(bossId) * 300000u +
+                         static_cast<unsigned>(spellGrazeCount) * 1100u - 2000000u;
+    return static_cast<int>(sum);
+}
+
+namespace {
+
+// Fades in, stays, then folds away to nothing.
+void showThenFold(eng::Node* node, float stay) {
+    node->runAction(eng::Sequence::create({eng::FadeIn::create(0.5f), eng::DelayTime::create(stay),
+                                           eng::ScaleTo::create(0.2f, 0.5f, 0.0f)}));
+}
+
+void addResultPicture(GameLayer& g, bool russian, bool captured) {
+    const char* file = captured ? (russian ? "img_bonus_rs_01.png" : "img_bonus_01.png")
+                                : (russian ? "img_bonus_rs_02.png" : "img_bonus_02.png");
+    eng::RefPtr<eng::Sprite> picture = PlayAssets::createSpriteFromFile(file);
+    if (!picture) return;
+    picture->setScale(0.5f);
+    picture->setPosition(160, 384);
+    picture->setOpacity(0);
+    g.addChild(picture, GameLayer::kZOrderHud, GameLayer::kTagSpellBonusImage);
+    showThenFold(picture, captured ? 1.0f : 2.0f);
+}
+
+}  // namespace
+
+void GameLayer::setSpellBonus() {
+    textLang = velmora::resolveTextLang(eng::KeyValueStore::shared().getIntegerForKey("SystemLangVal", 0),
+                                        eng::deviceLanguage());
+    const bool russian = textLang == kTextLangRussian;
+    if (!spellCaptured(gameMode, usedBombInSpellFlg, usedLifeInSpellFlg, limitTime)) {
+        ExeSoundEffect(kSeShot3);
+        addResultPicture(*this, russian, false);
+    } else {
+        eng::AudioEngine::current().play("se_p_spell_get.m4a", false, seVolume);
+        addResultPicture(*this, russian, true);
+        const int bonus = spellCaptureBonus(limitTime, selectBossNum, spellGrazeCount);
+        eng::RefPtr<PlayLabel> label = PlayAssets::createLabel(std::to_string(bonus));
+        label->setPosition(160, 360);
+        label->setScale(0.5f);
+        label->setOpacity(0);
+        addChild(label, kZOrderHud, kTagSpellBonusLabel);
+        showThenFold(label, 1.0f);
+        addScore(bonus);
+        itemBonusCount += 1;
+        GameData::getInstance()->setSpellGetCount();
+        // Spell practice keeps its final score under this key instead.
+        if (!spellPracticeFlg) saveSpellHighScore(bonus);
+        saveSpellGetCount();
+    }
+    spellGrazeCount = 0;
+}
