@@ -124,3 +124,5 @@ kGameStage EnemyController::getGameStage() const {
     if (bossDestroyed) return kGameStage02;
     return state->getGameStage();
 }
+
+void EnemyController::stopSpawning() { state = std::make_shared<EnemyControllerState02>(state->getGameStage()); }

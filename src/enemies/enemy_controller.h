@@ -115,6 +115,9 @@ public:
     const EnemyControllerState& getState() const { return *state; }
     EnemyControllerState& getState() { return *state; }
     int getUpdateCount() const { return updateCount; }
+    // Moves to the idle state for good: nothing more is spawned (tests that
+    // need an empty field, simulations of a single object).
+    void stopSpawning();
 
 private:
     bool bossDestroyed = false;

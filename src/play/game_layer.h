@@ -494,6 +494,12 @@ protected:
     eng::Layer* labelLayer = nullptr;
     eng::Vec2 lifeIconPos, bombIconPos;
     std::unique_ptr<EnemyController> enemyController;
+
+public:
+    // The spawn script this play scene owns.
+    EnemyController* getEnemyController() const { return enemyController.get(); }
+
+protected:
     bool gameClearFlg = false;
     int frameCount = 0;
     int grazeCount = 0;

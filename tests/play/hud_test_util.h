@@ -53,6 +53,7 @@ protected:
         auto layer = eng::makeRef<ShowLayer>();
         show = layer.get();
         holder = ShowLayer::buildScene(layer);
+        show->getEnemyController()->stopSpawning();  // only the enemies a test adds
         eng::Director::shared().runWithScene(holder);
         runner->step();
         return show;

@@ -11,6 +11,7 @@
 #include "engine/headless/runner.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/scene/scene.h"
+#include "enemies/enemy_controller.h"
 #include "play/game_layer.h"
 #include "play/play_assets.h"
 #include "player/my_bullet.h"
@@ -39,6 +40,8 @@ protected:
         eng::KeyValueStore::setShared(eng::KeyValueStore::inMemory());
         eng::KeyValueStore::shared().setIntegerForKey("SelectChara", chara);
         scene = GameLayer::scene();
+        // The field stays empty: no stage script spawns its bosses here.
+        GameLayer::getGameLayer()->getEnemyController()->stopSpawning();
         eng::Director::shared().runWithScene(scene);
         runner->step();
         game = GameLayer::getGameLayer();
