@@ -188,7 +188,10 @@ void GameLayer::resumeBossRushAll() {
     dispScore = score;
     int chara = readInt("BossRushAllRetryDataChara" + level, 0);
     selectCharaNum = (chara >= kCharaTolvieA && chara <= kCharaDrossaB) ? chara : kCharaTolvieA;
+    // A saved count of finished entries outside the table is not trusted: the
+    // run starts at its first entry.
     bossRushTableNum = readInt("BossRushAllRetryDataClearBoss" + level, 0);
+    if (bossRushTableNum < 0 || bossRushTableNum >= kBossRushTableSize) bossRushTableNum = 0;
     GameData::getInstance()->initSpellGetCount(readInt("BossRushAllRetryDataSpell" + level, 0));
     GameData::getInstance()->initSpellTotalCount(74);
     grazeCount = readInt("BossRushAllRetryDataGraze" + level, 0);

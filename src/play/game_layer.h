@@ -173,6 +173,8 @@ public:
 
     static constexpr int kSoundEffectCount = 20;
     static constexpr int kScoreMax = 2147483647;
+    // Entries of the boss-rush table ("All Mode" fights them all in order).
+    static constexpr int kBossRushTableSize = 74;
 
     // A new scene holding a new play scene set up from the store (an empty
     // scene when set-up fails). The play scene becomes getGameLayer().

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kBossRushEntries = 74;
+constexpr int kBossRushEntries = GameLayer::kBossRushTableSize;
 
 struct StageBoss {
     int stage;
@@ -101,6 +101,9 @@ int GameLayer::getBossRushBossSpellStatus(int stage, int boss) {
 
 void GameLayer::saveBossRushRetryData() {
     GameData* data = GameData::getInstance();
+    // What the run held as this boss started: a saved run resumes from here,
+    // so the boss's own points are not counted twice.
+    keepBossStartValues(data->getSpellGetCount());
     data->setScore(score);
     data->setBossRushTableNum(bossRushTableNum);
     data->setGrazeCount(grazeCount);

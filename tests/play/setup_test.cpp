@@ -157,6 +157,33 @@ TEST_F(PlaySetUp, AllModeResumesOnlyWhenBothFlagsSaySo) {
     EXPECT_EQ(g->bombCount, 99);
     EXPECT_EQ(g->bossRushTableNum, 1);
     EXPECT_EQ(g->getSelectCharaNum(), 11);
+
+    // A saved count outside the table starts the run from its first entry; the
+    // rest of the record still loads.
+    for (int bad : {74, 500, -3}) {
+        SCOPED_TRACE(bad);
+        TearDown();
+        SetUp();
+        saveRun();
+        set("BossRushAllRetryDataClearBoss14", bad);
+        set("BossRushAllRetryDataRestartFlg", 1);
+        g = startGame();
+        EXPECT_EQ(g->bossRushTableNum, 1);
+        EXPECT_EQ(g->lifeCount, 95);
+    }
+}
+
+TEST_F(PlaySetUp, EachAllModeBossKeepsTheValuesItStartedWith) {
+    set("BossRushFlg", 1);
+    set("BossRushMode", 11);
+    ProbeLayer* g = startGame();
+    ASSERT_TRUE(g->getBossStartValues().kept);
+    g->score += 5000;  // points of the boss being fought
+    g->setMyShipHitCnt(2);
+    const int scoreAtNextBoss = g->score;
+    g->setBossRushBossNormalStatus();  // on to the next boss of the table
+    EXPECT_EQ(g->getBossStartValues().score, scoreAtNextBoss);
+    EXPECT_EQ(g->getBossStartValues().hits, 2);
 }
 
 TEST_F(PlaySetUp, TheLastPlaySceneBuiltIsTheRunningGame) {
