@@ -1,0 +1,156 @@
+// The record templates and the per-call services of the pattern kit.
+#include "patterns/pattern_kit.h"
+
+#include "engine/platform/audio_engine.h"
+#include "play/game_layer.h"
+
+BulletRecord singleShot(int bulletType, float speed, int blend) {
+    BulletRecord r{};
+    r.bulletType = bulletType;
+    r.blend = blend;
+    r.x = -1;
+    r.y = -1;
+    r.speed = speed;
+    r.wayCount = 1;
+    r.phaseDelay = -1;
+    r.outCheckDelay = 1;
+    r.volleyCount = 1;
+    return r;
+}
+
+BulletRecord ringShot(int bulletType, float speed, int wayCount, int blend) {
+    BulletRecord r = singleShot(bulletType, speed, blend);
+    r.wayCount = static_cast<int16_t>(wayCount);
+    r.waySpread = -1;
+    return r;
+}
+
+LaserRecord standardLaser(int laserType, float speed, float lengthTarget, int wayCount) {
+    LaserRecord r{};
+    r.laserType = laserType;
+    r.blend = 1;
+    r.x = -1;
+    r.y = -1;
+    r.widthScale = 1;
+    r.widthFrames = 30;
+    r.widthTarget = 1;
+    r.lengthScale = 1;
+    r.lengthFrames = 30;
+    r.lengthTarget = lengthTarget;
+    r.speed = speed;
+    r.wayCount = static_cast<int16_t>(wayCount);
+    r.waySpread = -1;
+    r.phaseDelay = -1;
+    r.widthScale2 = 1;
+    r.widthFrames2 = 30;
+    r.widthTarget2 = 1;
+    r.lengthScale2 = 8;
+    r.lengthFrames2 = 30;
+    r.lengthTarget2 = 8;
+    r.outCheckDelay = 60;
+    r.volleyCount = 1;
+    return r;
+}
+
+BeamRecord standardBeam(int beamType, int startDelay, int growFrames, int fullFrames, float widthFull,
+                        float beamLength) {
+    BeamRecord r{};
+    r.beamType = beamType;
+    r.blend = 1;
+    r.x = -1;
+    r.y = -1;
+    r.startDelay = startDelay;
+    r.growFrames = growFrames;
+    r.fullFrames = fullFrames;
+    r.widthFull = widthFull;
+    r.beamLength = beamLength;
+    r.wayCount = 1;
+    r.phaseDelay = -1;
+    r.outCheckDelay = 240;
+    r.volleyCount = 1;
+    return r;
+}
+
+PatternCall::PatternCall(Enemy& b)
+    : boss(b), game(GameLayer::getGameLayer()), x(b.getPositionX()), y(b.getPositionY()), f(b.patternFrame) {}
+
+bool PatternCall::periodStart(bool rule, int reset, int count) {
+    if (!rule) return false;
+    if (reset >= 0) word(reset) = 0;
+    if (count >= 0) word(count) += 1;
+    return true;
+}
+
+float PatternCall::aim() const { return aimFrom(x, y); }
+
+float PatternCall::aimFrom(float px, float py) const { return game ? game->getAngleToMyShip(px, py) : 270.0f; }
+
+eng::Vec2 PatternCall::ship() const { return game ? game->getMyShipPos() : eng::Vec2{160, 80}; }
+
+bool PatternCall::lifeAbove(float fraction) const {
+    if (boss.vitality <= 0) return false;
+    return static_cast<float>(boss.vitality) / static_cast<float>(boss.vitalityIni) > fraction;
+}
+
+void PatternCall::sound(int soundEffect) {
+    if (game) game->ExeSoundEffect(soundEffect);
+}
+
+void PatternCall::soundFile(const char* file) { eng::AudioEngine::current().play(file, false, boss.seVolume); }
+
+void PatternCall::wait(int frames) {
+    MoveRecord m{};
+    m.duration = frames;
+    boss.moveCommandList.push_back(m);
+}
+
+void PatternCall::move(float dx, float dy, int frames) {
+    MoveRecord m{};
+    m.dx = dx;
+    m.dy = dy;
+    m.easeFlg = true;
+    m.duration = frames;
+    boss.moveCommandList.push_back(m);
+}
+
+void PatternCall::wander(const WanderRule& w) {
+    if (!every(f, w.period)) return;
+    const int r = MyMathUtil::random(1, 360);
+    float dx = w.step * MyMathUtil::sin(static_cast<float>(r));
+    float dy = w.step * MyMathUtil::cos(static_cast<float>(r));
+    // The bounds are products in double precision: x 64 and 256, y 312 and 432
+    // on the 320 x 480 field.
+    const double width = boss.winSize.width;
+    const double height = boss.winSize.height;
+    if (x < w.xLow * width) dx = w.step;
+    if (x > w.xHigh * width) dx = -w.step;
+    if (y < w.yLow * height) dy = w.step;
+    if (y > w.yHigh * height) dy = -w.step;
+    if (w.moveFirst) {
+        move(dx, dy, w.moveFrames);
+        wait(w.period - w.moveFrames);
+    } else {
+        wait(w.period - w.moveFrames);
+        move(dx, dy, w.moveFrames);
+    }
+}
+
+void PatternCall::chargeEffect(int type, int onOff) {
+    if (game) game->BossChargeEffect(eng::Vec2{x, y}, type, onOff, 0, 0, 0);
+}
+
+void PatternCall::setHittable(bool on) {
+    boss.hitIs = on;
+    boss.hitByShotIs = on;
+}
+
+Enemy* PatternCall::spawnFamiliar(int familiarId, float fx, float fy, float moveAngle, int vitality, int score,
+                                  int noVanishTime, int p1, int p2, int p3, int p4, int look) {
+    if (!game) return nullptr;
+    eng::RefPtr<Enemy> e = Enemy::spriteWithFile(kEnemy01, familiarId, fx, fy, moveAngle, vitality, score, false,
+                                                 noVanishTime, p1, p2, p3, p4, look);
+    if (!e) return nullptr;
+    game->addChild(e.get(), 5, 59);
+    game->getEnemyList().push_back(e.get());
+    return e.get();
+}

@@ -1,0 +1,180 @@
+#pragma once
+// The shared vocabulary of every boss pattern body. A body reads the clock,
+// asks the kit whether a rule holds, starts from a record template, stores its
+// computed members over it and fires it; the numbers live in per-difficulty
+// tables next to the body. Every random draw is its own statement, so the
+// order of draws is the order of the lines.
+#include <cstddef>
+#include <cstdint>
+
+#include "app/my_math_util.h"
+#include "enemies/enemy.h"
+#include "engine/base/types.h"
+#include "shots/shot_math.h"
+
+class GameLayer;
+
+// Laser and beam kinds the stage patterns name (both tables number their
+// rice family from white 19: red 20, orange 21, ... blue 25, purple 26).
+constexpr int kPatternLaserRiceRed = 20;
+constexpr int kPatternLaserRiceBlue = 25;
+constexpr int kPatternBeamRiceRed = 20;
+constexpr int kPatternBeamRiceBlue = 25;
+
+// ---- per-difficulty tables -------------------------------------------------
+
+// The row of a four-row table (Easy .. Lunatic) for a level id; null for a
+// level outside 11..14, which a body treats as "nothing to do".
+template <class Row>
+const Row* levelRow(const Row (&rows)[4], int level) {
+    return (level >= 11 && level <= 14) ? &rows[level - 11] : nullptr;
+}
+
+// ---- clock predicates on the pattern frame f --------------------------------
+
+// Every p frames: 0, p, 2p, ...; fires on the first call.
+inline bool every(int f, int p) { return shotEvery(f, p); }
+// Every p frames from frame a on: a, a + p, ...
+inline bool everyFrom(int f, int a, int p) { return f >= a && shotEvery(f - a, p); }
+// Bursts: the multiples of step inside each window [k period, k period + window].
+// The step divides f itself, so the frames drift against the window.
+inline bool burst(int f, int period, int window, int step) {
+    return shotRemainder(f, period) <= window && shotEvery(f, step);
+}
+// The same bursts on the clock shifted to start at frame a.
+inline bool burstFrom(int f, int a, int period, int window, int step) {
+    return f >= a && burst(f - a, period, window, step);
+}
+// Bursts whose step is counted from the shifted start: (f - a) % step == 0
+// and (f - a) % period <= window.
+inline bool windowFrom(int f, int a, int step, int period, int window) {
+    return f >= a && shotEvery(f - a, step) && shotRemainder(f - a, period) <= window;
+}
+
+// ---- record templates --------------------------------------------------------
+
+using BulletRecord = Enemy::CreateBulletCommand;
+using LaserRecord = Enemy::CreateLaserCommand;
+using BeamRecord = Enemy::CreateBeamCommand;
+using MoveRecord = Enemy::MoveCommand;
+
+// A single shot from the boss: x -1, y -1, one way, no second phase,
+// off-screen test after a frame, one volley.
+BulletRecord singleShot(int bulletType, float speed, int blend = 0);
+// A ring: the single shot spread evenly over wayCount ways.
+BulletRecord ringShot(int bulletType, float speed, int wayCount, int blend = 0);
+// The standard rice laser: grows to lengthTarget over 30 frames, then to its
+// second length 8; a ring of wayCount from the boss.
+LaserRecord standardLaser(int laserType, float speed, float lengthTarget, int wayCount);
+// The standard beam: one beam from the boss, warning startDelay frames,
+// growing, holding and shrinking; off-screen test after 240 frames.
+BeamRecord standardBeam(int beamType, int startDelay, int growFrames, int fullFrames, float widthFull,
+                        float beamLength);
+
+// ---- the -1 replacement and alternation helpers ------------------------------
+
+// a while the word is even, b while it is odd.
+template <class T>
+T byParity(int word, T even, T odd) {
+    return (word % 2 == 0) ? even : odd;
+}
+// +1 while the word is even, -1 while odd: the sign (-1)^word.
+inline int paritySign(int word) { return (word % 2 == 0) ? 1 : -1; }
+
+// ---- the wander ---------------------------------------------------------------
+
+struct WanderRule {
+    int period = 300;
+    int moveFrames = 50;
+    float step = 30;
+    double xLow = 0.2, xHigh = 0.8;
+    double yLow = 0.65, yHigh = 0.9;
+    bool moveFirst = false;
+};
+
+// ---- one call of a pattern function -------------------------------------------
+
+// What a body works with during one call: the boss, the play scene and the
+// boss position and clock read at the start of the call.
+class PatternCall {
+public:
+    explicit PatternCall(Enemy& boss);
+
+    Enemy& boss;
+    GameLayer* game;
+    float x;
+    float y;
+    int f;
+
+    int level() const { return boss.selectLevelNum; }
+
+    // Typed scratch words.
+    int32_t& word(int k) { return boss.bulletVariable[static_cast<size_t>(k)].i; }
+    float& wordF(int k) { return boss.bulletVariable[static_cast<size_t>(k)].f; }
+    bool odd(int k) const { return boss.bulletVariable[static_cast<size_t>(k)].i % 2 != 0; }
+    // A period start: when the rule fires, word `reset` goes to 0 and word
+    // `count` (unless -1) goes up by one. Returns whether it fired.
+    bool periodStart(bool rule, int reset, int count = -1);
+
+    // Angle from the boss (or a point) to the ship; ship position.
+    float aim() const;
+    float aimFrom(float px, float py) const;
+    eng::Vec2 ship() const;
+
+    // The point r units from the boss along angle a (degrees).
+    float polarX(float r, float a) const { return x + r * MyMathUtil::cos(a); }
+    float polarY(float r, float a) const { return y + r * MyMathUtil::sin(a); }
+    // Puts a bullet or beam record at that point.
+    template <class Record>
+    void placeAt(Record& rec, float r, float a) const {
+        rec.x = polarX(r, a);
+        rec.y = polarY(r, a);
+    }
+
+    // The boss's life above a fraction; never with a vitality of 0 or below.
+    bool lifeAbove(float fraction) const;
+
+    // Sounds: a sound-effect id through the play scene, or a file played once
+    // through the audio engine at the boss's effect volume.
+    void sound(int soundEffect);
+    void soundFile(const char* file);
+
+    // Appends a record at the tail of its list.
+    void fire(const BulletRecord& rec) { boss.bulletCommandList.push_back(rec); }
+    void fire(const LaserRecord& rec) { boss.laserCommandList.push_back(rec); }
+    void fire(const BeamRecord& rec) { boss.beamCommandList.push_back(rec); }
+    void wait(int frames);
+    void move(float dx, float dy, int frames);
+
+    // The wander step: on f % period == 0 a wait and a move (or the move first).
+    void wander(const WanderRule& rule = {});
+
+    // Charge effect of the play scene at the boss.
+    void chargeEffect(int type, int onOff);
+    // hitIs and hitByShotIs together.
+    void setHittable(bool on);
+    // A familiar: kind 0 with the pattern id, added to the play scene (z 5,
+    // tag 59) and its enemy list. Null when it cannot be built.
+    Enemy* spawnFamiliar(int familiarId, float fx, float fy, float moveAngle, int vitality, int score,
+                         int noVanishTime, int p1, int p2, int p3, int p4, int look);
+};
+
+// A random direction: random(1, 360), one draw.
+inline float randomAngle() { return static_cast<float>(MyMathUtil::random(1, 360)); }
+// A random whole number as a float, one draw.
+inline float randomF(int low, int high) { return static_cast<float>(MyMathUtil::random(low, high)); }
+
+// Random helper: base + scale x random(0, top), one draw.
+inline float randomStep(float base, float scale, int low, int top) {
+    const int r = MyMathUtil::random(low, top);
+    return base + scale * static_cast<float>(r);
+}
+
+// ---- the bodies of stage 1 (one file per boss) ---------------------------------
+void stage01Boss1(PatternCall& c);
+void stage01Boss2(PatternCall& c);
+void stage01Boss3(PatternCall& c);
+void stage01Boss4(PatternCall& c);
+void stage01Boss5(PatternCall& c);
+void stage01Boss6(PatternCall& c);
+void stage01Boss7(PatternCall& c);
