@@ -317,3 +317,61 @@ TEST_F(Stage02BossesTest, UnknownLevelOrPhaseDoesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Stage02BossesTest, FifthBossFreezesAndFiresOnItsClocks) {
+    // The freeze pair comes at 100 and 200, then every 300 frames; the
+    // opening frames of each phase follow their own clocks.
+    struct Case { int phase, level, upTo; std::vector<int> bullets, beams; };
+    const Case cases[] = {
+        {11, kLevelEasy, 100, {0, 30, 60, 90}, {}},
+        {12, kLevelEasy, 40, {11, 26}, {0, 6, 12, 18, 24, 30}},
+        {13, kLevelLunatic, 110, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 100, 101, 102, 103, 104, 105,
+                                  106, 107, 108, 109, 110}, {}},
+        {14, kLevelNormal, 45, {0, 7, 19, 31, 40, 43}, {}},
+        {16, kLevelEasy, 70, {61}, {0, 10, 20, 30, 40, 50}},
+        {17, kLevelEasy, 40, {0, 4, 8, 12, 16, 20, 24, 28, 32, 36}, {}},
+    };
+    for (const Case& c : cases) {
+        start(kEnemyBossS02B5, c.phase, c.level);
+        boss->setPosition(eng::Vec2(160, 400));  // keeps the ship well away
+        const auto m = run(c.upTo + 1);
+        EXPECT_EQ(framesOf(m, &B::bullets), c.bullets) << c.phase;
+        EXPECT_EQ(framesOf(m, &B::beams), c.beams) << c.phase;
+    }
+}
+
+TEST_F(Stage02BossesTest, FifthBossShapes) {
+    // Phase 11: wayCount grows by one a volley.
+    start(kEnemyBossS02B5, 11, kLevelNormal);
+    boss->setPosition(eng::Vec2(160, 400));
+    run(31);
+    ASSERT_EQ(boss->bulletCommandList.size(), 6u);
+    EXPECT_EQ(bullet(0).wayCount, 1);
+    EXPECT_EQ(bullet(0).bulletType, kEnemyBulletSmallBallCyan);
+    EXPECT_EQ(bullet(1).bulletType, kEnemyBulletSmallBallYellow);
+    EXPECT_EQ(bullet(4).wayCount, 3);
+    // Phase 12: beams and bullets of the first cycle come from the right.
+    start(kEnemyBossS02B5, 12, kLevelEasy);
+    run(12);
+    EXPECT_FLOAT_EQ(boss->beamCommandList.front().x, 640);
+    EXPECT_FLOAT_EQ(bullet(0).x, 320);
+    EXPECT_EQ(bullet(0).funcNo, 21);
+    // Phase 14: the flower's angles are whole degrees.
+    start(kEnemyBossS02B5, 14, kLevelEasy);
+    const auto m = run(2);
+    ASSERT_EQ(m.at(1).bullets, 8u);
+    for (size_t i = 2; i < 10; ++i) {
+        const float a = bullet(i).moveAngle + 30;  // m = 0 turns by -30
+        EXPECT_FLOAT_EQ(a, std::trunc(a));
+    }
+    // Phase 17 at Normal: 8 + 4 records, both columns from y 20 at n = 0.
+    start(kEnemyBossS02B5, 17, kLevelNormal);
+    EXPECT_EQ(run(1).at(0).bullets, 12u);
+    EXPECT_NEAR(bullet(0).y, 20, 1e-3);
+    EXPECT_NEAR(bullet(0).x, 60, 1e-3);
+    EXPECT_NEAR(bullet(1).x, 260, 1e-3);
+}
+
+}  // namespace
