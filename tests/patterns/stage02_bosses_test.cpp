@@ -1,0 +1,377 @@
+// Fingerprints of the stage-2 boss bodies in a real headless play scene:
+// first-fire frames, records per emission, the turning and alternation of
+// each phase, called frame by frame as the boss driver calls them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iterator>
+#include <map>
+#include <vector>
+
+#include "enemies/enemy.h"
+#include "engine/director/director.h"
+#include "engine/headless/runner.h"
+#include "engine/platform/key_value_store.h"
+#include "engine/scene/scene.h"
+#include "patterns/stage02_kit.h"
+#include "play/game_layer.h"
+#include "play/play_assets.h"
+#include "play/selection.h"
+#include "shots/enemy_bullet_kind.h"
+
+namespace {
+
+struct Calls { size_t bullets = 0, lasers = 0, beams = 0, moves = 0, familiars = 0; };
+
+class Stage02BossesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::KeyValueStore::setShared(eng::KeyValueStore::inMemory());
+        PlayAssets::setAssetDirectory(VELMORA_BINARY_DIR "/assets");
+        runner = std::make_unique<eng::HeadlessRunner>(3);
+        scene = GameLayer::scene();
+        eng::Director::shared().runWithScene(scene);
+        runner->step();
+        game = GameLayer::getGameLayer();
+        ASSERT_NE(game, nullptr);
+    }
+    void TearDown() override {
+        boss = nullptr;
+        scene = nullptr;
+        eng::Director::shared().reset();
+        PlayAssets::clear();
+    }
+    Enemy& start(int kind, int phase, int level, int member = 0) {
+        boss = eng::RefPtr<Enemy>(new Enemy());
+        boss->enemyType = kind;
+        boss->bossPhase = phase;
+        boss->selectLevelNum = level;
+        boss->patternId = member;
+        boss->winSize = eng::Size(320, 480);
+        boss->setPosition(eng::Vec2(160, 340));
+        familiarsBefore = game->getEnemyList().size();
+        return *boss;
+    }
+    Calls now() const {
+        return {boss->bulletCommandList.size(), boss->laserCommandList.size(), boss->beamCommandList.size(),
+                boss->moveCommandList.size(), game->getEnemyList().size() - familiarsBefore};
+    }
+    // f = 0 .. n - 1, as the driver calls it; what each call appended.
+    std::map<int, Calls> run(int n) {
+        std::map<int, Calls> out;
+        for (int i = 0; i < n; ++i) {
+            const Calls a = now();
+            boss->setBossBullet12();
+            const Calls b = now();
+            const Calls d{b.bullets - a.bullets, b.lasers - a.lasers, b.beams - a.beams, b.moves - a.moves,
+                          b.familiars - a.familiars};
+            if (d.bullets || d.lasers || d.beams || d.moves || d.familiars) out[boss->patternFrame] = d;
+            ++boss->patternFrame;
+        }
+        return out;
+    }
+    template <class Member>
+    static std::vector<int> framesOf(const std::map<int, Calls>& m, Member member) {
+        std::vector<int> v;
+        for (const auto& [f, c] : m) {
+            if (c.*member) v.push_back(f);
+        }
+        return v;
+    }
+    const Enemy::CreateBulletCommand& bullet(size_t index) const {
+        return *std::next(boss->bulletCommandList.begin(), static_cast<long>(index));
+    }
+    Enemy* lastFamiliar() const { return game->getEnemyList().back(); }
+
+    std::unique_ptr<eng::HeadlessRunner> runner;
+    eng::RefPtr<eng::Scene> scene;
+    eng::RefPtr<Enemy> boss;
+    GameLayer* game = nullptr;
+    size_t familiarsBefore = 0;
+};
+
+using B = Calls;
+
+TEST_F(Stage02BossesTest, FirstBossTurningPointsFollowTheCycle) {
+    // Easy fires every 15 frames inside [0, 199] of each 300-frame cycle.
+    start(kEnemyBossS02B1, 11, kLevelEasy);
+    auto m = run(300);
+    std::vector<int> expected;
+    for (int f = 0; f <= 195; f += 15) expected.push_back(f);
+    EXPECT_EQ(framesOf(m, &B::bullets), expected);
+    EXPECT_EQ(m.at(0).bullets, 6u);  // 3 points x 2 records
+    // Base 0 first, then one 24-degree step clockwise.
+    EXPECT_NEAR(bullet(0).x, 240, 1e-3);
+    EXPECT_NEAR(bullet(6).x, 160 + 80 * std::cos(-24 * M_PI / 180), 1e-3);
+    EXPECT_NEAR(bullet(6).y, 340 + 80 * std::sin(-24 * M_PI / 180), 1e-3);
+    // Hard's second cycle first fires four frames after its reset.
+    start(kEnemyBossS02B1, 11, kLevelHard);
+    m = run(320);
+    EXPECT_EQ(m.count(300), 0u);
+    EXPECT_EQ(m.at(304).bullets, 9u);
+    // Phase 13 turns the other way in its first cycle: Lunatic, 2 points x 6.
+    start(kEnemyBossS02B1, 13, kLevelLunatic);
+    m = run(6);
+    EXPECT_EQ(m.at(5).bullets, 12u);
+    EXPECT_EQ(boss->bulletVariable[1].i, 1);
+}
+
+TEST_F(Stage02BossesTest, FirstBossCrossingKindFollowsLife) {
+    struct Case { int life; int kind; };
+    const Case cases[] = {{10000, kEnemyBulletTinyBallBlue}, {7000, kEnemyBulletSmallBallBlue},
+                          {4000, kEnemyBulletSmallBallBlue}, {3999, kEnemyBulletMidBallBlue},
+                          {0, kEnemyBulletMidBallBlue}};
+    for (const Case& c : cases) {
+        start(kEnemyBossS02B1, 12, kLevelHard);
+        boss->vitalityIni = 10000;
+        boss->vitality = c.life;
+        const auto m = run(1);
+        ASSERT_EQ(m.at(0).bullets, 4u);  // two from each side
+        EXPECT_EQ(m.at(0).moves, 2u);    // the wander on the same call
+        EXPECT_EQ(bullet(0).bulletType, c.kind) << c.life;
+        EXPECT_FLOAT_EQ(bullet(0).x, -20);
+        EXPECT_FLOAT_EQ(bullet(3).x, 340);
+        EXPECT_FLOAT_EQ(bullet(3).moveAngle, 180);
+    }
+}
+
+TEST_F(Stage02BossesTest, FirstBossRingsStepAndSkip) {
+    start(kEnemyBossS02B1, 14, kLevelEasy);
+    const auto m = run(110);
+    EXPECT_EQ(m.at(0).lasers, 2u);
+    EXPECT_EQ(m.at(75).lasers, 2u);
+    // Ring turns at 1, 19, 37, 55; 73 and 91 are quiet; 109 again.
+    EXPECT_EQ(framesOf(m, &B::bullets), (std::vector<int>{1, 19, 37, 55, 109}));
+    EXPECT_FLOAT_EQ(bullet(0).moveAngle, -20);
+    EXPECT_FLOAT_EQ(bullet(1).moveAngle, 8);
+    EXPECT_FLOAT_EQ(bullet(4).moveAngle, 48);
+    const auto& left = boss->laserCommandList.front();
+    const auto& right = *std::next(boss->laserCommandList.begin());
+    EXPECT_FLOAT_EQ(left.moveAngle, 30);
+    EXPECT_FLOAT_EQ(left.y, right.y);
+    EXPECT_FLOAT_EQ(left.x + right.x, 320);
+}
+
+TEST_F(Stage02BossesTest, SecondBossArmsAlternateAndWheelsTurn) {
+    start(kEnemyBossS02B2, 11, kLevelEasy);
+    auto m = run(121);
+    EXPECT_EQ(m.at(0).bullets, 50u);
+    EXPECT_EQ(m.at(120).bullets, 50u);
+    EXPECT_EQ(bullet(0).bulletType, kEnemyBulletWedgeBlue);
+    EXPECT_NEAR(bullet(0).moveAngle2 - bullet(0).moveAngle, 120, 1e-3);
+    EXPECT_EQ(bullet(50).bulletType, kEnemyBulletWedgeRed);
+    EXPECT_NEAR(bullet(50).moveAngle2 - bullet(50).moveAngle, -120, 1e-3);
+    EXPECT_EQ(bullet(4).volleyWait, 48);
+    EXPECT_NEAR(bullet(4).accel, -(3.6f - 0.8f) / 60, 1e-6);
+
+    start(kEnemyBossS02B2, 12, kLevelEasy);
+    m = run(422);
+    EXPECT_FLOAT_EQ(bullet(0).moveAngle, 90);
+    EXPECT_FLOAT_EQ(bullet(1).moveAngle, 90);
+    EXPECT_EQ(m.at(121).bullets, 8u);
+    EXPECT_EQ(m.at(421).bullets, 8u);
+    std::vector<int> steps;
+    for (const auto& r : boss->bulletCommandList) {
+        if (r.bulletType == kEnemyBulletWedgeRed) steps.push_back(r.volleyAngleStep);
+    }
+    ASSERT_EQ(steps.size(), 16u);
+    EXPECT_EQ(steps.front(), 12);
+    EXPECT_EQ(steps.back(), -12);
+
+    // Rings at 0 and 60, pairs at 61 and 91 in each 240-frame cycle.
+    start(kEnemyBossS02B2, 13, kLevelNormal);
+    m = run(240);
+    EXPECT_EQ(framesOf(m, &B::bullets), (std::vector<int>{0, 60, 61, 91}));
+    EXPECT_EQ(m.at(61).bullets, 2u);
+}
+
+TEST_F(Stage02BossesTest, SecondBossDashesAndSpins) {
+    start(kEnemyBossS02B2, 14, kLevelHard);
+    boss->damageCutFlg = true;
+    auto m = run(1);
+    ASSERT_EQ(m.at(0).moves, 2u);
+    const auto& dash = boss->moveCommandList.front();
+    EXPECT_FLOAT_EQ(dash.dx, 160);  // to the right edge first
+    EXPECT_FALSE(dash.easeFlg);
+    EXPECT_EQ(dash.duration, 60);
+    EXPECT_EQ(boss->moveCommandList.back().duration, 20);
+    EXPECT_FLOAT_EQ(boss->getRotation(), 558);  // word 11 odd: the spin runs backwards
+    m = run(121);
+    EXPECT_FALSE(boss->damageCutFlg);
+    EXPECT_EQ(framesOf(m, &B::moves), (std::vector<int>{80}));
+    EXPECT_EQ(m.at(21).bullets, 1u);  // the aimed fan
+    EXPECT_EQ(m.at(15).bullets, 12u);
+}
+
+TEST_F(Stage02BossesTest, ThirdBossCurlsShrink) {
+    start(kEnemyBossS02B3, 11, kLevelEasy);
+    const auto m = run(193);
+    EXPECT_EQ(m.at(0).bullets, 8u);
+    EXPECT_EQ(bullet(0).bulletType, kEnemyBulletRingBlue);
+    EXPECT_NEAR(bullet(0).x, 260, 1e-3);
+    // The 17th burst at 192 sits 4 units from the boss.
+    const auto& last = bullet(16 * 8);
+    EXPECT_NEAR(std::hypot(last.x - 160, last.y - 340), 4, 1e-3);
+    EXPECT_EQ(framesOf(m, &B::bullets).size(), 17u);
+}
+
+TEST_F(Stage02BossesTest, ThirdBossDolls) {
+    start(kEnemyBossS02B3, 12, kLevelEasy);
+    auto m = run(301);
+    ASSERT_EQ(m.at(0).familiars, 1u);
+    EXPECT_EQ(framesOf(m, &B::familiars), (std::vector<int>{0, 15, 30, 45, 60, 75, 90, 300}));
+    Enemy* d = lastFamiliar();
+    EXPECT_FLOAT_EQ(d->getPositionX(), -30);  // the eighth spawn: the next cycle from the left
+    EXPECT_NEAR(d->getPositionY(), 500, 8);
+    EXPECT_EQ(d->patternId, 1020302);
+
+    start(kEnemyBossS02B3, 14, kLevelNormal);
+    m = run(1);
+    d = lastFamiliar();
+    EXPECT_GT(d->getPositionX(), 160);
+    EXPECT_FLOAT_EQ(d->moveAngle, 290);
+    EXPECT_EQ(d->patternId, 1020304);
+
+    start(kEnemyBossS02B3, 15, kLevelEasy);
+    m = run(600);
+    int first = 0, second = 0;
+    for (const auto& [f, c] : m) (f < 300 ? first : second) += static_cast<int>(c.familiars);
+    EXPECT_EQ(first, 7);
+    EXPECT_EQ(second, 6);
+    EXPECT_EQ(framesOf(m, &B::bullets).front(), 1);
+}
+
+TEST_F(Stage02BossesTest, ThirdBossDollTurnRepeatsEveryFourCycles) {
+    // Lunatic: the second doll of each cycle heads 90 -/+ 35.
+    const float expected[4] = {55, 125, 125, 55};
+    for (int cycle = 0; cycle < 4; ++cycle) {
+        start(kEnemyBossS02B3, 15, kLevelLunatic);
+        run(300 * cycle);
+        const size_t before = game->getEnemyList().size();
+        run(0);
+        for (int f = 0; f < 300; ++f) {
+            boss->setBossBullet12();
+            ++boss->patternFrame;
+            if (game->getEnemyList().size() == before + 2) break;
+        }
+        ASSERT_GE(game->getEnemyList().size(), before + 2);
+        EXPECT_FLOAT_EQ(lastFamiliar()->moveAngle, expected[cycle]) << cycle;
+    }
+}
+
+TEST_F(Stage02BossesTest, SistersSplitTheirWork) {
+    struct Case { int phase, level, member; std::vector<int> bulletFrames, laserFrames; };
+    const Case cases[] = {
+        {11, kLevelEasy, 2, {0, 45, 90, 135}, {}},
+        {11, kLevelEasy, 0, {}, {121}},
+        {13, kLevelEasy, 0, {31, 81, 131}, {}},
+        {13, kLevelEasy, 2, {0, 30, 60, 90, 120}, {}},
+        {14, kLevelEasy, 1, {}, {}},
+        {14, kLevelEasy, 2, {}, {}},
+        {15, kLevelNormal, 2, {}, {}},
+        {15, kLevelHard, 2, {121, 133}, {}},
+    };
+    for (const Case& c : cases) {
+        start(kEnemyBossS02B4A + c.member, c.phase, c.level, c.member);
+        const auto m = run(140);
+        EXPECT_EQ(framesOf(m, &B::bullets), c.bulletFrames) << c.phase << " " << c.member;
+        EXPECT_EQ(framesOf(m, &B::lasers), c.laserFrames) << c.phase << " " << c.member;
+    }
+    // First lasers: A at 30, B at 150; C's star starts at 0, 120, 240.
+    for (int member : {0, 1}) {
+        start(kEnemyBossS02B4A + member, 11, kLevelLunatic, member);
+        run(122);
+        EXPECT_FLOAT_EQ(boss->laserCommandList.front().moveAngle, member == 0 ? 30 : 150);
+        EXPECT_EQ(boss->laserCommandList.front().blend, 0);
+    }
+    start(kEnemyBossS02B4C, 13, kLevelHard, 2);
+    run(1);
+    EXPECT_FLOAT_EQ(bullet(0).moveAngle, 0);
+    EXPECT_FLOAT_EQ(bullet(1).moveAngle, 120);
+    EXPECT_FLOAT_EQ(bullet(2).moveAngle, 240);
+}
+
+TEST_F(Stage02BossesTest, EldestSisterSweepsFromTheCorners) {
+    start(kEnemyBossS02B4A, 14, kLevelHard, 0);
+    const auto m = run(121);
+    EXPECT_EQ(framesOf(m, &B::bullets), (std::vector<int>{0, 6, 12, 18, 24, 30, 36, 42, 48, 54, 120}));
+    EXPECT_EQ(m.at(0).bullets, 4u);
+    start(kEnemyBossS02B4A, 14, kLevelHard, 0);
+    run(1);
+    const int j = boss->bulletVariable[1].i;
+    const float a0 = (j % 2 == 0) ? static_cast<float>(90 + j) : static_cast<float>(j);
+    EXPECT_FLOAT_EQ(bullet(1).moveAngle, a0);
+    EXPECT_FLOAT_EQ(bullet(0).moveAngle, a0 + 270);
+    EXPECT_FLOAT_EQ(bullet(0).x, 0);
+    EXPECT_FLOAT_EQ(bullet(0).y, 480);
+}
+
+TEST_F(Stage02BossesTest, UnknownLevelOrPhaseDoesNothing) {
+    for (int kind = kEnemyBossS02B1; kind <= kEnemyBossS02B4C; ++kind) {
+        start(kind, 19, kLevelNormal);
+        EXPECT_TRUE(run(60).empty()) << kind;
+        EXPECT_EQ(boss->patternFrame, 60);
+        start(kind, 12, 15);
+        for (const auto& [f, c] : run(60)) EXPECT_EQ(c.bullets + c.lasers + c.beams + c.familiars, 0u) << kind;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Stage02BossesTest, FifthBossFreezesAndFiresOnItsClocks) {
+    // The freeze pair comes at 100 and 200, then every 300 frames; the
+    // opening frames of each phase follow their own clocks.
+    struct Case { int phase, level, upTo; std::vector<int> bullets, beams; };
+    const Case cases[] = {
+        {11, kLevelEasy, 100, {0, 30, 60, 90}, {}},
+        {12, kLevelEasy, 40, {11, 26}, {0, 6, 12, 18, 24, 30}},
+        {13, kLevelLunatic, 110, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 100, 101, 102, 103, 104, 105,
+                                  106, 107, 108, 109, 110}, {}},
+        {14, kLevelNormal, 45, {0, 7, 19, 31, 40, 43}, {}},
+        {16, kLevelEasy, 70, {61}, {0, 10, 20, 30, 40, 50}},
+        {17, kLevelEasy, 40, {0, 4, 8, 12, 16, 20, 24, 28, 32, 36}, {}},
+    };
+    for (const Case& c : cases) {
+        start(kEnemyBossS02B5, c.phase, c.level);
+        boss->setPosition(eng::Vec2(160, 400));  // keeps the ship well away
+        const auto m = run(c.upTo + 1);
+        EXPECT_EQ(framesOf(m, &B::bullets), c.bullets) << c.phase;
+        EXPECT_EQ(framesOf(m, &B::beams), c.beams) << c.phase;
+    }
+}
+
+TEST_F(Stage02BossesTest, FifthBossShapes) {
+    // Phase 11: wayCount grows by one a volley.
+    start(kEnemyBossS02B5, 11, kLevelNormal);
+    boss->setPosition(eng::Vec2(160, 400));
+    run(31);
+    ASSERT_EQ(boss->bulletCommandList.size(), 6u);
+    EXPECT_EQ(bullet(0).wayCount, 1);
+    EXPECT_EQ(bullet(0).bulletType, kEnemyBulletSmallBallCyan);
+    EXPECT_EQ(bullet(1).bulletType, kEnemyBulletSmallBallYellow);
+    EXPECT_EQ(bullet(4).wayCount, 3);
+    // Phase 12: beams and bullets of the first cycle come from the right.
+    start(kEnemyBossS02B5, 12, kLevelEasy);
+    run(12);
+    EXPECT_FLOAT_EQ(boss->beamCommandList.front().x, 640);
+    EXPECT_FLOAT_EQ(bullet(0).x, 320);
+    EXPECT_EQ(bullet(0).funcNo, 21);
+    // Phase 14: the flower's angles are whole degrees.
+    start(kEnemyBossS02B5, 14, kLevelEasy);
+    const auto m = run(2);
+    ASSERT_EQ(m.at(1).bullets, 8u);
+    for (size_t i = 2; i < 10; ++i) {
+        const float a = bullet(i).moveAngle + 30;  // m = 0 turns by -30
+        EXPECT_FLOAT_EQ(a, std::trunc(a));
+    }
+    // Phase 17 at Normal: 8 + 4 records, both columns from y 20 at n = 0.
+    start(kEnemyBossS02B5, 17, kLevelNormal);
+    EXPECT_EQ(run(1).at(0).bullets, 12u);
+    EXPECT_NEAR(bullet(0).y, 20, 1e-3);
+    EXPECT_NEAR(bullet(0).x, 60, 1e-3);
+    EXPECT_NEAR(bullet(1).x, 260, 1e-3);
+}
+
+}  // namespace
