@@ -14,6 +14,7 @@
 #include "play/game_layer.h"
 #include "play/play_assets.h"
 #include "play/selection.h"
+#include "test_build.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ Reached playStage02(int level, uint64_t maxFrames, bool& cleared, uint64_t& fram
 class Stage02PlaythroughTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(Stage02PlaythroughTest, ReachesTheClear) {
+    if (testbuild::kSanitized) GTEST_SKIP() << "a whole stage is too slow under the sanitizers";
     {
         const int level = GetParam();
         bool cleared = false;
