@@ -1,5 +1,7 @@
 #include "catalogue/spell_practice_list.h"
 
+#include "app/record_key.h"
+
 #include "catalogue/spell_names.h"
 #include "catalogue/text_lang.h"
 
@@ -60,8 +62,7 @@ int spellPracticePhase(int stageId, int bossOrPage, int spellRow)
 
 std::string spellRetryCountKey(int levelId, int stageId, int charaId, int keyBoss, int phaseId)
 {
-    return "SpellRetryCount" + std::to_string(levelId) + std::to_string(stageId) + std::to_string(charaId)
-           + std::to_string(keyBoss) + std::to_string(phaseId);
+    return makeRecordKey("SpellRetryCount", {levelId, stageId, charaId, keyBoss, phaseId});
 }
 
 float spellListFontSize(int textLang)

@@ -11,19 +11,15 @@
 #include "play/selection.h"
 
 std::string makeRecordKey(std::string_view prefix, RecordCodes codes, const RecordSelection& sel) {
-    std::string key(prefix);
-    auto add = [&key](int code) { key += std::to_string(code); };
     switch (codes) {
-        case RecordCodes::kNone: break;
-        case RecordCodes::kL: add(sel.level); break;
-        case RecordCodes::kLC: add(sel.level); add(sel.chara); break;
-        case RecordCodes::kLSC: add(sel.level); add(sel.stage); add(sel.chara); break;
-        case RecordCodes::kLSCB: add(sel.level); add(sel.stage); add(sel.chara); add(sel.boss); break;
-        case RecordCodes::kLSCBP:
-            add(sel.level); add(sel.stage); add(sel.chara); add(sel.boss); add(sel.phase);
-            break;
+        case RecordCodes::kNone: return makeRecordKey(prefix, {});
+        case RecordCodes::kL: return makeRecordKey(prefix, {sel.level});
+        case RecordCodes::kLC: return makeRecordKey(prefix, {sel.level, sel.chara});
+        case RecordCodes::kLSC: return makeRecordKey(prefix, {sel.level, sel.stage, sel.chara});
+        case RecordCodes::kLSCB: return makeRecordKey(prefix, {sel.level, sel.stage, sel.chara, sel.boss});
+        case RecordCodes::kLSCBP: return makeRecordKey(prefix, {sel.level, sel.stage, sel.chara, sel.boss, sel.phase});
     }
-    return key;
+    return std::string(prefix);
 }
 
 namespace {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/record_key.h"
+
 // Which selection codes follow a record's prefix, in this order.
 enum class RecordCodes {
     kNone,   // one record for the whole game

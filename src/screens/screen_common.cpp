@@ -27,13 +27,6 @@ void writeStoreInt(std::string_view key, int value)
 
 float readVolume(std::string_view key) { return static_cast<float>(readStoreInt(key, 50)) * 0.01f; }
 
-std::string makeRecordKey(std::string_view prefix, std::initializer_list<int> codes)
-{
-    std::string key(prefix);
-    for (int code : codes) key += std::to_string(code);
-    return key;
-}
-
 bool isSpellMet(int level, int stage, int chara, int boss, int phase)
 {
     return readStoreInt(makeRecordKey("SpellRetryCount", {level, stage, chara, boss, phase})) > 0;

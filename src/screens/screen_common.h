@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/record_key.h"
 #include "engine/base/types.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
@@ -22,11 +23,6 @@ void writeStoreInt(std::string_view key, int value);
 
 // "BGMVolume" or "SEVolume" (0..100, default 50) as a 0..1 volume.
 float readVolume(std::string_view key);
-
-// A record key: the prefix followed by the decimal selection codes with no
-// separator (difficulty, stage, character, boss, phase, rank; as many as the
-// record needs).
-std::string makeRecordKey(std::string_view prefix, std::initializer_list<int> codes);
 
 // Progress tests on the play records.
 // The spell card of that difficulty, stage, character, boss and phase has been met.
