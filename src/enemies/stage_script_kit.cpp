@@ -5,7 +5,8 @@
 #include "play/game_layer.h"
 
 Enemy01Script findEnemy01Script(int patternId) {
-    for (auto table : {roadExtraScripts(), roadPhantasmScripts(), roadLargeScripts()}) {
+    for (auto table : {roadExtraScripts(), roadPhantasmScripts(), roadLargeScripts(), familiarStage2To5Scripts(),
+                       familiarStage7And8Scripts(), familiarStage9And10Scripts(), familiarExtraScripts()}) {
         for (const Enemy01ScriptEntry& s : table) {
             if (s.patternId == patternId) return s.run;
         }
