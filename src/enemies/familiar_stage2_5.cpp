@@ -115,7 +115,7 @@ void riceSpray(Enemy& e) {
 }
 
 // Flies until it leaves the field, stops just outside and fires a shell ring
-// and a diagonal cross of beams there, then vanishes.
+// and a diagonal cross of beams there, then vanishes 30 frames later.
 void borderBurst(Enemy& e) {
     spin(e, -3);
     int32_t& state = word(e, 11);
@@ -154,8 +154,7 @@ void borderBurst(Enemy& e) {
                 ++word(e, 1);
             }
         }
-    }
-    if (state > 0) {
+    } else {
         e.velocity = {0, 0};
         if (state == 30 && !e.finishSetFlg) vanish(e);
         ++state;
