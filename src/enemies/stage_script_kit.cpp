@@ -32,6 +32,12 @@ void ease(Enemy& e, float dx, float dy, int n) { e.moveBy(dx, dy, n, true, 0, 0,
 void glideTo(Enemy& e, float x, float y, int n) { e.moveTo(x, y, n, false, 0, 0, 0, 0); }
 void easeTo(Enemy& e, float x, float y, int n) { e.moveTo(x, y, n, true, 0, 0, 0, 0); }
 
+void appear(Enemy& e) {
+    if (e.age >= 15) return;
+    e.setScale(2.0f - static_cast<float>(e.age) / 14.0f);
+    e.setOpacity(static_cast<uint8_t>(10 * e.age + 115));
+}
+
 void spin(Enemy& e, float d) {
     e.rotateAngle += d;
     e.setRotation(360.0f - e.rotateAngle + 90.0f);

@@ -61,6 +61,9 @@ void ease(Enemy& e, float dx, float dy, int n);
 void glideTo(Enemy& e, float x, float y, int n);
 void easeTo(Enemy& e, float x, float y, int n);
 
+// The fade-in of the kinds that no stage creates: from double size over the
+// first 15 frames.
+void appear(Enemy& e);
 void spin(Enemy& e, float d);
 void upright(Enemy& e);
 void vanish(Enemy& e);
