@@ -244,16 +244,26 @@ public:
         using Enemy::Enemy;            \
         void update2() override {}     \
     };
-VELMORA_QUIET_ENEMY(Enemy02)
 VELMORA_QUIET_ENEMY(Enemy03)
 VELMORA_QUIET_ENEMY(Enemy04)
-VELMORA_QUIET_ENEMY(Enemy05)
 VELMORA_QUIET_ENEMY(Enemy06)
-VELMORA_QUIET_ENEMY(Enemy07)
 VELMORA_QUIET_ENEMY(Enemy08)
 VELMORA_QUIET_ENEMY(Enemy09)
 VELMORA_QUIET_ENEMY(EnemyGround01)
 #undef VELMORA_QUIET_ENEMY
+
+// --- familiars branch: the kinds with scripts of their own (enemy02.cpp ..) ---
+#define VELMORA_SCRIPTED_ENEMY(Name)   \
+    class Name : public Enemy {        \
+    public:                            \
+        using Enemy::Enemy;            \
+        void update2() override;       \
+    };
+VELMORA_SCRIPTED_ENEMY(Enemy02)
+VELMORA_SCRIPTED_ENEMY(Enemy05)
+VELMORA_SCRIPTED_ENEMY(Enemy07)
+#undef VELMORA_SCRIPTED_ENEMY
+// --- end of the familiars branch's block ---
 
 // Kinds 9..89: the boss phase driver.
 class EnemyBoss01 : public Enemy {

@@ -258,14 +258,14 @@ void fairyQuartet(Enemy& e) {
     }
     if (every(e.age, 121, 1320, by(L, 60, 40, 30, 20))) {
         se(kSeLaser1);
-        static constexpr int kLasers[4] = {kLaserRiceRed, kLaserRiceYellow, kLaserRiceGreen, kLaserRiceBlue};
+        static constexpr int kLasers[4] = {kEnemyLaserRiceRed, kEnemyLaserRiceYellow, kEnemyLaserRiceGreen, kEnemyLaserRiceBlue};
         const float s = by(L, 60.0f, 60.0f, 30.0f, 30.0f);
         const float turn = s * static_cast<float>(word(e, 1));
         float dir = 0;
         if (m == 0 || m == 3) dir = 270 - turn;
         if (m == 1 || m == 2) dir = 270 + turn;
         for (float g : {dir, dir + 180}) {
-            auto c = riceLaser(known ? kLasers[m] : kLaserRiceBlue);
+            auto c = riceLaser(known ? kLasers[m] : kEnemyLaserRiceBlue);
             c.speed = by(L, 2.0f, 2.0f, 2.5f, 2.5f);
             const eng::Vec2 p = out(e.getPosition(), 30, g);
             c.x = p.x;

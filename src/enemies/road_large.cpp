@@ -123,7 +123,7 @@ void spiralsAndBeams(Enemy& e) {
         seFile(e, "se_e_boon.m4a");
         const float spread = static_cast<float>(q * word(e, 2));
         for (float g : {85 - spread, 95 + spread}) {
-            auto c = beam(kBeamBlue);
+            auto c = beam(kEnemyBeamBlue);
             c.blend = 1;
             c.startDelay = 60;
             c.growFrames = 30;

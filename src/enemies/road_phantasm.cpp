@@ -62,7 +62,7 @@ void laserRing(Enemy& e) {
     const int L = level(e);
     if (L < 0 || !every(e.age - 60, 0, 259, by(L, 90, 60, 45, 30))) return;
     se(kSeLaser1);
-    auto c = riceLaser(kLaserRicePurple);
+    auto c = riceLaser(kEnemyLaserRicePurple);
     c.lengthTarget = by(L, 8.0f, 10.0f, 12.0f, 12.0f);
     c.speed = by(L, 2.0f, 2.0f, 3.0f, 3.0f);
     c.wayCount = static_cast<int16_t>(by(L, 5, 8, 10, 12));
@@ -127,7 +127,7 @@ void laserOrb(Enemy& e) {
     const float x = e.getPositionX();
     if (L < 0 || x <= 0 || x >= 320 || !every(e.age - 60, 0, 479, by(L, 120, 120, 90, 80))) return;
     se(kSeLaser1);
-    auto c = riceLaser(kLaserRicePurple);
+    auto c = riceLaser(kEnemyLaserRicePurple);
     c.lengthTarget = by(L, 8.0f, 9.0f, 12.0f, 12.0f);
     c.speed = by(L, 2.0f, 3.0f, 4.0f, 4.0f);
     if (L >= 2) {

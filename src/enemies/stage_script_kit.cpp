@@ -5,7 +5,8 @@
 #include "play/game_layer.h"
 
 Enemy01Script findEnemy01Script(int patternId) {
-    for (auto table : {roadExtraScripts(), roadPhantasmScripts(), roadLargeScripts()}) {
+    for (auto table : {roadExtraScripts(), roadPhantasmScripts(), roadLargeScripts(), familiarStage2To5Scripts(),
+                       familiarStage7And8Scripts(), familiarStage9And10Scripts(), familiarExtraScripts()}) {
         for (const Enemy01ScriptEntry& s : table) {
             if (s.patternId == patternId) return s.run;
         }
@@ -30,6 +31,12 @@ void glide(Enemy& e, float dx, float dy, int n) { e.moveBy(dx, dy, n, false, 0, 
 void ease(Enemy& e, float dx, float dy, int n) { e.moveBy(dx, dy, n, true, 0, 0, 0, 0); }
 void glideTo(Enemy& e, float x, float y, int n) { e.moveTo(x, y, n, false, 0, 0, 0, 0); }
 void easeTo(Enemy& e, float x, float y, int n) { e.moveTo(x, y, n, true, 0, 0, 0, 0); }
+
+void appear(Enemy& e) {
+    if (e.age >= 15) return;
+    e.setScale(2.0f - static_cast<float>(e.age) / 14.0f);
+    e.setOpacity(static_cast<uint8_t>(10 * e.age + 115));
+}
 
 void spin(Enemy& e, float d) {
     e.rotateAngle += d;

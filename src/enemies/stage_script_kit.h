@@ -6,6 +6,8 @@
 #include <span>
 
 #include "enemies/enemy.h"
+#include "shots/enemy_beam.h"
+#include "shots/enemy_laser.h"
 
 using Enemy01Script = void (*)(Enemy& e);
 struct Enemy01ScriptEntry {
@@ -17,15 +19,14 @@ struct Enemy01ScriptEntry {
 std::span<const Enemy01ScriptEntry> roadExtraScripts();
 std::span<const Enemy01ScriptEntry> roadPhantasmScripts();
 std::span<const Enemy01ScriptEntry> roadLargeScripts();
+std::span<const Enemy01ScriptEntry> familiarStage2To5Scripts();
+std::span<const Enemy01ScriptEntry> familiarStage7And8Scripts();
+std::span<const Enemy01ScriptEntry> familiarStage9And10Scripts();
+std::span<const Enemy01ScriptEntry> familiarExtraScripts();
 // The script of a pattern id, or null.
 Enemy01Script findEnemy01Script(int patternId);
 
 namespace kit {
-
-// Laser and beam kinds by their place in the shot kind tables.
-constexpr int kLaserRiceRed = 20, kLaserRiceYellow = 22, kLaserRiceGreen = 23, kLaserRiceBlue = 25,
-              kLaserRicePurple = 26;
-constexpr int kBeamBlue = 7;
 
 // 0 Easy .. 3 Lunatic, or -1 for a level the scripts do not know.
 inline int level(const Enemy& e) {
@@ -60,6 +61,9 @@ void ease(Enemy& e, float dx, float dy, int n);
 void glideTo(Enemy& e, float x, float y, int n);
 void easeTo(Enemy& e, float x, float y, int n);
 
+// The fade-in of the kinds that no stage creates: from double size over the
+// first 15 frames.
+void appear(Enemy& e);
 void spin(Enemy& e, float d);
 void upright(Enemy& e);
 void vanish(Enemy& e);
@@ -82,5 +86,15 @@ void seFile(const Enemy& e, const char* file);  // a file, once, at the enemy's 
 
 // A scratch word as a counter.
 inline int32_t& word(Enemy& e, int k) { return e.bulletVariable[static_cast<size_t>(k)].i; }
+// A scratch word as an angle, a radius or a coordinate.
+inline float& fword(Enemy& e, int k) { return e.bulletVariable[static_cast<size_t>(k)].f; }
+// A whole number as the float a record member takes.
+inline float f(int v) { return static_cast<float>(v); }
+// Places a record at p.
+template <class Record>
+void at(Record& c, eng::Vec2 p) {
+    c.x = p.x;
+    c.y = p.y;
+}
 
 }  // namespace kit
