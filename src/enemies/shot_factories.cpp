@@ -1,48 +1,29 @@
 #include "enemies/shot_factories.h"
 
+#include "shots/enemy_beam.h"
 #include "shots/enemy_bullet.h"
+#include "shots/enemy_delay.h"
+#include "shots/enemy_laser.h"
+#include "shots/game_item.h"
 
 namespace {
 
-EnemyShotFactories::Made makeBullet(int kind, int blend, float x, float y, bool bombNoVanishFlg, float moveAngle,
-                                    float angleSpeed, float angleRange, float speed, float accel, float speedLimit,
-                                    int waitFrames, int phaseDelay, int phaseFrames, float moveAngle2,
-                                    float angleSpeed2, float angleRange2, float speed2, float accel2,
-                                    float speedLimit2, int lifeFrames, int outCheckDelay, int funcNo,
-                                    int funcParam1, int funcParam2, int funcParam3) {
-    return EnemyBullet::spriteWithFile(static_cast<kEnemyBullet>(kind), blend, x, y, bombNoVanishFlg, moveAngle,
-                                       angleSpeed, angleRange, speed, accel, speedLimit, waitFrames, phaseDelay,
-                                       phaseFrames, moveAngle2, angleSpeed2, angleRange2, speed2, accel2,
-                                       speedLimit2, lifeFrames, outCheckDelay, funcNo, funcParam1, funcParam2,
-                                       funcParam3);
-}
-
-// Lasers, beams, warning markers and items are not built yet: their volleys
-// fire nothing until their factories arrive.
-EnemyShotFactories::Made noLaser(int, int, float, float, float, int, float, int, float, float, int, float, float,
-                                 float, float, int, int, int, float, float, int, float, float, int, float, float,
-                                 float, float, int, int, int, int, int, int) {
-    return nullptr;
-}
-EnemyShotFactories::Made noBeam(int, int, float, float, float, float, float, float, float, float, float, float,
-                                float, int, int, int, float, float, int, int, int, float, float, float, float,
-                                float, float, float, float, float, float, float, float, float, int, int, int, int,
-                                int, int) {
-    return nullptr;
-}
-EnemyShotFactories::Made noDelay(int, int, int, float, float, float, float, float, float, float, float, int, int,
-                                 float, float, int, int, int, float, float, float, float, float, float, int, int,
-                                 int, int, int, int) {
-    return nullptr;
-}
-EnemyShotFactories::Made noItem(int, float, float, float, float, float, float, float, float, int, int, int, int,
-                                int, int, int, int) {
-    return nullptr;
+// The volleys carry kinds as plain ints; each factory takes its own kind
+// enumeration first and everything else as it stands. The table's entry type
+// fixes the remaining parameters.
+template <class Kind, auto Factory, class... Rest>
+EnemyShotFactories::Made build(int kind, Rest... rest) {
+    return Factory(static_cast<Kind>(kind), rest...);
 }
 
 }  // namespace
 
-EnemyShotFactories EnemyShotFactories::real() { return {makeBullet, noLaser, noBeam, noDelay, noItem}; }
+EnemyShotFactories EnemyShotFactories::real() {
+    // A warning marker's kind is one of the nine marker colours (0..8).
+    return {build<kEnemyBullet, EnemyBullet::spriteWithFile>, build<kEnemyLaser, EnemyLaser::spriteWithFile>,
+            build<kEnemyBeam, EnemyBeam::spriteWithFile>, build<kEnemyDelay, EnemyDelay::spriteWithFile>,
+            build<kGameItem, GameItem::spriteWithFile>};
+}
 
 EnemyShotFactories& EnemyShotFactories::current() {
     static EnemyShotFactories table = real();
