@@ -2,32 +2,11 @@
 // their look at an edge, near the ship or near an enemy.
 #include <cmath>
 
-#include "shot_test_util.h"
-#include "shots/enemy_bullet_kind.h"
+#include "bullet_behaviours_fixture.h"
 
 namespace {
 
-using shottest::ShotTest;
-
-class BulletPathsTest : public ShotTest {
-protected:
-    static BulletArgs rule(int funcNo, int p1 = 0, int p2 = 0, int p3 = 0) {
-        BulletArgs a;
-        a.funcNo = funcNo;
-        a.p1 = p1;
-        a.p2 = p2;
-        a.p3 = p3;
-        return a;
-    }
-    bool showsKind(const EnemyBullet* b, int kind) const {
-        EnemyBulletKind k;
-        return enemyBulletKind(kind, k) && shows(b, k.frame);
-    }
-    void expectAt(const EnemyBullet* b, float x, float y, const char* what) {
-        EXPECT_NEAR(b->getPositionX(), x, 1e-3) << what;
-        EXPECT_NEAR(b->getPositionY(), y, 1e-3) << what;
-    }
-};
+class BulletPathsTest : public shottest::BulletBehaviourFixture {};
 
 TEST_F(BulletPathsTest, CornerBounceTakesBothReflectionsAndTheLook) {
     BulletArgs a = rule(1, 2, 1);
@@ -233,9 +212,7 @@ TEST_F(BulletPathsTest, LooksNearTheShip) {
     };
     for (const Case& c : cases) {
         BulletArgs a = rule(41, 10000, c.p2);
-        a.speed2 = 2;
-        a.accel2 = 0;
-        a.speedLimit2 = 2;
+        secondSpeeds(a, 2);
         EnemyBullet* b = add(a);
         step();
         EXPECT_EQ(b->getFuncParam(3), 1) << c.p2;
@@ -317,9 +294,7 @@ TEST_F(BulletPathsTest, KindSequencesEveryFewFrames) {
 TEST_F(BulletPathsTest, RightAngleHomingAlternatesAxes) {
     BulletArgs a = rule(61, 0, 5, 1);
     a.x = 100;
-    a.speed2 = 2;
-    a.accel2 = 0;
-    a.speedLimit2 = 2;
+    secondSpeeds(a, 2);
     EnemyBullet* b = add(a);
     step();
     EXPECT_FLOAT_EQ(b->getMoveAngle(), 270);

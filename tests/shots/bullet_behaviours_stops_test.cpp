@@ -2,33 +2,11 @@
 // control effects or to a graze, and the timed turns and square spirals.
 #include <cmath>
 
-#include "shot_test_util.h"
-#include "shots/enemy_bullet_kind.h"
+#include "bullet_behaviours_fixture.h"
 
 namespace {
 
-using shottest::ShotTest;
-
-class BulletStopsTest : public ShotTest {
-protected:
-    static BulletArgs rule(int funcNo, int p1 = 0, int p2 = 0, int p3 = 0) {
-        BulletArgs a;
-        a.funcNo = funcNo;
-        a.p1 = p1;
-        a.p2 = p2;
-        a.p3 = p3;
-        return a;
-    }
-    // The frame a bullet of `kind` shows as its own.
-    bool showsKind(const EnemyBullet* b, int kind) const {
-        EnemyBulletKind k;
-        return enemyBulletKind(kind, k) && shows(b, k.frame);
-    }
-    static float angleTo(float x1, float y1, float x2, float y2) {
-        float a = std::atan2(y2 - y1, x2 - x1) * 57.29578f;
-        return a < 0 ? a + 360 : a;
-    }
-};
+class BulletStopsTest : public shottest::BulletBehaviourFixture {};
 
 TEST_F(BulletStopsTest, RingHeldByTheEffectLeavesOnlyIfItEndsInTime) {
     BulletArgs a = rule(34, 5);
@@ -102,12 +80,7 @@ TEST_F(BulletStopsTest, EdgeStopBouncesBrakesAndLeavesAsANewKind) {
     BulletArgs a = rule(39, 4, 2);
     a.x = 330;
     a.speed = 4;
-    a.moveAngle2 = 90;
-    a.angleSpeed2 = 0;
-    a.angleRange2 = 0;
-    a.speed2 = 1;
-    a.accel2 = 0;
-    a.speedLimit2 = 1;
+    secondSet(a, 90, 1);
     EnemyBullet* b = add(a);
     step(3);
     EXPECT_FLOAT_EQ(b->getMoveAngle(), 90);
@@ -131,11 +104,7 @@ TEST_F(BulletStopsTest, EdgeStopWithNoBrakingTimeStopsAtOnce) {
 TEST_F(BulletStopsTest, PauseThenRelaunchAtTheShipAsARedBall) {
     BulletArgs a = rule(48, 2, 0, 0);
     a.speed = 3;
-    a.angleSpeed2 = 0;
-    a.angleRange2 = 0;
-    a.speed2 = 2;
-    a.accel2 = 0;
-    a.speedLimit2 = 2;
+    secondSet(a, a.moveAngle2, 2);
     EnemyBullet* b = add(a);
     step(32);
     EXPECT_NEAR(b->getPositionX(), 166, 1e-3);
@@ -150,12 +119,7 @@ TEST_F(BulletStopsTest, EdgeQuakeShakesSixTimesSettlesAndLeaves) {
     BulletArgs a = rule(50);
     a.x = 290;
     a.speed = 2;
-    a.moveAngle2 = 90;
-    a.angleSpeed2 = 0;
-    a.angleRange2 = 0;
-    a.speed2 = 3;
-    a.accel2 = 0;
-    a.speedLimit2 = 3;
+    secondSet(a, 90, 3);
     EnemyBullet* b = add(a);
     step();
     EXPECT_EQ(field().soundCount, 1);
@@ -182,9 +146,7 @@ TEST_F(BulletStopsTest, BounceQuakeShakesFiveTimesThenGlows) {
     a.speed = 2;
     a.angleSpeed2 = 1;
     a.angleRange2 = 0;
-    a.speed2 = 4;
-    a.accel2 = 0;
-    a.speedLimit2 = 4;
+    secondSpeeds(a, 4);
     EnemyBullet* b = add(a);
     step(10);  // counts 0 to 9
     EXPECT_EQ(field().soundCount, 1);
@@ -207,12 +169,7 @@ TEST_F(BulletStopsTest, FlameBelowTheShip) {
     a.y = 110;
     a.moveAngle = 270;
     a.speed = 5;
-    a.moveAngle2 = 90;
-    a.angleSpeed2 = 0;
-    a.angleRange2 = 0;
-    a.speed2 = 1;
-    a.accel2 = 0;
-    a.speedLimit2 = 1;
+    secondSet(a, 90, 1);
     EnemyBullet* b = add(a);
     step(3);  // 110, 105, 100: not yet below
     EXPECT_EQ(b->getBulletType(), kEnemyBulletRiceBlue);
@@ -256,9 +213,7 @@ TEST_F(BulletStopsTest, SpeedsUnderTheControlEffects) {
     for (const Case& c : cases) {
         BulletArgs a = rule(c.funcNo, c.p1, 90, 100);
         a.speed = 0.5f;
-        a.speed2 = 2;
-        a.accel2 = 0;
-        a.speedLimit2 = 2;
+        secondSpeeds(a, 2);
         field().gameEffect = c.effect;
         EnemyBullet* b = add(a);
         step();
@@ -312,9 +267,7 @@ TEST_F(BulletStopsTest, SecondSpeedsOnceNearTheShipAndAtItsColumn) {
     field().myShipPos = {160, 285};
     BulletArgs a = rule(15, 400);
     a.speed = 1;
-    a.speed2 = 3;
-    a.accel2 = 0;
-    a.speedLimit2 = 3;
+    secondSpeeds(a, 3);
     EnemyBullet* near = add(a);
     step();
     EXPECT_FLOAT_EQ(near->getSpeed(), 3);
@@ -324,12 +277,7 @@ TEST_F(BulletStopsTest, SecondSpeedsOnceNearTheShipAndAtItsColumn) {
     BulletArgs c = rule(24, 5);
     c.x = 100;
     c.speed = 10;
-    c.moveAngle2 = 270;
-    c.angleSpeed2 = 0;
-    c.angleRange2 = 0;
-    c.speed2 = 3;
-    c.accel2 = 0;
-    c.speedLimit2 = 3;
+    secondSet(c, 270, 3);
     EnemyBullet* column = add(c);
     step(6);  // x 100 .. 150: not yet within 5 of 160
     EXPECT_FLOAT_EQ(column->getMoveAngle(), 0);
