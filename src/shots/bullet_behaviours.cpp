@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/my_math_util.h"
+#include "play/sound_effect.h"
 #include "shots/bullet_rules_more.h"
 #include "shots/shot_frames.h"
 #include "shots/shot_math.h"
@@ -35,8 +36,7 @@ void B::topBottomReflect(EnemyBullet& b) {
 }
 
 float B::distSqToShip(const EnemyBullet& b, ShotScene& s) {
-    eng::Vec2 d = b.framePos - s.getMyShipPos();
-    return d.x * d.x + d.y * d.y;
+    return distSq(b.framePos, s.getMyShipPos());
 }
 
 void B::setLook(EnemyBullet& b, const char* frame, float hitDis) {
@@ -44,9 +44,36 @@ void B::setLook(EnemyBullet& b, const char* frame, float hitDis) {
     b.hitDis = hitDis;
 }
 
-namespace {
-float fp(int v) { return static_cast<float>(v); }
-}  // namespace
+bool B::nearEnemy(const EnemyBullet& b, ShotScene& s, int patternId, int r) {
+    return distSq(b.framePos, s.getEnemyPos(patternId)) < fp(r) * fp(r);
+}
+
+bool B::wrapAll(EnemyBullet& b) {
+    const eng::Size c = b.getContentSize();
+    eng::Vec2& p = b.framePos;
+    bool wrapped = false;
+    if (p.x > 320 + c.width) p.x = -c.width, wrapped = true;
+    else if (p.x < -c.width) p.x = 320 + c.width, wrapped = true;
+    if (p.y > 480 + c.height) p.y = 40 - c.height, wrapped = true;
+    else if (p.y < 40 - c.height) p.y = 480 + c.height, wrapped = true;
+    return wrapped;
+}
+
+void B::quake(ShotScene& s, int count, int lastShake) {
+    constexpr int kShake = 99;
+    if (count == 0) s.ExeSoundEffect(kSeShot3);
+    if (count >= 0 && count <= lastShake && count % 2 == 0) {
+        const float dx = fp(MyMathUtil::random(-5, 5));
+        const float dy = fp(MyMathUtil::random(-5, 5));
+        s.BossChargeEffect({dx, dy}, kShake, 0, 0, 0, 0);
+    } else if (count == lastShake + 2) {
+        s.BossChargeEffect({0, 0}, kShake, 0, 0, 0, 0);
+    }
+}
+
+eng::Vec2 B::dir(float angle) { return {MyMathUtil::cos(angle), MyMathUtil::sin(angle)}; }
+
+uint8_t B::opacityOf(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
 
 // The behaviours reach into the bullet through BulletBehaviours; the rules
 // themselves are plain functions below, one per number or family.
@@ -125,27 +152,11 @@ struct BulletRules : BulletBehaviours {
     }
     // 7: bounces off all four edges, tested on the position read once.
     static void func7(EnemyBullet& b, ShotScene&) {
-        const eng::Vec2 p = b.framePos;
-        auto bounce = [&](bool side) {
-            if (b.funcParam1 < 1) return;
-            side ? sideReflect(b) : topBottomReflect(b);
-            --b.funcParam1;
+        bounceOffEdges(b, [&b] {
             if (b.funcParam2 >= 1) b.moveAngle += fp(MyMathUtil::random(-b.funcParam2, b.funcParam2));
-        };
-        if (p.x > 320 || p.x < 0) bounce(true);
-        if (p.y > 480 || p.y < 40) bounce(false);
+        });
     }
     // 8: wraps round all four sides with margins of one frame size.
-    static bool wrapAll(EnemyBullet& b) {
-        const eng::Size c = b.getContentSize();
-        eng::Vec2& p = b.framePos;
-        bool wrapped = false;
-        if (p.x > 320 + c.width) p.x = -c.width, wrapped = true;
-        else if (p.x < -c.width) p.x = 320 + c.width, wrapped = true;
-        if (p.y > 480 + c.height) p.y = 40 - c.height, wrapped = true;
-        else if (p.y < 40 - c.height) p.y = 480 + c.height, wrapped = true;
-        return wrapped;
-    }
     static void func8(EnemyBullet& b, ShotScene&) {
         if (b.funcParam1 >= 1 && wrapAll(b)) --b.funcParam1;
     }
@@ -197,9 +208,7 @@ struct BulletRules : BulletBehaviours {
     // 16: vanishes on reaching enemy funcParam2 after its phase change.
     static void func16(EnemyBullet& b, ShotScene& s) {
         if (b.finished || b.frameCount <= b.phaseDelay + b.phaseFrames) return;
-        eng::Vec2 d = b.framePos - s.getEnemyPos(b.funcParam2);
-        const float r = fp(b.funcParam1);
-        if (d.x * d.x + d.y * d.y < r * r) b.finished = true;
+        if (nearEnemy(b, s, b.funcParam2, b.funcParam1)) b.finished = true;
     }
     // 17: homing that always turns by moveAngle2 degrees a frame.
     static float alwaysTurn(float h, float a, float m) {
@@ -370,39 +379,55 @@ const BulletBehaviours::Row BulletBehaviours::kRows[BulletBehaviours::kCount] = 
     /* 31 */ {BulletRulesMore::func31},
     /* 32 */ {BulletRulesMore::func32},
     /* 33 */ {nullptr, nullptr, nullptr, BulletRulesMore::place33},
-    /* 34, 35 */ {}, {},
+    /* 34 */ {BulletRulesMore::func34},
+    /* 35 */ {BulletRulesMore::func35},
     /* 36 */ {BulletRulesMore::func36},
-    /* 37..39 */ {}, {}, {},
+    /* 37 */ {nullptr, nullptr, nullptr, BulletRulesMore::place37},
+    /* 38 */ {BulletRulesMore::func38},
+    /* 39 */ {BulletRulesMore::func39},
     /* 40 */ {BulletRulesMore::func40},
-    /* 41, 42 */ {}, {},
+    /* 41 */ {BulletRulesMore::func41},
+    /* 42 */ {BulletRulesMore::func42},
     /* 43 */ {BulletRulesMore::func43},
     /* 44 */ {BulletRulesMore::func44},
     /* 45 */ {BulletRulesMore::func45},
-    /* 46 */ {},
+    /* 46 */ {BulletRulesMore::func46},
     /* 47 */ {nullptr, nullptr, BulletRules::vel47},
-    /* 48 */ {},
+    /* 48 */ {BulletRulesMore::func48},
     /* 49 */ {nullptr, BulletRules::spin49, nullptr, nullptr, true},
-    /* 50, 51 */ {}, {},
+    /* 50 */ {BulletRulesMore::func50},
+    /* 51 */ {nullptr, nullptr, nullptr, BulletRulesMore::place51},
     /* 52 */ {BulletRulesMore::func52},
-    /* 53, 54 */ {}, {},
+    /* 53 */ {BulletRulesMore::func53},
+    /* 54 */ {BulletRulesMore::func54},
     /* 55 */ {BulletRulesMore::func55},
     /* 56 */ {nullptr, BulletRules::spin56, nullptr, nullptr, true},
     /* 57 */ {BulletRulesMore::func57},
     /* 58 */ {BulletRulesMore::func58},
-    /* 59..62 */ {}, {}, {}, {},
+    /* 59 */ {nullptr, BulletRulesMore::spin59, nullptr, nullptr, true},
+    /* 60 */ {BulletRulesMore::func60},
+    /* 61 */ {BulletRulesMore::func61},
+    /* 62 */ {BulletRulesMore::func62},
     /* 63 */ {BulletRulesMore::func63},
     /* 64 */ {BulletRulesMore::func64},
-    /* 65..71 */ {}, {}, {}, {}, {}, {}, {},
+    /* 65 */ {BulletRulesMore::func65},
+    /* 66 */ {nullptr, nullptr, nullptr, BulletRulesMore::place66},
+    /* 67 */ {BulletRulesMore::func67},
+    /* 68 */ {},
+    /* 69 */ {},
+    /* 70 */ {BulletRulesMore::func70},
+    /* 71 */ {BulletRulesMore::func71},
     /* 72 */ {BulletRulesMore::func72},
     /* 73 */ {BulletRulesMore::func73},
-    /* 74, 75 */ {}, {},
+    /* 74 */ {BulletRulesMore::func74},
+    /* 75 */ {nullptr, nullptr, nullptr, BulletRulesMore::place75},
     /* 76 */ {BulletRulesMore::func76},
-    /* 77 */ {},
+    /* 77 */ {BulletRulesMore::func77},
     /* 78 */ {BulletRulesMore::func78},
     /* 79 */ {BulletRules::func79},
     /* 80 */ {BulletRules::func80},
     /* 81 */ {nullptr, nullptr, nullptr, BulletRulesMore::place81},
-    /* 82 */ {},
+    /* 82 */ {nullptr, nullptr, nullptr, BulletRulesMore::place82},
     /* 83 */ {nullptr, nullptr, nullptr, BulletRulesMore::place83},
     /* 84 */ {BulletRulesMore::func84},
     /* 85 */ {BulletRules::func85, nullptr, nullptr, nullptr, true},

@@ -2,6 +2,8 @@
 // The numbered bullet behaviours. Each number owns a row of hooks into the
 // bullet's frame step: the per-frame rule (after the turn), the spin rule, the
 // velocity rule and the placement rule; most numbers fill only the first.
+#include <cstdint>
+
 #include "shots/enemy_bullet.h"
 #include "shots/shot_scene.h"
 
@@ -26,6 +28,36 @@ struct BulletBehaviours {
     static float distSqToShip(const EnemyBullet& b, ShotScene& s);
     static void setLook(EnemyBullet& b, const char* frame, float hitDis);
     static eng::Vec2 pos(const EnemyBullet& b) { return b.framePos; }
+    static float distSq(eng::Vec2 a, eng::Vec2 b) {
+        const eng::Vec2 d = a - b;
+        return d.x * d.x + d.y * d.y;
+    }
+    // Within r of enemy `patternId` (strictly).
+    static bool nearEnemy(const EnemyBullet& b, ShotScene& s, int patternId, int r);
+    // Wraps the frame position round all four sides with margins of one
+    // frame size; true when it wrapped.
+    static bool wrapAll(EnemyBullet& b);
+    // One frame of a screen quake counted by `count`: the shot sound at 0,
+    // a random shake on the even counts up to `lastShake`, and the scene put
+    // back two counts later.
+    static void quake(ShotScene& s, int count, int lastShake);
+    // Bounces off all four edges, tested on the frame position as read, while
+    // funcParam1 allows; `after` runs after each bounce.
+    template <class After>
+    static void bounceOffEdges(EnemyBullet& b, After after) {
+        const eng::Vec2 p = b.framePos;
+        auto bounce = [&](bool side) {
+            if (b.funcParam1 < 1) return;
+            side ? sideReflect(b) : topBottomReflect(b);
+            --b.funcParam1;
+            after();
+        };
+        if (p.x > 320 || p.x < 0) bounce(true);
+        if (p.y > 480 || p.y < 40) bounce(false);
+    }
+    static float fp(int v) { return static_cast<float>(v); }
+    static eng::Vec2 dir(float angle);
+    static uint8_t opacityOf(int v);
 
     static const Row kRows[kCount];
 };

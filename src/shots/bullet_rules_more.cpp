@@ -9,11 +9,8 @@
 using R = BulletRulesMore;
 
 namespace {
-float fp(int v) { return static_cast<float>(v); }
 float sinD(float a) { return MyMathUtil::sin(a); }
 float cosD(float a) { return MyMathUtil::cos(a); }
-eng::Vec2 dir(float a) { return {cosD(a), sinD(a)}; }
-uint8_t opacityOf(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
 
 // The looks behaviour 31 can switch to at its moment, by funcParam1. A row
 // with a kind calls the kind change (which keeps the creation kind's number);
@@ -196,9 +193,7 @@ void R::func52(EnemyBullet& b, ShotScene&) {
 
 // 55: absorbed by the boss, which regains funcParam2 vitality.
 void R::func55(EnemyBullet& b, ShotScene& s) {
-    const eng::Vec2 d = b.framePos - s.getEnemyPos(0);
-    const float r = fp(b.funcParam1);
-    if (d.x * d.x + d.y * d.y >= r * r) return;
+    if (!nearEnemy(b, s, 0, b.funcParam1)) return;
     s.BossChargeEffect(b.framePos, 22, 0, b.funcParam2, 0, 0);
     b.finished = true;
 }
@@ -301,8 +296,7 @@ void R::place83(EnemyBullet& b, ShotScene&) {
 void R::func84(EnemyBullet& b, ShotScene&) {
     if (b.funcParam3 == 0) {
         b.setOpacity(0);
-        const eng::Vec2 d = b.framePos - eng::Vec2(b.speed2, b.accel2);
-        if (d.x * d.x + d.y * d.y > fp(b.funcParam1)) b.funcParam3 = 1;
+        if (distSq(b.framePos, eng::Vec2(b.speed2, b.accel2)) > fp(b.funcParam1)) b.funcParam3 = 1;
     }
     if (b.funcParam3 == 1) {
         b.setOpacity(opacityOf(std::min(b.funcParam2 * 16, 255)));

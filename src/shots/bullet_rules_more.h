@@ -29,6 +29,38 @@ struct BulletRulesMore : BulletBehaviours {
     static void place83(EnemyBullet& b, ShotScene& s);
     static void func84(EnemyBullet& b, ShotScene& s);
 
+    // Stops, relaunches, quakes and fades (bullet_rules_stops.cpp).
+    static void func34(EnemyBullet& b, ShotScene& s);
+    static void func35(EnemyBullet& b, ShotScene& s);
+    static void func39(EnemyBullet& b, ShotScene& s);
+    static void func48(EnemyBullet& b, ShotScene& s);
+    static void func50(EnemyBullet& b, ShotScene& s);
+    static void func53(EnemyBullet& b, ShotScene& s);
+    static void func67(EnemyBullet& b, ShotScene& s);
+    static void func74(EnemyBullet& b, ShotScene& s);
+
+    // Turns, edges and looks (bullet_rules_turns.cpp).
+    static void func38(EnemyBullet& b, ShotScene& s);
+    static void func41(EnemyBullet& b, ShotScene& s);
+    static void func42(EnemyBullet& b, ShotScene& s);
+    static void func46(EnemyBullet& b, ShotScene& s);
+    static void func54(EnemyBullet& b, ShotScene& s);
+    static void func60(EnemyBullet& b, ShotScene& s);
+    static void func61(EnemyBullet& b, ShotScene& s);
+    static void func62(EnemyBullet& b, ShotScene& s);
+    static void func65(EnemyBullet& b, ShotScene& s);
+    static void func70(EnemyBullet& b, ShotScene& s);
+    static void func71(EnemyBullet& b, ShotScene& s);
+    static void func77(EnemyBullet& b, ShotScene& s);
+
+    // Placed paths and the curl (bullet_rules_paths.cpp).
+    static void place37(EnemyBullet& b, ShotScene& s);
+    static void place51(EnemyBullet& b, ShotScene& s);
+    static void spin59(EnemyBullet& b, ShotScene& s);
+    static void place66(EnemyBullet& b, ShotScene& s);
+    static void place75(EnemyBullet& b, ShotScene& s);
+    static void place82(EnemyBullet& b, ShotScene& s);
+
 private:
     static void face(EnemyBullet& b, float angle);
 };

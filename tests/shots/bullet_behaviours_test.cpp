@@ -2,26 +2,14 @@
 // the frames that matter.
 #include <cmath>
 
-#include "shot_test_util.h"
-#include "shots/enemy_bullet_kind.h"
+#include "bullet_behaviours_fixture.h"
 
 namespace {
 
-using shottest::ShotTest;
-class BulletBehaviourTest : public ShotTest {
-protected:
-    BulletArgs withFunc(int funcNo, int p1 = 0, int p2 = 0, int p3 = 0) {
-        BulletArgs a;
-        a.funcNo = funcNo;
-        a.p1 = p1;
-        a.p2 = p2;
-        a.p3 = p3;
-        return a;
-    }
-};
+class BulletBehaviourTest : public shottest::BulletBehaviourFixture {};
 
 TEST_F(BulletBehaviourTest, ReflectionsAtACornerComeTogether) {
-    BulletArgs a = withFunc(7, 2);
+    BulletArgs a = rule(7, 2);
     a.x = 330;
     a.y = 490;
     a.moveAngle = 45;
@@ -30,7 +18,7 @@ TEST_F(BulletBehaviourTest, ReflectionsAtACornerComeTogether) {
     EXPECT_FLOAT_EQ(b->getMoveAngle(), 225);
     EXPECT_EQ(b->getFuncParam(1), 0);
     // Behaviour 78 bounces off the bottom only.
-    BulletArgs low = withFunc(78, 1);
+    BulletArgs low = rule(78, 1);
     low.y = 39;
     low.moveAngle = 300;
     eng::RefPtr<EnemyBullet> c = add(low);
@@ -39,7 +27,7 @@ TEST_F(BulletBehaviourTest, ReflectionsAtACornerComeTogether) {
 }
 
 TEST_F(BulletBehaviourTest, LimitedHomingKeepsTheLongWayRound) {
-    BulletArgs a = withFunc(2, 100);
+    BulletArgs a = rule(2, 100);
     a.moveAngle2 = 350;  // previous heading
     a.angleSpeed = 5;
     field().myShipPos = {160 + 100 * std::cos(10 * 3.14159265f / 180), 300 + 100 * std::sin(10 * 3.14159265f / 180)};
@@ -49,7 +37,7 @@ TEST_F(BulletBehaviourTest, LimitedHomingKeepsTheLongWayRound) {
 }
 
 TEST_F(BulletBehaviourTest, FixedRateHomingWaversAboutTheShip) {
-    BulletArgs a = withFunc(13, 1000);
+    BulletArgs a = rule(13, 1000);
     a.moveAngle = 270;
     field().myShipPos = {160, 100};
     eng::RefPtr<EnemyBullet> b = add(a);
@@ -65,7 +53,7 @@ TEST_F(BulletBehaviourTest, FixedRateHomingWaversAboutTheShip) {
 }
 
 TEST_F(BulletBehaviourTest, AlwaysTurningHomingStartsWithATurnAway) {
-    BulletArgs a = withFunc(17, 0);
+    BulletArgs a = rule(17, 0);
     a.moveAngle2 = 5;
     field().myShipPos = {160, 100};
     eng::RefPtr<EnemyBullet> b = add(a);
@@ -74,7 +62,7 @@ TEST_F(BulletBehaviourTest, AlwaysTurningHomingStartsWithATurnAway) {
 }
 
 TEST_F(BulletBehaviourTest, WarpBoxReentryLandsOnTheBottomRow) {
-    BulletArgs a = withFunc(20);
+    BulletArgs a = rule(20);
     a.x = 250;
     a.y = 250;
     a.moveAngle = 0;
@@ -90,7 +78,7 @@ TEST_F(BulletBehaviourTest, WarpBoxReentryLandsOnTheBottomRow) {
 }
 
 TEST_F(BulletBehaviourTest, BloomingBallIsARoseForItsSpan) {
-    BulletArgs a = withFunc(30, 0, 60, 20);
+    BulletArgs a = rule(30, 0, 60, 20);
     a.kind = kEnemyBulletSmallBallRed;
     eng::RefPtr<EnemyBullet> b = add(a);
     for (int r = 0; r < 21; ++r) {
@@ -115,7 +103,7 @@ TEST_F(BulletBehaviourTest, LookChangesAtTheirMoment) {
         {2, kEnemyBulletRiceBlue, "chou_05.png", 3, false},
     };
     for (const Case& c : cases) {
-        eng::RefPtr<EnemyBullet> b = add(withFunc(31, c.look, 2));
+        eng::RefPtr<EnemyBullet> b = add(rule(31, c.look, 2));
         step(2);
         EXPECT_EQ(b->getBulletType(), kEnemyBulletRiceBlue) << c.look;
         step();
@@ -129,7 +117,7 @@ TEST_F(BulletBehaviourTest, LookChangesAtTheirMoment) {
 }
 
 TEST_F(BulletBehaviourTest, ZigzagAndSwings) {
-    BulletArgs z = withFunc(32, 3, 0, 90);
+    BulletArgs z = rule(32, 3, 0, 90);
     z.moveAngle2 = 30;
     eng::RefPtr<EnemyBullet> zig = add(z);
     step();
@@ -137,7 +125,7 @@ TEST_F(BulletBehaviourTest, ZigzagAndSwings) {
     step(3);
     EXPECT_FLOAT_EQ(zig->getMoveAngle(), 120);
 
-    BulletArgs s = withFunc(57);
+    BulletArgs s = rule(57);
     s.moveAngle = 90;
     s.moveAngle2 = 90;
     s.angleSpeed2 = 4;
@@ -152,7 +140,7 @@ TEST_F(BulletBehaviourTest, ZigzagAndSwings) {
 }
 
 TEST_F(BulletBehaviourTest, BlinkingBulletHitsOnlyWhileBright) {
-    eng::RefPtr<EnemyBullet> b = add(withFunc(36, 2, 90));
+    eng::RefPtr<EnemyBullet> b = add(rule(36, 2, 90));
     step(2);
     EXPECT_EQ(b->getOpacity(), 255);
     step();  // sin(90) -> 256, limited
@@ -165,13 +153,13 @@ TEST_F(BulletBehaviourTest, BlinkingBulletHitsOnlyWhileBright) {
 
 TEST_F(BulletBehaviourTest, AbsorbedByTheBossAndEndedOnArrival) {
     field().addEnemy(0, {165, 300});
-    eng::RefPtr<EnemyBullet> absorbed = add(withFunc(55, 10, 40));
+    eng::RefPtr<EnemyBullet> absorbed = add(rule(55, 10, 40));
     step();
     EXPECT_TRUE(absorbed->getFinished());
     EXPECT_EQ(field().lastChargeType, 22);
     EXPECT_EQ(field().lastChargeB, 40);
 
-    BulletArgs a = withFunc(80, 1);
+    BulletArgs a = rule(80, 1);
     a.speed2 = 100;
     a.moveAngle = 90;
     a.speed = 30;
@@ -183,12 +171,12 @@ TEST_F(BulletBehaviourTest, AbsorbedByTheBossAndEndedOnArrival) {
 }
 
 TEST_F(BulletBehaviourTest, FigureAndRayArePlacedByTheirFormulas) {
-    eng::RefPtr<EnemyBullet> fig = add(withFunc(83, 20, 0, 0));
+    eng::RefPtr<EnemyBullet> fig = add(rule(83, 20, 0, 0));
     step();
     EXPECT_NEAR(fig->getPositionX(), 180, 1e-3);
     EXPECT_NEAR(fig->getPositionY(), 260, 1e-3);
 
-    BulletArgs r = withFunc(81);
+    BulletArgs r = rule(81);
     r.speed2 = 100;
     r.accel2 = 200;
     r.speedLimit2 = 3;
@@ -202,7 +190,7 @@ TEST_F(BulletBehaviourTest, FigureAndRayArePlacedByTheirFormulas) {
 }
 
 TEST_F(BulletBehaviourTest, AppearsAwayFromAPointAndFadesIn) {
-    BulletArgs a = withFunc(84, 400);
+    BulletArgs a = rule(84, 400);
     a.speed2 = 160;
     a.accel2 = 300;
     a.moveAngle = 90;
@@ -221,7 +209,7 @@ TEST_F(BulletBehaviourTest, AppearsAwayFromAPointAndFadesIn) {
 }
 
 TEST_F(BulletBehaviourTest, StopAndTurnRunsOnItsOwnFirstSpeed) {
-    BulletArgs a = withFunc(29, 2, 3);
+    BulletArgs a = rule(29, 2, 3);
     a.moveAngle = 90;
     a.angleRange2 = 5;  // the first speed
     a.moveAngle2 = 0;
