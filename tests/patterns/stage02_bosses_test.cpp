@@ -3,12 +3,14 @@
 // each phase, called frame by frame as the boss driver calls them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <map>
 #include <vector>
 
 #include "enemies/enemy.h"
+#include "engine/base/random.h"
 #include "engine/director/director.h"
 #include "engine/headless/runner.h"
 #include "engine/platform/key_value_store.h"
@@ -372,6 +374,165 @@ TEST_F(Stage02BossesTest, FifthBossShapes) {
     EXPECT_NEAR(bullet(0).y, 20, 1e-3);
     EXPECT_NEAR(bullet(0).x, 60, 1e-3);
     EXPECT_NEAR(bullet(1).x, 260, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+// The game's random stream replayed beside the body: the same seed gives the
+// draws the body must have made, bound by bound, in its order.
+struct Replay {
+    eng::Random r;
+    explicit Replay(uint64_t seed) : r(seed) { eng::Random::game().seed(seed); }
+    int draw(int low, int high) {
+        const uint32_t span = static_cast<uint32_t>(high - low) + 1u;
+        return low + static_cast<int>(r.next() % span);
+    }
+};
+
+TEST_F(Stage02BossesTest, SixthBossFiresOnItsClocks) {
+    struct Case { int phase, level, upTo; std::vector<int> bullets; std::vector<size_t> records; std::vector<int> moves; };
+    const Case cases[] = {
+        // Rice every 18 frames in [0, 179]; balls every 30 from 30, two a volley.
+        {11, kLevelEasy, 61, {0, 18, 30, 36, 54, 60}, {1, 1, 2, 1, 1, 2}, {0}},
+        {11, kLevelLunatic, 12, {0, 6, 10, 12}, {1, 1, 4, 1}, {0}},
+        // Columns at 0, 40, 80 of each 220; the ring from 121.
+        {12, kLevelHard, 125, {0, 30, 60, 90, 121}, {}, {0}},
+        {13, kLevelEasy, 181, {0, 24, 48, 72, 96, 120, 144, 168, 181}, {1, 1, 1, 1, 1, 1, 1, 1, 1}, {}},
+        // Two rings of 360 / s on the multiples of the step inside [0, 35] of each 50.
+        {14, kLevelEasy, 60, {0, 12, 24, 60}, {12, 12, 12, 12}, {0}},
+        {14, kLevelLunatic, 4, {0, 4}, {30, 30}, {0}},
+        {15, kLevelNormal, 181, {0, 20, 40, 60, 80, 100, 120, 140, 160, 180, 181}, {}, {0}},
+        {16, kLevelHard, 12, {0, 6, 12}, {14, 14, 14}, {0}},
+        // Six directions a burst, two or three streams each; balls from 120.
+        {17, kLevelEasy, 120, {0, 18, 36, 54, 72, 90, 108, 120}, {12, 12, 12, 12, 12, 12, 12, 1}, {}},
+        {17, kLevelHard, 9, {0, 9}, {18, 18}, {}},
+    };
+    for (const Case& c : cases) {
+        start(kEnemyBossS02B6, c.phase, c.level);
+        const auto m = run(c.upTo + 1);
+        EXPECT_EQ(framesOf(m, &B::bullets), c.bullets) << c.phase << " " << c.level;
+        EXPECT_EQ(framesOf(m, &B::moves), c.moves) << c.phase << " " << c.level;
+        std::vector<size_t> records;
+        for (int f : c.bullets) records.push_back(m.at(f).bullets);
+        if (!c.records.empty()) {
+            EXPECT_EQ(records, c.records) << c.phase << " " << c.level;
+        }
+    }
+}
+
+TEST_F(Stage02BossesTest, SixthBossOpeningTurnsAndVariants) {
+    // Phase 11: the move comes first; the first cycle turns from 0 clockwise,
+    // the second from 180 counter-clockwise with the other rice.
+    start(kEnemyBossS02B6, 11, kLevelEasy);
+    run(217);
+    EXPECT_EQ(boss->moveCommandList.front().duration, 100);
+    EXPECT_EQ(boss->moveCommandList.back().duration, 300);
+    EXPECT_FLOAT_EQ(bullet(0).moveAngle, 0);
+    EXPECT_EQ(bullet(0).bulletType, kEnemyBulletRiceCyan);
+    EXPECT_FLOAT_EQ(bullet(1).moveAngle, -33);
+    EXPECT_FLOAT_EQ(boss->bulletCommandList.back().moveAngle, 180);
+    EXPECT_EQ(boss->bulletCommandList.back().bulletType, kEnemyBulletRiceYellow);
+    // Phase 17: the first ball fan already turns clockwise from 0.
+    start(kEnemyBossS02B6, 17, kLevelNormal);
+    run(121);
+    const auto& ball = boss->bulletCommandList.back();
+    EXPECT_EQ(ball.bulletType, kEnemyBulletBigBallBlue);
+    EXPECT_FLOAT_EQ(ball.moveAngle, 0);
+    EXPECT_FLOAT_EQ(ball.angleSpeed, -0.2f);
+    EXPECT_FLOAT_EQ(ball.speedLimit, 1.2f);
+    // The bursts split: stream j turns by j x 150 and leaves at 0.5 + 0.25 j.
+    EXPECT_FLOAT_EQ(bullet(0).moveAngle, 90);
+    EXPECT_FLOAT_EQ(bullet(1).moveAngle2, 90 - 150);
+    EXPECT_FLOAT_EQ(bullet(1).speed2, 0.75f);
+    EXPECT_EQ(bullet(2).bulletType, kEnemyBulletButterflyPurple);
+}
+
+TEST_F(Stage02BossesTest, SixthBossColumnDrawsInOrderAndDropsLowRows) {
+    Replay rep(12345);
+    start(kEnemyBossS02B6, 12, kLevelLunatic);
+    run(1);
+    rep.draw(1, 360);  // the wander
+    const int a = rep.draw(0, 20);
+    const int b = rep.draw(0, 40);
+    rep.draw(0, 360);
+    size_t kept = 0;
+    for (int i = 0; i < 40; ++i) {
+        const int jx = rep.draw(-2, 2);
+        const int jy = rep.draw(-10, 10);
+        rep.draw(-10, 10);
+        const int y = b + 480 - 12 * i + jy;
+        if (y < 40) continue;
+        ASSERT_LT(kept, boss->bulletCommandList.size());
+        const auto& r = bullet(kept++);
+        // A column that would stand at exactly -1 stands at 0.
+        EXPECT_FLOAT_EQ(r.x, static_cast<float>(a + jx == -1 ? 0 : a + jx));
+        EXPECT_FLOAT_EQ(r.y, static_cast<float>(y));
+        EXPECT_EQ(r.volleyWait, 6 * i);
+        EXPECT_EQ(r.bulletType, kEnemyBulletButterflyBlue);
+    }
+    EXPECT_EQ(boss->bulletCommandList.size(), kept);
+    EXPECT_LT(kept, 40u);  // the lowest rows fall below the field
+}
+
+TEST_F(Stage02BossesTest, SixthBossWedgeRingsCutTheirHalfDegree) {
+    // Hard: word 2 = 1 and word 0 = 2 give a second ring from 1 - 9 + 4.5 = -3.5, used as -3.
+    start(kEnemyBossS02B6, 14, kLevelHard);
+    run(12);
+    boss->bulletVariable[2].i = 1;
+    const size_t before = boss->bulletCommandList.size();
+    run(1);
+    ASSERT_EQ(boss->bulletCommandList.size(), before + 24);
+    EXPECT_FLOAT_EQ(bullet(before).moveAngle, 13);       // 1 + 6 x 2
+    EXPECT_FLOAT_EQ(bullet(before + 1).moveAngle, 43);
+    EXPECT_FLOAT_EQ(bullet(before + 12).moveAngle, -3);
+    EXPECT_FLOAT_EQ(bullet(before + 13).moveAngle, -33);
+    EXPECT_NEAR(bullet(before).x, 160 + 5 * std::cos(13 * M_PI / 180), 1e-3);
+    for (size_t i = before; i < before + 24; ++i) EXPECT_NEAR(bullet(i).speed, 1.3, 0.2 + 1e-6);
+}
+
+TEST_F(Stage02BossesTest, SixthBossSwirlsTurnBySide) {
+    start(kEnemyBossS02B6, 15, kLevelHard);
+    run(300);
+    int left = 0, right = 0;
+    for (const auto& r : boss->bulletCommandList) {
+        if (r.bulletType == kEnemyBulletBigBallBlue) continue;
+        const bool isLeft = r.x < 160;
+        (isLeft ? left : right) += 1;
+        EXPECT_EQ(r.bulletType, isLeft ? kEnemyBulletButterflyBlue : kEnemyBulletButterflyPurple);
+        EXPECT_FLOAT_EQ(r.angleRange, isLeft ? 180 : -180);
+        EXPECT_EQ(r.angleSpeed > 0, isLeft);
+        EXPECT_EQ(r.volleyCount, 4);
+        EXPECT_EQ(r.wayCount, 5);
+    }
+    EXPECT_GT(left, 0);
+    EXPECT_GT(right, 0);
+}
+
+TEST_F(Stage02BossesTest, SixthBossCorridorNarrowsToItsMinimum) {
+    Replay rep(777);
+    start(kEnemyBossS02B6, 16, kLevelEasy);
+    run(6 * 25 + 1);
+    rep.draw(1, 360);  // the wander
+    const int phase = rep.draw(1, 360);
+    EXPECT_EQ(boss->bulletVariable[11].i, phase);
+    size_t index = 0;
+    for (int n = 0; n <= 25; ++n) {
+        const float cx = 160 + 60 * MyMathUtil::sin(static_cast<float>(6.5 * n + phase));
+        const float w = static_cast<float>(std::max(260 - 10 * n, 80));
+        for (const float side : {1.0f, -1.0f}) {
+            for (int i = 0; i < 7; ++i) {
+                const int jx = rep.draw(-10, 10);
+                const int y = rep.draw(-10, 10);
+                rep.draw(-4, 4);
+                rep.draw(0, 10);
+                const auto& r = bullet(index++);
+                EXPECT_NEAR(r.x, cx + side * (w + 20 * i) + jx, 1e-3) << n;
+                EXPECT_FLOAT_EQ(r.y, static_cast<float>(500 + y));
+            }
+        }
+    }
 }
 
 }  // namespace
