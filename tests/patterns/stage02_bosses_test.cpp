@@ -536,3 +536,101 @@ TEST_F(Stage02BossesTest, SixthBossCorridorNarrowsToItsMinimum) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Stage02BossesTest, SeventhBossFiresOnItsClocks) {
+    struct Case { int phase, level, upTo; std::vector<int> bullets; std::vector<size_t> records; };
+    const Case cases[] = {
+        {11, kLevelHard, 90, {0, 45, 90}, {1, 1, 1}},
+        // Three rings of 360 / s a firing.
+        {13, kLevelEasy, 150, {0, 75, 150}, {30, 30, 30}},
+        {13, kLevelLunatic, 25, {0, 25}, {90, 90}},
+        // Flames on the step's multiples inside [0, 159] of each cycle, two a spoke.
+        {14, kLevelNormal, 320, {0, 8, 16, 24, 32, 40, 48, 56, 64, 72, 80, 88, 96, 104, 112, 120, 128, 136, 144, 152, 304,
+                                 312, 320}, {}},
+        {14, kLevelHard, 6, {0, 6}, {8, 8}},
+        {15, kLevelLunatic, 30, {0, 10, 20, 30}, {1, 1, 1, 1}},
+        // Talismans two at a time; the aimed ball from 151, the ring from 771.
+        {16, kLevelEasy, 162, {0, 18, 36, 54, 72, 90, 108, 126, 144, 151, 162}, {2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        start(kEnemyBossS02B7, c.phase, c.level);
+        const auto m = run(c.upTo + 1);
+        EXPECT_EQ(framesOf(m, &B::bullets), c.bullets) << c.phase << " " << c.level;
+        std::vector<size_t> records;
+        for (int f : c.bullets) records.push_back(m.at(f).bullets);
+        if (!c.records.empty()) {
+            EXPECT_EQ(records, c.records) << c.phase << " " << c.level;
+        }
+    }
+    // The survival card's later streams start where they should.
+    start(kEnemyBossS02B7, 16, kLevelHard);
+    const auto m = run(1265);
+    EXPECT_EQ(m.at(771).bullets, 1u);  // 771 is no multiple of 8
+    EXPECT_EQ(m.at(1264).bullets, 3u);  // talismans and the second aimed stream
+}
+
+TEST_F(Stage02BossesTest, SeventhBossFallsSpinningAndComesBackOverTheShip) {
+    start(kEnemyBossS02B7, 12, kLevelLunatic);
+    run(1);
+    EXPECT_FLOAT_EQ(boss->getPositionY(), 340);  // no fall on the first call
+    EXPECT_FLOAT_EQ(boss->getRotation(), -10);
+    EXPECT_EQ(boss->bulletCommandList.size(), 1u);
+    EXPECT_EQ(bullet(0).wayCount, 5);
+    run(1);
+    EXPECT_FLOAT_EQ(boss->getPositionY(), 340);  // 0.05 x 0
+    run(1);
+    EXPECT_FLOAT_EQ(boss->getPositionY(), 340 - 0.05f);
+    EXPECT_FLOAT_EQ(boss->bulletVariable[12].f, static_cast<float>(2 * 0.05));
+    // At top speed she drops out of the bottom and reappears above the field.
+    boss->setPosition(eng::Vec2(100, 3));
+    boss->patternFrame = 200;
+    boss->bulletVariable[12].f = 6;
+    const size_t before = boss->bulletCommandList.size();
+    run(1);  // f = 200, a firing frame
+    EXPECT_FLOAT_EQ(boss->getPositionX(), game->getMyShipPos().x);
+    EXPECT_FLOAT_EQ(boss->getPositionY(), 520);
+    EXPECT_EQ(boss->bulletCommandList.size(), before + 1);  // still above 200
+    boss->setPosition(eng::Vec2(100, 150));
+    boss->patternFrame = 208;
+    run(1);
+    EXPECT_EQ(boss->bulletCommandList.size(), before + 1);  // too low to fire
+}
+
+TEST_F(Stage02BossesTest, SeventhBossHuntsOneAxisAtATime) {
+    start(kEnemyBossS02B7, 16, kLevelNormal);
+    boss->setPosition(eng::Vec2(200, 300));
+    run(201);
+    const eng::Vec2 ship = game->getMyShipPos();
+    ASSERT_EQ(boss->moveCommandList.size(), 4u);
+    auto it = boss->moveCommandList.begin();
+    EXPECT_EQ(it->duration, 100);
+    EXPECT_FLOAT_EQ(it->dx + it->dy, 0);
+    ++it;
+    EXPECT_FLOAT_EQ(it->dx, 0);  // first vertical
+    EXPECT_FLOAT_EQ(it->dy, ship.y - 300);
+    EXPECT_TRUE(it->easeFlg);
+    ++it;
+    ++it;
+    EXPECT_FLOAT_EQ(it->dx, ship.x - 200);  // then level with the ship
+    EXPECT_FLOAT_EQ(it->dy, 0);
+}
+
+TEST_F(Stage02BossesTest, SeventhBossLastCardGrowsAsSheWeakens) {
+    // Records on f = 0 .. 7 at Hard: rain every 4, balls from 61, wedges at 3, flames at 7.
+    struct Case { int life; size_t records; bool wedges, flames; };
+    const Case cases[] = {{10000, 2, false, false}, {7001, 2, false, false}, {7000, 3, true, false},
+                          {5000, 4, true, true}, {0, 4, true, true}};
+    for (const Case& c : cases) {
+        start(kEnemyBossS02B7, 17, kLevelHard);
+        boss->vitalityIni = 10000;
+        boss->vitality = c.life;
+        const auto m = run(8);
+        EXPECT_EQ(boss->bulletCommandList.size(), c.records) << c.life;
+        EXPECT_EQ(m.count(3) == 1, c.wedges) << c.life;
+        EXPECT_EQ(m.count(7) == 1, c.flames) << c.life;
+    }
+}
+
+}  // namespace
