@@ -19,6 +19,7 @@
 #include "play/game_layer.h"
 #include "play/play_assets.h"
 #include "play/selection.h"
+#include "shots/enemy_beam.h"
 #include "shots/enemy_bullet_kind.h"
 
 namespace {
@@ -630,6 +631,97 @@ TEST_F(Stage02BossesTest, SeventhBossLastCardGrowsAsSheWeakens) {
         EXPECT_EQ(boss->bulletCommandList.size(), c.records) << c.life;
         EXPECT_EQ(m.count(3) == 1, c.wedges) << c.life;
         EXPECT_EQ(m.count(7) == 1, c.flames) << c.life;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Stage02BossesTest, LastBossFiresOnItsClocks) {
+    struct Case { int phase, level, upTo; std::vector<int> bullets; std::vector<size_t> records; std::vector<int> beams; };
+    const Case cases[] = {
+        {11, kLevelNormal, 40, {0, 20, 40}, {1, 1, 1}, {}},
+        // Eight talismans a firing on the square around the cycle's centre.
+        {12, kLevelEasy, 27, {0, 9, 18, 27}, {8, 8, 8, 8}, {}},
+        {13, kLevelLunatic, 8, {0, 4, 8}, {2, 2, 2}, {}},
+        // Four edges a firing; Hard adds three single rice from 121.
+        {14, kLevelHard, 121, {0, 8, 16, 24, 32, 40, 48, 56, 64, 72, 80, 88, 96, 104, 112, 120, 121},
+         {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 3}, {}},
+        {15, kLevelLunatic, 4, {0, 2, 4}, {1, 1, 1}, {}},
+        // The beam rings start at f = 180, six beams each, on multiples of 30 of g inside [0, 119] of each 200.
+        {16, kLevelEasy, 390, {}, {}, {180, 210, 240, 270, 390}},
+    };
+    for (const Case& c : cases) {
+        start(kEnemyBossS02B8, c.phase, c.level);
+        const auto m = run(c.upTo + 1);
+        EXPECT_EQ(framesOf(m, &B::bullets), c.bullets) << c.phase;
+        EXPECT_EQ(framesOf(m, &B::beams), c.beams) << c.phase;
+        std::vector<size_t> records;
+        for (int f : c.bullets) records.push_back(m.at(f).bullets);
+        EXPECT_EQ(records, c.records) << c.phase;
+        for (int f : c.beams) EXPECT_EQ(m.at(f).beams, 6u) << f;
+    }
+}
+
+TEST_F(Stage02BossesTest, LastBossShapes) {
+    // Phase 12: the first firing stands 480 out from the ship; Easy's last of a
+    // cycle (word 0 = 13) 12 units, waiting 135 frames.
+    start(kEnemyBossS02B8, 12, kLevelEasy);
+    run(118);
+    const eng::Vec2 ship = game->getMyShipPos();
+    EXPECT_NEAR(bullet(0).x, ship.x + 480 * std::cos(M_PI / 4), 25 + 1e-3);
+    EXPECT_FLOAT_EQ(bullet(7).moveAngle, 495);
+    EXPECT_EQ(bullet(0).waitFrames, 200);
+    ASSERT_EQ(boss->bulletCommandList.size(), 14u * 8);
+    EXPECT_EQ(bullet(13 * 8).waitFrames, 135);
+    EXPECT_NEAR(bullet(13 * 8).y, ship.y + 12 * std::sin(M_PI / 4), 25 + 1e-3);
+    EXPECT_EQ(bullet(0).bulletType, kEnemyBulletTalismanBlue);
+    // Phase 14: the sweep stands at 1 after the first firing.
+    start(kEnemyBossS02B8, 14, kLevelEasy);
+    run(1);
+    EXPECT_EQ(boss->bulletVariable[1].i, 1);
+    EXPECT_FLOAT_EQ(bullet(1).x, 340);
+    EXPECT_NEAR(bullet(1).y, 52, 24 + 1e-3);
+    // Phase 15: the first call fires along 0.1 and the step starts to brake.
+    start(kEnemyBossS02B8, 15, kLevelEasy);
+    run(7);
+    EXPECT_FLOAT_EQ(bullet(0).moveAngle, 0.1f);
+    EXPECT_FLOAT_EQ(bullet(1).moveAngle, 0.1f + static_cast<float>(0.1f - 0.9));
+    // Phase 16: the ship fades from 254 to 0; the first ring is the odd, blue one.
+    start(kEnemyBossS02B8, 16, kLevelNormal);
+    run(181);
+    const auto& beam = boss->beamCommandList.front();
+    EXPECT_EQ(beam.beamType, kEnemyBeamBlue);
+    const int base = boss->bulletVariable[2].i;
+    EXPECT_NEAR(beam.x, 160 + 64 * std::cos(base * M_PI / 180), 1e-3);
+    EXPECT_NEAR(beam.aimAngle, base + 120, 1e-3);
+    EXPECT_FLOAT_EQ(beam.beamLength, 4);
+}
+
+TEST_F(Stage02BossesTest, LastBossStreamsJoinAsSheWeakens) {
+    // Streams 0..4 start at f = 0, 1, 3, 7 and 9; at exactly 70 % or 50 % the
+    // stream already runs, at exactly 80 %, 60 %, 40 % or 20 % not yet.
+    struct Case { int level, life; std::vector<int> frames; };
+    const Case cases[] = {
+        {kLevelEasy, 10000, {0}},           {kLevelEasy, 7000, {0, 1}},         {kLevelEasy, 5000, {0, 1, 3}},
+        {kLevelEasy, 3000, {0, 1, 3}},      {kLevelEasy, 0, {0, 1, 3, 7}},      {kLevelHard, 8000, {0, 8}},
+        {kLevelHard, 7999, {0, 1, 8}},
+    };
+    for (const Case& c : cases) {
+        start(kEnemyBossS02B8, 17, c.level);
+        boss->vitalityIni = 10000;
+        boss->vitality = c.life;
+        const auto m = run(10);
+        EXPECT_EQ(framesOf(m, &B::bullets), c.frames) << c.level << " " << c.life;
+        for (int f : c.frames) EXPECT_EQ(m.at(f).bullets, 2u);  // a pair on opposite sides
+    }
+    // f = 9 on Lunatic: the second stream, and the fifth once the life is below 20 %.
+    for (const auto& [life, records] : {std::pair{2000, 2u}, std::pair{1999, 4u}, std::pair{0, 4u}}) {
+        start(kEnemyBossS02B8, 17, kLevelLunatic);
+        boss->vitalityIni = 10000;
+        boss->vitality = life;
+        EXPECT_EQ(run(10).at(9).bullets, records) << life;
     }
 }
 
