@@ -70,6 +70,7 @@ TEST_P(Stage02PlaythroughTest, ReachesTheClear) {
         EXPECT_EQ(kinds.size(), 10u) << level;
         EXPECT_TRUE(reached.count({kEnemyBossS02B1, 14})) << level;
         EXPECT_TRUE(reached.count({kEnemyBossS02B4A, 15})) << level;
+        EXPECT_TRUE(reached.count({kEnemyBossS02B8, 18})) << level;  // the final card
     }
 }
 
