@@ -32,10 +32,11 @@ struct EnemyShotFactories {
                  int funcParam2, int funcParam3);
 
     Made (*delay)(int colour, int mode, int blend, float x, float y, float moveAngle, float angleSpeed,
-                  float angleRange, float speed, float accel, float speedLimit, int a, int b, float scale,
-                  float scale2, int waitFrames, int phaseDelay, int phaseFrames, float moveAngle2, float angleSpeed2,
-                  float angleRange2, float speed2, float accel2, float speedLimit2, int lifeFrames, int c,
-                  int funcNo, int funcParam1, int funcParam2, int funcParam3);
+                  float angleRange, float speed, float accel, float speedLimit, int scaleDelay, int scaleFrames,
+                  float scaleStart, float scaleEnd, int waitFrames, int phaseDelay, int phaseFrames,
+                  float moveAngle2, float angleSpeed2, float angleRange2, float speed2, float accel2,
+                  float speedLimit2, int lifeFrames, int outCheckDelay, int funcNo, int funcParam1, int funcParam2,
+                  int funcParam3);
 
     Made (*item)(int kind, float x, float y, float moveAngle, float angleSpeed, float angleRange, float speed,
                  float accel, float speedLimit, int waitFrames, int phaseDelay, int lifeFrames, int outCheckDelay,
