@@ -1,51 +1,8 @@
 // Enemies in a real, headless play scene: the factory, the boss driver's
 // timeline, damage and phase change, and the decorations across a restart.
-#include <gtest/gtest.h>
-
-#include "enemies/enemy.h"
-#include "engine/director/director.h"
-#include "engine/headless/runner.h"
-#include "engine/platform/key_value_store.h"
-#include "engine/scene/scene.h"
-#include "play/game_layer.h"
-#include "play/play_assets.h"
+#include "enemy_scene_fixture.h"
 
 namespace {
-
-class EnemySceneTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        eng::KeyValueStore::setShared(eng::KeyValueStore::inMemory());
-        PlayAssets::setAssetDirectory(VELMORA_BINARY_DIR "/assets");
-        runner = std::make_unique<eng::HeadlessRunner>(3);
-        startGame();
-    }
-    void TearDown() override {
-        scene = nullptr;
-        eng::Director::shared().reset();
-        PlayAssets::clear();
-    }
-    void startGame() {
-        scene = GameLayer::scene();
-        eng::Director::shared().runWithScene(scene);
-        runner->step();
-        game = GameLayer::getGameLayer();
-        ASSERT_NE(game, nullptr);
-    }
-    // A boss of the kind, on the scene under its tag and on the enemy list.
-    Enemy* addBoss(int kind) {
-        eng::RefPtr<Enemy> e = Enemy::spriteWithFile(kind, 0, 160, 600, 270, 1000, 500000, false, 0, 0, 0, 0, 0, 0);
-        if (!e) return nullptr;
-        game->setBossExistCount(1);
-        game->addChild(e.get(), 5, 60 + kind);
-        game->getEnemyList().push_back(e.get());
-        return e.get();
-    }
-
-    std::unique_ptr<eng::HeadlessRunner> runner;
-    eng::RefPtr<eng::Scene> scene;
-    GameLayer* game = nullptr;
-};
 
 TEST_F(EnemySceneTest, FactoryByKindAndLook) {
     EXPECT_EQ(Enemy::spriteWithFile(90, 0, 160, 300, 270, 10, 0, false, 0, 0, 0, 0, 0, 0), nullptr);

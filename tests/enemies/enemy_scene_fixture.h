@@ -1,0 +1,63 @@
+#pragma once
+// A real, headless play scene with the spawn script stopped, so that only the
+// enemies a test adds are on the field.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "enemies/enemy.h"
+#include "enemies/enemy_controller.h"
+#include "engine/director/director.h"
+#include "engine/headless/runner.h"
+#include "engine/platform/key_value_store.h"
+#include "engine/scene/scene.h"
+#include "play/game_layer.h"
+#include "play/play_assets.h"
+#include "shots/enemy_bullet_kind.h"
+
+class EnemySceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::KeyValueStore::setShared(eng::KeyValueStore::inMemory());
+        PlayAssets::setAssetDirectory(VELMORA_BINARY_DIR "/assets");
+        runner = std::make_unique<eng::HeadlessRunner>(3);
+        startGame();
+    }
+    void TearDown() override {
+        scene = nullptr;
+        eng::Director::shared().reset();
+        PlayAssets::clear();
+    }
+    void startGame() {
+        scene = GameLayer::scene();
+        eng::Director::shared().runWithScene(scene);
+        runner->step();
+        game = GameLayer::getGameLayer();
+        ASSERT_NE(game, nullptr);
+        game->getEnemyController()->stopSpawning();
+    }
+    // An enemy of the kind, on the scene under its tag and on the enemy list.
+    Enemy* addEnemy(int kind, int patternId, float x, float y, int vitality = 1000,
+                    int look = kEnemyBulletFairy1, int scriptParam4 = 0) {
+        eng::RefPtr<Enemy> e = Enemy::spriteWithFile(kind, patternId, x, y, 270, vitality, 500000, false, 0, 0, 0,
+                                                     0, scriptParam4, kind <= 8 ? look : 0);
+        if (!e) return nullptr;
+        game->addChild(e.get(), 5, kind <= 8 ? 59 + kind : 60 + kind);
+        game->getEnemyList().push_back(e.get());
+        return e.get();
+    }
+    // A lone boss, parked above the screen as the stage script brings it in.
+    Enemy* addBoss(int kind, int vitality = 1000) {
+        game->setBossExistCount(1);
+        return addEnemy(kind, 0, 160, 600, vitality);
+    }
+    int countTagged(int tag) const {
+        int n = 0;
+        game->forEachChildWithTagIn(tag, tag, [&](eng::Node*) { ++n; });
+        return n;
+    }
+
+    std::unique_ptr<eng::HeadlessRunner> runner;
+    eng::RefPtr<eng::Scene> scene;
+    GameLayer* game = nullptr;
+};
