@@ -80,9 +80,10 @@ void Enemy::emitItemLumsk() {
     };
     if ((id == 12104001 || id == 12204001 || id == 12220001 || id == 12240001) && p4 == 1) {
         single(kItemBomb);
-    } else if (id == 12108001 || id == 12120001 || id == 12210001) {
-        if (p4 == 1) single(kItemBomb);
-        else if (p4 == 2) single(kItemLife);
+    } else if ((id == 12108001 || id == 12120001 || id == 12210001) && (p4 == 1 || p4 == 2)) {
+        // These carry a bomb or a life; with any other parameter they scatter
+        // points like every road enemy.
+        single(p4 == 1 ? kItemBomb : kItemLife);
     } else if ((id == 12230001 || id == 12250001) && p4 == 2) {
         single(kItemLife);
     } else if (look == kLookFairyAlt) {
