@@ -311,6 +311,18 @@ TEST_F(BulletMoreTest, RandomHeadingsOnTheirCadence) {
         seen[static_cast<int>(h) / 90 + 1] = true;
     }
     EXPECT_TRUE(seen[0] && seen[1] && seen[2]);
+
+    // A multiplier of 2^30: the product leaves the int range without wrapping.
+    const float unit = 1073741824.0f;
+    EnemyBullet* wide = add(rule(52, 1, 1 << 30, 4));
+    bool beyondInt = false;
+    for (float h : headings(wide, 40)) {
+        const float r = h / unit;
+        ASSERT_EQ(r, std::trunc(r)) << h;
+        ASSERT_LE(std::fabs(r), 4) << h;
+        beyondInt = beyondInt || std::fabs(h) > 2147483648.0f;
+    }
+    EXPECT_TRUE(beyondInt);
 }
 
 // 58: every funcParam1 frames the heading and the turn rate swing by the
@@ -388,14 +400,17 @@ TEST_F(BulletMoreTest, TopBounceWithTheSecondSpeeds) {
         a.y = c.y;
         a.moveAngle = c.angle;
         a.speed = 1;
-        secondSpeeds(a, 3);
+        a.speed2 = 3;
+        a.accel2 = 0.5f;
+        a.speedLimit2 = 5;
         EnemyBullet* b = add(a);
         step();
         EXPECT_FLOAT_EQ(b->getMoveAngle(), c.want) << c.x << "," << c.y << " " << c.angle;
-        EXPECT_FLOAT_EQ(b->getSpeed(), c.bounces ? 3 : 1) << c.x << "," << c.y;
+        EXPECT_FLOAT_EQ(b->getSpeed(), c.bounces ? 3.5f : 1) << c.x << "," << c.y;
         EXPECT_TRUE(showsKind(b, c.bounces && c.p2 == 0 ? kEnemyBulletWedgePink : kEnemyBulletRiceBlue));
         step();  // still above the top, but out of bounces
         EXPECT_FLOAT_EQ(b->getMoveAngle(), c.want);
+        EXPECT_FLOAT_EQ(b->getSpeed(), c.bounces ? 4 : 1);
         b->removeFromParent(true);
     }
     BulletArgs a = rule(76, 1, 1, 10);
