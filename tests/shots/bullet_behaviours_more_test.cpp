@@ -9,7 +9,7 @@
 
 namespace {
 
-class BulletMoreTest : public shottest::BulletBehaviourFixture {
+class BulletBehaviourMoreTest : public shottest::BulletBehaviourFixture {
 protected:
     static float rad(float deg) { return deg * 3.14159265f / 180; }
     // The heading after each of `n` steps.
@@ -29,7 +29,7 @@ protected:
 
 // 16: the arrival test waits until t passes phaseDelay + phaseFrames as they
 // stand, both counting down while t rises.
-TEST_F(BulletMoreTest, EndsAtAnEnemyOnlyAfterItsPhase) {
+TEST_F(BulletBehaviourMoreTest, EndsAtAnEnemyOnlyAfterItsPhase) {
     struct Case {
         int phaseDelay, phaseFrames, enemyId;
         float enemyX;
@@ -62,7 +62,7 @@ TEST_F(BulletMoreTest, EndsAtAnEnemyOnlyAfterItsPhase) {
 
 // 18: the heading starts as the truncated angle to the enemy moveAngle2
 // names (or the direction without one), then always turns by funcParam2.
-TEST_F(BulletMoreTest, IntegerHeadingHomingStartsAtTheEnemyAndAlwaysTurns) {
+TEST_F(BulletBehaviourMoreTest, IntegerHeadingHomingStartsAtTheEnemyAndAlwaysTurns) {
     struct Case {
         bool enemy;
         float enemyX, enemyY, moveAngle;
@@ -93,7 +93,7 @@ TEST_F(BulletMoreTest, IntegerHeadingHomingStartsAtTheEnemyAndAlwaysTurns) {
 }
 
 // 25: speed2 + speedLimit2 x sin(moveAngle2 + accel2 x t).
-TEST_F(BulletMoreTest, PulsingSpeed) {
+TEST_F(BulletBehaviourMoreTest, PulsingSpeed) {
     BulletArgs a = rule(25);
     a.speed = 7;
     a.speed2 = 2;
@@ -112,7 +112,7 @@ TEST_F(BulletMoreTest, PulsingSpeed) {
 // 40: the counter runs first; from funcParam1 on the turn rate is
 // moveAngle2 + angleSpeed2 x sin(angleRange2 x (n - funcParam1) + speed2),
 // felt by the direction from the next frame's turn.
-TEST_F(BulletMoreTest, WaveringTurnRate) {
+TEST_F(BulletBehaviourMoreTest, WaveringTurnRate) {
     BulletArgs a = rule(40, 2);
     a.moveAngle2 = 1;
     a.angleSpeed2 = 2;
@@ -127,7 +127,7 @@ TEST_F(BulletMoreTest, WaveringTurnRate) {
 // 26: (funcParam1, funcParam2) + R (cos A, sin A), R = funcParam3 x
 // sin(speedLimit2 + accel2 t), A = moveAngle + speed t, with the direction
 // and the speed as the turn and the acceleration leave them that frame.
-TEST_F(BulletMoreTest, OrbitOfAFixedCentre) {
+TEST_F(BulletBehaviourMoreTest, OrbitOfAFixedCentre) {
     struct Case {
         float moveAngle, angleSpeed, speed, accel, speedLimit, phase, pulse;
         float wantA[3], wantR[3];
@@ -158,7 +158,7 @@ TEST_F(BulletMoreTest, OrbitOfAFixedCentre) {
 // 33: (moveAngle2, angleRange2) + speed t (cos, sin)(moveAngle) +
 // speed2 (cos, sin)(angleSpeed2 t); it faces the way it went since the last
 // frame, the first frame from (accel2, speedLimit2).
-TEST_F(BulletMoreTest, DriftingCircleFacesItsMotion) {
+TEST_F(BulletBehaviourMoreTest, DriftingCircleFacesItsMotion) {
     BulletArgs a = rule(33);
     a.moveAngle2 = 100;
     a.angleRange2 = 200;
@@ -183,7 +183,7 @@ TEST_F(BulletMoreTest, DriftingCircleFacesItsMotion) {
 
 // 43 and 73: the sprite's scale and the hit radius follow a sine; 43 from
 // its delay on, 73 on its own counter from the first frame.
-TEST_F(BulletMoreTest, PulsingSizes) {
+TEST_F(BulletBehaviourMoreTest, PulsingSizes) {
     EnemyBulletKind k;
     ASSERT_TRUE(enemyBulletKind(kEnemyBulletRiceBlue, k));
     BulletArgs late = rule(43, 2);
@@ -218,7 +218,7 @@ TEST_F(BulletMoreTest, PulsingSizes) {
 
 // 44: only with funcParam1 1, once below funcParam2: the second motion set,
 // whose turn then runs on.
-TEST_F(BulletMoreTest, SecondSetOnceBelowAHeight) {
+TEST_F(BulletBehaviourMoreTest, SecondSetOnceBelowAHeight) {
     struct Case {
         int p1;
         bool takes;
@@ -242,7 +242,7 @@ TEST_F(BulletMoreTest, SecondSetOnceBelowAHeight) {
 }
 
 // 45: once, an opacity and a size; later changes stay.
-TEST_F(BulletMoreTest, OpacityAndSizeSetOnce) {
+TEST_F(BulletBehaviourMoreTest, OpacityAndSizeSetOnce) {
     BulletArgs a = rule(45, 100);
     a.speed2 = 1.5f;
     EnemyBullet* b = add(a);
@@ -259,7 +259,7 @@ TEST_F(BulletMoreTest, OpacityAndSizeSetOnce) {
 
 // 49 and 56 draw the sprite at their own angle instead of its direction,
 // only for a kind that does not spin by itself.
-TEST_F(BulletMoreTest, OwnDrawingAngles) {
+TEST_F(BulletBehaviourMoreTest, OwnDrawingAngles) {
     struct Case {
         int funcNo, kind, p1, p2;
         float want;
@@ -287,7 +287,7 @@ TEST_F(BulletMoreTest, OwnDrawingAngles) {
 
 // 52: every funcParam1 frames the heading is funcParam2 x a random number
 // in -funcParam3..funcParam3.
-TEST_F(BulletMoreTest, RandomHeadingsOnTheirCadence) {
+TEST_F(BulletBehaviourMoreTest, RandomHeadingsOnTheirCadence) {
     struct Case {
         int every;
         std::vector<float> want;
@@ -327,7 +327,7 @@ TEST_F(BulletMoreTest, RandomHeadingsOnTheirCadence) {
 
 // 58: every funcParam1 frames the heading and the turn rate swing by the
 // second values, one way then back.
-TEST_F(BulletMoreTest, SwingsOfHeadingAndTurn) {
+TEST_F(BulletBehaviourMoreTest, SwingsOfHeadingAndTurn) {
     BulletArgs a = rule(58, 3);
     a.moveAngle2 = 30;
     a.angleSpeed2 = 1;
@@ -339,7 +339,7 @@ TEST_F(BulletMoreTest, SwingsOfHeadingAndTurn) {
 
 // 63: from funcParam1, every funcParam2 frames: back to moveAngle2 with the
 // turn and its limit reversed (the limit still counts from the first base).
-TEST_F(BulletMoreTest, ResetsWithTheTurnReversed) {
+TEST_F(BulletBehaviourMoreTest, ResetsWithTheTurnReversed) {
     BulletArgs a = rule(63, 2, 3);
     a.moveAngle2 = 90;
     a.angleSpeed2 = -5;
@@ -357,7 +357,7 @@ TEST_F(BulletMoreTest, ResetsWithTheTurnReversed) {
 
 // 64: at t 0 a shot at the ship on the second speeds, at funcParam2 the
 // second way at speed2 without acceleration; then nothing more.
-TEST_F(BulletMoreTest, AimedThenSentTheSecondWay) {
+TEST_F(BulletBehaviourMoreTest, AimedThenSentTheSecondWay) {
     BulletArgs a = rule(64, 1, 4);
     a.moveAngle2 = 45;
     a.speed2 = 2;
@@ -380,7 +380,7 @@ TEST_F(BulletMoreTest, AimedThenSentTheSecondWay) {
 
 // 76: bounces off the top only, with a scatter and the second speeds, and
 // turns into a pink wedge with funcParam2 0.
-TEST_F(BulletMoreTest, TopBounceWithTheSecondSpeeds) {
+TEST_F(BulletBehaviourMoreTest, TopBounceWithTheSecondSpeeds) {
     struct Case {
         float x, y, angle;
         int p1, p2;
@@ -424,7 +424,7 @@ TEST_F(BulletMoreTest, TopBounceWithTheSecondSpeeds) {
 
 // 54 with funcParam1 0 and 2: a red ball then the sun, additive; and an
 // orange ball growing tiny, small, mid on the second speeds.
-TEST_F(BulletMoreTest, SunAndBallSequences) {
+TEST_F(BulletBehaviourMoreTest, SunAndBallSequences) {
     EnemyBullet* sun = add(rule(54, 0, 2, 0));
     BulletArgs a = rule(54, 2, 2, 0);
     a.speed = 1;
