@@ -186,7 +186,9 @@ void talismanPost(Enemy& e) {
     if (every(e.age, 61, e.age, 10)) {
         se(kSeShot1);
         const int k = word(e, 1)++;
-        auto c = bullet(id == 8811 ? kEnemyBulletRingRed : id == 8812 ? kEnemyBulletRingWhite : kEnemyBulletTalismanRed);
+        auto c = bullet(id == 8811   ? kEnemyBulletRingRed
+                        : id == 8812 ? kEnemyBulletRingWhite
+                                     : kEnemyBulletTalismanRed);
         c.moveAngle = id == 8811 ? f(50 * k) : id == 8812 ? f(-50 * k) : 0;
         c.speed = 1.5f;
         push(e, c);
