@@ -2,7 +2,7 @@
 // at Lunatic; their flight and their end come at every level.
 #include <cmath>
 
-#include "enemies/stage_script_kit.h"
+#include "enemies/kind_script_helpers.h"
 #include "play/sound_effect.h"
 #include "shots/enemy_bullet_kind.h"
 
@@ -10,14 +10,7 @@ using namespace kit;
 
 namespace {
 
-bool lunatic(const Enemy& e) { return level(e) == 3; }
-// The play field, edges included.
-bool inField(const Enemy& e) {
-    const float x = e.getPositionX(), y = e.getPositionY();
-    return x >= 0 && x <= 320 && y >= 40 && y <= 480;
-}
 float whole(float v) { return std::trunc(v); }
-eng::Vec2 pos(const Enemy& e) { return e.getPosition(); }
 
 // Spins off along its given direction and is gone after 75 frames.
 void spinAway(Enemy& e) {
@@ -78,7 +71,7 @@ void flameCross(Enemy& e) {
     for (int j = 0; j < 4; ++j) {
         auto c = bullet(kEnemyBulletFlameRed);
         c.blend = 1;
-        at(c, out(pos(e), R, whole(30 * sind(p1 + f(10 * k)) + f(6 * k + 90 * j))));
+        at(c, out(e.getPosition(), R, whole(30 * sind(p1 + f(10 * k)) + f(6 * k + 90 * j))));
         c.moveAngle = whole(f(90 * j) + p1 + f(10 * k));
         c.speed = 0.3f;
         c.lifeFrames = 60;
@@ -207,7 +200,7 @@ void riceFlower(Enemy& e) {
     const float d = p1 + f(12 * k);
     if (k % 18 != 17) {
         auto c = bullet(kEnemyBulletRiceGreen);
-        at(c, out(pos(e), 15, d));
+        at(c, out(e.getPosition(), 15, d));
         c.moveAngle = d;
         c.speed = 1.5f;
         push(e, c);
@@ -216,12 +209,12 @@ void riceFlower(Enemy& e) {
     for (int j = 0; j < 10; ++j) {
         const float a = d + f(36 * j);
         auto ring = bullet(kEnemyBulletRingAmber);
-        at(ring, out(pos(e), 8, a));
+        at(ring, out(e.getPosition(), 8, a));
         ring.moveAngle = a;
         ring.speed = 1.2f;
         push(e, ring);
         auto rice = bullet(kEnemyBulletRiceYellow);
-        at(rice, out(pos(e), 16, a));
+        at(rice, out(e.getPosition(), 16, a));
         rice.moveAngle = a;
         rice.speed = 1.6f;
         push(e, rice);
@@ -273,7 +266,7 @@ void laserAndFlames(Enemy& e) {
     se(kSeJingle);
     auto c = bullet(kEnemyBulletFlameRed);
     c.blend = 1;
-    at(c, out(pos(e), f(6 * k), e.moveAngle));
+    at(c, out(e.getPosition(), f(6 * k), e.moveAngle));
     c.moveAngle = f(25 * k);
     c.speed = 1;
     c.wayCount = 3;

@@ -1,8 +1,7 @@
 // Kind 2: enemies that look like one of the bullets, each picked by pattern
 // id. Where a pattern fires only at Lunatic, its flight is the same at every
 // level.
-#include "enemies/stage_script_kit.h"
-#include "engine/platform/simple_audio.h"
+#include "enemies/kind_script_helpers.h"
 #include "play/game_layer.h"
 #include "play/sound_effect.h"
 #include "shots/enemy_bullet_kind.h"
@@ -11,16 +10,7 @@ using namespace kit;
 
 namespace {
 
-bool lunatic(const Enemy& e) { return level(e) == 3; }
-// The play field, edges included.
-bool inField(const Enemy& e) {
-    const float x = e.getPositionX(), y = e.getPositionY();
-    return x >= 0 && x <= 320 && y >= 40 && y <= 480;
-}
-eng::Vec2 pos(const Enemy& e) { return e.getPosition(); }
 eng::Vec2 ship() { return GameLayer::getGameLayer()->getMyShipPos(); }
-void plainSe(const char* file) { eng::SimpleAudio::shared().playEffect(file); }
-void faceAlong(Enemy& e, float deg) { e.setRotation(360 - deg + 90); }
 
 // Circles the first enemy of its pattern, pulsing in and out.
 void orbit(Enemy& e) {
@@ -30,7 +20,7 @@ void orbit(Enemy& e) {
     const float t = first ? 2 * w + p1 : 90 + p1 - 2 * w;
     const float R = first ? 60 + 50 * sind(t) : 60 + 60 * sind(t);
     const eng::Vec2 centre = GameLayer::getGameLayer()->getEnemyPos(e.patternId);
-    e.velocity = out(centre, R, t) - pos(e);
+    e.velocity = out(centre, R, t) - e.getPosition();
     faceAlong(e, t);
     if (!lunatic(e) || e.age < 60 || e.age % 7 != 0) return;
     auto c = bullet(kEnemyBulletRiceBlue);
@@ -116,7 +106,7 @@ void flameBurst(Enemy& e) {
         const float d = f(r(1, 360));
         auto c = bullet(kEnemyBulletFlameRed);
         c.blend = 1;
-        at(c, out(pos(e), 10, d));
+        at(c, out(e.getPosition(), 10, d));
         c.moveAngle = d;
         c.speed = 0.6f + 0.1f * f(r(0, 14));
         push(e, c);
@@ -172,7 +162,7 @@ void rosette(Enemy& e) {
         for (int k = 0; k < 6; ++k) {
             const float a = 17 * w + f(60 * k);
             auto c = bullet(kEnemyBulletRingYellow);
-            at(c, out(pos(e), 5 * w + 10, a));
+            at(c, out(e.getPosition(), 5 * w + 10, a));
             c.moveAngle = a + 170;
             c.speed = 2.1f - 0.15f * w;
             c.waitFrames = 30;
@@ -260,7 +250,7 @@ void flameRings(Enemy& e) {
         const float d = f(r0 + k * 360 / n);
         auto c = bullet(kEnemyBulletFlameRed);
         c.blend = 1;
-        at(c, out(pos(e), 60, d));
+        at(c, out(e.getPosition(), 60, d));
         c.moveAngle = d;
         c.speed = 0.4f + 0.1f * f(r(0, by(L, 4, 4, 6, 8)));
         c.phaseFrames = 1;
@@ -289,7 +279,7 @@ void spiralIn(Enemy& e) {
     const int L = level(e);
     if (L < 0 || e.age % by(L, 20, 16, 12, 8) != 0) return;
     se(kSeShot3);
-    if ((ship() - pos(e)).length() > 210) return;
+    if ((ship() - e.getPosition()).length() > 210) return;
     const int n = by(L, 8, 8, 10, 10);
     const float s = by(L, 25.5f, 23.5f, 17.5f, 18.5f);
     const int kind = e.scriptParam1 == 1   ? kEnemyBulletFlameBlue
@@ -300,7 +290,7 @@ void spiralIn(Enemy& e) {
         const float a = s * w0 + f(k * 360 / n);
         auto c = bullet(kind);
         c.blend = 1;
-        at(c, out(pos(e), 80, a));
+        at(c, out(e.getPosition(), 80, a));
         c.moveAngle = a;
         c.speed = 0;
         c.accel = 0.01f;
@@ -320,7 +310,7 @@ void proximityBurst(Enemy& e) {
         faceAlong(e, p1);
     }
     const int L = level(e);
-    if (L < 0 || word(e, 0) != 0 || e.age % 8 != 0 || (ship() - pos(e)).length() > 40) return;
+    if (L < 0 || word(e, 0) != 0 || e.age % 8 != 0 || (ship() - e.getPosition()).length() > 40) return;
     word(e, 0) = 1;
     plainSe("se_e_shot_03.m4a");
     for (int j = 0; j < by(L, 5, 6, 8, 10); ++j) {
@@ -338,7 +328,7 @@ void proximityBurst(Enemy& e) {
 // Plans a lunge at the ship every 400 frames behind a long wait.
 void stalker(Enemy& e) {
     if (e.age % 400 != 0) return;
-    const eng::Vec2 to = ship() + eng::Vec2(f(r(-30, 30)), f(r(-30, 30))) - pos(e);
+    const eng::Vec2 to = ship() + eng::Vec2(f(r(-30, 30)), f(r(-30, 30))) - e.getPosition();
     wait(e, 200);
     ease(e, to.x, to.y, 200);
 }

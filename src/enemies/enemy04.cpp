@@ -1,18 +1,15 @@
 // Kind 3: a large round shooter, picked by pattern id.
-#include "enemies/stage_script_kit.h"
-#include "engine/platform/simple_audio.h"
+#include "enemies/kind_script_helpers.h"
 #include "shots/enemy_bullet_kind.h"
 
 using namespace kit;
 
 namespace {
 
-void plainSe(const char* file) { eng::SimpleAudio::shared().playEffect(file); }
-
 // Sinks down the screen throwing a talisman into each eighth of the circle.
 void talismanSink(Enemy& e) {
     if (e.age == 0) straight(e, 270, 2, 1000);
-    if (level(e) != 3 || !every(e.age, 2, e.age, 60)) return;
+    if (!lunatic(e) || !every(e.age, 2, e.age, 60)) return;
     plainSe("se_e_jingle.m4a");
     for (int j = 0; j < 8; ++j) {
         auto c = bullet(kEnemyBulletTalismanRed);

@@ -1,13 +1,10 @@
 // Kind 5: a heavy turret, picked by pattern id.
-#include "enemies/stage_script_kit.h"
-#include "engine/platform/simple_audio.h"
+#include "enemies/kind_script_helpers.h"
 #include "shots/enemy_bullet_kind.h"
 
 using namespace kit;
 
 namespace {
-
-void plainSe(const char* file) { eng::SimpleAudio::shared().playEffect(file); }
 
 // Sways left and right twice, then dives, firing aimed rice fans.
 void patrol(Enemy& e) {

@@ -9,33 +9,16 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_scene_fixture.h"
 #include "enemies/enemy_shot_tags.h"
-#include "engine/director/director.h"
-#include "engine/headless/runner.h"
-#include "engine/platform/key_value_store.h"
-#include "engine/scene/scene.h"
 #include "play/game_layer.h"
-#include "play/play_assets.h"
 #include "shots/enemy_bullet_kind.h"
 #include "shots/enemy_laser.h"
 
 namespace {
 
-class UnusedKindsTest : public ::testing::Test {
+// The play scene with the spawn script stopped; the scripts run alone, without
+// the step that would move their enemies.
+class UnusedKindsTest : public EnemySceneTest {
 protected:
-    void SetUp() override {
-        eng::KeyValueStore::setShared(eng::KeyValueStore::inMemory());
-        PlayAssets::setAssetDirectory(VELMORA_BINARY_DIR "/assets");
-        runner = std::make_unique<eng::HeadlessRunner>(3);
-        scene = GameLayer::scene();
-        eng::Director::shared().runWithScene(scene);
-        runner->step();
-        ASSERT_NE(GameLayer::getGameLayer(), nullptr);
-    }
-    void TearDown() override {
-        scene = nullptr;
-        eng::Director::shared().reset();
-        PlayAssets::clear();
-    }
     // Kind 1 wears the dark look, kind 2 a heart bullet's; the others'
     // pictures are fixed by kind.
     eng::RefPtr<Enemy> make(int kind, int id, int level, int sp1 = 0) {
@@ -92,8 +75,6 @@ protected:
         return -1;
     }
 
-    std::unique_ptr<eng::HeadlessRunner> runner;
-    eng::RefPtr<eng::Scene> scene;
 };
 
 TEST_F(UnusedKindsTest, FactoryBuildsEachKindWithItsScript) {
@@ -297,7 +278,7 @@ TEST_F(UnusedKindsTest, Enemy02SpiralTurnsByParity) {
 // Kind 2's proximity burst fires once, the first time the ship is close on a
 // multiple of 8, and never again.
 TEST_F(UnusedKindsTest, Enemy03ProximityBurstFiresOnce) {
-    const eng::Vec2 ship = GameLayer::getGameLayer()->getMyShipPos();
+    const eng::Vec2 ship = game->getMyShipPos();
     eng::RefPtr<Enemy> e = make(kEnemy03, 8101, 13);
     ASSERT_NE(e, nullptr);
     e->setPosition(ship + eng::Vec2(20, 20));
@@ -336,9 +317,7 @@ TEST_F(UnusedKindsTest, Enemy03SteersWithoutSegments) {
 
 // On the running play scene the records become real shots: the round
 // shooter's star ring once it is in place, the corner turret's rice lasers.
-using UnusedKindsOnSceneTest = EnemySceneTest;
-
-TEST_F(UnusedKindsOnSceneTest, RecordsBecomeShotsOnThePlayScene) {
+TEST_F(UnusedKindsTest, RecordsBecomeShotsOnThePlayScene) {
     Enemy* shooter = addEnemy(kEnemy04, 8109, 160, 300);
     Enemy* turret = addEnemy(kEnemy06, 6801, 160, 300);
     ASSERT_NE(shooter, nullptr);
