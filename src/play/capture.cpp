@@ -62,7 +62,7 @@ void GameLayer::setSpellBonus() {
         eng::AudioEngine::current().play("se_p_spell_get.m4a", false, seVolume);
         addResultPicture(*this, russian, true);
         const int bonus = spellCaptureBonus(limitTime, selectBossNum, spellGrazeCount);
-        eng::RefPtr<PlayLabel> label = PlayAssets::createLabel(std::to_string(bonus));
+        eng::RefPtr<eng::Node> label = PlayAssets::createLabel(std::to_string(bonus));
         label->setPosition(160, 360);
         label->setScale(0.5f);
         label->setOpacity(0);

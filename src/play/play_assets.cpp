@@ -1,12 +1,11 @@
 #include "play/play_assets.h"
 
-#include <cstdint>
-#include <fstream>
-#include <map>
-#include <set>
+#include <algorithm>
 
 #include "engine/platform/audio_engine.h"
-#include "engine/resources/sprite_sheet.h"
+#include "engine/resources/file_utils.h"
+#include "engine/resources/sprite_frame_cache.h"
+#include "engine/ui/label.h"
 
 #ifndef VELMORA_DEFAULT_ASSETS_DIR
 #define VELMORA_DEFAULT_ASSETS_DIR "assets"
@@ -16,9 +15,6 @@ namespace {
 
 struct AssetState {
     std::string directory;
-    std::set<std::string> loadedLists;
-    std::map<std::string, eng::RefPtr<eng::SpriteFrame>, std::less<>> frames;
-    std::map<std::string, eng::RefPtr<eng::SpriteFrame>, std::less<>> images;
 };
 
 AssetState& state() {
@@ -26,23 +22,12 @@ AssetState& state() {
     return s;
 }
 
-std::string pathOf(const std::string& file) { return PlayAssets::assetDirectory() + "/" + file; }
-
-// The size of a PNG file from its header; false for anything else.
-bool readPngSize(const std::string& path, eng::Size& size) {
-    std::ifstream in(path, std::ios::binary);
-    unsigned char head[24];
-    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
-    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    for (int i = 0; i < 8; ++i) {
-        if (head[i] != kSignature[i]) return false;
-    }
-    auto be32 = [&](int at) {
-        return (uint32_t(head[at]) << 24) | (uint32_t(head[at + 1]) << 16) | (uint32_t(head[at + 2]) << 8) |
-               uint32_t(head[at + 3]);
-    };
-    size = eng::Size{static_cast<float>(be32(16)), static_cast<float>(be32(20))};
-    return true;
+// The engine's caches look through the search paths: make sure the pack is
+// among them.
+void ensureSearchPath() {
+    const std::string dir = PlayAssets::assetDirectory();
+    const auto& paths = eng::FileUtils::shared().getSearchPaths();
+    if (std::find(paths.begin(), paths.end(), dir) == paths.end()) eng::FileUtils::shared().addSearchPath(dir, true);
 }
 
 }  // namespace
@@ -63,45 +48,33 @@ std::string PlayAssets::assetDirectory() {
 }
 
 bool PlayAssets::loadFrameList(const std::string& plist) {
-    AssetState& s = state();
-    const std::string path = pathOf(plist);
-    if (s.loadedLists.count(path)) return true;
-    auto sheet = eng::loadSpriteSheet(path);
-    if (!sheet) return false;
-    for (const eng::SheetFrame& f : sheet->frames) {
-        auto frame = eng::SpriteFrame::create(sheet->textureFileName, f.rect, f.rotated, f.offset, f.originalSize);
-        s.frames[f.name] = frame;
-        for (const std::string& alias : f.aliases) s.frames[alias] = frame;
-    }
-    s.loadedLists.insert(path);
-    return true;
+    ensureSearchPath();
+    return eng::SpriteFrameCache::shared().addSpriteFramesWithFile(plist);
 }
 
 eng::RefPtr<eng::SpriteFrame> PlayAssets::findFrame(const std::string& name) {
-    auto it = state().frames.find(name);
-    return it == state().frames.end() ? nullptr : it->second;
+    return eng::SpriteFrameCache::shared().getSpriteFrameByName(name);
 }
 
 eng::RefPtr<eng::Sprite> PlayAssets::createSpriteFromFrame(const std::string& name) {
-    eng::RefPtr<eng::SpriteFrame> frame = findFrame(name);
-    return frame ? eng::Sprite::createWithSpriteFrame(frame) : nullptr;
+    return eng::Sprite::createWithSpriteFrameName(name);
 }
 
 eng::RefPtr<eng::Sprite> PlayAssets::createSpriteFromFile(const std::string& file) {
-    AssetState& s = state();
-    auto it = s.images.find(file);
-    if (it == s.images.end()) {
-        eng::Size size;
-        eng::RefPtr<eng::SpriteFrame> frame;
-        if (readPngSize(pathOf(file), size)) frame = eng::SpriteFrame::create(file, eng::Rect(0, 0, size.width, size.height));
-        it = s.images.emplace(file, frame).first;
-    }
-    return it->second ? eng::Sprite::createWithSpriteFrame(it->second) : nullptr;
+    ensureSearchPath();
+    return eng::Sprite::create(file);
 }
 
-void PlayAssets::clear() {
-    AssetState& s = state();
-    s.loadedLists.clear();
-    s.frames.clear();
-    s.images.clear();
+eng::RefPtr<eng::Node> PlayAssets::createLabel(const std::string& text) {
+    ensureSearchPath();
+    if (auto label = eng::Label::createWithBMFont("fonts/ascii01.fnt", text)) return label;
+    return PlayLabel::create(text);
 }
+
+std::string PlayAssets::labelText(const eng::Node* label) {
+    if (auto* l = dynamic_cast<const eng::Label*>(label)) return l->getString();
+    if (auto* l = dynamic_cast<const PlayLabel*>(label)) return l->getString();
+    return std::string();
+}
+
+void PlayAssets::clear() { eng::SpriteFrameCache::shared().removeSpriteFrames(); }

@@ -1,12 +1,13 @@
 #pragma once
 // Every picture, label and frame list the play scene makes goes through here,
-// so the scene does not care where frames come from. Frames are registered by
-// name when their frame list is loaded; sprites take the frame's untrimmed size.
+// on top of the engine's caches. Frames are registered by name when their
+// frame list is loaded; sprites take the frame's untrimmed size.
 #include <string>
 
 #include "engine/scene/sprite.h"
 
-// A text on screen. Until labels are drawn it only keeps its text.
+// A text that only keeps its words: what a label falls back to when its font
+// is missing.
 class PlayLabel : public eng::Node {
 public:
     static eng::RefPtr<PlayLabel> create(const std::string& text);
@@ -33,7 +34,11 @@ public:
     static eng::RefPtr<eng::Sprite> createSpriteFromFrame(const std::string& name);
     // A sprite showing a whole image file, or null when there is no such picture.
     static eng::RefPtr<eng::Sprite> createSpriteFromFile(const std::string& file);
-    static eng::RefPtr<PlayLabel> createLabel(const std::string& text) { return PlayLabel::create(text); }
+    // A number or text in the game's bitmap font ("fonts/ascii01.fnt"); a
+    // text-only node when the font is missing.
+    static eng::RefPtr<eng::Node> createLabel(const std::string& text);
+    // The words a label made here shows.
+    static std::string labelText(const eng::Node* label);
 
     // Forgets every registered frame (tests).
     static void clear();

@@ -40,9 +40,9 @@ TEST_F(CollisionTest, ACapturePaysAndCountsOnce) {
     EXPECT_EQ(g->spellGrazeCount, 0);
     EXPECT_EQ(GameData::getInstance()->getSpellGetCount(), gotBefore + 1);
     EXPECT_EQ(playsOf("se_p_spell_get.m4a"), 1);
-    auto* label = dynamic_cast<PlayLabel*>(g->getChildByTag(GameLayer::kTagSpellBonusLabel));
+    eng::Node* label = g->getChildByTag(GameLayer::kTagSpellBonusLabel);
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->getString(), "1542000");
+    EXPECT_EQ(PlayAssets::labelText(label), "1542000");
     const std::string codes = "11" + std::to_string(g->getSelectStageNum()) + "17" + "11" +
                               std::to_string(g->getSelectPhaseNum());
     EXPECT_EQ(stored("SpellHighScore" + codes), 1542000);
