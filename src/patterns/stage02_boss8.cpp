@@ -292,6 +292,7 @@ constexpr Window kWindows[10] = {
     {2880, 3129, 1, 2, {kR, kR}, false, 240, 45, {3.5}, 45, {3}, 160, -0.8, 0, 0, 0, kToCentre, 0, {0}, 450, 5, 2},
 };
 constexpr int kNinthWindow = 8;
+constexpr float kSecondPassFreq = 2;  // Hard and Lunatic: window 9's figure, second pass
 
 double rate(const Rate& r, const CardLevel& lv) { return r.turn == kFixed ? r.step : r.step * lv.turns[r.turn]; }
 
@@ -314,7 +315,7 @@ void fireWindow(PatternCall& c, const CardLevel& lv, const Window& w, int index)
     for (int k = 0; k < w.emitters; ++k) {
         const int theta = static_cast<int>(w.theta0 + spacing * k + emitterTurn);
         from[k] = ring(w.radius, fl(theta));
-        for (int j = 0; j < 2 && w.plain; ++j) {
+        for (int j = 0; j < (w.plain ? 2 : 0); ++j) {
             BulletRecord r = talisman(w.kinds[k], t);
             r.x = from[k].x;
             r.y = from[k].y;
@@ -329,8 +330,9 @@ void fireWindow(PatternCall& c, const CardLevel& lv, const Window& w, int index)
         const int passes = index == kNinthWindow && lv.secondPass ? 2 : 1;
         for (int pass = 0; pass < passes; ++pass) {
             // The second pass swings its figure a little faster and is silent.
-            const float freq = pass == 0 ? w.r2Freq : 2.0f;
-            const float r2 = static_cast<float>(w.r2 + w.r2Slope * n) + w.r2Swing * MyMathUtil::sin(w.r2Phase + freq * fl(n));
+            const float freq = pass == 0 ? w.r2Freq : kSecondPassFreq;
+            const float swing = w.r2Swing * MyMathUtil::sin(w.r2Phase + freq * fl(n));
+            const float r2 = static_cast<float>(w.r2 + w.r2Slope * n) + swing;
             for (int k = 0; k < w.emitters; ++k) {
                 const int phi = static_cast<int>(w.phi0 + spacing * k + rate(w.phiTurn, lv) * n);
                 const eng::Vec2 to = ring(r2, fl(phi));

@@ -198,7 +198,7 @@ TEST_F(Stage02FinalCardTest, TemplatesAndTargets) {
         EXPECT_EQ(r.blend, 0);
     };
     for (const Case& c : cases) {
-        const auto shots = play(c.level, 2884);
+        const auto shots = play(c.level, 3242);
         // Window 1, c = 0: from ring(220, 45) to ring(110 + 70, 45), straight inward.
         const auto first = at(shots, 0);
         expectFlight(first[0], c.main, c.level);
@@ -231,6 +231,16 @@ TEST_F(Stage02FinalCardTest, TemplatesAndTargets) {
             EXPECT_FLOAT_EQ(second[6].x, second[4].x);
             EXPECT_EQ(second[6].bulletType, kEnemyBulletTalismanBlue);
             EXPECT_TRUE(aimed(second[6]));
+            // c = 180: the first pass aims at radius 140 + 70 sin(90 + 1.75c),
+            // the second at 140 + 70 sin(90 + 2c), both at 225 + 3c.
+            const auto late = at(shots, 2880 + 2 * 180);
+            ASSERT_EQ(late.size(), 8u);
+            const double fromX = ringX(240, 225 + 3.5 * 180), fromY = ringY(240, 225 + 3.5 * 180);
+            for (const auto& [index, freq] : {std::pair{4, 1.75}, std::pair{6, 2.0}}) {
+                const double r2 = 140 + 70 * std::sin(radians(90 + freq * 180));
+                const double a = std::atan2(ringY(r2, 225 + 540) - fromY, ringX(r2, 225 + 540) - fromX) * 180 / M_PI;
+                EXPECT_NEAR(late[static_cast<size_t>(index)].moveAngle, a < 0 ? a + 360 : a, 1e-2) << c.level;
+            }
         }
         if (c.level == kLevelEasy) continue;
         // Window 10, c = 0: red, no drifting pair; from ring(240, 45) to
