@@ -1,37 +1,77 @@
-// The heaviest stage-1 spell card at Lunatic in a headless play scene: the
-// logic step per frame, median and worst, once the card is in full swing.
+// The heaviest stage-1 spell card at Lunatic, in a real headless play scene
+// started in spell practice: the logic step per frame, median and worst, once
+// the card is in full swing. The game wants the median under 0.3 ms and the
+// worst under 2 ms. The ship does not shoot, so the card runs its course.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
 #include <vector>
 
-#include "enemies/enemy.h"
+#include "enemies/boss_phases.h"
+#include "enemies/enemy_kind.h"
 #include "engine/director/director.h"
 #include "engine/headless/runner.h"
+#include "engine/platform/ad_plugin.h"
+#include "engine/platform/audio_engine.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/scene/scene.h"
 #include "play/game_layer.h"
 #include "play/play_assets.h"
 
-static void BM_Stage01HeaviestSpell(benchmark::State& state) {
+namespace {
+
+constexpr int kStage1Kinds[7] = {kEnemyBossS01B1, kEnemyBossS01B2, kEnemyBossS01B3, kEnemyBossS01B4,
+                                 kEnemyBossS01B5, kEnemyBossS01B6, kEnemyBossS01B7};
+
+// The generated asset pack: $VELMORA_ASSETS, or assets/ of the build folder
+// it runs in, or build/assets from the source folder.
+std::string assetPack() {
+    if (const char* dir = std::getenv("VELMORA_ASSETS")) return dir;
+    for (const char* dir : {"assets", "build/assets"}) {
+        if (std::filesystem::exists(std::string(dir) + "/index.tsv")) return dir;
+    }
+    return {};
+}
+
+// range(0): boss id, range(1): phase id.
+void BM_Stage01SpellLunatic(benchmark::State& state) {
+    const std::string pack = assetPack();
+    if (pack.empty()) {
+        state.SkipWithError("asset pack missing: build velmora_assets first");
+        return;
+    }
     eng::KeyValueStore::setShared(eng::KeyValueStore::inMemory());
-    PlayAssets::setAssetDirectory("assets");  // run from the build directory
-    eng::HeadlessRunner runner(3);
+    eng::KeyValueStore& store = eng::KeyValueStore::shared();
+    store.setIntegerForKey("SpellPracticeFlg", 1);
+    store.setIntegerForKey("SelectStage", 11);
+    store.setIntegerForKey("SelectBoss", static_cast<int>(state.range(0)));
+    store.setIntegerForKey("SelectPhase", static_cast<int>(state.range(1)));
+    store.setIntegerForKey("SelectLevel", 14);
+    store.setIntegerForKey("SelectChara", 11);
+    store.setIntegerForKey("CheatFlg", 1);
+    eng::AudioEngine::setCurrent(std::make_unique<eng::RecordingAudioEngine>());
+    eng::AdPlugin::setCurrent(std::make_unique<eng::AdPlugin>());
+    PlayAssets::setAssetDirectory(pack);
+
+    eng::HeadlessRunner runner(7);
     eng::RefPtr<eng::Scene> scene = GameLayer::scene();
     eng::Director::shared().runWithScene(scene);
     runner.step();
     GameLayer* game = GameLayer::getGameLayer();
-    eng::RefPtr<Enemy> boss = Enemy::spriteWithFile(kEnemyBossS01B6, 0, 160, 600, 270, 1000000, 0, false, 0, 0, 0, 0, 0, 0);
-    if (!game || !boss) {
+    if (!game) {
         state.SkipWithError("no play scene");
         return;
     }
-    boss->selectLevelNum = 14;
-    game->setBossExistCount(1);
-    game->addChild(boss.get(), 5, 60 + kEnemyBossS01B6);
-    game->getEnemyList().push_back(boss.get());
-    runner.step(300);
+    // The ship holds its fire (the card's opening effect would turn it back
+    // on); the boss comes in, waits out its lead-in and fills the field.
+    runner.setAfterStep([game](uint64_t) { game->setMyshipShotFlg(false); });
+    runner.step(600);
+
     std::vector<double> ms;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
@@ -43,9 +83,25 @@ static void BM_Stage01HeaviestSpell(benchmark::State& state) {
         state.counters["median_ms"] = ms[ms.size() / 2];
         state.counters["worst_ms"] = ms.back();
     }
-    boss = nullptr;
+    state.counters["ended"] = game->getGameEndFlg();  // 1: the card ran out while measured
+    state.counters["nodes"] = static_cast<double>(game->getChildrenCount());
     scene = nullptr;
     eng::Director::shared().reset();
     PlayAssets::clear();
 }
-BENCHMARK(BM_Stage01HeaviestSpell)->Iterations(1200);
+
+}  // namespace
+
+// The heaviest card: the seventh boss's last (about 600 nodes on the field).
+BENCHMARK(BM_Stage01SpellLunatic)->ArgNames({"boss", "phase"})->Args({17, 17})->Iterations(1200);
+
+// Every stage-1 card, to find the heaviest again when the patterns change:
+// --benchmark_filter=All.
+static void BM_Stage01SpellLunaticAll(benchmark::State& state) { BM_Stage01SpellLunatic(state); }
+BENCHMARK(BM_Stage01SpellLunaticAll)->ArgNames({"boss", "phase"})
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (int boss = 11; boss <= 17; ++boss)
+            for (int phase = 12; phase <= 17; ++phase)
+                if (isBossSpellPhase(kStage1Kinds[boss - 11], phase)) b->Args({boss, phase});
+    })
+    ->Iterations(1200);

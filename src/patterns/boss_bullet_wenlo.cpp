@@ -60,7 +60,7 @@ void spell2(PatternCall& c) {
     if (!p) return;
     if (every(c.f, p->P)) {
         c.soundFile("se_e_laser_1.m4a");
-        LaserRecord r = standardLaser(kPatternLaserRiceBlue, p->laserSpeed, p->lengthTarget, p->laserWay);
+        LaserRecord r = standardLaser(kEnemyLaserRiceBlue, p->laserSpeed, p->lengthTarget, p->laserWay);
         r.x = c.odd(0) ? c.x + 100 : c.x - 100;
         r.moveAngle = randomAngle();
         c.fire(r);

@@ -10,16 +10,11 @@
 #include "app/my_math_util.h"
 #include "enemies/enemy.h"
 #include "engine/base/types.h"
+#include "shots/enemy_beam.h"
+#include "shots/enemy_laser.h"
 #include "shots/shot_math.h"
 
 class GameLayer;
-
-// Laser and beam kinds the stage patterns name (both tables number their
-// rice family from white 19: red 20, orange 21, ... blue 25, purple 26).
-constexpr int kPatternLaserRiceRed = 20;
-constexpr int kPatternLaserRiceBlue = 25;
-constexpr int kPatternBeamRiceRed = 20;
-constexpr int kPatternBeamRiceBlue = 25;
 
 // ---- per-difficulty tables -------------------------------------------------
 
@@ -158,6 +153,18 @@ public:
     Enemy* spawnFamiliar(int familiarId, float fx, float fy, float moveAngle, int vitality, int score,
                          int noVanishTime, int p1, int p2, int p3, int p4, int look);
 };
+
+// ---- the phase table ------------------------------------------------------------
+
+using PhaseBody = void (*)(PatternCall&);
+
+// Runs the body of the boss's current phase from a table whose first row is
+// phase 11. A phase past the table's end, or a null row, does nothing.
+template <size_t N>
+void runPhase(PatternCall& c, const PhaseBody (&phases)[N]) {
+    const int row = c.boss.bossPhase - 11;
+    if (row >= 0 && row < static_cast<int>(N) && phases[row]) phases[row](c);
+}
 
 // A random direction: random(1, 360), one draw.
 inline float randomAngle() { return static_cast<float>(MyMathUtil::random(1, 360)); }

@@ -110,7 +110,7 @@ void phase15(PatternCall& c) {
     if (every(c.f, p->Q)) {
         c.soundFile("se_e_laser_1.m4a");
         const int k = c.word(0);
-        LaserRecord r = standardLaser(kPatternLaserRiceRed + k % 7, p->S, p->T, 6);
+        LaserRecord r = standardLaser(kEnemyLaserRiceRed + k % 7, p->S, p->T, 6);
         r.blend = 3;
         r.lengthFrames = 15;
         r.moveAngle = 90.0f + static_cast<float>(23 * k);
@@ -138,12 +138,6 @@ void phase15(PatternCall& c) {
 }  // namespace
 
 void stage01Boss3(PatternCall& c) {
-    switch (c.boss.bossPhase) {
-    case 11: phase11(c); break;
-    case 12: phase12(c); break;
-    case 13: phase13(c); break;
-    case 14: phase14(c); break;
-    case 15: phase15(c); break;
-    default: break;
-    }
+    static constexpr PhaseBody kPhases[] = {phase11, phase12, phase13, phase14, phase15};
+    runPhase(c, kPhases);
 }

@@ -11,8 +11,9 @@ constexpr Row kTurn[4] = {{0.2f}, {0.2f}, {0.3f}, {0.3f}};
 
 // Two diagonal crosses of beams per 400 frames, turning the other way on
 // every cross.
-void beamCross(PatternCall& c, int beamType, float turn) {
+void beamCross(PatternCall& c, int beamType) {
     if (!burst(c.f, 400, 239, 120)) return;
+    const float turn = levelRow(kTurn, c.level())->A;
     c.soundFile("se_e_laser_1.m4a");
     const bool oddCross = c.odd(0);
     for (int i = 0; i < 4; ++i) {
@@ -29,11 +30,11 @@ void beamCross(PatternCall& c, int beamType, float turn) {
     c.word(0) += 1;
 }
 
-void phase11(PatternCall& c, float turn) {
+void phase11(PatternCall& c) {
     struct Aimed { int Q; float S; int W; float T; };
     static constexpr Aimed kRows[4] = {{120, 1.5f, 5, -0.5f}, {60, 2.0f, 5, -0.8f}, {45, 2.4f, 7, -0.8f}, {30, 2.8f, 7, -0.8f}};
     const Aimed* p = levelRow(kRows, c.level());
-    beamCross(c, kPatternBeamRiceBlue, turn);
+    beamCross(c, kEnemyBeamRiceBlue);
     if (!everyFrom(c.f, 301, p->Q)) return;
     c.sound(kSeShot3);
     const float d1 = randomF(30, 80);
@@ -53,11 +54,11 @@ void phase11(PatternCall& c, float turn) {
     }
 }
 
-void phase13(PatternCall& c, float turn) {
+void phase13(PatternCall& c) {
     struct Ring { int Q; float S; int W; float T; };
     static constexpr Ring kRows[4] = {{90, 1.4f, 8, -0.6f}, {60, 1.8f, 10, -0.6f}, {45, 2.0f, 15, -1.0f}, {30, 2.4f, 20, -1.0f}};
     const Ring* p = levelRow(kRows, c.level());
-    beamCross(c, kPatternBeamRiceRed, turn);
+    beamCross(c, kEnemyBeamRiceRed);
     if (!everyFrom(c.f, 301, p->Q)) return;
     c.sound(kSeShot3);
     BulletRecord r = ringShot(kEnemyBulletMidBallBlue, p->S, p->W);
@@ -71,11 +72,8 @@ void phase13(PatternCall& c, float turn) {
 }  // namespace
 
 void stage01Boss4(PatternCall& c) {
-    const Row* turn = levelRow(kTurn, c.level());
-    if (!turn) return;
-    switch (c.boss.bossPhase) {
-    case 11: phase11(c, turn->A); break;
-    case 13: phase13(c, turn->A); break;
-    default: break;
-    }
+    // Every body reads its rows unchecked: a level outside the tables stops here.
+    if (!levelRow(kTurn, c.level())) return;
+    static constexpr PhaseBody kPhases[] = {phase11, nullptr, phase13};
+    runPhase(c, kPhases);
 }

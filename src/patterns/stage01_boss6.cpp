@@ -57,7 +57,7 @@ void phase12(PatternCall& c) {
         const bool odd = c.odd(1);
         const float p1 = odd ? 306 - n : 234 + n;
         const float p2 = odd ? 286 - n : 254 + n;
-        BeamRecord r = standardBeam(kPatternBeamRiceRed, 60, 30, 90, 1.5f, 30);
+        BeamRecord r = standardBeam(kEnemyBeamRiceRed, 60, 30, 90, 1.5f, 30);
         c.placeAt(r, 50, p1);
         r.aimAngle = p1;
         c.fire(r);
@@ -138,7 +138,7 @@ void phase16(PatternCall& c) {
     }
     if (everyFrom(c.f, 101, p->Q)) {
         c.sound(kSeLaser1);
-        BeamRecord r = standardBeam(kPatternBeamRiceRed, 10, 10, 120, 2, 40);
+        BeamRecord r = standardBeam(kEnemyBeamRiceRed, 10, 10, 120, 2, 40);
         r.y = 480;
         r.speed = 1.2f;
         r.aimAngle = 270;
@@ -188,14 +188,6 @@ void phase17(PatternCall& c) {
 }  // namespace
 
 void stage01Boss6(PatternCall& c) {
-    switch (c.boss.bossPhase) {
-    case 11: phase11(c); break;
-    case 12: phase12(c); break;
-    case 13: phase13(c); break;
-    case 14: phase14(c); break;
-    case 15: phase15(c); break;
-    case 16: phase16(c); break;
-    case 17: phase17(c); break;
-    default: break;
-    }
+    static constexpr PhaseBody kPhases[] = {phase11, phase12, phase13, phase14, phase15, phase16, phase17};
+    runPhase(c, kPhases);
 }

@@ -88,7 +88,7 @@ void phase14(PatternCall& c) {
         const float aim = c.aim();
         for (int i = 0; i < p->beams; ++i) {
             const float a = aim + p->beamStep * static_cast<float>(i);
-            BeamRecord r = standardBeam(kPatternBeamRiceRed, 30, 30, 120, 1, 20);
+            BeamRecord r = standardBeam(kEnemyBeamRiceRed, 30, 30, 120, 1, 20);
             r.x = c.x + 70 * MyMathUtil::cos(a);
             r.y = c.y + 140 * MyMathUtil::sin(a);
             r.aimAngle = a;
@@ -251,7 +251,7 @@ void phase17(PatternCall& c) {
     }
     if (everyFrom(c.f, 61, 280)) {
         c.soundFile("se_e_boon.m4a");
-        BeamRecord r = standardBeam(kPatternBeamRiceRed, 60, 30, 120, 2, 20);
+        BeamRecord r = standardBeam(kEnemyBeamRiceRed, 60, 30, 120, 2, 20);
         const float toward = c.wordF(12) + 180.0f;
         // Two sweeps of 15 beams, 15 degrees either side of the stored aim,
         // each beam turned further from its radius than the last.
@@ -270,14 +270,6 @@ void phase17(PatternCall& c) {
 }  // namespace
 
 void stage01Boss7(PatternCall& c) {
-    switch (c.boss.bossPhase) {
-    case 11: phase11(c); break;
-    case 12: phase12(c); break;
-    case 13: phase13(c); break;
-    case 14: phase14(c); break;
-    case 15: phase15(c); break;
-    case 16: phase16(c); break;
-    case 17: phase17(c); break;
-    default: break;
-    }
+    static constexpr PhaseBody kPhases[] = {phase11, phase12, phase13, phase14, phase15, phase16, phase17};
+    runPhase(c, kPhases);
 }

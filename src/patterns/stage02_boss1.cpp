@@ -117,7 +117,7 @@ void phase14(PatternCall& c) {
         const float d = randomF(20, 140);
         const float e = randomF(-40, 40);
         for (const float side : {-1.0f, 1.0f}) {
-            LaserRecord r = standardLaser(kPatternLaserRiceBlue, p->laserSpeed, p->laserLength, 6);
+            LaserRecord r = standardLaser(kEnemyLaserRiceBlue, p->laserSpeed, p->laserLength, 6);
             r.moveAngle = 30;
             r.x = c.x + side * d;
             r.y = c.y + e;

@@ -62,7 +62,7 @@ void phase15(PatternCall& c) {
 }
 
 BeamRecord sideBeam(int fullFrames, int growFrames, int outCheck) {
-    BeamRecord r = standardBeam(kPatternBeamRiceBlue, 45, growFrames, fullFrames, 1, 60);
+    BeamRecord r = standardBeam(kEnemyBeamRiceBlue, 45, growFrames, fullFrames, 1, 60);
     r.blend = 3;
     r.outCheckDelay = static_cast<int16_t>(outCheck);
     return r;

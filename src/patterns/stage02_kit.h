@@ -22,15 +22,6 @@ inline float lifeQuotient(const PatternCall& c) {
 // A float from an int computation, for angles and offsets.
 inline float fl(int v) { return static_cast<float>(v); }
 
-// A boss's phases 11, 12, ... as a table of bodies; a phase past the table
-// (or without a body) does nothing.
-using PhaseBody = void (*)(PatternCall&);
-template <size_t N>
-void runPhase(PatternCall& c, const PhaseBody (&bodies)[N]) {
-    const int i = c.boss.bossPhase - 11;
-    if (i >= 0 && i < static_cast<int>(N) && bodies[i]) bodies[i](c);
-}
-
 void stage02Boss1(PatternCall& c);
 void stage02Boss2(PatternCall& c);
 void stage02Boss3(PatternCall& c);

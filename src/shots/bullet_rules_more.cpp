@@ -185,10 +185,12 @@ void R::func45(EnemyBullet& b, ShotScene&) {
     b.funcParam3 = 1;
 }
 
-// 52: a random heading every funcParam1 frames.
+// 52: a random heading every funcParam1 frames. The product is taken in
+// double: a large multiplier would overflow an int.
 void R::func52(EnemyBullet& b, ShotScene&) {
     if (shotEvery(b.frameCount, b.funcParam1))
-        b.moveAngle = fp(b.funcParam2 * MyMathUtil::random(-b.funcParam3, b.funcParam3));
+        b.moveAngle = static_cast<float>(static_cast<double>(b.funcParam2) *
+                                         MyMathUtil::random(-b.funcParam3, b.funcParam3));
 }
 
 // 55: absorbed by the boss, which regains funcParam2 vitality.

@@ -70,13 +70,13 @@ TEST(PatternKit, TemplatesCarryTheRecordDefaults) {
     const BulletRecord ring = ringShot(31, 2, 12);
     EXPECT_EQ(ring.wayCount, 12);
     EXPECT_EQ(ring.waySpread, -1);
-    const LaserRecord l = standardLaser(kPatternLaserRiceBlue, 3, 9, 8);
+    const LaserRecord l = standardLaser(kEnemyLaserRiceBlue, 3, 9, 8);
     EXPECT_EQ(l.laserType, 25);
     EXPECT_EQ(l.lengthTarget, 9);
     EXPECT_EQ(l.lengthScale2, 8);
     EXPECT_EQ(l.outCheckDelay, 60);
     EXPECT_EQ(l.waySpread, -1);
-    const BeamRecord b = standardBeam(kPatternBeamRiceRed, 60, 30, 90, 1.5f, 30);
+    const BeamRecord b = standardBeam(kEnemyBeamRiceRed, 60, 30, 90, 1.5f, 30);
     EXPECT_EQ(b.beamType, 20);
     EXPECT_EQ(b.outCheckDelay, 240);
     EXPECT_EQ(b.wayCount, 1);

@@ -6,14 +6,10 @@
 #include <map>
 #include <vector>
 
+#include "../enemies/enemy_scene_fixture.h"
 #include "enemies/enemy.h"
-#include "engine/director/director.h"
-#include "engine/headless/runner.h"
-#include "engine/platform/key_value_store.h"
-#include "engine/scene/scene.h"
 #include "patterns/pattern_kit.h"
 #include "play/game_layer.h"
-#include "play/play_assets.h"
 #include "play/selection.h"
 #include "shots/enemy_bullet_kind.h"
 
@@ -22,22 +18,13 @@ namespace {
 // Records appended on one call.
 struct Emission { size_t bullets = 0, lasers = 0, beams = 0, moves = 0; };
 
-class Stage01PatternsTest : public ::testing::Test {
+// The shared play-scene fixture, spawning stopped; the bosses here are bare
+// enemies the test calls directly.
+class Stage01PatternsTest : public EnemySceneTest {
 protected:
-    void SetUp() override {
-        eng::KeyValueStore::setShared(eng::KeyValueStore::inMemory());
-        PlayAssets::setAssetDirectory(VELMORA_BINARY_DIR "/assets");
-        runner = std::make_unique<eng::HeadlessRunner>(3);
-        scene = GameLayer::scene();
-        eng::Director::shared().runWithScene(scene);
-        runner->step();
-        ASSERT_NE(GameLayer::getGameLayer(), nullptr);
-    }
     void TearDown() override {
         boss = nullptr;
-        scene = nullptr;
-        eng::Director::shared().reset();
-        PlayAssets::clear();
+        EnemySceneTest::TearDown();
     }
     // A fresh boss of the kind in the phase, at its home position.
     Enemy& start(int kind, int phase, int level, int chara = 11) {
@@ -76,8 +63,6 @@ protected:
         return v;
     }
 
-    std::unique_ptr<eng::HeadlessRunner> runner;
-    eng::RefPtr<eng::Scene> scene;
     eng::RefPtr<Enemy> boss;
 };
 
