@@ -25,7 +25,7 @@ add_dependencies(velmora_tests velmora_assets)
 # Refresh assets/names.txt after the design documents change (run by hand).
 add_custom_target(velmora_asset_names
   COMMAND ${VELMORA_PYTHON} ${CMAKE_SOURCE_DIR}/tools/extract_asset_names.py
-          ${VELMORA_SPEC_DIR} ${CMAKE_SOURCE_DIR}/assets/names.txt
+          ${VELMORA_DESIGN_DIR} ${CMAKE_SOURCE_DIR}/assets/names.txt
   VERBATIM)
 
 # Contact sheets of the generated pictures (for looking at them).
@@ -37,7 +37,7 @@ add_custom_target(velmora_contact_sheets
 
 add_test(NAME assets.names_up_to_date
   COMMAND ${VELMORA_PYTHON} ${CMAKE_SOURCE_DIR}/tools/extract_asset_names.py
-          ${VELMORA_SPEC_DIR} ${CMAKE_SOURCE_DIR}/assets/names.txt --check)
+          ${VELMORA_DESIGN_DIR} ${CMAKE_SOURCE_DIR}/assets/names.txt --check)
 add_test(NAME assets.generator_deterministic
   COMMAND ${VELMORA_PYTHON} ${CMAKE_SOURCE_DIR}/tools/check_deterministic.py ${CMAKE_SOURCE_DIR})
 set_tests_properties(assets.generator_deterministic PROPERTIES TIMEOUT 300)

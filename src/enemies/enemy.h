@@ -237,17 +237,13 @@ public:
     void update2() override;
 };
 
-// Kinds 1..8 exist but no stage creates them; their scripts come separately.
+// Kind 8 and the ground enemy exist but do nothing.
 #define VELMORA_QUIET_ENEMY(Name)      \
     class Name : public Enemy {        \
     public:                            \
         using Enemy::Enemy;            \
         void update2() override {}     \
     };
-VELMORA_QUIET_ENEMY(Enemy03)
-VELMORA_QUIET_ENEMY(Enemy04)
-VELMORA_QUIET_ENEMY(Enemy06)
-VELMORA_QUIET_ENEMY(Enemy08)
 VELMORA_QUIET_ENEMY(Enemy09)
 VELMORA_QUIET_ENEMY(EnemyGround01)
 #undef VELMORA_QUIET_ENEMY
@@ -260,8 +256,12 @@ VELMORA_QUIET_ENEMY(EnemyGround01)
         void update2() override;       \
     };
 VELMORA_SCRIPTED_ENEMY(Enemy02)
+VELMORA_SCRIPTED_ENEMY(Enemy03)
+VELMORA_SCRIPTED_ENEMY(Enemy04)
 VELMORA_SCRIPTED_ENEMY(Enemy05)
+VELMORA_SCRIPTED_ENEMY(Enemy06)
 VELMORA_SCRIPTED_ENEMY(Enemy07)
+VELMORA_SCRIPTED_ENEMY(Enemy08)
 #undef VELMORA_SCRIPTED_ENEMY
 // --- end of the familiars branch's block ---
 

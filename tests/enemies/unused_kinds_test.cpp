@@ -2,39 +2,30 @@
 // scripts, run frame by frame on a real play scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <vector>
 
 #include "enemies/enemy.h"
-#include "engine/director/director.h"
-#include "engine/headless/runner.h"
-#include "engine/platform/key_value_store.h"
-#include "engine/scene/scene.h"
+#include "enemies/enemy_scene_fixture.h"
+#include "enemies/enemy_shot_tags.h"
 #include "play/game_layer.h"
-#include "play/play_assets.h"
 #include "shots/enemy_bullet_kind.h"
+#include "shots/enemy_laser.h"
 
 namespace {
 
-class UnusedKindsTest : public ::testing::Test {
+// The play scene with the spawn script stopped; the scripts run alone, without
+// the step that would move their enemies.
+class UnusedKindsTest : public EnemySceneTest {
 protected:
-    void SetUp() override {
-        eng::KeyValueStore::setShared(eng::KeyValueStore::inMemory());
-        PlayAssets::setAssetDirectory(VELMORA_BINARY_DIR "/assets");
-        runner = std::make_unique<eng::HeadlessRunner>(3);
-        scene = GameLayer::scene();
-        eng::Director::shared().runWithScene(scene);
-        runner->step();
-        ASSERT_NE(GameLayer::getGameLayer(), nullptr);
-    }
-    void TearDown() override {
-        scene = nullptr;
-        eng::Director::shared().reset();
-        PlayAssets::clear();
-    }
-    // Kind 1 wears the dark look; the others' pictures are fixed by kind.
+    // Kind 1 wears the dark look, kind 2 a heart bullet's; the others'
+    // pictures are fixed by kind.
     eng::RefPtr<Enemy> make(int kind, int id, int level, int sp1 = 0) {
-        eng::RefPtr<Enemy> e = Enemy::spriteWithFile(kind, id, 160, 300, 270, 1000, 0, false, 60, sp1, 0, 0, 0,
-                                                     kind == kEnemy02 ? kEnemyBulletDark : kEnemyBulletFairy1);
+        const int look = kind == kEnemy02   ? kEnemyBulletDark
+                         : kind == kEnemy03 ? kEnemyBulletHeartRed
+                                            : kEnemyBulletFairy1;
+        eng::RefPtr<Enemy> e = Enemy::spriteWithFile(kind, id, 160, 300, 270, 1000, 0, false, 60, sp1, 0, 0, 0, look);
         if (e) e->selectLevelNum = level;
         return e;
     }
@@ -51,14 +42,50 @@ protected:
         return out;
     }
 
-    std::unique_ptr<eng::HeadlessRunner> runner;
-    eng::RefPtr<eng::Scene> scene;
+    // What one frame of a script appended: bullets (every way of a record's
+    // first volley), laser and beam records.
+    struct Volley {
+        int bullets = 0, lasers = 0, beams = 0;
+        bool operator==(const Volley&) const = default;
+    };
+    // The volleys by age over the first frames of a script; the enemy does
+    // not move, since only its script runs.
+    std::map<int, Volley> volleys(Enemy& e, int frames) {
+        std::map<int, Volley> out;
+        for (int a = 0; a < frames; ++a) {
+            e.update2();
+            Volley v;
+            for (const auto& c : e.bulletCommandList) v.bullets += c.wayCount;
+            v.lasers = static_cast<int>(e.laserCommandList.size());
+            v.beams = static_cast<int>(e.beamCommandList.size());
+            if (v != Volley{}) out[e.age] = v;
+            e.bulletCommandList.clear();
+            e.laserCommandList.clear();
+            e.beamCommandList.clear();
+            ++e.age;
+        }
+        return out;
+    }
+    // The age at which the script finished the enemy, or -1.
+    static int finishAge(Enemy& e, int frames) {
+        for (; e.age < frames; ++e.age) {
+            e.update2();
+            if (e.finishSetFlg) return e.age;
+        }
+        return -1;
+    }
+
 };
 
 TEST_F(UnusedKindsTest, FactoryBuildsEachKindWithItsScript) {
     EXPECT_NE(dynamic_cast<Enemy02*>(make(kEnemy02, 1201, 14).get()), nullptr);
+    EXPECT_NE(dynamic_cast<Enemy03*>(make(kEnemy03, 1801, 14).get()), nullptr);
+    EXPECT_NE(dynamic_cast<Enemy04*>(make(kEnemy04, 8301, 14).get()), nullptr);
     EXPECT_NE(dynamic_cast<Enemy05*>(make(kEnemy05, 9901, 14).get()), nullptr);
+    EXPECT_NE(dynamic_cast<Enemy06*>(make(kEnemy06, 151, 14).get()), nullptr);
     EXPECT_NE(dynamic_cast<Enemy07*>(make(kEnemy07, 0, 14).get()), nullptr);
+    EXPECT_NE(dynamic_cast<Enemy08*>(make(kEnemy08, 3101, 14).get()), nullptr);
+    EXPECT_NE(dynamic_cast<Enemy09*>(make(kEnemy09, 0, 14).get()), nullptr);
 }
 
 // Kind 6 only spins, a quarter degree per frame, and never fires.
@@ -106,6 +133,202 @@ TEST_F(UnusedKindsTest, Enemy05FansTurnByVolley) {
             EXPECT_FLOAT_EQ(shots[k].second[0].moveAngle, 22.0f * static_cast<float>(k));
         }
     }
+}
+
+// Every frame on which each script fires and how much it appends then, built
+// from the scripts' firing series. A frame in two series appends both.
+namespace fingerprint {
+constexpr int kOn = 1 << 20;  // a series without end
+struct Series {
+    int start, end, period;
+    int bullets, lasers = 0, beams = 0;
+};
+struct Case {
+    const char* name;
+    int kind, patternId, level, sp1, sp2, frames;
+    std::vector<Series> series;
+};
+const Case kCases[] = {
+    // kind 1: most fire only at Lunatic
+    {"rice ellipse", kEnemy02, 3701, 14, 0, 0, 240, {{0, 58, 2, 1}, {60, 118, 2, 1}, {120, 178, 2, 5}}},
+    {"rice ellipse, Normal", kEnemy02, 3701, 12, 0, 0, 240, {}},
+    {"spiral", kEnemy02, 5701, 14, 0, 0, 100, {{90, 90, 1, 30}}},
+    {"flame cross", kEnemy02, 5801, 14, 0, 0, 120, {{0, kOn, 6, 4}}},
+    {"falling balls", kEnemy02, 6101, 14, 0, 1, 61, {{0, 60, 6, 3}}},
+    {"beam and column, Easy", kEnemy02, 7701, 11, 0, 0, 300, {{1, 1, 1, 0, 0, 1}, {91, 140, 6, 1}}},
+    {"beam and column, Lunatic", kEnemy02, 7701, 14, 0, 0, 300, {{1, 1, 1, 0, 0, 1}, {91, 140, 2, 1}}},
+    {"ring wake", kEnemy02, 8201, 14, 0, 0, 120, {{0, kOn, 3, 3}}},
+    {"talisman post", kEnemy02, 8811, 14, 160, 300, 200, {{60, kOn, 30, 1}, {61, kOn, 10, 1}}},
+    {"talisman post, Hard", kEnemy02, 8815, 13, 160, 300, 200, {}},
+    {"rice flower", kEnemy02, 55011, 11, 0, 0, 108,
+     {{0, 48, 3, 1}, {51, 51, 1, 20}, {54, 102, 3, 1}, {105, 105, 1, 20}}},
+    {"rice drift", kEnemy02, 1020607, 14, 0, 0, 200, {{0, 195, 5, 4}}},
+    {"grid diagonal", kEnemy02, 10306104, 14, 0, 0, 201, {{0, 200, 10, 4}}},
+    {"laser and flames", kEnemy02, 101060704, 14, 0, 0, 200, {{0, 0, 1, 0, 1}, {0, 145, 5, 3}}},
+    // kind 2
+    {"orbit", kEnemy03, 1701, 14, 0, 0, 120, {{63, kOn, 7, 3}}},
+    {"star pairs", kEnemy03, 1801, 14, 0, 0, 100, {{0, kOn, 15, 2}}},
+    {"knives and hearts", kEnemy03, 2201, 14, 0, 0, 400, {{160, 161, 1, 10}, {244, 324, 80, 30}}},
+    {"flame trail", kEnemy03, 2301, 14, 0, 0, 200, {{120, kOn, 30, 1}}},
+    {"flame burst, Easy", kEnemy03, 3302, 11, 0, 0, 101, {{60, 100, 5, 1}}},
+    {"flame burst, Lunatic", kEnemy03, 3302, 14, 0, 0, 101, {{60, 100, 5, 5}}},
+    {"drift", kEnemy03, 3701, 14, 0, 0, 200, {}},
+    {"rosette", kEnemy03, 5101, 14, 0, 0, 150, {{0, 0, 1, 13}, {1, 116, 5, 20}, {3, 113, 10, 36}}},
+    {"arrow wheel", kEnemy03, 5301, 14, 0, 0, 200, {{1, kOn, 60, 40}}},
+    {"turning flames", kEnemy03, 6101, 12, 0, 0, 100, {{0, kOn, 20, 1}}},
+    {"ghost", kEnemy03, 6201, 14, 0, 3, 200, {}},
+    {"bouncing sower", kEnemy03, 6501, 13, 0, 0, 100, {{0, kOn, 20, 1}}},
+    {"flame rings, Easy", kEnemy03, 6801, 11, 0, 0, 100, {{25, kOn, 25, 6}}},
+    {"flame rings, Lunatic", kEnemy03, 6801, 14, 0, 0, 100, {{10, kOn, 10, 12}}},
+    {"star spokes, Easy", kEnemy03, 8501, 11, 0, 0, 101, {{60, 99, 12, 3}}},
+    {"star spokes, Lunatic", kEnemy03, 8502, 14, 0, 0, 101, {{60, 99, 4, 3}}},
+    {"stalker", kEnemy03, 8401, 14, 0, 0, 500, {}},
+    // kind 3
+    {"talisman sink", kEnemy04, 2602, 14, 0, 0, 200, {{2, kOn, 60, 8}}},
+    {"talisman sink, Hard", kEnemy04, 2603, 13, 0, 0, 200, {}},
+    {"star rings", kEnemy04, 8109, 11, 0, 0, 400, {{240, kOn, 60, 20}}},
+    {"lunger", kEnemy04, 8301, 11, 0, 0, 100, {{0, kOn, 10, 5}}},
+    // kind 5
+    {"patrol", kEnemy06, 151, 11, 0, 0, 100, {{0, kOn, 20, 5}}},
+    {"creeper, Easy", kEnemy06, 2601, 11, 0, 0, 420, {{0, kOn, 14, 1}, {160, 179, 10, 1}, {400, 419, 10, 1}}},
+    {"creeper, Lunatic", kEnemy06, 2601, 14, 0, 0, 400, {{0, kOn, 8, 4}, {160, 199, 10, 1}, {340, 379, 10, 1}}},
+    {"corner lasers, Easy", kEnemy06, 6801, 11, 0, 0, 300, {{120, kOn, 10, 0, 1}}},
+    {"corner lasers, Hard", kEnemy06, 6803, 13, 0, 0, 300, {{120, kOn, 10, 0, 1}, {242, kOn, 10, 1}}},
+    {"corner lasers, Lunatic", kEnemy06, 6804, 14, 0, 0, 300, {{120, kOn, 10, 0, 1}, {242, kOn, 6, 1}}},
+    // kind 7: two rings a volley, in a window of every 400 frames
+    {"wheel, Easy", kEnemy08, 3101, 11, 0, 0, 800, {{250, 280, 8, 18}, {650, 680, 8, 18}}},
+    {"wheel, Lunatic", kEnemy08, 3101, 14, 0, 0, 400, {{250, 340, 8, 36}}},
+    {"kind 8", kEnemy09, 0, 14, 0, 0, 100, {}},
+};
+}  // namespace fingerprint
+
+TEST_F(UnusedKindsTest, EachScriptFiresOnItsFramesWithItsCounts) {
+    for (const fingerprint::Case& c : fingerprint::kCases) {
+        SCOPED_TRACE(c.name);
+        eng::RefPtr<Enemy> e = make(c.kind, c.patternId, c.level, c.sp1);
+        ASSERT_NE(e, nullptr);
+        e->scriptParam2 = c.sp2;
+        std::map<int, Volley> want;
+        for (const fingerprint::Series& s : c.series) {
+            for (int a = s.start; a <= std::min(s.end, c.frames - 1); a += s.period) {
+                Volley& v = want[a];
+                v.bullets += s.bullets;
+                v.lasers += s.lasers;
+                v.beams += s.beams;
+            }
+        }
+        const std::map<int, Volley> got = volleys(*e, c.frames);
+        EXPECT_EQ(got.size(), want.size());
+        for (const auto& [age, v] : want) {
+            auto it = got.find(age);
+            if (it == got.end()) {
+                ADD_FAILURE() << "nothing at age " << age;
+                continue;
+            }
+            EXPECT_EQ(it->second.bullets, v.bullets) << "age " << age;
+            EXPECT_EQ(it->second.lasers, v.lasers) << "age " << age;
+            EXPECT_EQ(it->second.beams, v.beams) << "age " << age;
+        }
+    }
+}
+
+// The scripts that end themselves do so on their age at every level, firing
+// or not; the others run on.
+TEST_F(UnusedKindsTest, ScriptsFinishThemselvesOnTheirAge) {
+    const struct {
+        int kind, patternId, age;
+    } cases[] = {
+        {kEnemy02, 3701, 240},      {kEnemy02, 5701, 100},      {kEnemy02, 6101, 60},
+        {kEnemy02, 7701, 300},      {kEnemy02, 8201, 300},      {kEnemy02, 1020607, 200},
+        {kEnemy02, 10306104, 200},  {kEnemy02, 101060704, 200}, {kEnemy02, 5801, -1},
+        {kEnemy02, 8813, -1},       {kEnemy02, 55011, -1},      {kEnemy03, 2201, 400},
+        {kEnemy03, 3302, 100},      {kEnemy03, 5101, 150},      {kEnemy03, 8501, 100},
+        {kEnemy03, 1801, -1},       {kEnemy03, 7301, -1},       {kEnemy04, 8301, -1},
+        {kEnemy06, 2601, -1},       {kEnemy08, 3101, -1},
+    };
+    for (int level : {11, 14}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.patternId << " at " << level);
+            eng::RefPtr<Enemy> e = make(c.kind, c.patternId, level);
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(finishAge(*e, 600), c.age);
+        }
+    }
+}
+
+// The spiral turns 12 degrees a bullet: red one way for an even second
+// parameter, blue the other for an odd one.
+TEST_F(UnusedKindsTest, Enemy02SpiralTurnsByParity) {
+    for (int sp2 : {4, 7}) {
+        eng::RefPtr<Enemy> e = make(kEnemy02, 5701, 14);
+        ASSERT_NE(e, nullptr);
+        e->scriptParam2 = sp2;
+        const auto shots = run(*e, 91);
+        ASSERT_EQ(shots.size(), 1u);
+        const auto& b = shots[0].second;
+        ASSERT_EQ(b.size(), 30u);
+        for (size_t i = 1; i < b.size(); ++i) {
+            EXPECT_EQ(b[i].bulletType, sp2 % 2 ? kEnemyBulletSmallBallBlue : kEnemyBulletSmallBallRed);
+            EXPECT_FLOAT_EQ(b[i].moveAngle - b[i - 1].moveAngle, sp2 % 2 ? -12.0f : 12.0f);
+            EXPECT_EQ(b[i].funcParam1, 4 * static_cast<int>(i));
+        }
+    }
+}
+
+// Kind 2's proximity burst fires once, the first time the ship is close on a
+// multiple of 8, and never again.
+TEST_F(UnusedKindsTest, Enemy03ProximityBurstFiresOnce) {
+    const eng::Vec2 ship = game->getMyShipPos();
+    eng::RefPtr<Enemy> e = make(kEnemy03, 8101, 13);
+    ASSERT_NE(e, nullptr);
+    e->setPosition(ship + eng::Vec2(20, 20));
+    const auto shots = run(*e, 100);
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0].first, 0);
+    EXPECT_EQ(shots[0].second.size(), 8u);
+
+    eng::RefPtr<Enemy> far = make(kEnemy03, 8101, 13);
+    far->setPosition(ship + eng::Vec2(30, 30));  // 42 units off
+    EXPECT_TRUE(run(*far, 100).empty());
+}
+
+// Kind 2's movers without segments: one spirals in to a 210-unit circle about
+// (160, 260); one leaves the screen, noting where, and is finished.
+TEST_F(UnusedKindsTest, Enemy03SteersWithoutSegments) {
+    eng::RefPtr<Enemy> ring = make(kEnemy03, 7301, 11);
+    ASSERT_NE(ring, nullptr);
+    const auto shots = run(*ring, 400);
+    EXPECT_TRUE(ring->moveCommandList.empty());
+    EXPECT_NEAR((ring->getPosition() - eng::Vec2(160, 260)).length(), 210.0f, 0.01f);
+    ASSERT_FALSE(shots.empty());  // while it passes near the ship
+    for (const auto& [age, b] : shots) {
+        EXPECT_EQ(age % 20, 0);
+        EXPECT_EQ(b.size(), 8u);
+    }
+
+    eng::RefPtr<Enemy> leaver = make(kEnemy03, 7199, 11);
+    ASSERT_NE(leaver, nullptr);
+    EXPECT_EQ(finishAge(*leaver, 50), -1);
+    leaver->setPosition(330, 200);
+    EXPECT_EQ(finishAge(*leaver, 100), 50);
+    EXPECT_FLOAT_EQ(leaver->bulletVariable[12].f, 330.0f);
+    EXPECT_FLOAT_EQ(leaver->bulletVariable[13].f, 200.0f);
+}
+
+// On the running play scene the records become real shots: the round
+// shooter's star ring once it is in place, the corner turret's rice lasers.
+TEST_F(UnusedKindsTest, RecordsBecomeShotsOnThePlayScene) {
+    Enemy* shooter = addEnemy(kEnemy04, 8109, 160, 300);
+    Enemy* turret = addEnemy(kEnemy06, 6801, 160, 300);
+    ASSERT_NE(shooter, nullptr);
+    ASSERT_NE(turret, nullptr);
+    shooter->selectLevelNum = turret->selectLevelNum = 11;
+    const int stars = bulletPlacement(kEnemyBulletMidStarRed).tag;
+    for (int i = 0; i < 235; ++i) runner->step();
+    EXPECT_EQ(countTagged(stars), 0);
+    EXPECT_GT(countTagged(laserPlacement(kEnemyLaserRiceBlue).shot.tag), 0);
+    for (int i = 0; i < 10; ++i) runner->step();
+    EXPECT_EQ(countTagged(stars), 20);
 }
 
 }  // namespace
