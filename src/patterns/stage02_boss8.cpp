@@ -1,7 +1,7 @@
-// Stage 2, last boss, phases 11 to 17: kunai rain, talisman squares closing
+// Stage 2, last boss, phases 11 to 18: kunai rain, talisman squares closing
 // on the ship, counter-turning fans, rice sweeping in from every edge, a
-// swinging spiral, rings of standing beams while the ship fades out, and
-// paired streams that join as she weakens.
+// swinging spiral, rings of standing beams while the ship fades out, paired
+// streams that join as she weakens, and the talisman windows of her final card.
 #include "patterns/stage02_kit.h"
 #include "play/game_layer.h"
 #include "play/sound_effect.h"
@@ -210,9 +210,174 @@ void phase17(PatternCall& c) {
     }
 }
 
+
+// Phase 18, the final card: five cycles of 720 frames, each with two windows
+// of firings on the even frames. A firing sets two or three emitters on a
+// ring around the fixed centre (160, 260); each leaves two talismans drifting
+// outward and, when the window's cadence lets it, one that flies to a point
+// on an inner figure, halts, turns and sets off again (behaviour 29).
+
+// The first flight of the aimed talismans and their second start; everything
+// else of a record is the same on every level.
+struct Flight { float speed, accel2, limit2; };
+
+BulletRecord talisman(int kind, const Flight& t) {
+    BulletRecord r = singleShot(kind, 0.5f);
+    r.bombNoVanishFlg = true;
+    r.moveAngle = 90;
+    r.outCheckDelay = 200;
+    r.funcParam1 = 90;
+    r.angleRange2 = t.speed;
+    r.accel2 = t.accel2;
+    r.speedLimit2 = t.limit2;
+    return r;
+}
+
+// A turn per firing: a fixed step, or a multiple of one of the level's turns.
+enum Turn { kFixed = -1, kOmega, kQ, kM, kM2 };
+struct Rate { double step; int turn = kFixed; };
+struct Cadence { int mod, below; };  // mod 0: the level has no such window
+
+struct CardLevel {
+    double turns[4];  // emitter turn, target turn, and the two heading turns
+    float rho;        // radius of the swirl point of windows 7 and 8
+    Cadence cadences[6];  // windows 1, 2, 3-4, 5-6, 7-8, 10
+    bool secondPass;      // window 9 fires its aimed talismans twice
+    Flight flights[3];    // windows 1-8, window 9, window 10
+};
+
+constexpr Flight kEasy{1, 0.02f, 1.5f}, kNormal{1, 0.02f, 2}, kNormalLast{1, 0.04f, 1}, kHard{1.5f, 0.02f, 2.5f},
+    kHardFifth{1.5f, 0.02f, 2.8f}, kLunatic{1.5f, 0.02f, 3}, kLast{1.5f, 0.04f, 1};
+constexpr CardLevel kCardLevels[4] = {
+    {{2.5, 2.25, 2, 2.75}, 52, {{12, 2}, {12, 2}, {12, 2}, {12, 2}, {12, 6}, {0, 0}}, false, {kEasy, kEasy, {}}},
+    {{2.5, 2.25, 2, 2.75}, 28, {{8, 2}, {8, 2}, {8, 2}, {8, 2}, {8, 4}, {18, 2}}, false, {kNormal, kNormal, kNormalLast}},
+    {{3.5, 2.75, 3, 3.75}, 21, {{8, 2}, {8, 2}, {8, 3}, {8, 3}, {8, 6}, {12, 4}}, true, {kHard, kHardFifth, kLast}},
+    {{3.5, 2.75, 3, 3.75}, 14, {{8, 3}, {8, 2}, {8, 4}, {8, 3}, {8, 7}, {12, 6}}, true, {kLunatic, kLunatic, kLast}},
+};
+
+// Where an aimed talisman heads after its halt: a turning line, square to the
+// centre (offset -90 or +90 from the way to it, through a point rho out), or
+// at the centre itself.
+enum Heading { kLine, kSwirl, kToCentre };
+
+// A window. Emitter k of n stands at theta0 + k 360 / n + thetaTurn c on the
+// ring of the given radius; its aimed talisman flies to the point at angle
+// phi0 + k 360 / n + phiTurn c on the circle of radius
+// r2 + r2Slope c + r2Swing sin(r2Phase + r2Freq c). c is the window's counter.
+struct Window {
+    int first, last, word, emitters, kinds[3];
+    bool plain;  // the last window leaves no drifting talismans
+    float radius;
+    double theta0; Rate thetaTurn;
+    double phi0; Rate phiTurn;
+    float r2; double r2Slope; float r2Swing, r2Phase, r2Freq;
+    Heading heading; double heading0; Rate headingTurn;  // a swirl's heading0 is its offset
+    int base, cadence, flight;  // cadence -1: every firing
+};
+
+constexpr int kR = kEnemyBulletTalismanRed, kB = kEnemyBulletTalismanBlue, kP = kEnemyBulletTalismanPurple;
+constexpr Rate kPlusOmega{1, kOmega}, kMinusOmega{-1, kOmega};
+constexpr Window kWindows[10] = {
+    {0, 219, 0, 2, {kB, kP}, true, 220, 45, kPlusOmega, 45, {2.75}, 110, 0, 70, 90, 3, kLine, 225, {2.75}, 360, 0, 0},
+    {0, 249, 1, 2, {kR, kR}, true, 220, 0, kMinusOmega, 40, {-2.75}, 120, 0, 70, 0, 3, kLine, 180, {-3.75}, 340, 1, 0},
+    {720, 939, 0, 2, {kB, kP}, true, 220, 135, kMinusOmega, 180, {-1, kQ}, 90, 0, 70, 90, -3, kLine, 315, {-1, kM}, 340,
+     2, 0},
+    {720, 969, 1, 2, {kR, kR}, true, 220, 90, kPlusOmega, 170, {1, kQ}, 100, 0, 70, 90, 3, kLine, 270, {1, kM2}, 340, 2,
+     0},
+    {1440, 1689, 0, 3, {kR, kB, kP}, true, 200, 180, kPlusOmega, 180, {3}, 100, 0, 70, 90, 3, kLine, 360, {4}, 300, 3, 0},
+    {1440, 1689, 1, 3, {kR, kB, kP}, true, 200, 0, kMinusOmega, 0, {-3}, 100, 0, 70, 0, -3, kLine, 180, {-4}, 300, 3, 0},
+    {2160, 2409, 0, 3, {kR, kB, kP}, true, 220, 90, kMinusOmega, 90, {-3}, 165, -1, 0, 0, 0, kSwirl, -90, {0}, 300, 4, 0},
+    {2160, 2409, 1, 3, {kR, kB, kP}, true, 220, 45, kPlusOmega, 45, {3}, 165, -1, 0, 0, 0, kSwirl, 90, {0}, 300, 4, 0},
+    {2880, 3279, 0, 2, {kB, kP}, true, 240, 225, {3.5}, 225, {3}, 140, 0, 70, 90, 1.75f, kLine, 45, {3.75}, 540, -1, 1},
+    {2880, 3129, 1, 2, {kR, kR}, false, 240, 45, {3.5}, 45, {3}, 160, -0.8, 0, 0, 0, kToCentre, 0, {0}, 450, 5, 2},
+};
+constexpr int kNinthWindow = 8;
+constexpr float kSecondPassFreq = 2;  // Hard and Lunatic: window 9's figure, second pass
+
+double rate(const Rate& r, const CardLevel& lv) { return r.turn == kFixed ? r.step : r.step * lv.turns[r.turn]; }
+
+// The point r out from the card's centre along angle a.
+eng::Vec2 ring(float r, float a) { return {160 + r * MyMathUtil::cos(a), 260 + r * MyMathUtil::sin(a)}; }
+constexpr eng::Vec2 kCentre{160, 260};
+
+float angleFromTo(const PatternCall& c, eng::Vec2 p, eng::Vec2 q) {
+    return c.game ? c.game->getAngleToPoint(p.x, p.y, q.x, q.y) : shotAngleTo(p.x, p.y, q.x, q.y);
+}
+
+void fireWindow(PatternCall& c, const CardLevel& lv, const Window& w, int index) {
+    const Cadence cadence = w.cadence < 0 ? Cadence{1, 1} : lv.cadences[w.cadence];
+    if (cadence.mod == 0 || c.f < w.first || c.f > w.last) return;
+    const Flight& t = lv.flights[w.flight];
+    const int n = c.word(w.word);
+    const double spacing = 360.0 / w.emitters;
+    const double emitterTurn = rate(w.thetaTurn, lv) * n;
+    eng::Vec2 from[3];
+    for (int k = 0; k < w.emitters; ++k) {
+        const int theta = static_cast<int>(w.theta0 + spacing * k + emitterTurn);
+        from[k] = ring(w.radius, fl(theta));
+        for (int j = 0; j < (w.plain ? 2 : 0); ++j) {
+            BulletRecord r = talisman(w.kinds[k], t);
+            r.x = from[k].x;
+            r.y = from[k].y;
+            r.moveAngle = fl(theta + MyMathUtil::random(-6, 6));
+            c.fire(r);
+        }
+        // The ninth window's halting talismans leave from the emitter's exact
+        // angle, up to half a degree along from the drifting ones.
+        if (index == kNinthWindow) from[k] = ring(w.radius, static_cast<float>(w.theta0 + spacing * k + emitterTurn));
+    }
+    if (n % cadence.mod < cadence.below) {
+        const int passes = index == kNinthWindow && lv.secondPass ? 2 : 1;
+        for (int pass = 0; pass < passes; ++pass) {
+            // The second pass swings its figure a little faster and is silent.
+            const float freq = pass == 0 ? w.r2Freq : kSecondPassFreq;
+            const float swing = w.r2Swing * MyMathUtil::sin(w.r2Phase + freq * fl(n));
+            const float r2 = static_cast<float>(w.r2 + w.r2Slope * n) + swing;
+            for (int k = 0; k < w.emitters; ++k) {
+                const int phi = static_cast<int>(w.phi0 + spacing * k + rate(w.phiTurn, lv) * n);
+                const eng::Vec2 to = ring(r2, fl(phi));
+                if (pass == 0) c.sound(kSeJingle);
+                BulletRecord r = talisman(w.kinds[k], t);
+                r.x = from[k].x;
+                r.y = from[k].y;
+                r.moveAngle = angleFromTo(c, from[k], to);
+                if (w.heading == kLine) {
+                    r.moveAngle2 = static_cast<float>(w.heading0 + spacing * k + rate(w.headingTurn, lv) * n);
+                } else if (w.heading == kSwirl) {
+                    const eng::Vec2 side = ring(lv.rho, angleFromTo(c, to, kCentre) + static_cast<float>(w.heading0));
+                    r.moveAngle2 = angleFromTo(c, to, side);
+                } else {
+                    r.moveAngle2 = angleFromTo(c, to, kCentre);
+                }
+                // The halt is cut so that every talisman of the window starts
+                // again on the same frame; one whose flight is too long for
+                // that waits a single frame.
+                const int flight = static_cast<int>(static_cast<double>((to - from[k]).length()) / t.speed);
+                const int halt = w.base - flight - 2 * n;
+                r.funcNo = 29;
+                r.funcParam1 = static_cast<int16_t>(flight);
+                r.funcParam2 = static_cast<int16_t>(halt >= 0 ? halt : 1);
+                c.fire(r);
+            }
+        }
+    }
+    c.word(w.word) = n + 1;
+}
+
+void phase18(PatternCall& c) {
+    const CardLevel* lv = levelRow(kCardLevels, c.level());
+    if (!lv) return;
+    if (c.f == 720 || c.f == 1440 || c.f == 2160 || c.f == 2880) {
+        c.word(0) = 0;
+        c.word(1) = 0;
+    }
+    if (c.f % 2 != 0) return;
+    for (int i = 0; i < 10; ++i) fireWindow(c, *lv, kWindows[i], i);
+}
+
 }  // namespace
 
 void stage02Boss8(PatternCall& c) {
-    static constexpr PhaseBody kPhases[] = {phase11, phase12, phase13, phase14, phase15, phase16, phase17};
+    static constexpr PhaseBody kPhases[] = {phase11, phase12, phase13, phase14, phase15, phase16, phase17, phase18};
     runPhase(c, kPhases);
 }
