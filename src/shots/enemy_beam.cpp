@@ -2,6 +2,7 @@
 
 #include "app/my_math_util.h"
 #include "engine/director/director.h"
+#include "shots/shot_common.h"
 #include "shots/shot_fade.h"
 #include "shots/shot_family.h"
 #include "shots/shot_frames.h"
@@ -122,18 +123,11 @@ void EnemyBeam::update(float) {
         fadeFrame();
         return;
     }
-    if (waitFrames >= 1) {
-        --waitFrames;
-        return;
-    }
+    if (shotWaiting(waitFrames)) return;
     const eng::Vec2 framePos = getPosition();
     // An off-screen delay of 9999 keeps the beam whatever its position.
-    if (outCheckDelay != 9999 && shotOutCheckDue(outCheckDelay) &&
-        shotOutside(framePos, getContentSize(), winSize, 2)) {
-        removeFromParent(true);
-        return;
-    }
-    if (lifeFrames > 0 && --lifeFrames == 0) {
+    if (outCheckDelay != 9999 && shotRemovedOffField(*this, outCheckDelay, winSize, 2)) return;
+    if (shotLifeRunsOut(lifeFrames)) {
         removeFromParent(true);
         return;
     }

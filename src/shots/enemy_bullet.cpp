@@ -5,6 +5,7 @@
 #include "app/my_math_util.h"
 #include "engine/director/director.h"
 #include "shots/bullet_behaviours.h"
+#include "shots/shot_common.h"
 #include "shots/shot_frames.h"
 #include "shots/shot_math.h"
 #include "shots/shot_motion.h"
@@ -111,11 +112,8 @@ void EnemyBullet::update(float) {
     }
     framePos = getPosition();
 
-    if (shotOutCheckDue(outCheckDelay) && outsideField(framePos)) {
-        removeFromParent(true);
-        return;
-    }
-    if (lifeFrames > 0 && --lifeFrames == 0) finished = true;
+    if (shotRemovedOffField(*this, outCheckDelay, winSize, 2)) return;
+    if (shotLifeRunsOut(lifeFrames)) finished = true;
 
     appearStep();
 
@@ -187,8 +185,6 @@ void EnemyBullet::finishedStep() {
     }
     if (vanishStep != 8) ++frameCount;
 }
-
-bool EnemyBullet::outsideField(eng::Vec2 p) const { return shotOutside(p, getContentSize(), winSize, 2); }
 
 void EnemyBullet::appearStep() {
     if (blend == 0 || blend == 1) {

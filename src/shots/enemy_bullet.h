@@ -85,7 +85,6 @@ private:
     friend struct BulletRulesMore;
 
     void finishedStep();
-    bool outsideField(eng::Vec2 p) const;
     void appearStep();
     void hitAdjust27();
     void phaseChange(ShotScene& scene);

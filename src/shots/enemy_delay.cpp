@@ -4,6 +4,7 @@
 
 #include "app/my_math_util.h"
 #include "engine/director/director.h"
+#include "shots/shot_common.h"
 #include "shots/shot_fade.h"
 #include "shots/shot_frames.h"
 #include "shots/shot_math.h"
@@ -86,14 +87,8 @@ void EnemyDelay::update(float) {
         shotFadeFrame(*this, frameCount, vanishStep, vanishStart);
         return;
     }
-    if (waitFrames >= 1) {
-        --waitFrames;
-        return;
-    }
-    if (shotOutCheckDue(outCheckDelay) && shotOutside(getPosition(), getContentSize(), winSize, 2)) {
-        removeFromParent(true);
-        return;
-    }
+    if (shotWaiting(waitFrames)) return;
+    if (shotRemovedOffField(*this, outCheckDelay, winSize, 2)) return;
     // Life n keeps the marker for n frames and removes it on the next.
     if (lifeFrames == 0) {
         removeFromParent(true);

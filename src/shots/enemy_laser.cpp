@@ -2,6 +2,7 @@
 
 #include "app/my_math_util.h"
 #include "engine/director/director.h"
+#include "shots/shot_common.h"
 #include "shots/shot_fade.h"
 #include "shots/shot_family.h"
 #include "shots/shot_frames.h"
@@ -126,18 +127,12 @@ void EnemyLaser::update(float) {
         fadeFrame();
         return;
     }
-    if (shotOutCheckDue(outCheckDelay) && shotOutside(getPosition(), getContentSize(), winSize, 10)) {
+    if (shotRemovedOffField(*this, outCheckDelay, winSize, 10)) return;
+    if (shotLifeRunsOut(lifeFrames)) {
         removeFromParent(true);
         return;
     }
-    if (lifeFrames > 0 && --lifeFrames == 0) {
-        removeFromParent(true);
-        return;
-    }
-    if (waitFrames >= 1) {
-        --waitFrames;
-        return;
-    }
+    if (shotWaiting(waitFrames)) return;
     if (phaseDelay == 0 && phaseFrames >= 1) {
         // Frozen through the countdown, the frame of the change included.
         if (--phaseFrames == 0) phaseChange(scene);

@@ -2,6 +2,7 @@
 
 #include "app/my_math_util.h"
 #include "engine/director/director.h"
+#include "shots/shot_common.h"
 #include "shots/shot_frames.h"
 #include "shots/shot_motion.h"
 #include "shots/shot_scene.h"
@@ -83,15 +84,9 @@ void GameItem::update(float) {
         removeFromParent(true);
         return;
     }
-    if (shotOutCheckDue(outCheckDelay) && shotOutside(getPosition(), getContentSize(), winSize, 2)) {
-        removeFromParent(true);
-        return;
-    }
-    if (lifeFrames > 0 && --lifeFrames == 0) finished = true;
-    if (waitFrames >= 1) {
-        --waitFrames;
-        return;
-    }
+    if (shotRemovedOffField(*this, outCheckDelay, winSize, 2)) return;
+    if (shotLifeRunsOut(lifeFrames)) finished = true;
+    if (shotWaiting(waitFrames)) return;
     shotTurn(moveAngle, angleSpeed, baseAngle, angleRange);
     shotAccelerate(speed, accel, speedLimit);
     if (closeFlg) setItemClose();

@@ -56,3 +56,15 @@ inline bool shotOutCheckDue(int& outCheckDelay) {
     }
     return outCheckDelay == 0;
 }
+
+// The start-up wait: while frames remain, counts one down and the shot does
+// nothing else this frame (true).
+inline bool shotWaiting(int& waitFrames) {
+    if (waitFrames < 1) return false;
+    --waitFrames;
+    return true;
+}
+
+// Counts a positive life down; true on the frame it reaches 0. A life of 0 or
+// less never runs out.
+inline bool shotLifeRunsOut(int& lifeFrames) { return lifeFrames > 0 && --lifeFrames == 0; }
