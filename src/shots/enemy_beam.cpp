@@ -131,11 +131,7 @@ void EnemyBeam::update(float) {
         removeFromParent(true);
         return;
     }
-    if (phaseDelay == 0 && phaseFrames >= 1) {
-        if (--phaseFrames == 0) phaseChange(scene);
-        if (scene.getEBulettFlg()) phaseFrames = 0;
-        return;
-    }
+    if (ShotCommon::phaseHold(*this, scene)) return;
 
     shotTurnBySpeed(moveAngle, angleSpeed, baseAngle, angleRange);
     shotTurnBySpeed(aimAngle, aimAngleSpeed, baseAimAngle, aimAngleRange);
@@ -178,11 +174,7 @@ void EnemyBeam::phaseChange(ShotScene& scene) {
         widthFull = widthFull2;
     }
     if (beamLength2 != -1) beamLength = beamLength2;
-    if (speed2 != -1) {
-        speed = speed2;
-        accel = accel2;
-        speedLimit = speedLimit2;
-    }
+    ShotCommon::takeSecondSpeed(*this);
     velocity = shotVelocity(speed, moveAngle);
 }
 
@@ -275,11 +267,7 @@ void EnemyBeam::beamFunc0(eng::Vec2 p) {
 void EnemyBeam::beamFunc2() { aimAngle = moveAngle2 + angleSpeed2 * sinDeg(speed2 + angleRange2 * tf(frameCount)); }
 
 // Orbit round (p1, p2) at radius p3, pointing out at the orbit angle + speed2.
-void EnemyBeam::beamFunc3() {
-    float c = shotOrbitAngle(moveAngle2, angleSpeed2, angleRange2, frameCount);
-    setPosition(shotOrbitPoint(tf(funcParam1), tf(funcParam2), tf(funcParam3), c, 0, 0, frameCount));
-    aimAngle = c + speed2;
-}
+void EnemyBeam::beamFunc3() { aimAngle = ShotCommon::orbit(*this, 0, 0) + speed2; }
 
 // Sways sideways while its aim swings.
 void EnemyBeam::beamFunc4() {
@@ -340,20 +328,10 @@ void EnemyBeam::beamFunc10() {
 }
 
 // Rides on the enemy with pattern id p1, offset by (speed2, accel2).
-void EnemyBeam::beamFunc11() {
-    setPosition(ShotScene::current().getEnemyPos(funcParam1) + eng::Vec2(speed2, accel2));
-}
+void EnemyBeam::beamFunc11() { ShotCommon::rideOnEnemy(*this); }
 
 // Takes its second motion at frame p1.
-void EnemyBeam::beamFunc12() {
-    if (frameCount != funcParam1) return;
-    moveAngle = moveAngle2;
-    angleSpeed = angleSpeed2;
-    angleRange = angleRange2;
-    speed = speed2;
-    accel = accel2;
-    speedLimit = speedLimit2;
-}
+void EnemyBeam::beamFunc12() { ShotCommon::secondMotionAt(*this); }
 
 // Swings its aim while it sways sideways.
 void EnemyBeam::beamFunc13() {
@@ -362,8 +340,4 @@ void EnemyBeam::beamFunc13() {
 }
 
 // Orbit round a centre drifting at speed2 toward accel2 degrees.
-void EnemyBeam::beamFunc14() {
-    float c = shotOrbitAngle(moveAngle2, angleSpeed2, angleRange2, frameCount);
-    setPosition(shotOrbitPoint(tf(funcParam1), tf(funcParam2), tf(funcParam3), c, speed2, accel2, frameCount));
-    aimAngle = c + speedLimit2;
-}
+void EnemyBeam::beamFunc14() { aimAngle = ShotCommon::orbit(*this, speed2, accel2) + speedLimit2; }

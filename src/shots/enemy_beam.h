@@ -8,6 +8,7 @@
 #include "shots/stretched_shot.h"
 
 class ShotScene;
+struct ShotCommon;
 
 enum kEnemyBeam : int {
     kEnemyBeamPlain = 0,
@@ -74,6 +75,8 @@ public:
     int getFuncParam(int i) const { return i == 1 ? funcParam1 : i == 2 ? funcParam2 : funcParam3; }
 
 private:
+    friend struct ShotCommon;
+
     void phaseChange(ShotScene& scene);
     bool behaviourPlacesOrigin() const;
     void behaviourFirstPart();

@@ -230,11 +230,7 @@ void EnemyBullet::phaseChange(ShotScene& scene) {
         }
     }
     takeSecondTurn();
-    if (speed2 != -1) {
-        speed = speed2;
-        accel = accel2;
-        speedLimit = speedLimit2;
-    }
+    ShotCommon::takeSecondSpeed(*this);
     setVelocityFromAngle(moveAngle);
 }
 

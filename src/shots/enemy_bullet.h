@@ -11,6 +11,7 @@ class ShotScene;
 struct BulletBehaviours;
 struct BulletRules;
 struct BulletRulesMore;
+struct ShotCommon;
 
 class EnemyBullet : public eng::Sprite {
 public:
@@ -83,6 +84,7 @@ private:
     friend struct BulletBehaviours;
     friend struct BulletRules;
     friend struct BulletRulesMore;
+    friend struct ShotCommon;
 
     void finishedStep();
     void appearStep();

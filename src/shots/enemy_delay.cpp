@@ -125,11 +125,7 @@ void EnemyDelay::phaseChange() {
         angleSpeed = angleSpeed2;
         angleRange = angleRange2;
     }
-    if (speed2 != -1) {
-        speed = speed2;
-        accel = accel2;
-        speedLimit = speedLimit2;
-    }
+    ShotCommon::takeSecondSpeed(*this);
     velocity = shotVelocity(speed, moveAngle);
 }
 
@@ -157,28 +153,12 @@ void EnemyDelay::delayFunc5() {
     ++funcParam3;
 }
 
-void EnemyDelay::delayFunc3() {
-    float c = shotOrbitAngle(moveAngle2, angleSpeed2, angleRange2, frameCount);
-    setPosition(shotOrbitPoint(tf(funcParam1), tf(funcParam2), tf(funcParam3), c, 0, 0, frameCount));
-}
+void EnemyDelay::delayFunc3() { ShotCommon::orbit(*this, 0, 0); }
 
-void EnemyDelay::delayFunc11() {
-    setPosition(ShotScene::current().getEnemyPos(funcParam1) + eng::Vec2(speed2, accel2));
-}
+void EnemyDelay::delayFunc11() { ShotCommon::rideOnEnemy(*this); }
 
-void EnemyDelay::delayFunc12() {
-    if (frameCount != funcParam1) return;
-    moveAngle = moveAngle2;
-    angleSpeed = angleSpeed2;
-    angleRange = angleRange2;
-    speed = speed2;
-    accel = accel2;
-    speedLimit = speedLimit2;
-}
+void EnemyDelay::delayFunc12() { ShotCommon::secondMotionAt(*this); }
 
-void EnemyDelay::delayFunc14() {
-    float c = shotOrbitAngle(moveAngle2, angleSpeed2, angleRange2, frameCount);
-    setPosition(shotOrbitPoint(tf(funcParam1), tf(funcParam2), tf(funcParam3), c, speed2, accel2, frameCount));
-}
+void EnemyDelay::delayFunc14() { ShotCommon::orbit(*this, speed2, accel2); }
 
 void EnemyDelay::vanish() { shotFadeStep(*this, vanishStep); }

@@ -17,6 +17,8 @@ inline kEnemyDelay enemyDelayForColour(int colour) {
     return colour >= 1 && colour <= 9 ? static_cast<kEnemyDelay>(colour - 1) : kEnemyDelayWhite;
 }
 
+struct ShotCommon;
+
 class EnemyDelay : public eng::Sprite {
 public:
     static eng::RefPtr<EnemyDelay> spriteWithFile(
@@ -59,6 +61,8 @@ public:
     float getMoveAngle() const { return moveAngle; }
 
 private:
+    friend struct ShotCommon;
+
     void phaseChange();
     void scaleStep();
 

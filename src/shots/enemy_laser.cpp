@@ -133,12 +133,7 @@ void EnemyLaser::update(float) {
         return;
     }
     if (shotWaiting(waitFrames)) return;
-    if (phaseDelay == 0 && phaseFrames >= 1) {
-        // Frozen through the countdown, the frame of the change included.
-        if (--phaseFrames == 0) phaseChange(scene);
-        if (scene.getEBulettFlg()) phaseFrames = 0;
-        return;
-    }
+    if (ShotCommon::phaseHold(*this, scene)) return;
 
     switch (funcNo) {
         case 2: setRotation(shotRotationFor(static_cast<float>(funcParam1))); break;

@@ -9,6 +9,7 @@
 #include "shots/stretched_shot.h"
 
 class ShotScene;
+struct ShotCommon;
 
 enum kEnemyLaser : int {
     kEnemyLaserPlain = 0,
@@ -74,6 +75,8 @@ public:
     float getCurLengthScale() const { return curLengthScale; }
 
 private:
+    friend struct ShotCommon;
+
     bool setKindLook(int kind);
     void phaseChange(ShotScene& scene);
     void growthStep();
