@@ -72,15 +72,10 @@ EnemyBeam::EnemyBeam(kEnemyBeam beamType_, float x, float y, float moveAngle_, f
                      float beamLength2_, int lifeFrames_, int outCheckDelay_, int funcNo_, int funcParam1_,
                      int funcParam2_, int funcParam3_)
     : StretchedShot(false),
+      ShotMotion(moveAngle_, angleSpeed_, angleRange_, speed_, accel_, speedLimit_),
+      ShotScript(lifeFrames_, outCheckDelay_, funcNo_, funcParam1_, funcParam2_, funcParam3_),
       beamType(beamType_),
       winSize(eng::Director::shared().getWinSize()),
-      moveAngle(moveAngle_),
-      baseAngle(moveAngle_),
-      angleSpeed(angleSpeed_),
-      angleRange(angleRange_),
-      speed(speed_),
-      accel(accel_),
-      speedLimit(speedLimit_),
       aimAngle(aimAngle_),
       baseAimAngle(aimAngle_),
       aimAngleSpeed(aimAngleSpeed_),
@@ -105,13 +100,7 @@ EnemyBeam::EnemyBeam(kEnemyBeam beamType_, float x, float y, float moveAngle_, f
       width2(width2_),
       spareFloat2(spareFloat2_),
       widthFull2(widthFull2_),
-      beamLength2(beamLength2_),
-      lifeFrames(lifeFrames_),
-      outCheckDelay(outCheckDelay_),
-      funcNo(funcNo_),
-      funcParam1(funcParam1_),
-      funcParam2(funcParam2_),
-      funcParam3(funcParam3_) {
+      beamLength2(beamLength2_) {
     velocity = shotVelocity(speed, moveAngle);
     setPosition(x, y);
 }

@@ -64,17 +64,12 @@ EnemyBullet::EnemyBullet(kEnemyBullet bulletType_, float x, float y, bool bombNo
                          int waitFrames_, int phaseDelay_, int phaseFrames_, float moveAngle2_, float angleSpeed2_,
                          float angleRange2_, float speed2_, float accel2_, float speedLimit2_, int lifeFrames_,
                          int outCheckDelay_, int funcNo_, int funcParam1_, int funcParam2_, int funcParam3_)
-    : rotateAngle(moveAngle_),
+    : ShotMotion(moveAngle_, angleSpeed_, angleRange_, speed_, accel_, speedLimit_),
+      ShotScript(lifeFrames_, outCheckDelay_, funcNo_, funcParam1_, funcParam2_, funcParam3_),
+      rotateAngle(moveAngle_),
       bulletType(bulletType_),
       bombNoVanishFlg(bombNoVanishFlg_),
       winSize(eng::Director::shared().getWinSize()),
-      moveAngle(moveAngle_),
-      baseAngle(moveAngle_),
-      angleSpeed(angleSpeed_),
-      angleRange(angleRange_),
-      speed(speed_),
-      accel(accel_),
-      speedLimit(speedLimit_),
       waitFrames(waitFrames_),
       phaseDelay(phaseDelay_),
       phaseFrames(phaseFrames_),
@@ -84,13 +79,7 @@ EnemyBullet::EnemyBullet(kEnemyBullet bulletType_, float x, float y, bool bombNo
       angleRange2(angleRange2_),
       speed2(speed2_),
       accel2(accel2_),
-      speedLimit2(speedLimit2_),
-      lifeFrames(lifeFrames_),
-      outCheckDelay(outCheckDelay_),
-      funcNo(funcNo_),
-      funcParam1(funcParam1_),
-      funcParam2(funcParam2_),
-      funcParam3(funcParam3_) {
+      speedLimit2(speedLimit2_) {
     velocity = velocityFor(speed, moveAngle);
     // The fixed-rate homing keeps its heading as a whole number of degrees.
     if (funcNo == 13) funcParam2 = saturatingToInt(moveAngle);

@@ -46,15 +46,10 @@ EnemyDelay::EnemyDelay(int rotateMode_, float x, float y, float moveAngle_, floa
                        float moveAngle2_, float angleSpeed2_, float angleRange2_, float speed2_, float accel2_,
                        float speedLimit2_, int lifeFrames_, int outCheckDelay_, int funcNo_, int funcParam1_,
                        int funcParam2_, int funcParam3_)
-    : winSize(eng::Director::shared().getWinSize()),
+    : ShotMotion(moveAngle_, angleSpeed_, angleRange_, speed_, accel_, speedLimit_),
+      ShotScript(lifeFrames_, outCheckDelay_, funcNo_, funcParam1_, funcParam2_, funcParam3_),
+      winSize(eng::Director::shared().getWinSize()),
       rotateMode(rotateMode_),
-      moveAngle(moveAngle_),
-      baseAngle(moveAngle_),
-      angleSpeed(angleSpeed_),
-      angleRange(angleRange_),
-      speed(speed_),
-      accel(accel_),
-      speedLimit(speedLimit_),
       scaleDelay(scaleDelay_),
       scaleFrames(scaleFrames_),
       scaleStart(scaleStart_),
@@ -69,12 +64,6 @@ EnemyDelay::EnemyDelay(int rotateMode_, float x, float y, float moveAngle_, floa
       speed2(speed2_),
       accel2(accel2_),
       speedLimit2(speedLimit2_),
-      lifeFrames(lifeFrames_),
-      outCheckDelay(outCheckDelay_),
-      funcNo(funcNo_),
-      funcParam1(funcParam1_),
-      funcParam2(funcParam2_),
-      funcParam3(funcParam3_),
       spinRotation(moveAngle_) {
     velocity = shotVelocity(speed, moveAngle);
     setPosition(x, y);

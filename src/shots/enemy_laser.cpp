@@ -69,6 +69,7 @@ EnemyLaser::EnemyLaser(kEnemyLaser laserType_, float x, float y, float moveAngle
                        float lengthTarget2_, float speed2_, float accel2_, float speedLimit2_, int lifeFrames_,
                        int outCheckDelay_, int funcNo_, int funcParam1_, int funcParam2_, int funcParam3_)
     : StretchedShot(true),
+      ShotScript(lifeFrames_, outCheckDelay_, funcNo_, funcParam1_, funcParam2_, funcParam3_),
       laserType(laserType_),
       winSize(eng::Director::shared().getWinSize()),
       moveAngle(moveAngle_),
@@ -96,13 +97,7 @@ EnemyLaser::EnemyLaser(kEnemyLaser laserType_, float x, float y, float moveAngle
       lengthTarget2(lengthTarget2_),
       speed2(speed2_),
       accel2(accel2_),
-      speedLimit2(speedLimit2_),
-      lifeFrames(lifeFrames_),
-      outCheckDelay(outCheckDelay_),
-      funcNo(funcNo_),
-      funcParam1(funcParam1_),
-      funcParam2(funcParam2_),
-      funcParam3(funcParam3_) {
+      speedLimit2(speedLimit2_) {
     velocity = shotVelocity(speed, moveAngle);
     setPosition(x, y);
 }

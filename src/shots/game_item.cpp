@@ -54,23 +54,12 @@ GameItem::GameItem(kGameItem itemType_, float x, float y, float moveAngle_, floa
                    float speed_, float accel_, float speedLimit_, int waitFrames_, int phaseDelay_,
                    int lifeFrames_, int outCheckDelay_, int funcNo_, int funcParam1_, int funcParam2_,
                    int funcParam3_)
-    : itemType(itemType_),
+    : ShotMotion(moveAngle_, angleSpeed_, angleRange_, speed_, accel_, speedLimit_),
+      ShotScript(lifeFrames_, outCheckDelay_, funcNo_, funcParam1_, funcParam2_, funcParam3_),
+      itemType(itemType_),
       winSize(eng::Director::shared().getWinSize()),
-      moveAngle(moveAngle_),
-      baseAngle(moveAngle_),
-      angleSpeed(angleSpeed_),
-      angleRange(angleRange_),
-      speed(speed_),
-      accel(accel_),
-      speedLimit(speedLimit_),
       waitFrames(waitFrames_),
-      phaseDelay(phaseDelay_),
-      lifeFrames(lifeFrames_),
-      outCheckDelay(outCheckDelay_),
-      funcNo(funcNo_),
-      funcParam1(funcParam1_),
-      funcParam2(funcParam2_),
-      funcParam3(funcParam3_) {
+      phaseDelay(phaseDelay_) {
     velocity = shotVelocity(speed, moveAngle);
     setPosition(x, y);
 }

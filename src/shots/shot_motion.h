@@ -68,3 +68,25 @@ inline bool shotWaiting(int& waitFrames) {
 // Counts a positive life down; true on the frame it reaches 0. A life of 0 or
 // less never runs out.
 inline bool shotLifeRunsOut(int& lifeFrames) { return lifeFrames > 0 && --lifeFrames == 0; }
+
+// The turn and speed a pattern gives a shot or item: direction, turn rate and
+// limit (the limit measured from the first direction), speed, acceleration
+// and bound. Shot classes inherit it privately, so its fields read as their own.
+struct ShotMotion {
+    ShotMotion(float moveAngle_, float angleSpeed_, float angleRange_, float speed_, float accel_,
+               float speedLimit_)
+        : moveAngle(moveAngle_), baseAngle(moveAngle_), angleSpeed(angleSpeed_), angleRange(angleRange_),
+          speed(speed_), accel(accel_), speedLimit(speedLimit_) {}
+    float moveAngle, baseAngle, angleSpeed, angleRange;
+    float speed, accel, speedLimit;
+};
+
+// The tail of every shot's and item's parameters: its life (0 for none), the
+// off-screen delay, and the numbered behaviour with its three parameters.
+struct ShotScript {
+    ShotScript(int lifeFrames_, int outCheckDelay_, int funcNo_, int funcParam1_, int funcParam2_, int funcParam3_)
+        : lifeFrames(lifeFrames_), outCheckDelay(outCheckDelay_), funcNo(funcNo_), funcParam1(funcParam1_),
+          funcParam2(funcParam2_), funcParam3(funcParam3_) {}
+    int lifeFrames, outCheckDelay;
+    int funcNo, funcParam1, funcParam2, funcParam3;
+};
