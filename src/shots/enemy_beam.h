@@ -27,7 +27,7 @@ enum kEnemyBeam : int {
 // an invalid kind.
 int enemyBeamColour(int kind);
 
-class EnemyBeam : public StretchedShot, private ShotMotion, private ShotScript {
+class EnemyBeam : public StretchedShot, private ShotMotion, private ShotMotion2, private ShotScript {
 public:
     static eng::RefPtr<EnemyBeam> spriteWithFile(
         kEnemyBeam beamType, int blend, float x, float y, float moveAngle, float angleSpeed, float angleRange,
@@ -98,8 +98,7 @@ private:
     float widthFull, beamLength;
     eng::Vec2 velocity;
     int waitFrames, phaseDelay, phaseFrames;
-    float moveAngle2, angleSpeed2, angleRange2, speed2, accel2, speedLimit2, aimAngle2, aimAngleSpeed2,
-        aimAngleRange2;
+    float aimAngle2, aimAngleSpeed2, aimAngleRange2;
     float width2, spareFloat2, widthFull2, beamLength2;
     float baseHalfLength = 0, baseHalfWidth = 0;
     float halfLength = 0, halfWidth = 0;

@@ -65,6 +65,7 @@ EnemyBullet::EnemyBullet(kEnemyBullet bulletType_, float x, float y, bool bombNo
                          float angleRange2_, float speed2_, float accel2_, float speedLimit2_, int lifeFrames_,
                          int outCheckDelay_, int funcNo_, int funcParam1_, int funcParam2_, int funcParam3_)
     : ShotMotion(moveAngle_, angleSpeed_, angleRange_, speed_, accel_, speedLimit_),
+      ShotMotion2(moveAngle2_, angleSpeed2_, angleRange2_, speed2_, accel2_, speedLimit2_),
       ShotScript(lifeFrames_, outCheckDelay_, funcNo_, funcParam1_, funcParam2_, funcParam3_),
       rotateAngle(moveAngle_),
       bulletType(bulletType_),
@@ -73,13 +74,7 @@ EnemyBullet::EnemyBullet(kEnemyBullet bulletType_, float x, float y, bool bombNo
       waitFrames(waitFrames_),
       phaseDelay(phaseDelay_),
       phaseFrames(phaseFrames_),
-      moveAngle2(moveAngle2_),
-      baseAngle2(moveAngle2_),
-      angleSpeed2(angleSpeed2_),
-      angleRange2(angleRange2_),
-      speed2(speed2_),
-      accel2(accel2_),
-      speedLimit2(speedLimit2_) {
+      baseAngle2(moveAngle2_) {
     velocity = velocityFor(speed, moveAngle);
     // The fixed-rate homing keeps its heading as a whole number of degrees.
     if (funcNo == 13) funcParam2 = saturatingToInt(moveAngle);

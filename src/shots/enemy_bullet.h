@@ -14,7 +14,7 @@ struct BulletRules;
 struct BulletRulesMore;
 struct ShotCommon;
 
-class EnemyBullet : public eng::Sprite, private ShotMotion, private ShotScript {
+class EnemyBullet : public eng::Sprite, private ShotMotion, private ShotMotion2, private ShotScript {
 public:
     static eng::RefPtr<EnemyBullet> spriteWithFile(kEnemyBullet bulletType, int blend, float x, float y,
                                                    bool bombNoVanishFlg, float moveAngle, float angleSpeed,
@@ -115,9 +115,7 @@ private:
     int waitFrames = 0;
     int phaseDelay = 0;
     int phaseFrames = 0;
-    float moveAngle2 = 0;
     float baseAngle2 = 0;
-    float angleSpeed2 = 0, angleRange2 = 0, speed2 = 0, accel2 = 0, speedLimit2 = 0;
     float bulletScale = 1.0f;
     float baseHitDis = 0;
     float appearScaleFrom = 0, appearScale = 0, appearScaleTo = 0;

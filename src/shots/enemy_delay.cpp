@@ -47,6 +47,7 @@ EnemyDelay::EnemyDelay(int rotateMode_, float x, float y, float moveAngle_, floa
                        float speedLimit2_, int lifeFrames_, int outCheckDelay_, int funcNo_, int funcParam1_,
                        int funcParam2_, int funcParam3_)
     : ShotMotion(moveAngle_, angleSpeed_, angleRange_, speed_, accel_, speedLimit_),
+      ShotMotion2(moveAngle2_, angleSpeed2_, angleRange2_, speed2_, accel2_, speedLimit2_),
       ShotScript(lifeFrames_, outCheckDelay_, funcNo_, funcParam1_, funcParam2_, funcParam3_),
       winSize(eng::Director::shared().getWinSize()),
       rotateMode(rotateMode_),
@@ -58,12 +59,6 @@ EnemyDelay::EnemyDelay(int rotateMode_, float x, float y, float moveAngle_, floa
       waitFrames(waitFrames_),
       phaseDelay(phaseDelay_),
       phaseFrames(phaseFrames_),
-      moveAngle2(moveAngle2_),
-      angleSpeed2(angleSpeed2_),
-      angleRange2(angleRange2_),
-      speed2(speed2_),
-      accel2(accel2_),
-      speedLimit2(speedLimit2_),
       spinRotation(moveAngle_) {
     velocity = shotVelocity(speed, moveAngle);
     setPosition(x, y);

@@ -20,7 +20,7 @@ inline kEnemyDelay enemyDelayForColour(int colour) {
 
 struct ShotCommon;
 
-class EnemyDelay : public eng::Sprite, private ShotMotion, private ShotScript {
+class EnemyDelay : public eng::Sprite, private ShotMotion, private ShotMotion2, private ShotScript {
 public:
     static eng::RefPtr<EnemyDelay> spriteWithFile(
         kEnemyDelay delayType, int rotateMode, int blend, float x, float y, float moveAngle, float angleSpeed,
@@ -74,7 +74,6 @@ private:
     int scaleDelay, scaleFrames;
     float scaleStart, curScale, scaleEnd;
     int waitFrames, phaseDelay, phaseFrames;
-    float moveAngle2, angleSpeed2, angleRange2, speed2, accel2, speedLimit2;
     int frameCount = 0, vanishStep = 0, vanishStart = 0;
     float spinRotation;
 };

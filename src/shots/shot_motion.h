@@ -90,3 +90,14 @@ struct ShotScript {
     int lifeFrames, outCheckDelay;
     int funcNo, funcParam1, funcParam2, funcParam3;
 };
+
+// The second turn and speed, taken at a phase change or by a behaviour; -1
+// marks a value the pattern left out.
+struct ShotMotion2 {
+    ShotMotion2(float moveAngle2_, float angleSpeed2_, float angleRange2_, float speed2_, float accel2_,
+                float speedLimit2_)
+        : moveAngle2(moveAngle2_), angleSpeed2(angleSpeed2_), angleRange2(angleRange2_), speed2(speed2_),
+          accel2(accel2_), speedLimit2(speedLimit2_) {}
+    float moveAngle2, angleSpeed2, angleRange2;
+    float speed2, accel2, speedLimit2;
+};
