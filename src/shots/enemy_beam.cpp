@@ -2,6 +2,7 @@
 
 #include "app/my_math_util.h"
 #include "engine/director/director.h"
+#include "shots/shot_common.h"
 #include "shots/shot_fade.h"
 #include "shots/shot_family.h"
 #include "shots/shot_frames.h"
@@ -71,15 +72,11 @@ EnemyBeam::EnemyBeam(kEnemyBeam beamType_, float x, float y, float moveAngle_, f
                      float beamLength2_, int lifeFrames_, int outCheckDelay_, int funcNo_, int funcParam1_,
                      int funcParam2_, int funcParam3_)
     : StretchedShot(false),
+      ShotMotion(moveAngle_, angleSpeed_, angleRange_, speed_, accel_, speedLimit_),
+      ShotMotion2(moveAngle2_, angleSpeed2_, angleRange2_, speed2_, accel2_, speedLimit2_),
+      ShotScript(lifeFrames_, outCheckDelay_, funcNo_, funcParam1_, funcParam2_, funcParam3_),
       beamType(beamType_),
       winSize(eng::Director::shared().getWinSize()),
-      moveAngle(moveAngle_),
-      baseAngle(moveAngle_),
-      angleSpeed(angleSpeed_),
-      angleRange(angleRange_),
-      speed(speed_),
-      accel(accel_),
-      speedLimit(speedLimit_),
       aimAngle(aimAngle_),
       baseAimAngle(aimAngle_),
       aimAngleSpeed(aimAngleSpeed_),
@@ -92,25 +89,13 @@ EnemyBeam::EnemyBeam(kEnemyBeam beamType_, float x, float y, float moveAngle_, f
       waitFrames(waitFrames_),
       phaseDelay(phaseDelay_),
       phaseFrames(phaseFrames_),
-      moveAngle2(moveAngle2_),
-      angleSpeed2(angleSpeed2_),
-      angleRange2(angleRange2_),
-      speed2(speed2_),
-      accel2(accel2_),
-      speedLimit2(speedLimit2_),
       aimAngle2(aimAngle2_),
       aimAngleSpeed2(aimAngleSpeed2_),
       aimAngleRange2(aimAngleRange2_),
       width2(width2_),
       spareFloat2(spareFloat2_),
       widthFull2(widthFull2_),
-      beamLength2(beamLength2_),
-      lifeFrames(lifeFrames_),
-      outCheckDelay(outCheckDelay_),
-      funcNo(funcNo_),
-      funcParam1(funcParam1_),
-      funcParam2(funcParam2_),
-      funcParam3(funcParam3_) {
+      beamLength2(beamLength2_) {
     velocity = shotVelocity(speed, moveAngle);
     setPosition(x, y);
 }
@@ -122,26 +107,15 @@ void EnemyBeam::update(float) {
         fadeFrame();
         return;
     }
-    if (waitFrames >= 1) {
-        --waitFrames;
-        return;
-    }
+    if (shotWaiting(waitFrames)) return;
     const eng::Vec2 framePos = getPosition();
     // An off-screen delay of 9999 keeps the beam whatever its position.
-    if (outCheckDelay != 9999 && shotOutCheckDue(outCheckDelay) &&
-        shotOutside(framePos, getContentSize(), winSize, 2)) {
+    if (outCheckDelay != 9999 && shotRemovedOffField(*this, outCheckDelay, winSize, 2)) return;
+    if (shotLifeRunsOut(lifeFrames)) {
         removeFromParent(true);
         return;
     }
-    if (lifeFrames > 0 && --lifeFrames == 0) {
-        removeFromParent(true);
-        return;
-    }
-    if (phaseDelay == 0 && phaseFrames >= 1) {
-        if (--phaseFrames == 0) phaseChange(scene);
-        if (scene.getEBulettFlg()) phaseFrames = 0;
-        return;
-    }
+    if (ShotCommon::phaseHold(*this, scene)) return;
 
     shotTurnBySpeed(moveAngle, angleSpeed, baseAngle, angleRange);
     shotTurnBySpeed(aimAngle, aimAngleSpeed, baseAimAngle, aimAngleRange);
@@ -184,11 +158,7 @@ void EnemyBeam::phaseChange(ShotScene& scene) {
         widthFull = widthFull2;
     }
     if (beamLength2 != -1) beamLength = beamLength2;
-    if (speed2 != -1) {
-        speed = speed2;
-        accel = accel2;
-        speedLimit = speedLimit2;
-    }
+    ShotCommon::takeSecondSpeed(*this);
     velocity = shotVelocity(speed, moveAngle);
 }
 
@@ -281,11 +251,7 @@ void EnemyBeam::beamFunc0(eng::Vec2 p) {
 void EnemyBeam::beamFunc2() { aimAngle = moveAngle2 + angleSpeed2 * sinDeg(speed2 + angleRange2 * tf(frameCount)); }
 
 // Orbit round (p1, p2) at radius p3, pointing out at the orbit angle + speed2.
-void EnemyBeam::beamFunc3() {
-    float c = shotOrbitAngle(moveAngle2, angleSpeed2, angleRange2, frameCount);
-    setPosition(shotOrbitPoint(tf(funcParam1), tf(funcParam2), tf(funcParam3), c, 0, 0, frameCount));
-    aimAngle = c + speed2;
-}
+void EnemyBeam::beamFunc3() { aimAngle = ShotCommon::orbit(*this, 0, 0) + speed2; }
 
 // Sways sideways while its aim swings.
 void EnemyBeam::beamFunc4() {
@@ -346,20 +312,10 @@ void EnemyBeam::beamFunc10() {
 }
 
 // Rides on the enemy with pattern id p1, offset by (speed2, accel2).
-void EnemyBeam::beamFunc11() {
-    setPosition(ShotScene::current().getEnemyPos(funcParam1) + eng::Vec2(speed2, accel2));
-}
+void EnemyBeam::beamFunc11() { ShotCommon::rideOnEnemy(*this); }
 
 // Takes its second motion at frame p1.
-void EnemyBeam::beamFunc12() {
-    if (frameCount != funcParam1) return;
-    moveAngle = moveAngle2;
-    angleSpeed = angleSpeed2;
-    angleRange = angleRange2;
-    speed = speed2;
-    accel = accel2;
-    speedLimit = speedLimit2;
-}
+void EnemyBeam::beamFunc12() { ShotCommon::secondMotionAt(*this); }
 
 // Swings its aim while it sways sideways.
 void EnemyBeam::beamFunc13() {
@@ -368,8 +324,4 @@ void EnemyBeam::beamFunc13() {
 }
 
 // Orbit round a centre drifting at speed2 toward accel2 degrees.
-void EnemyBeam::beamFunc14() {
-    float c = shotOrbitAngle(moveAngle2, angleSpeed2, angleRange2, frameCount);
-    setPosition(shotOrbitPoint(tf(funcParam1), tf(funcParam2), tf(funcParam3), c, speed2, accel2, frameCount));
-    aimAngle = c + speedLimit2;
-}
+void EnemyBeam::beamFunc14() { aimAngle = ShotCommon::orbit(*this, speed2, accel2) + speedLimit2; }

@@ -5,9 +5,11 @@
 // its own, and numbered behaviours swing, orbit, follow, pulse or lie in wait.
 // Built only by EnemyBeam::spriteWithFile; the volley adds it under a beam tag.
 #include "engine/base/ref.h"
+#include "shots/shot_motion.h"
 #include "shots/stretched_shot.h"
 
 class ShotScene;
+struct ShotCommon;
 
 enum kEnemyBeam : int {
     kEnemyBeamPlain = 0,
@@ -25,7 +27,7 @@ enum kEnemyBeam : int {
 // an invalid kind.
 int enemyBeamColour(int kind);
 
-class EnemyBeam : public StretchedShot {
+class EnemyBeam : public StretchedShot, private ShotMotion, private ShotMotion2, private ShotScript {
 public:
     static eng::RefPtr<EnemyBeam> spriteWithFile(
         kEnemyBeam beamType, int blend, float x, float y, float moveAngle, float angleSpeed, float angleRange,
@@ -74,6 +76,8 @@ public:
     int getFuncParam(int i) const { return i == 1 ? funcParam1 : i == 2 ? funcParam2 : funcParam3; }
 
 private:
+    friend struct ShotCommon;
+
     void phaseChange(ShotScene& scene);
     bool behaviourPlacesOrigin() const;
     void behaviourFirstPart();
@@ -87,8 +91,6 @@ private:
 
     kEnemyBeam beamType;
     eng::Size winSize;
-    float moveAngle, baseAngle, angleSpeed, angleRange;
-    float speed, accel, speedLimit;
     float aimAngle, baseAimAngle, aimAngleSpeed, aimAngleRange;
     float thinWidthScale = 0.1f;
     int startDelay, growFrames, fullFrames;
@@ -96,11 +98,8 @@ private:
     float widthFull, beamLength;
     eng::Vec2 velocity;
     int waitFrames, phaseDelay, phaseFrames;
-    float moveAngle2, angleSpeed2, angleRange2, speed2, accel2, speedLimit2, aimAngle2, aimAngleSpeed2,
-        aimAngleRange2;
+    float aimAngle2, aimAngleSpeed2, aimAngleRange2;
     float width2, spareFloat2, widthFull2, beamLength2;
-    int lifeFrames, outCheckDelay;
-    int funcNo, funcParam1, funcParam2, funcParam3;
     float baseHalfLength = 0, baseHalfWidth = 0;
     float halfLength = 0, halfWidth = 0;
 };

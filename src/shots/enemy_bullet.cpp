@@ -5,6 +5,7 @@
 #include "app/my_math_util.h"
 #include "engine/director/director.h"
 #include "shots/bullet_behaviours.h"
+#include "shots/shot_common.h"
 #include "shots/shot_frames.h"
 #include "shots/shot_math.h"
 #include "shots/shot_motion.h"
@@ -63,33 +64,17 @@ EnemyBullet::EnemyBullet(kEnemyBullet bulletType_, float x, float y, bool bombNo
                          int waitFrames_, int phaseDelay_, int phaseFrames_, float moveAngle2_, float angleSpeed2_,
                          float angleRange2_, float speed2_, float accel2_, float speedLimit2_, int lifeFrames_,
                          int outCheckDelay_, int funcNo_, int funcParam1_, int funcParam2_, int funcParam3_)
-    : rotateAngle(moveAngle_),
+    : ShotMotion(moveAngle_, angleSpeed_, angleRange_, speed_, accel_, speedLimit_),
+      ShotMotion2(moveAngle2_, angleSpeed2_, angleRange2_, speed2_, accel2_, speedLimit2_),
+      ShotScript(lifeFrames_, outCheckDelay_, funcNo_, funcParam1_, funcParam2_, funcParam3_),
+      rotateAngle(moveAngle_),
       bulletType(bulletType_),
       bombNoVanishFlg(bombNoVanishFlg_),
       winSize(eng::Director::shared().getWinSize()),
-      moveAngle(moveAngle_),
-      baseAngle(moveAngle_),
-      angleSpeed(angleSpeed_),
-      angleRange(angleRange_),
-      speed(speed_),
-      accel(accel_),
-      speedLimit(speedLimit_),
       waitFrames(waitFrames_),
       phaseDelay(phaseDelay_),
       phaseFrames(phaseFrames_),
-      moveAngle2(moveAngle2_),
-      baseAngle2(moveAngle2_),
-      angleSpeed2(angleSpeed2_),
-      angleRange2(angleRange2_),
-      speed2(speed2_),
-      accel2(accel2_),
-      speedLimit2(speedLimit2_),
-      lifeFrames(lifeFrames_),
-      outCheckDelay(outCheckDelay_),
-      funcNo(funcNo_),
-      funcParam1(funcParam1_),
-      funcParam2(funcParam2_),
-      funcParam3(funcParam3_) {
+      baseAngle2(moveAngle2_) {
     velocity = velocityFor(speed, moveAngle);
     // The fixed-rate homing keeps its heading as a whole number of degrees.
     if (funcNo == 13) funcParam2 = saturatingToInt(moveAngle);
@@ -111,11 +96,8 @@ void EnemyBullet::update(float) {
     }
     framePos = getPosition();
 
-    if (shotOutCheckDue(outCheckDelay) && outsideField(framePos)) {
-        removeFromParent(true);
-        return;
-    }
-    if (lifeFrames > 0 && --lifeFrames == 0) finished = true;
+    if (shotRemovedOffField(*this, outCheckDelay, winSize, 2)) return;
+    if (shotLifeRunsOut(lifeFrames)) finished = true;
 
     appearStep();
 
@@ -188,8 +170,6 @@ void EnemyBullet::finishedStep() {
     if (vanishStep != 8) ++frameCount;
 }
 
-bool EnemyBullet::outsideField(eng::Vec2 p) const { return shotOutside(p, getContentSize(), winSize, 2); }
-
 void EnemyBullet::appearStep() {
     if (blend == 0 || blend == 1) {
         if (appearCount <= 9) {
@@ -234,11 +214,7 @@ void EnemyBullet::phaseChange(ShotScene& scene) {
         }
     }
     takeSecondTurn();
-    if (speed2 != -1) {
-        speed = speed2;
-        accel = accel2;
-        speedLimit = speedLimit2;
-    }
+    ShotCommon::takeSecondSpeed(*this);
     setVelocityFromAngle(moveAngle);
 }
 

@@ -6,13 +6,15 @@
 #include "engine/base/ref.h"
 #include "engine/scene/sprite.h"
 #include "shots/enemy_bullet_kind.h"
+#include "shots/shot_motion.h"
 
 class ShotScene;
 struct BulletBehaviours;
 struct BulletRules;
 struct BulletRulesMore;
+struct ShotCommon;
 
-class EnemyBullet : public eng::Sprite {
+class EnemyBullet : public eng::Sprite, private ShotMotion, private ShotMotion2, private ShotScript {
 public:
     static eng::RefPtr<EnemyBullet> spriteWithFile(kEnemyBullet bulletType, int blend, float x, float y,
                                                    bool bombNoVanishFlg, float moveAngle, float angleSpeed,
@@ -83,9 +85,9 @@ private:
     friend struct BulletBehaviours;
     friend struct BulletRules;
     friend struct BulletRulesMore;
+    friend struct ShotCommon;
 
     void finishedStep();
-    bool outsideField(eng::Vec2 p) const;
     void appearStep();
     void hitAdjust27();
     void phaseChange(ShotScene& scene);
@@ -109,24 +111,11 @@ private:
     float hitDis = 0;
     bool bombNoVanishFlg = false;
     eng::Size winSize;
-    float moveAngle = 0;
-    float baseAngle = 0;
-    float angleSpeed = 0;
-    float angleRange = 0;
-    float speed = 0;
-    float accel = 0;
-    float speedLimit = 0;
     eng::Vec2 velocity;
     int waitFrames = 0;
     int phaseDelay = 0;
     int phaseFrames = 0;
-    float moveAngle2 = 0;
     float baseAngle2 = 0;
-    float angleSpeed2 = 0, angleRange2 = 0, speed2 = 0, accel2 = 0, speedLimit2 = 0;
-    int lifeFrames = 0;
-    int outCheckDelay = 0;
-    int funcNo = 0;
-    int funcParam1 = 0, funcParam2 = 0, funcParam3 = 0;
     float bulletScale = 1.0f;
     float baseHitDis = 0;
     float appearScaleFrom = 0, appearScale = 0, appearScaleTo = 0;

@@ -4,6 +4,7 @@
 
 #include "app/my_math_util.h"
 #include "engine/director/director.h"
+#include "shots/shot_common.h"
 #include "shots/shot_fade.h"
 #include "shots/shot_frames.h"
 #include "shots/shot_math.h"
@@ -45,15 +46,11 @@ EnemyDelay::EnemyDelay(int rotateMode_, float x, float y, float moveAngle_, floa
                        float moveAngle2_, float angleSpeed2_, float angleRange2_, float speed2_, float accel2_,
                        float speedLimit2_, int lifeFrames_, int outCheckDelay_, int funcNo_, int funcParam1_,
                        int funcParam2_, int funcParam3_)
-    : winSize(eng::Director::shared().getWinSize()),
+    : ShotMotion(moveAngle_, angleSpeed_, angleRange_, speed_, accel_, speedLimit_),
+      ShotMotion2(moveAngle2_, angleSpeed2_, angleRange2_, speed2_, accel2_, speedLimit2_),
+      ShotScript(lifeFrames_, outCheckDelay_, funcNo_, funcParam1_, funcParam2_, funcParam3_),
+      winSize(eng::Director::shared().getWinSize()),
       rotateMode(rotateMode_),
-      moveAngle(moveAngle_),
-      baseAngle(moveAngle_),
-      angleSpeed(angleSpeed_),
-      angleRange(angleRange_),
-      speed(speed_),
-      accel(accel_),
-      speedLimit(speedLimit_),
       scaleDelay(scaleDelay_),
       scaleFrames(scaleFrames_),
       scaleStart(scaleStart_),
@@ -62,18 +59,6 @@ EnemyDelay::EnemyDelay(int rotateMode_, float x, float y, float moveAngle_, floa
       waitFrames(waitFrames_),
       phaseDelay(phaseDelay_),
       phaseFrames(phaseFrames_),
-      moveAngle2(moveAngle2_),
-      angleSpeed2(angleSpeed2_),
-      angleRange2(angleRange2_),
-      speed2(speed2_),
-      accel2(accel2_),
-      speedLimit2(speedLimit2_),
-      lifeFrames(lifeFrames_),
-      outCheckDelay(outCheckDelay_),
-      funcNo(funcNo_),
-      funcParam1(funcParam1_),
-      funcParam2(funcParam2_),
-      funcParam3(funcParam3_),
       spinRotation(moveAngle_) {
     velocity = shotVelocity(speed, moveAngle);
     setPosition(x, y);
@@ -86,14 +71,8 @@ void EnemyDelay::update(float) {
         shotFadeFrame(*this, frameCount, vanishStep, vanishStart);
         return;
     }
-    if (waitFrames >= 1) {
-        --waitFrames;
-        return;
-    }
-    if (shotOutCheckDue(outCheckDelay) && shotOutside(getPosition(), getContentSize(), winSize, 2)) {
-        removeFromParent(true);
-        return;
-    }
+    if (shotWaiting(waitFrames)) return;
+    if (shotRemovedOffField(*this, outCheckDelay, winSize, 2)) return;
     // Life n keeps the marker for n frames and removes it on the next.
     if (lifeFrames == 0) {
         removeFromParent(true);
@@ -130,11 +109,7 @@ void EnemyDelay::phaseChange() {
         angleSpeed = angleSpeed2;
         angleRange = angleRange2;
     }
-    if (speed2 != -1) {
-        speed = speed2;
-        accel = accel2;
-        speedLimit = speedLimit2;
-    }
+    ShotCommon::takeSecondSpeed(*this);
     velocity = shotVelocity(speed, moveAngle);
 }
 
@@ -162,28 +137,12 @@ void EnemyDelay::delayFunc5() {
     ++funcParam3;
 }
 
-void EnemyDelay::delayFunc3() {
-    float c = shotOrbitAngle(moveAngle2, angleSpeed2, angleRange2, frameCount);
-    setPosition(shotOrbitPoint(tf(funcParam1), tf(funcParam2), tf(funcParam3), c, 0, 0, frameCount));
-}
+void EnemyDelay::delayFunc3() { ShotCommon::orbit(*this, 0, 0); }
 
-void EnemyDelay::delayFunc11() {
-    setPosition(ShotScene::current().getEnemyPos(funcParam1) + eng::Vec2(speed2, accel2));
-}
+void EnemyDelay::delayFunc11() { ShotCommon::rideOnEnemy(*this); }
 
-void EnemyDelay::delayFunc12() {
-    if (frameCount != funcParam1) return;
-    moveAngle = moveAngle2;
-    angleSpeed = angleSpeed2;
-    angleRange = angleRange2;
-    speed = speed2;
-    accel = accel2;
-    speedLimit = speedLimit2;
-}
+void EnemyDelay::delayFunc12() { ShotCommon::secondMotionAt(*this); }
 
-void EnemyDelay::delayFunc14() {
-    float c = shotOrbitAngle(moveAngle2, angleSpeed2, angleRange2, frameCount);
-    setPosition(shotOrbitPoint(tf(funcParam1), tf(funcParam2), tf(funcParam3), c, speed2, accel2, frameCount));
-}
+void EnemyDelay::delayFunc14() { ShotCommon::orbit(*this, speed2, accel2); }
 
 void EnemyDelay::vanish() { shotFadeStep(*this, vanishStep); }

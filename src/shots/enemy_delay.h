@@ -6,6 +6,7 @@
 // laser or beam clear finishes it.
 #include "engine/base/ref.h"
 #include "engine/scene/sprite.h"
+#include "shots/shot_motion.h"
 
 enum kEnemyDelay : int {
     kEnemyDelayWhite = 0, kEnemyDelayRed, kEnemyDelayOrange, kEnemyDelayYellow, kEnemyDelayGreen,
@@ -17,7 +18,9 @@ inline kEnemyDelay enemyDelayForColour(int colour) {
     return colour >= 1 && colour <= 9 ? static_cast<kEnemyDelay>(colour - 1) : kEnemyDelayWhite;
 }
 
-class EnemyDelay : public eng::Sprite {
+struct ShotCommon;
+
+class EnemyDelay : public eng::Sprite, private ShotMotion, private ShotMotion2, private ShotScript {
 public:
     static eng::RefPtr<EnemyDelay> spriteWithFile(
         kEnemyDelay delayType, int rotateMode, int blend, float x, float y, float moveAngle, float angleSpeed,
@@ -59,6 +62,8 @@ public:
     float getMoveAngle() const { return moveAngle; }
 
 private:
+    friend struct ShotCommon;
+
     void phaseChange();
     void scaleStep();
 
@@ -66,14 +71,9 @@ private:
     eng::Size winSize;
     eng::Vec2 velocity;
     int rotateMode;
-    float moveAngle, baseAngle, angleSpeed, angleRange;
-    float speed, accel, speedLimit;
     int scaleDelay, scaleFrames;
     float scaleStart, curScale, scaleEnd;
     int waitFrames, phaseDelay, phaseFrames;
-    float moveAngle2, angleSpeed2, angleRange2, speed2, accel2, speedLimit2;
-    int lifeFrames, outCheckDelay;
-    int funcNo, funcParam1, funcParam2, funcParam3;
     int frameCount = 0, vanishStep = 0, vanishStart = 0;
     float spinRotation;
 };

@@ -2,6 +2,7 @@
 
 #include "app/my_math_util.h"
 #include "engine/director/director.h"
+#include "shots/shot_common.h"
 #include "shots/shot_fade.h"
 #include "shots/shot_family.h"
 #include "shots/shot_frames.h"
@@ -68,6 +69,7 @@ EnemyLaser::EnemyLaser(kEnemyLaser laserType_, float x, float y, float moveAngle
                        float lengthTarget2_, float speed2_, float accel2_, float speedLimit2_, int lifeFrames_,
                        int outCheckDelay_, int funcNo_, int funcParam1_, int funcParam2_, int funcParam3_)
     : StretchedShot(true),
+      ShotScript(lifeFrames_, outCheckDelay_, funcNo_, funcParam1_, funcParam2_, funcParam3_),
       laserType(laserType_),
       winSize(eng::Director::shared().getWinSize()),
       moveAngle(moveAngle_),
@@ -95,13 +97,7 @@ EnemyLaser::EnemyLaser(kEnemyLaser laserType_, float x, float y, float moveAngle
       lengthTarget2(lengthTarget2_),
       speed2(speed2_),
       accel2(accel2_),
-      speedLimit2(speedLimit2_),
-      lifeFrames(lifeFrames_),
-      outCheckDelay(outCheckDelay_),
-      funcNo(funcNo_),
-      funcParam1(funcParam1_),
-      funcParam2(funcParam2_),
-      funcParam3(funcParam3_) {
+      speedLimit2(speedLimit2_) {
     velocity = shotVelocity(speed, moveAngle);
     setPosition(x, y);
 }
@@ -126,24 +122,13 @@ void EnemyLaser::update(float) {
         fadeFrame();
         return;
     }
-    if (shotOutCheckDue(outCheckDelay) && shotOutside(getPosition(), getContentSize(), winSize, 10)) {
+    if (shotRemovedOffField(*this, outCheckDelay, winSize, 10)) return;
+    if (shotLifeRunsOut(lifeFrames)) {
         removeFromParent(true);
         return;
     }
-    if (lifeFrames > 0 && --lifeFrames == 0) {
-        removeFromParent(true);
-        return;
-    }
-    if (waitFrames >= 1) {
-        --waitFrames;
-        return;
-    }
-    if (phaseDelay == 0 && phaseFrames >= 1) {
-        // Frozen through the countdown, the frame of the change included.
-        if (--phaseFrames == 0) phaseChange(scene);
-        if (scene.getEBulettFlg()) phaseFrames = 0;
-        return;
-    }
+    if (shotWaiting(waitFrames)) return;
+    if (ShotCommon::phaseHold(*this, scene)) return;
 
     switch (funcNo) {
         case 2: setRotation(shotRotationFor(static_cast<float>(funcParam1))); break;

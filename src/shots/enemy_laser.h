@@ -6,9 +6,11 @@
 // four-cornered hit area for the collision pass. Built only by
 // EnemyLaser::spriteWithFile; the volley adds it under a laser tag.
 #include "engine/base/ref.h"
+#include "shots/shot_motion.h"
 #include "shots/stretched_shot.h"
 
 class ShotScene;
+struct ShotCommon;
 
 enum kEnemyLaser : int {
     kEnemyLaserPlain = 0,
@@ -33,7 +35,7 @@ int enemyLaserColour(int kind);
 // both truncated. Equal lengths give 0; speed 0 with growth the largest int.
 int enemyLaserMoveDelay(int kind, float lengthScale, float lengthTarget, float speed);
 
-class EnemyLaser : public StretchedShot {
+class EnemyLaser : public StretchedShot, private ShotScript {
 public:
     static eng::RefPtr<EnemyLaser> spriteWithFile(
         kEnemyLaser laserType, int blend, float x, float y, float moveAngle, int scaleStartAge,
@@ -74,6 +76,8 @@ public:
     float getCurLengthScale() const { return curLengthScale; }
 
 private:
+    friend struct ShotCommon;
+
     bool setKindLook(int kind);
     void phaseChange(ShotScene& scene);
     void growthStep();
@@ -100,8 +104,6 @@ private:
     int lengthFrames2;
     float lengthTarget2;
     float speed2, accel2, speedLimit2;
-    int lifeFrames, outCheckDelay;
-    int funcNo, funcParam1, funcParam2, funcParam3;
     float baseHalfLength = 0, baseHalfWidth = 0;
     float halfLength = 0, halfWidth = 0;
     float baseOffset = 0, centreOffset = 0;

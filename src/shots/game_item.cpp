@@ -2,6 +2,7 @@
 
 #include "app/my_math_util.h"
 #include "engine/director/director.h"
+#include "shots/shot_common.h"
 #include "shots/shot_frames.h"
 #include "shots/shot_motion.h"
 #include "shots/shot_scene.h"
@@ -53,23 +54,12 @@ GameItem::GameItem(kGameItem itemType_, float x, float y, float moveAngle_, floa
                    float speed_, float accel_, float speedLimit_, int waitFrames_, int phaseDelay_,
                    int lifeFrames_, int outCheckDelay_, int funcNo_, int funcParam1_, int funcParam2_,
                    int funcParam3_)
-    : itemType(itemType_),
+    : ShotMotion(moveAngle_, angleSpeed_, angleRange_, speed_, accel_, speedLimit_),
+      ShotScript(lifeFrames_, outCheckDelay_, funcNo_, funcParam1_, funcParam2_, funcParam3_),
+      itemType(itemType_),
       winSize(eng::Director::shared().getWinSize()),
-      moveAngle(moveAngle_),
-      baseAngle(moveAngle_),
-      angleSpeed(angleSpeed_),
-      angleRange(angleRange_),
-      speed(speed_),
-      accel(accel_),
-      speedLimit(speedLimit_),
       waitFrames(waitFrames_),
-      phaseDelay(phaseDelay_),
-      lifeFrames(lifeFrames_),
-      outCheckDelay(outCheckDelay_),
-      funcNo(funcNo_),
-      funcParam1(funcParam1_),
-      funcParam2(funcParam2_),
-      funcParam3(funcParam3_) {
+      phaseDelay(phaseDelay_) {
     velocity = shotVelocity(speed, moveAngle);
     setPosition(x, y);
 }
@@ -83,15 +73,9 @@ void GameItem::update(float) {
         removeFromParent(true);
         return;
     }
-    if (shotOutCheckDue(outCheckDelay) && shotOutside(getPosition(), getContentSize(), winSize, 2)) {
-        removeFromParent(true);
-        return;
-    }
-    if (lifeFrames > 0 && --lifeFrames == 0) finished = true;
-    if (waitFrames >= 1) {
-        --waitFrames;
-        return;
-    }
+    if (shotRemovedOffField(*this, outCheckDelay, winSize, 2)) return;
+    if (shotLifeRunsOut(lifeFrames)) finished = true;
+    if (shotWaiting(waitFrames)) return;
     shotTurn(moveAngle, angleSpeed, baseAngle, angleRange);
     shotAccelerate(speed, accel, speedLimit);
     if (closeFlg) setItemClose();

@@ -5,6 +5,7 @@
 // the collision pass's work; the item only moves and takes itself away.
 #include "engine/base/ref.h"
 #include "engine/scene/sprite.h"
+#include "shots/shot_motion.h"
 
 enum kGameItem : int {
     kGameItemLife = 0,
@@ -13,7 +14,7 @@ enum kGameItem : int {
     kGameItemShower,
 };
 
-class GameItem : public eng::Sprite {
+class GameItem : public eng::Sprite, private ShotMotion, private ShotScript {
 public:
     static eng::RefPtr<GameItem> spriteWithFile(kGameItem itemType, float x, float y, float moveAngle,
                                                 float angleSpeed, float angleRange, float speed, float accel,
@@ -61,11 +62,7 @@ private:
     float hitDis = 10;
     bool closeFlg = false;
     eng::Size winSize;
-    float moveAngle, baseAngle, angleSpeed, angleRange;
-    float speed, accel, speedLimit;
     eng::Vec2 velocity;
     int waitFrames, phaseDelay;
-    int lifeFrames, outCheckDelay;
-    int funcNo, funcParam1, funcParam2, funcParam3;
     int frameCount = 0;
 };

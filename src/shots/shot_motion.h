@@ -56,3 +56,48 @@ inline bool shotOutCheckDue(int& outCheckDelay) {
     }
     return outCheckDelay == 0;
 }
+
+// The start-up wait: while frames remain, counts one down and the shot does
+// nothing else this frame (true).
+inline bool shotWaiting(int& waitFrames) {
+    if (waitFrames < 1) return false;
+    --waitFrames;
+    return true;
+}
+
+// Counts a positive life down; true on the frame it reaches 0. A life of 0 or
+// less never runs out.
+inline bool shotLifeRunsOut(int& lifeFrames) { return lifeFrames > 0 && --lifeFrames == 0; }
+
+// The turn and speed a pattern gives a shot or item: direction, turn rate and
+// limit (the limit measured from the first direction), speed, acceleration
+// and bound. Shot classes inherit it privately, so its fields read as their own.
+struct ShotMotion {
+    ShotMotion(float moveAngle_, float angleSpeed_, float angleRange_, float speed_, float accel_,
+               float speedLimit_)
+        : moveAngle(moveAngle_), baseAngle(moveAngle_), angleSpeed(angleSpeed_), angleRange(angleRange_),
+          speed(speed_), accel(accel_), speedLimit(speedLimit_) {}
+    float moveAngle, baseAngle, angleSpeed, angleRange;
+    float speed, accel, speedLimit;
+};
+
+// The tail of every shot's and item's parameters: its life (0 for none), the
+// off-screen delay, and the numbered behaviour with its three parameters.
+struct ShotScript {
+    ShotScript(int lifeFrames_, int outCheckDelay_, int funcNo_, int funcParam1_, int funcParam2_, int funcParam3_)
+        : lifeFrames(lifeFrames_), outCheckDelay(outCheckDelay_), funcNo(funcNo_), funcParam1(funcParam1_),
+          funcParam2(funcParam2_), funcParam3(funcParam3_) {}
+    int lifeFrames, outCheckDelay;
+    int funcNo, funcParam1, funcParam2, funcParam3;
+};
+
+// The second turn and speed, taken at a phase change or by a behaviour; -1
+// marks a value the pattern left out.
+struct ShotMotion2 {
+    ShotMotion2(float moveAngle2_, float angleSpeed2_, float angleRange2_, float speed2_, float accel2_,
+                float speedLimit2_)
+        : moveAngle2(moveAngle2_), angleSpeed2(angleSpeed2_), angleRange2(angleRange2_), speed2(speed2_),
+          accel2(accel2_), speedLimit2(speedLimit2_) {}
+    float moveAngle2, angleSpeed2, angleRange2;
+    float speed2, accel2, speedLimit2;
+};
