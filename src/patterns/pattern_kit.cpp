@@ -2,8 +2,6 @@
 // templates start from the enemy scripts' blank records and set what a boss
 // shot differs in.
 #include "patterns/pattern_kit.h"
-
-#include "enemies/stage_script_kit.h"
 #include "engine/platform/audio_engine.h"
 #include "play/game_layer.h"
 
@@ -27,19 +25,6 @@ LaserRecord standardLaser(int laserType, float speed, float lengthTarget, int wa
     r.speed = speed;
     r.wayCount = static_cast<int16_t>(wayCount);
     r.waySpread = -1;
-    return r;
-}
-
-BeamRecord standardBeam(int beamType, int startDelay, int growFrames, int fullFrames, float widthFull,
-                        float beamLength) {
-    BeamRecord r = kit::beam(beamType);
-    r.blend = 1;
-    r.startDelay = startDelay;
-    r.growFrames = growFrames;
-    r.fullFrames = fullFrames;
-    r.widthFull = widthFull;
-    r.beamLength = beamLength;
-    r.outCheckDelay = 240;
     return r;
 }
 
