@@ -37,6 +37,17 @@ protected:
         game = GameLayer::getGameLayer();
         ASSERT_NE(game, nullptr);
     }
+    // A bare boss of the kind in the phase, at its home position and off the
+    // scene, for tests that call its stage function directly.
+    static eng::RefPtr<Enemy> bareBoss(int kind, int phase, int level) {
+        eng::RefPtr<Enemy> boss(new Enemy());
+        boss->enemyType = kind;
+        boss->bossPhase = phase;
+        boss->selectLevelNum = level;
+        boss->winSize = eng::Size(320, 480);
+        boss->setPosition(eng::Vec2(160, 340));
+        return boss;
+    }
 
     std::unique_ptr<eng::HeadlessRunner> runner;
     eng::RefPtr<eng::Scene> scene;

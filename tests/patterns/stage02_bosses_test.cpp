@@ -29,13 +29,8 @@ protected:
         PlaySceneTest::TearDown();
     }
     Enemy& start(int kind, int phase, int level, int member = 0) {
-        boss = eng::RefPtr<Enemy>(new Enemy());
-        boss->enemyType = kind;
-        boss->bossPhase = phase;
-        boss->selectLevelNum = level;
+        boss = bareBoss(kind, phase, level);
         boss->patternId = member;
-        boss->winSize = eng::Size(320, 480);
-        boss->setPosition(eng::Vec2(160, 340));
         familiarsBefore = game->getEnemyList().size();
         return *boss;
     }
