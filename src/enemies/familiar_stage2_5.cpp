@@ -139,17 +139,10 @@ void borderBurst(Enemy& e) {
             }
             if (L >= 0 && word(e, 1) == 0) {
                 se(kSeLaser1);
-                auto b = beam(kEnemyBeamBlue);
-                b.blend = 1;
+                auto b = standardBeam(kEnemyBeamBlue, 60, 30, 120, 1, 40);
                 b.aimAngle = 45;
-                b.startDelay = 60;
-                b.growFrames = 30;
-                b.fullFrames = 120;
-                b.widthFull = 1;
-                b.beamLength = 40;
                 b.wayCount = 4;
                 b.waySpread = -1;
-                b.outCheckDelay = 240;
                 push(e, b);
                 ++word(e, 1);
             }

@@ -76,16 +76,9 @@ void beamCross(Enemy& e) {
     const bool straightCross = e.scriptParam2 == 1;
     for (int i = 0; i < 4; ++i) {
         const float g = (straightCross ? 0.0f : 45.0f) + 90.0f * f(i);
-        auto b = beam(straightCross ? kEnemyBeamRiceBlue : kEnemyBeamRiceRed);
-        b.blend = 1;
+        auto b = standardBeam(straightCross ? kEnemyBeamRiceBlue : kEnemyBeamRiceRed, 30, 30, 120, 1, 30);
         at(b, out(e.getPosition(), 30, g));
         b.aimAngle = g;
-        b.startDelay = 30;
-        b.growFrames = 30;
-        b.fullFrames = 120;
-        b.widthFull = 1;
-        b.beamLength = 30;
-        b.outCheckDelay = 240;
         push(e, b);
     }
 }
@@ -276,17 +269,10 @@ void bottomBeams(Enemy& e) {
     if (level(e) != 3 || atBottom != 1) return;
     seFile(e, "se_e_boon.m4a");
     for (int x = 20; x <= 300; x += 40) {
-        auto b = beam(kEnemyBeamBlue);
-        b.blend = 1;
+        auto b = standardBeam(kEnemyBeamBlue, 30, 30, 60, 1, 30);
         b.x = f(x);
         b.y = 40;
         b.aimAngle = 90;
-        b.startDelay = 30;
-        b.growFrames = 30;
-        b.fullFrames = 60;
-        b.widthFull = 1;
-        b.beamLength = 30;
-        b.outCheckDelay = 240;
         push(e, b);
     }
 }

@@ -123,14 +123,7 @@ void spiralsAndBeams(Enemy& e) {
         seFile(e, "se_e_boon.m4a");
         const float spread = static_cast<float>(q * word(e, 2));
         for (float g : {85 - spread, 95 + spread}) {
-            auto c = beam(kEnemyBeamBlue);
-            c.blend = 1;
-            c.startDelay = 60;
-            c.growFrames = 30;
-            c.fullFrames = 120;
-            c.widthFull = 1;
-            c.beamLength = 40;
-            c.outCheckDelay = 240;
+            auto c = standardBeam(kEnemyBeamBlue, 60, 30, 120, 1, 40);
             const eng::Vec2 p = out(e.getPosition(), 40, g);
             c.x = p.x;
             c.y = p.y;

@@ -106,6 +106,19 @@ Enemy::CreateBeamCommand beam(int kind) {
     return c;
 }
 
+Enemy::CreateBeamCommand standardBeam(int kind, int startDelay, int growFrames, int fullFrames, float widthFull,
+                                      float beamLength) {
+    Enemy::CreateBeamCommand c = beam(kind);
+    c.blend = 1;
+    c.startDelay = startDelay;
+    c.growFrames = growFrames;
+    c.fullFrames = fullFrames;
+    c.widthFull = widthFull;
+    c.beamLength = beamLength;
+    c.outCheckDelay = 240;
+    return c;
+}
+
 void se(int id) { GameLayer::getGameLayer()->ExeSoundEffect(id); }
 void seFile(const Enemy& e, const char* file) { eng::AudioEngine::current().play(file, false, e.seVolume); }
 

@@ -76,6 +76,10 @@ Enemy::CreateBulletCommand bullet(int kind);
 // The rice laser: grows for 30 frames to length 10, then settles at 8.
 Enemy::CreateLaserCommand riceLaser(int kind);
 Enemy::CreateBeamCommand beam(int kind);
+// The usual beam: additive, a warning line for startDelay frames, growing over
+// growFrames, holding fullFrames at widthFull; off-screen test after 240.
+Enemy::CreateBeamCommand standardBeam(int kind, int startDelay, int growFrames, int fullFrames, float widthFull,
+                                      float beamLength);
 inline void push(Enemy& e, const Enemy::CreateBulletCommand& c) { e.bulletCommandList.push_back(c); }
 inline void push(Enemy& e, const Enemy::CreateLaserCommand& c) { e.laserCommandList.push_back(c); }
 inline void push(Enemy& e, const Enemy::CreateBeamCommand& c) { e.beamCommandList.push_back(c); }

@@ -1,20 +1,14 @@
-// The record templates and the per-call services of the pattern kit.
+// The record templates and the per-call services of the pattern kit. The
+// templates start from the enemy scripts' blank records and set what a boss
+// shot differs in.
 #include "patterns/pattern_kit.h"
-
 #include "engine/platform/audio_engine.h"
 #include "play/game_layer.h"
 
 BulletRecord singleShot(int bulletType, float speed, int blend) {
-    BulletRecord r{};
-    r.bulletType = bulletType;
+    BulletRecord r = kit::bullet(bulletType);
     r.blend = blend;
-    r.x = -1;
-    r.y = -1;
     r.speed = speed;
-    r.wayCount = 1;
-    r.phaseDelay = -1;
-    r.outCheckDelay = 1;
-    r.volleyCount = 1;
     return r;
 }
 
@@ -26,48 +20,11 @@ BulletRecord ringShot(int bulletType, float speed, int wayCount, int blend) {
 }
 
 LaserRecord standardLaser(int laserType, float speed, float lengthTarget, int wayCount) {
-    LaserRecord r{};
-    r.laserType = laserType;
-    r.blend = 1;
-    r.x = -1;
-    r.y = -1;
-    r.widthScale = 1;
-    r.widthFrames = 30;
-    r.widthTarget = 1;
-    r.lengthScale = 1;
-    r.lengthFrames = 30;
+    LaserRecord r = kit::riceLaser(laserType);
     r.lengthTarget = lengthTarget;
     r.speed = speed;
     r.wayCount = static_cast<int16_t>(wayCount);
     r.waySpread = -1;
-    r.phaseDelay = -1;
-    r.widthScale2 = 1;
-    r.widthFrames2 = 30;
-    r.widthTarget2 = 1;
-    r.lengthScale2 = 8;
-    r.lengthFrames2 = 30;
-    r.lengthTarget2 = 8;
-    r.outCheckDelay = 60;
-    r.volleyCount = 1;
-    return r;
-}
-
-BeamRecord standardBeam(int beamType, int startDelay, int growFrames, int fullFrames, float widthFull,
-                        float beamLength) {
-    BeamRecord r{};
-    r.beamType = beamType;
-    r.blend = 1;
-    r.x = -1;
-    r.y = -1;
-    r.startDelay = startDelay;
-    r.growFrames = growFrames;
-    r.fullFrames = fullFrames;
-    r.widthFull = widthFull;
-    r.beamLength = beamLength;
-    r.wayCount = 1;
-    r.phaseDelay = -1;
-    r.outCheckDelay = 240;
-    r.volleyCount = 1;
     return r;
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/my_math_util.h"
 #include "enemies/enemy.h"
+#include "enemies/stage_script_kit.h"
 #include "engine/base/types.h"
 #include "shots/enemy_beam.h"
 #include "shots/enemy_laser.h"
@@ -62,9 +63,9 @@ BulletRecord ringShot(int bulletType, float speed, int wayCount, int blend = 0);
 // second length 8; a ring of wayCount from the boss.
 LaserRecord standardLaser(int laserType, float speed, float lengthTarget, int wayCount);
 // The standard beam: one beam from the boss, warning startDelay frames,
-// growing, holding and shrinking; off-screen test after 240 frames.
-BeamRecord standardBeam(int beamType, int startDelay, int growFrames, int fullFrames, float widthFull,
-                        float beamLength);
+// growing, holding and shrinking; off-screen test after 240 frames. The enemy
+// scripts fire the same beam.
+using kit::standardBeam;
 
 // ---- the -1 replacement and alternation helpers ------------------------------
 

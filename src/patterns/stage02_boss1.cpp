@@ -143,11 +143,6 @@ void phase14(PatternCall& c) {
 }  // namespace
 
 void stage02Boss1(PatternCall& c) {
-    switch (c.boss.bossPhase) {
-    case 11: phase11(c); break;
-    case 12: phase12(c); break;
-    case 13: phase13(c); break;
-    case 14: phase14(c); break;
-    default: break;
-    }
+    static constexpr PhaseBody kPhases[] = {phase11, phase12, phase13, phase14};
+    runPhase(c, kPhases);
 }

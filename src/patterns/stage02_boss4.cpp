@@ -184,12 +184,6 @@ void phase15(PatternCall& c) {
 }  // namespace
 
 void stage02Boss4(PatternCall& c) {
-    switch (c.boss.bossPhase) {
-    case 11: phase11(c); break;
-    case 12: phase12(c); break;
-    case 13: phase13(c); break;
-    case 14: phase14(c); break;
-    case 15: phase15(c); break;
-    default: break;
-    }
+    static constexpr PhaseBody kPhases[] = {phase11, phase12, phase13, phase14, phase15};
+    runPhase(c, kPhases);
 }

@@ -264,14 +264,6 @@ void phase17(PatternCall& c) {
 }  // namespace
 
 void stage02Boss5(PatternCall& c) {
-    switch (c.boss.bossPhase) {
-    case 11: phase11(c); break;
-    case 12: phase12(c); break;
-    case 13: phase13(c); break;
-    case 14: phase14(c); break;
-    case 15: phase15(c); break;
-    case 16: phase16(c); break;
-    case 17: phase17(c); break;
-    default: break;
-    }
+    static constexpr PhaseBody kPhases[] = {phase11, phase12, phase13, phase14, phase15, phase16, phase17};
+    runPhase(c, kPhases);
 }

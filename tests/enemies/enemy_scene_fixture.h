@@ -1,6 +1,6 @@
 #pragma once
-// A real, headless play scene with the spawn script stopped, so that only the
-// enemies a test adds are on the field.
+// A real, headless play scene; EnemySceneTest stops its spawn script, so that
+// only the enemies a test adds are on the field.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,7 +15,9 @@
 #include "play/play_assets.h"
 #include "shots/enemy_bullet_kind.h"
 
-class EnemySceneTest : public ::testing::Test {
+// The bare play scene, its spawn script left running: for tests that drive an
+// enemy's script by hand and never let the scene's own enemies in the way.
+class PlaySceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::KeyValueStore::setShared(eng::KeyValueStore::inMemory());
@@ -28,13 +30,35 @@ protected:
         eng::Director::shared().reset();
         PlayAssets::clear();
     }
-    void startGame() {
+    virtual void startGame() {
         scene = GameLayer::scene();
         eng::Director::shared().runWithScene(scene);
         runner->step();
         game = GameLayer::getGameLayer();
         ASSERT_NE(game, nullptr);
-        game->getEnemyController()->stopSpawning();
+    }
+    // A bare boss of the kind in the phase, at its home position and off the
+    // scene, for tests that call its stage function directly.
+    static eng::RefPtr<Enemy> bareBoss(int kind, int phase, int level) {
+        eng::RefPtr<Enemy> boss(new Enemy());
+        boss->enemyType = kind;
+        boss->bossPhase = phase;
+        boss->selectLevelNum = level;
+        boss->winSize = eng::Size(320, 480);
+        boss->setPosition(eng::Vec2(160, 340));
+        return boss;
+    }
+
+    std::unique_ptr<eng::HeadlessRunner> runner;
+    eng::RefPtr<eng::Scene> scene;
+    GameLayer* game = nullptr;
+};
+
+class EnemySceneTest : public PlaySceneTest {
+protected:
+    void startGame() override {
+        PlaySceneTest::startGame();
+        if (game) game->getEnemyController()->stopSpawning();
     }
     // An enemy of the kind, on the scene under its tag and on the enemy list.
     Enemy* addEnemy(int kind, int patternId, float x, float y, int vitality = 1000,
@@ -56,8 +80,4 @@ protected:
         game->forEachChildWithTagIn(tag, tag, [&](eng::Node*) { ++n; });
         return n;
     }
-
-    std::unique_ptr<eng::HeadlessRunner> runner;
-    eng::RefPtr<eng::Scene> scene;
-    GameLayer* game = nullptr;
 };

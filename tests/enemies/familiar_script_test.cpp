@@ -6,13 +6,9 @@
 #include <cmath>
 #include <vector>
 
+#include "enemy_scene_fixture.h"
 #include "enemies/enemy.h"
-#include "engine/director/director.h"
-#include "engine/headless/runner.h"
-#include "engine/platform/key_value_store.h"
-#include "engine/scene/scene.h"
 #include "play/game_layer.h"
-#include "play/play_assets.h"
 #include "shots/enemy_beam.h"
 #include "shots/enemy_bullet_kind.h"
 
@@ -29,22 +25,11 @@ struct Spawn {
     float x = 160, y = 300, angle = 270;
 };
 
-class FamiliarScriptTest : public ::testing::Test {
+class FamiliarScriptTest : public PlaySceneTest {
 protected:
-    void SetUp() override {
-        eng::KeyValueStore::setShared(eng::KeyValueStore::inMemory());
-        PlayAssets::setAssetDirectory(VELMORA_BINARY_DIR "/assets");
-        runner = std::make_unique<eng::HeadlessRunner>(3);
-        scene = GameLayer::scene();
-        eng::Director::shared().runWithScene(scene);
-        runner->step();
-        ASSERT_NE(GameLayer::getGameLayer(), nullptr);
-    }
     void TearDown() override {
         enemy = nullptr;
-        scene = nullptr;
-        eng::Director::shared().reset();
-        PlayAssets::clear();
+        PlaySceneTest::TearDown();
     }
     // Runs only the familiar's script (its clock advanced as the step does)
     // and notes every frame on which it appended records; the records are
@@ -74,8 +59,6 @@ protected:
         return shots;
     }
 
-    std::unique_ptr<eng::HeadlessRunner> runner;
-    eng::RefPtr<eng::Scene> scene;
     eng::RefPtr<Enemy> enemy;
     std::list<Enemy::CreateBulletCommand> lastBullets;
     std::list<Enemy::CreateBeamCommand> lastBeams;

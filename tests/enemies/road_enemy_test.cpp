@@ -5,13 +5,9 @@
 
 #include <vector>
 
+#include "enemy_scene_fixture.h"
 #include "enemies/enemy.h"
-#include "engine/director/director.h"
-#include "engine/headless/runner.h"
-#include "engine/platform/key_value_store.h"
-#include "engine/scene/scene.h"
 #include "play/game_layer.h"
-#include "play/play_assets.h"
 #include "shots/enemy_bullet_kind.h"
 
 namespace {
@@ -21,23 +17,8 @@ struct Shot {
     size_t bullets, lasers, beams;
 };
 
-class RoadEnemyTest : public ::testing::Test {
+class RoadEnemyTest : public PlaySceneTest {
 protected:
-    void SetUp() override {
-        eng::KeyValueStore::setShared(eng::KeyValueStore::inMemory());
-        PlayAssets::setAssetDirectory(VELMORA_BINARY_DIR "/assets");
-        runner = std::make_unique<eng::HeadlessRunner>(3);
-        scene = GameLayer::scene();
-        eng::Director::shared().runWithScene(scene);
-        runner->step();
-        game = GameLayer::getGameLayer();
-        ASSERT_NE(game, nullptr);
-    }
-    void TearDown() override {
-        scene = nullptr;
-        eng::Director::shared().reset();
-        PlayAssets::clear();
-    }
     // Runs only the enemy's script for the frames and notes every frame on
     // which it appended records (the records are then taken away).
     std::vector<Shot> fingerprint(int id, int level, int frames, int sp1 = 0, int sp2 = 0, float x = 160,
@@ -68,9 +49,6 @@ protected:
         return v;
     }
 
-    std::unique_ptr<eng::HeadlessRunner> runner;
-    eng::RefPtr<eng::Scene> scene;
-    GameLayer* game = nullptr;
     std::list<Enemy::CreateBeamCommand> lastBeams;
 };
 

@@ -28,13 +28,8 @@ protected:
     }
     // A fresh boss of the kind in the phase, at its home position.
     Enemy& start(int kind, int phase, int level, int chara = 11) {
-        boss = eng::RefPtr<Enemy>(new Enemy());
-        boss->enemyType = kind;
-        boss->bossPhase = phase;
-        boss->selectLevelNum = level;
+        boss = bareBoss(kind, phase, level);
         boss->selectCharaNum = chara;
-        boss->winSize = eng::Size(320, 480);
-        boss->setPosition(eng::Vec2(160, 340));
         return *boss;
     }
     // Calls the stage function for frames f = 0 .. n - 1, as the driver does.

@@ -9,15 +9,11 @@
 #include <map>
 #include <vector>
 
+#include "../enemies/enemy_scene_fixture.h"
 #include "enemies/enemy.h"
 #include "engine/base/random.h"
-#include "engine/director/director.h"
-#include "engine/headless/runner.h"
-#include "engine/platform/key_value_store.h"
-#include "engine/scene/scene.h"
 #include "patterns/stage02_kit.h"
 #include "play/game_layer.h"
-#include "play/play_assets.h"
 #include "play/selection.h"
 #include "shots/enemy_beam.h"
 #include "shots/enemy_bullet_kind.h"
@@ -26,32 +22,15 @@ namespace {
 
 struct Calls { size_t bullets = 0, lasers = 0, beams = 0, moves = 0, familiars = 0; };
 
-class Stage02BossesTest : public ::testing::Test {
+class Stage02BossesTest : public PlaySceneTest {
 protected:
-    void SetUp() override {
-        eng::KeyValueStore::setShared(eng::KeyValueStore::inMemory());
-        PlayAssets::setAssetDirectory(VELMORA_BINARY_DIR "/assets");
-        runner = std::make_unique<eng::HeadlessRunner>(3);
-        scene = GameLayer::scene();
-        eng::Director::shared().runWithScene(scene);
-        runner->step();
-        game = GameLayer::getGameLayer();
-        ASSERT_NE(game, nullptr);
-    }
     void TearDown() override {
         boss = nullptr;
-        scene = nullptr;
-        eng::Director::shared().reset();
-        PlayAssets::clear();
+        PlaySceneTest::TearDown();
     }
     Enemy& start(int kind, int phase, int level, int member = 0) {
-        boss = eng::RefPtr<Enemy>(new Enemy());
-        boss->enemyType = kind;
-        boss->bossPhase = phase;
-        boss->selectLevelNum = level;
+        boss = bareBoss(kind, phase, level);
         boss->patternId = member;
-        boss->winSize = eng::Size(320, 480);
-        boss->setPosition(eng::Vec2(160, 340));
         familiarsBefore = game->getEnemyList().size();
         return *boss;
     }
@@ -86,10 +65,7 @@ protected:
     }
     Enemy* lastFamiliar() const { return game->getEnemyList().back(); }
 
-    std::unique_ptr<eng::HeadlessRunner> runner;
-    eng::RefPtr<eng::Scene> scene;
     eng::RefPtr<Enemy> boss;
-    GameLayer* game = nullptr;
     size_t familiarsBefore = 0;
 };
 
