@@ -35,9 +35,13 @@ add_custom_target(velmora_contact_sheets
   DEPENDS velmora_assets
   VERBATIM)
 
-add_test(NAME assets.names_up_to_date
-  COMMAND ${VELMORA_PYTHON} ${CMAKE_SOURCE_DIR}/tools/extract_asset_names.py
-          ${VELMORA_DESIGN_DIR} ${CMAKE_SOURCE_DIR}/assets/names.txt --check)
+if(VELMORA_DESIGN_DIR)
+  add_test(NAME assets.names_up_to_date
+    COMMAND ${VELMORA_PYTHON} ${CMAKE_SOURCE_DIR}/tools/extract_asset_names.py
+            ${VELMORA_DESIGN_DIR} ${CMAKE_SOURCE_DIR}/assets/names.txt --check)
+else()
+  message(STATUS "Design documents not found beside the checkout: the asset-name check is not registered")
+endif()
 add_test(NAME assets.generator_deterministic
   COMMAND ${VELMORA_PYTHON} ${CMAKE_SOURCE_DIR}/tools/check_deterministic.py ${CMAKE_SOURCE_DIR})
 set_tests_properties(assets.generator_deterministic PROPERTIES TIMEOUT 300)
