@@ -85,22 +85,22 @@ void ActionManager::step(uint64_t frame) {
         }
     }
     stepping_ = false;
-    // Sweep finished actions and let go of targets that have none left.
-    // Releasing may destroy nodes, so it happens after the list is rebuilt.
-    std::vector<RefPtr<Node>> kept, dropped;
-    kept.reserve(targets_.size());
-    for (auto& t : targets_) {
+    // Sweep finished actions and let go of targets that have none left, in
+    // place. Releasing may destroy nodes, so it happens after the list is whole.
+    size_t w = 0;
+    for (size_t i = 0; i < targets_.size(); ++i) {
+        RefPtr<Node>& t = targets_[i];
         compactTarget(t.get());
         if (t->actions_.empty()) {
             t->inActionList_ = false;
-            dropped.push_back(std::move(t));
+            dropped_.push_back(std::move(t));
         } else {
-            kept.push_back(std::move(t));
+            if (w != i) targets_[w] = std::move(t);
+            ++w;
         }
     }
-    targets_.swap(kept);
-    kept.clear();
-    dropped.clear();
+    targets_.resize(w);
+    dropped_.clear();
 }
 
 void ActionManager::reset() {

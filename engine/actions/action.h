@@ -60,6 +60,7 @@ public:
 private:
     void compactTarget(Node* target);
     std::vector<RefPtr<Node>> targets_;
+    std::vector<RefPtr<Node>> dropped_;  // reused every frame
     uint64_t frame_ = 0;
     bool stepping_ = false;
 };

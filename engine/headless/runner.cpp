@@ -65,26 +65,6 @@ bool HeadlessRunner::stepUntil(const std::function<bool()>& pred, uint64_t maxFr
     return pred();
 }
 
-namespace {
-Node* findUnder(Node* n, int tag) {
-    Node* found = nullptr;
-    n->forEachChild([&](Node* c) {
-        if (found) return;
-        if (c->getTag() == tag) {
-            found = c;
-            return;
-        }
-        found = findUnder(c, tag);
-    });
-    return found;
-}
-}  // namespace
-
-Node* HeadlessRunner::findByTag(int tag) {
-    Node* scene = Director::shared().getRunningScene();
-    return scene ? findUnder(scene, tag) : nullptr;
-}
-
 bool HeadlessRunner::parseTouchScript(const std::string& text, std::vector<ScriptedTouch>& out, std::string& error) {
     std::istringstream in(text);
     std::string line;

@@ -11,7 +11,6 @@
 
 namespace eng {
 
-class Node;
 class Renderer;
 
 enum class TouchPhase { Down, Move, Up, Cancel };
@@ -51,8 +50,6 @@ public:
     // stepped); step() does this itself, a window's loop calls it.
     void deliverTouchesDue(uint64_t frame);
 
-    // The first node found depth-first under the running scene with the tag.
-    static Node* findByTag(int tag);
     // Parses "FRAME down|move|up X Y" lines; returns false with a message on a bad line.
     static bool parseTouchScript(const std::string& text, std::vector<ScriptedTouch>& out, std::string& error);
 

@@ -94,13 +94,11 @@ TEST_F(EngineTest, NodeRemovingItselfInItsOwnUpdateSurvivesTheCallback) {
     };
     scene->addChild(n);
     n->scheduleUpdate();
-    UpdateNode* raw = n.get();
     child = nullptr;
     n = nullptr;  // the scene holds the only reference now
     step();
     EXPECT_FALSE(destroyedTooEarly);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
-    (void)raw;
     step();  // removed with cleanup: no more updates, nothing left to crash on
 }
 
