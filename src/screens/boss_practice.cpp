@@ -86,9 +86,6 @@ std::vector<std::string> BossPractice::bossPictureFiles(int stage, int boss, int
     return files;
 }
 
-bool BossPractice::checkClearTermEX() const { return isSpellMet(selectLevelNum, 21, selectCharaNum, 11, 12); }
-bool BossPractice::checkClearTermPH() const { return isSpellMet(selectLevelNum, 22, selectCharaNum, 11, 12); }
-
 void BossPractice::checkSelectNum()
 {
     if (selectStageNum <= 10) selectStageNum = 11;
@@ -196,7 +193,7 @@ void BossPractice::showNullityMark()
 
 void BossPractice::removeStatus()
 {
-    removeTagged(1, 16);
+    removeChildrenTagged(this, 1, 16);
     if (specialTapCount == 1) specialTapCount = 0;
 }
 

@@ -21,8 +21,6 @@ public:
     virtual bool init();
 
     void checkSelectNum();
-    bool checkClearTermEX() const;
-    bool checkClearTermPH() const;
 
 
     void showBoss();

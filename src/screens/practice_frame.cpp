@@ -1,7 +1,5 @@
 #include "screens/practice_frame.h"
 
-#include <vector>
-
 #include "play/game_layer.h"
 #include "screens/chara_layer.h"
 #include "screens/title_layer.h"
@@ -95,20 +93,8 @@ void PracticeFrame::addHiddenButton(eng::Vec2 pos, eng::MenuItem::Callback cb)
     addChild(menu, 3);
 }
 
-void PracticeFrame::removeTagged(int low, int high)
-{
-    std::vector<eng::Node*> nodes;
-    forEachChildWithTagIn(low, high, [&](eng::Node* child) { nodes.push_back(child); });
-    for (eng::Node* node : nodes) removeChild(node, true);
-}
-
-int PracticeFrame::unlockedMaxStage() const
-{
-    int highest = 20;
-    if (isSpellMet(selectLevelNum, 21, selectCharaNum, 11, 12)) highest = 21;
-    if (isSpellMet(selectLevelNum, 22, selectCharaNum, 11, 12)) highest = 22;
-    return highest;
-}
+bool PracticeFrame::checkClearTermEX() const { return isSpellMet(selectLevelNum, 21, selectCharaNum, 11, 12); }
+bool PracticeFrame::checkClearTermPH() const { return isSpellMet(selectLevelNum, 22, selectCharaNum, 11, 12); }
 
 void PracticeFrame::leaveTo(eng::RefPtr<eng::Scene> (*nextScene)())
 {

@@ -49,6 +49,12 @@ public:
     // The stage title (tag 1) of selectStageNum.
     void showTitle();
 
+    // The extra and the phantasm stage may be chosen once the first card of
+    // their boss was met with this character at this difficulty; each test
+    // stands alone.
+    bool checkClearTermEX() const;
+    bool checkClearTermPH() const;
+
     int sceneChangeFlg = 0;
     int langValue = 0;  // the "SystemLangVal" read last
     float bgmVolume = 0;
@@ -82,13 +88,6 @@ protected:
     // in a menu of its own centred at pos and scaled 1.2, at z-order 3.
     void addHiddenButton(eng::Vec2 pos, eng::MenuItem::Callback cb);
 
-    // Removes the children tagged low..high.
-    void removeTagged(int low, int high);
-
-    // The highest stage the unlock records allow (20, 21 or 22): the first
-    // card of the extra and of the phantasm boss met with this character at
-    // this difficulty.
-    int unlockedMaxStage() const;
 
     // Steps a value within 11..highest with wrap-around, as the arrows do.
     static int stepDown(int value, int highest) { return value <= 11 ? highest : value - 1; }

@@ -3,6 +3,7 @@
 #include "engine/ui/label.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "catalogue/text_lang.h"
 #include "engine/director/director.h"
@@ -129,13 +130,14 @@ void addControlArea(eng::Node* parent, int z)
     }
 }
 
-void addHeaderBar(eng::Node* parent, const std::string& file, const std::string& russianFile, int textLang)
+eng::Sprite* addHeaderBar(eng::Node* parent, const std::string& file, const std::string& russianFile, int textLang)
 {
     auto bar = eng::Sprite::create(file);
     if (!bar) bar = eng::Sprite::create();
     if (textLang == kTextLangRussian) bar->initWithFile(russianFile);
     bar->setPosition(140, 455);
     parent->addChild(bar, 0);
+    return bar.get();
 }
 
 void addMenuParticles(eng::Node* parent, eng::Vec2 pos)
@@ -146,13 +148,21 @@ void addMenuParticles(eng::Node* parent, eng::Vec2 pos)
     (void)pos;
 }
 
-void addMenuBackdrop(eng::Node* parent, int controlZ, const std::string& header, const std::string& russianHeader,
-                     int textLang, eng::Vec2 particlePos)
+eng::Sprite* addMenuBackdrop(eng::Node* parent, int controlZ, const std::string& header,
+                             const std::string& russianHeader, int textLang, eng::Vec2 particlePos)
 {
     addSprite(parent, "bg_menu.png", screenPoint(0.5f, 0.5f), -20);
     addControlArea(parent, controlZ);
-    addHeaderBar(parent, header, russianHeader, textLang);
+    eng::Sprite* bar = addHeaderBar(parent, header, russianHeader, textLang);
     addMenuParticles(parent, particlePos);
+    return bar;
+}
+
+void removeChildrenTagged(eng::Node* parent, int low, int high)
+{
+    std::vector<eng::Node*> nodes;
+    parent->forEachChildWithTagIn(low, high, [&](eng::Node* child) { nodes.push_back(child); });
+    for (eng::Node* node : nodes) parent->removeChild(node, true);
 }
 
 BackArrows makeBackArrows(eng::MenuItem::Callback toTitle, eng::MenuItem::Callback toPrevious)

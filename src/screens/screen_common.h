@@ -96,14 +96,15 @@ eng::Sprite* addSprite(eng::Node* parent, const std::string& file, eng::Vec2 pos
 void addControlArea(eng::Node* parent, int z);
 
 // A header bar at (140, 455); Russian shows its "_rs" picture.
-void addHeaderBar(eng::Node* parent, const std::string& file, const std::string& russianFile, int textLang);
+eng::Sprite* addHeaderBar(eng::Node* parent, const std::string& file, const std::string& russianFile, int textLang);
 
 // The menus' drifting sparkles, "title_particle_texture.plist".
 void addMenuParticles(eng::Node* parent, eng::Vec2 pos);
 
 // The backdrop of the set-up screens: "bg_menu.png" behind everything, the
-// control strip at controlZ, the header bar and the sparkles.
-void addMenuBackdrop(eng::Node* parent, int controlZ, const std::string& header, const std::string& russianHeader,
+// control strip at controlZ, the header bar and the sparkles. Returns the
+// header bar.
+eng::Sprite* addMenuBackdrop(eng::Node* parent, int controlZ, const std::string& header, const std::string& russianHeader,
                      int textLang, eng::Vec2 particlePos);
 
 // The two arrows of the top corners: back to the title (top right) and one
@@ -129,6 +130,9 @@ void setLabelFontSize(eng::Node* label, float fontSize);
 // What a label shows; empty and 0 for a node that is no label.
 std::string labelText(const eng::Node* label);
 float labelFontSize(const eng::Node* label);
+
+// Removes (with clean-up) every child whose tag lies in low..high.
+void removeChildrenTagged(eng::Node* parent, int low, int high);
 
 // The window size the screens lay out in (the design size).
 eng::Size screenSize();

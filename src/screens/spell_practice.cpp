@@ -48,9 +48,6 @@ int SpellPractice::bossPhaseNumCalc(int row) const
 
 int SpellPractice::keyBoss() const { return velmora::spellPracticeKeyBoss(selectStageNum, selectBossNum); }
 
-bool SpellPractice::checkClearTermEX() const { return isSpellMet(selectLevelNum, 21, selectCharaNum, 11, 12); }
-bool SpellPractice::checkClearTermPH() const { return isSpellMet(selectLevelNum, 22, selectCharaNum, 11, 12); }
-
 void SpellPractice::checkSelectNum()
 {
     if (selectStageNum <= 10) selectStageNum = 11;
@@ -183,7 +180,7 @@ void SpellPractice::setNormalFlg(eng::MenuItem*)
 
 void SpellPractice::removeStatus()
 {
-    removeTagged(1, 15);
+    removeChildrenTagged(this, 1, 15);
     normalFlg = false;
     knownFlg.fill(false);
 }
@@ -214,7 +211,7 @@ void SpellPractice::selectRow(int n)
     playSe(kSeSelect, seVolume);
     selectSpellNum = 10 + n;
     saveGameStage();
-    removeTagged(7, 15);
+    removeChildrenTagged(this, 7, 15);
     showSpellData();
     showSpellComment();
     showSelectIcon();

@@ -24,8 +24,6 @@ public:
     int bossPhaseNumCalc(int row) const;
     // The stored stage and boss brought into their ranges.
     void checkSelectNum();
-    bool checkClearTermEX() const;
-    bool checkClearTermPH() const;
     // Computes selectPhaseNum and writes the selection to the store.
     void saveGameStage();
 
