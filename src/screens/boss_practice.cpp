@@ -86,14 +86,6 @@ std::vector<std::string> BossPractice::bossPictureFiles(int stage, int boss, int
     return files;
 }
 
-void BossPractice::checkSelectNum()
-{
-    if (selectStageNum <= 10) selectStageNum = 11;
-    if (selectStageNum >= 23) selectStageNum = 22;
-    if (selectBossNum < 11) selectBossNum = 11;
-    selectBossNum = std::min(selectBossNum, highestBoss(selectStageNum));
-}
-
 bool BossPractice::init()
 {
     specialTapCount = 0;
@@ -105,9 +97,7 @@ bool BossPractice::init()
     selectBossNum = readStoreInt("BossPracticeSelectBoss", 11);
     selectCharaNum = readStoreInt("SelectChara", 11);
     checkSelectNum();
-    maxStageNum = 20;
-    if (checkClearTermEX()) maxStageNum = 21;
-    if (checkClearTermPH()) maxStageNum = 22;
+    findMaxStage();
     if (selectStageNum > maxStageNum) selectStageNum = 11;
     saveSelection();
 

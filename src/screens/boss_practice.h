@@ -20,7 +20,6 @@ public:
     ~BossPractice() override = default;
     virtual bool init();
 
-    void checkSelectNum();
 
 
     void showBoss();

@@ -1,5 +1,7 @@
 #include "screens/practice_frame.h"
 
+#include <algorithm>
+
 #include "play/game_layer.h"
 #include "screens/chara_layer.h"
 #include "screens/title_layer.h"
@@ -95,6 +97,21 @@ void PracticeFrame::addHiddenButton(eng::Vec2 pos, eng::MenuItem::Callback cb)
 
 bool PracticeFrame::checkClearTermEX() const { return isSpellMet(selectLevelNum, 21, selectCharaNum, 11, 12); }
 bool PracticeFrame::checkClearTermPH() const { return isSpellMet(selectLevelNum, 22, selectCharaNum, 11, 12); }
+
+void PracticeFrame::checkSelectNum()
+{
+    if (selectStageNum <= 10) selectStageNum = 11;
+    if (selectStageNum >= 23) selectStageNum = 22;
+    if (selectBossNum < 11) selectBossNum = 11;
+    selectBossNum = std::min(selectBossNum, highestBossOfStage());
+}
+
+void PracticeFrame::findMaxStage()
+{
+    maxStageNum = 20;
+    if (checkClearTermEX()) maxStageNum = 21;
+    if (checkClearTermPH()) maxStageNum = 22;
+}
 
 void PracticeFrame::leaveTo(eng::RefPtr<eng::Scene> (*nextScene)())
 {

@@ -54,6 +54,10 @@ public:
     // stands alone.
     bool checkClearTermEX() const;
     bool checkClearTermPH() const;
+    // Brings a stored stage into 11..22 and the boss into the stage's range.
+    void checkSelectNum();
+    // maxStageNum from the two unlock tests.
+    void findMaxStage();
 
     int sceneChangeFlg = 0;
     int langValue = 0;  // the "SystemLangVal" read last

@@ -48,14 +48,6 @@ int SpellPractice::bossPhaseNumCalc(int row) const
 
 int SpellPractice::keyBoss() const { return velmora::spellPracticeKeyBoss(selectStageNum, selectBossNum); }
 
-void SpellPractice::checkSelectNum()
-{
-    if (selectStageNum <= 10) selectStageNum = 11;
-    if (selectStageNum >= 23) selectStageNum = 22;
-    if (selectBossNum < 11) selectBossNum = 11;
-    selectBossNum = std::min(selectBossNum, highestBoss(selectStageNum));
-}
-
 bool SpellPractice::init()
 {
     sceneChangeFlg = 0;
@@ -69,9 +61,7 @@ bool SpellPractice::init()
     selectSpellNum = readStoreInt("SelectSpellNum", 11);
     savedPhaseNum = readStoreInt("SelectPhase", 11);
     checkSelectNum();
-    maxStageNum = 20;
-    if (checkClearTermEX()) maxStageNum = 21;
-    if (checkClearTermPH()) maxStageNum = 22;
+    findMaxStage();
     // The extra and phantasm pages are told apart by the stored boss and phase.
     if (selectStageNum == 22 && selectBossNum == 12) {
         selectBossNum = 13;
@@ -87,13 +77,7 @@ bool SpellPractice::init()
     markerPos = screenPoint(0.5f, 0.64f);
     knownFlg.fill(false);
     langValue = readLangSetting();
-
-    showTitle();
-    showBoss();
-    showSpellName();
-    showSpellData();
-    showSpellComment();
-    showSelectIcon();
+    drawContents();
 
     buildFrame("bar_stage_select.png", "bar_stage_select_rs.png", 0);
     createNormalBtn();
@@ -197,6 +181,11 @@ void SpellPractice::selectionStepped()
     selectSpellNum = 11;
     removeStatus();
     saveGameStage();
+    drawContents();
+}
+
+void SpellPractice::drawContents()
+{
     showTitle();
     showBoss();
     showSpellName();

@@ -22,8 +22,6 @@ public:
     // The phase of spell row 11..15 of the stage and boss or page shown, 0
     // when the row has no card.
     int bossPhaseNumCalc(int row) const;
-    // The stored stage and boss brought into their ranges.
-    void checkSelectNum();
     // Computes selectPhaseNum and writes the selection to the store.
     void saveGameStage();
 
@@ -64,4 +62,6 @@ private:
     // After an arrow: back to the first row, then clears, saves and draws everything again.
     void selectionStepped() override;
     void selectRow(int n);
+    // Stage title, boss name, spell list, records, comment and marker.
+    void drawContents();
 };
