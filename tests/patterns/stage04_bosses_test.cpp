@@ -215,4 +215,53 @@ std::string clockName(const ::testing::TestParamInfo<Clock>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Stage4, Stage04ClockTest, ::testing::ValuesIn(kClocks), clockName);
 
+
+TEST_F(Stage04DriverTest, SprayThatCannotFireStillSoundsAndLeavesNothingPending) {
+    // Easy: 15 emissions a window, the last five with no volley to fire.
+    Enemy* boss = fight(kEnemyBossS04B3, 11, kLevelEasy);
+    ASSERT_NE(boss, nullptr);
+    runTo(90);
+    EXPECT_EQ(plays("se_e_shot_02.m4a"), 15u);
+    runTo(149);
+    EXPECT_TRUE(boss->bulletCommandList.empty()) << boss->bulletCommandList.size();
+    // 5 + 5 + 4 + 4 + 3 + 3 + 2 + 2 + 1 + 1 volleys, each on a frame of its own.
+    EXPECT_EQ(perFrame(Shot::Bullet, kEnemyBulletShellBlue).size(), 30u);
+}
+
+TEST_F(Stage04DriverTest, EllipseFlightIsTheBossesOwnPosition) {
+    Enemy* boss = fight(kEnemyBossS04B2, 14, kLevelNormal);
+    ASSERT_NE(boss, nullptr);
+    struct Spot { int f; float x, y; };
+    for (const Spot s : {Spot{0, 160, 340}, Spot{150, 300, 260}, Spot{300, 160, 180}, Spot{450, 20, 260},
+                         Spot{600, 160, 340}}) {
+        runTo(s.f + 1);
+        EXPECT_NEAR(boss->getPositionX(), s.x, 1e-2) << s.f;
+        EXPECT_NEAR(boss->getPositionY(), s.y, 1e-2) << s.f;
+    }
+}
+
+TEST_F(Stage04DriverTest, CurtainCardSwitchesTheEffectEvery200Frames) {
+    ASSERT_NE(fight(kEnemyBossS04B4, 12, kLevelHard), nullptr);
+    struct Toggle { int f, effect; };
+    for (const Toggle t : {Toggle{1, 23}, Toggle{199, 23}, Toggle{201, 0}, Toggle{401, 23}, Toggle{601, 0}}) {
+        runTo(t.f);
+        EXPECT_EQ(game->getGameEffect(), t.effect) << t.f;
+    }
+}
+
+TEST_F(Stage04DriverTest, ClockCardTicksAndChimesWithEachStream) {
+    ASSERT_NE(fight(kEnemyBossS04B3, 15, kLevelEasy), nullptr);
+    runTo(310);
+    EXPECT_EQ(plays("se_e_shot_02.m4a"), 31u);  // f = 0, 10, ..., 300
+    EXPECT_EQ(plays("se_e_jingle.m4a"), 2u);    // the streams of 0 and 300
+}
+
+TEST_F(Stage04DriverTest, ClockCardStreamsAreSilentOnLunatic) {
+    ASSERT_NE(fight(kEnemyBossS04B3, 15, kLevelLunatic), nullptr);
+    runTo(310);
+    EXPECT_EQ(plays("se_e_shot_02.m4a"), 31u);
+    EXPECT_EQ(plays("se_e_jingle.m4a"), 0u);
+    EXPECT_EQ(perFrame(Shot::Bullet, kEnemyBulletFlameBlue).count(300), 1u);  // its third stream, at f 300
+}
+
 }  // namespace
