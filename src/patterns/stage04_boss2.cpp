@@ -135,9 +135,7 @@ void phase14(PatternCall& c) {
         const int around = MyMathUtil::random(1, 360);
         const int jitter = MyMathUtil::random(-30, 30);
         const float theta = fl(around + jitter);
-        BulletRecord r = singleShot(kEnemyBulletTinyBall2Blue, 1);
-        c.placeAt(r, radius, theta);
-        r.moveAngle = theta;
+        BulletRecord r = stage04::outward(c, kEnemyBulletTinyBall2Blue, 1, radius, theta);
         r.outCheckDelay = 10;
         c.fire(r);
     }

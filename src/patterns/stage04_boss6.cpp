@@ -90,9 +90,7 @@ void phase14(PatternCall& c) {
     const float d = static_cast<float>(c.odd(1) ? b + p->A - p->E * k : b - p->A + p->E * k);
     for (int j = 0; j < 30; ++j) {
         const float out = d + fl(12 * j);
-        BulletRecord r = singleShot(kEnemyBulletRiceRed, 0);
-        c.placeAt(r, 40, out);
-        r.moveAngle = out;
+        BulletRecord r = stage04::outward(c, kEnemyBulletRiceRed, 0, 40, out);
         r.phaseDelay = 30;
         r.phaseFrames = 10;
         r.moveAngle2 = d;

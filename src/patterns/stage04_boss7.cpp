@@ -10,6 +10,7 @@
 namespace {
 
 using stage04::dstep;
+using stage04::outward;
 
 // A bullet that falls from y 500 at x, gathering speed up to its limit.
 BulletRecord fallingFrom(int kind, float x, float accel, float limit, int blend) {
@@ -183,9 +184,7 @@ void phase16(PatternCall& c) {
         const int r = MyMathUtil::random(1, 360);
         for (int j = 0; j < p->n; ++j) {
             const float a = fl(r + p->d * j);
-            BulletRecord b = singleShot(kEnemyBulletTalismanBlue, 3.6f);
-            c.placeAt(b, 20, a);
-            b.moveAngle = a;
+            BulletRecord b = outward(c, kEnemyBulletTalismanBlue, 3.6f, 20, a);
             b.accel = -0.06f;
             b.phaseDelay = 60;
             b.phaseFrames = 20;
@@ -224,9 +223,7 @@ void phase17(PatternCall& c) {
             const float b = static_cast<float>(105 + sigma * p->K * k);
             for (int j = 0; j < 360; j += 60) {
                 const float a = fl(static_cast<int>(b + fl(j)));  // whole degrees, toward zero
-                BulletRecord r = singleShot(kEnemyBulletTalismanPurple, 0.1f);
-                c.placeAt(r, 20, a);
-                r.moveAngle = a;
+                BulletRecord r = outward(c, kEnemyBulletTalismanPurple, 0.1f, 20, a);
                 r.accel = p->U;
                 r.speedLimit = p->L;
                 c.fire(r);
@@ -248,9 +245,7 @@ void phase17(PatternCall& c) {
         for (const int sign : {1, -1}) {
             for (int i = 0; i < p->fanN; ++i) {
                 const float a = fl(e + 90 + sign * 6 * i);
-                BulletRecord r = singleShot(kEnemyBulletBeanRed, p->fanV);
-                c.placeAt(r, 40, a);
-                r.moveAngle = a;
+                BulletRecord r = outward(c, kEnemyBulletBeanRed, p->fanV, 40, a);
                 r.accel = p->fanAccel;
                 r.speedLimit = p->fanLimit;
                 r.waitFrames = static_cast<int16_t>(i % 2 == 0 ? 1 : 0);  // every second bean a frame behind
@@ -264,9 +259,7 @@ void phase17(PatternCall& c) {
         const int r0 = MyMathUtil::random(1, 360);
         for (int i = 0; i < p->slowN; ++i) {
             const float a = fl(r0 + p->slowD * i);
-            BulletRecord r = singleShot(kEnemyBulletTalismanBlue, 0.1f);
-            c.placeAt(r, 20, a);
-            r.moveAngle = a;
+            BulletRecord r = outward(c, kEnemyBulletTalismanBlue, 0.1f, 20, a);
             r.accel = 0.02f;
             r.speedLimit = 1.8f;
             r.volleyWait = static_cast<int16_t>(i % 2 == 0 ? 0 : p->slowWait);

@@ -32,4 +32,12 @@ inline WanderRule wanderMiddle(int period = 300) { return wanderRule(period, 0.3
 // random speed limits and radii of the stage.
 inline float dstep(double base, double scale, int r) { return static_cast<float>(base + scale * r); }
 
+// A bullet placed r units out from the boss along a, flying on along a.
+inline BulletRecord outward(const PatternCall& c, int kind, float speed, float r, float a, int blend = 0) {
+    BulletRecord b = singleShot(kind, speed, blend);
+    c.placeAt(b, r, a);
+    b.moveAngle = a;
+    return b;
+}
+
 }  // namespace stage04

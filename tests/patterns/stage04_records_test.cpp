@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "boss_driver_fixture.h"
+#include "random_replay.h"
 #include "app/my_math_util.h"
 #include "engine/base/random.h"
 #include "engine/platform/audio_engine.h"
@@ -24,18 +25,7 @@
 
 namespace {
 
-// The game's random stream replayed beside the body: the same seed gives the
-// draws the body must have made, bound by bound, in its order.
-struct Replay {
-    eng::Random r;
-    explicit Replay(uint64_t seed) : r(seed) { eng::Random::game().seed(seed); }
-    int draw(int low, int high) {
-        const uint32_t span = static_cast<uint32_t>(high - low) + 1u;
-        return low + static_cast<int>(r.next() % span);
-    }
-    // Every draw the body made was replayed, and no more.
-    bool inStep() const { return eng::Random::game().drawCount() == r.drawCount(); }
-};
+using Replay = RandomReplay;
 
 float cosd(float a) { return MyMathUtil::cos(a); }
 float sind(float a) { return MyMathUtil::sin(a); }
