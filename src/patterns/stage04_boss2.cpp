@@ -122,6 +122,8 @@ void phase14(PatternCall& c) {
     if (!p || !every(c.f, p->S)) return;
     c.sound(kSeShot2);
     const float radius = static_cast<float>(std::max(360 - p->shrink * c.word(0), 180.0));
+    // Points of the circle lie off the screen too; one on exactly -1 takes the
+    // boss's own coordinate.
     for (int i = 0; i < 3; ++i) {
         const int a = MyMathUtil::random(1, 360);
         const int b = MyMathUtil::random(1, 360);

@@ -35,6 +35,8 @@ void phase11(PatternCall& c) {
         BulletRecord r = turningRing(kEnemyBulletRingBlue, fl(a + p->A * k), p->speed, 1, p->volleys,
                                      k % 2 == 0 ? 2 : -2, -0.02f);
         r.waySpread = 0;
+        // Near the left edge x can come out at exactly -1, which then reads as
+        // the boss's own x; the stage keeps that.
         r.x = c.x + fl(dx);
         r.y = c.y + fl(dy);
         c.fire(r);
@@ -184,6 +186,8 @@ void phase17(PatternCall& c) {
     const float rho = 120 + 30 * MyMathUtil::sin(static_cast<float>(0.6 * n));
     const int life = MyMathUtil::random(60, 100);
     // A point of an arm: rho out along the arm's angle, then d along the swing.
+    // The arms reach past the edges, where a point can land on exactly -1 and
+    // so on the boss's own coordinate.
     auto place = [&](BulletRecord& r, float arm, float d, float swing) {
         r.x = c.x + rho * MyMathUtil::cos(b + arm) + d * MyMathUtil::cos(swing);
         r.y = c.y + rho * MyMathUtil::sin(b + arm) + d * MyMathUtil::sin(swing);

@@ -208,6 +208,7 @@ void phase17(PatternCall& c) {
             const int jx = MyMathUtil::random(-20, 20);
             const int jy = MyMathUtil::random(-20, 20);
             BulletRecord r = singleShot(kEnemyBulletSmallStarBlue, 0);
+            // A star far out to the left can land on exactly x -1, the boss's own.
             r.x = c.x + radius * MyMathUtil::cos(b) + fl(jx);
             r.y = c.y + radius * MyMathUtil::sin(b) + fl(jy);
             r.moveAngle = b;
