@@ -110,6 +110,8 @@ const Clock kClocks[] = {
     {"36/13 rings", kEnemyBossS04B1, 13, kLevelEasy, 150, 0, kEnemyBulletRingBlue, V{0, 9, 18, 27, 70, 85, 100},
      {}, 10},
     {"36/13 spirals", kEnemyBossS04B1, 13, kLevelEasy, 153, 0, kEnemyBulletRiceRed, V{140, 146, 152}, {}, 12},
+    // Rows every 6 in [0, 179] of each 200; the next cycle's first at 204.
+    {"36/12 rows", kEnemyBossS04B1, 12, kLevelNormal, 205, 0, any, joined(steps(0, 174, 6), V{204}), {}, 0},
     {"36/14 spray", kEnemyBossS04B1, 14, kLevelEasy, 300, 0, kEnemyBulletRingRed, steps(61, 169, 18), {}, 5},
     {"36/14 spray L", kEnemyBossS04B1, 14, kLevelLunatic, 70, 0, kEnemyBulletRingRed, V{61, 67}, {}, 10},
     {"36/14 lasers", kEnemyBossS04B1, 14, kLevelEasy, 340, 1, any, V{0, 336}, {}, 18},
@@ -262,6 +264,22 @@ TEST_F(Stage04DriverTest, ClockCardStreamsAreSilentOnLunatic) {
     EXPECT_EQ(plays("se_e_shot_02.m4a"), 31u);
     EXPECT_EQ(plays("se_e_jingle.m4a"), 0u);
     EXPECT_EQ(perFrame(Shot::Bullet, kEnemyBulletFlameBlue).count(300), 1u);  // its third stream, at f 300
+}
+
+TEST_F(Stage04DriverTest, FamiliarsBurstAtTheEdgeWithShellsAndFourBeams) {
+    ASSERT_NE(fight(kEnemyBossS04B3, 14, kLevelHard), nullptr);
+    // One every 10 frames; none of them can have reached an edge 100 units
+    // away yet, and the boss itself fires nothing.
+    runTo(60);
+    EXPECT_EQ(familiars(1040304), 6);
+    EXPECT_TRUE(log().empty());
+    runTo(400);
+    const size_t beams = shots(Shot::Beam).size();
+    EXPECT_GE(beams, 48u);  // the whole first cycle has reached the edge
+    EXPECT_EQ(beams % 4, 0u);
+    // Each burst: a ring of 24 shells with its four beams.
+    EXPECT_EQ(shots(Shot::Bullet).size(), 24 * beams / 4);
+    for (const Made& m : shots(Shot::Bullet)) EXPECT_EQ(m.kind, kEnemyBulletShellBlue);
 }
 
 }  // namespace
