@@ -429,4 +429,117 @@ TEST_F(Stage04RecordsTest, LastBossSpiralAnglesAreCutTowardZero) {
     EXPECT_NEAR(bullet(n - 6).x, 160 + 20 * cosd(-5), 1e-4);
 }
 
+TEST_F(Stage04RecordsTest, RandomNumbersAreDrawnInTheOrderTheRecordsList) {
+    {
+        // Fifth boss, phase 11: the wander's draw, then x, y and angle of each stream.
+        start(kEnemyBossS04B5, 11, kLevelHard);
+        Replay replay(901);
+        replay.draw(1, 360);
+        run(1);
+        ASSERT_EQ(boss->bulletCommandList.size(), 4u);
+        for (size_t k = 0; k < 4; ++k) {
+            const int dx = replay.draw(-80, 80);
+            const int dy = replay.draw(-80, 80);
+            const int a = replay.draw(1, 90);
+            EXPECT_FLOAT_EQ(bullet(k).x, fl(160 + dx));
+            EXPECT_FLOAT_EQ(bullet(k).y, fl(340 + dy));
+            EXPECT_FLOAT_EQ(bullet(k).moveAngle, fl(a + 90 * static_cast<int>(k)));
+            EXPECT_EQ(bullet(k).volleyAngleStep, k % 2 == 0 ? 2 : -2);
+        }
+        EXPECT_TRUE(replay.inStep());
+    }
+    {
+        // Fifth boss, phase 14: the wander, the cycle's base angle, then one
+        // colour per ray.
+        start(kEnemyBossS04B5, 14, kLevelNormal);
+        Replay replay(902);
+        replay.draw(1, 360);
+        const int base = replay.draw(0, 360);
+        run(1);
+        ASSERT_EQ(boss->bulletCommandList.size(), 12u);
+        for (size_t k = 0; k < 12; ++k) {
+            EXPECT_EQ(bullet(k).bulletType, kEnemyBulletWedgeRed + replay.draw(0, 6));
+            EXPECT_FLOAT_EQ(bullet(k).moveAngle, fl(base + 30 * static_cast<int>(k)));
+        }
+        EXPECT_TRUE(replay.inStep());
+    }
+    {
+        // Last boss, phase 14: one rotation, then three knives on each spoke.
+        start(kEnemyBossS04B7, 14, kLevelEasy);
+        Replay replay(903);
+        const int r = replay.draw(1, 360);
+        run(1);
+        ASSERT_EQ(boss->bulletCommandList.size(), 12u);
+        for (size_t i = 0; i < 12; ++i) {
+            const float a = fl(r + 90 * static_cast<int>(i / 3) + 4 * (static_cast<int>(i % 3) - 1));
+            EXPECT_FLOAT_EQ(bullet(i).moveAngle, a + 160);
+            EXPECT_NEAR(bullet(i).x, 160 + 40 * cosd(a), 1e-3);
+        }
+        EXPECT_EQ(bullet(0).bulletType, kEnemyBulletKnifeRed);
+        EXPECT_TRUE(replay.inStep());
+    }
+    {
+        // First boss, phase 14: a jitter and a speed limit for each arm's ring.
+        start(kEnemyBossS04B1, 14, kLevelEasy);
+        Replay replay(904);
+        run(62);
+        ASSERT_EQ(boss->bulletCommandList.size(), 5u);
+        for (size_t i = 0; i < 5; ++i) {
+            const int ja = replay.draw(-10, 10);
+            const int lim = replay.draw(0, 6);
+            const float arm = fl(72 * static_cast<int>(i));  // k 0: no turn yet
+            EXPECT_FLOAT_EQ(bullet(i).moveAngle, arm + fl(ja));
+            EXPECT_FLOAT_EQ(bullet(i).speedLimit, static_cast<float>(0.8 + 0.1 * lim));
+            EXPECT_NEAR(bullet(i).x, 160 + 10 * cosd(arm), 1e-4);
+        }
+        EXPECT_TRUE(replay.inStep());
+    }
+    {
+        // Third boss, phase 15: the source's direction, kept in word 10.
+        start(kEnemyBossS04B3, 15, kLevelEasy);
+        Replay replay(905);
+        const int a = 90 + replay.draw(-20, 20);
+        run(1);
+        EXPECT_EQ(boss->bulletVariable[10].i, a);
+        ASSERT_EQ(boss->bulletCommandList.size(), 16u);
+        // 290 units from (160, 260) along a, whatever the boss's place.
+        EXPECT_NEAR(std::hypot(bullet(0).x - 160, bullet(0).y - 260), 290, 1e-3);
+        EXPECT_FLOAT_EQ(bullet(1).moveAngle, 202.5f);
+        EXPECT_FLOAT_EQ(bullet(9).moveAngle, -22.5f);
+        EXPECT_FLOAT_EQ(bullet(9).angleSpeed, 0.3f);
+        EXPECT_TRUE(replay.inStep());
+    }
+    {
+        // Last boss, phase 12: each ball's column, then its speed limit.
+        start(kEnemyBossS04B7, 12, kLevelHard);
+        Replay replay(906);
+        replay.draw(1, 360);  // the wander
+        run(2);
+        ASSERT_EQ(boss->bulletCommandList.size(), 7u + 6u);
+        for (size_t i = 7; i < 13; ++i) {
+            const int x = replay.draw(0, 320);
+            const int m = replay.draw(0, 8);
+            EXPECT_FLOAT_EQ(bullet(i).x, fl(x));
+            EXPECT_FLOAT_EQ(bullet(i).speedLimit, static_cast<float>(1.6 + 0.1 * m));
+            EXPECT_FLOAT_EQ(bullet(i).y, 500);
+        }
+        EXPECT_TRUE(replay.inStep());
+    }
+}
+
+TEST_F(Stage04RecordsTest, FifthBossSpiralAngleIsCutTowardZero) {
+    start(kEnemyBossS04B5, 14, kLevelEasy);
+    run(1);
+    // The first cycle turns toward smaller angles: from a base of 0, step 1
+    // is -5.5, cut to -5, and step 3 is -16.5, cut to -16.
+    boss->bulletVariable[2].i = 0;
+    run(10);
+    EXPECT_FLOAT_EQ(bullet(10).moveAngle, -5);
+    EXPECT_FLOAT_EQ(bullet(11).moveAngle, 31);
+    run(20);
+    EXPECT_FLOAT_EQ(bullet(30).moveAngle, -16);
+    EXPECT_EQ(bullet(30).funcNo, 10);
+    EXPECT_EQ(bullet(30).phaseFrames, 15);
+}
+
 }  // namespace
