@@ -38,8 +38,9 @@ std::string assetPack() {
     return {};
 }
 
-// range(0): boss id, range(1): phase id.
-void BM_Stage01SpellLunatic(benchmark::State& state) {
+// A stage's spell card at Lunatic in spell practice; range(0): boss id,
+// range(1): phase id.
+void spellLunatic(benchmark::State& state, int stage) {
     const std::string pack = assetPack();
     if (pack.empty()) {
         state.SkipWithError("asset pack missing: build velmora_assets first");
@@ -48,7 +49,7 @@ void BM_Stage01SpellLunatic(benchmark::State& state) {
     eng::KeyValueStore::setShared(eng::KeyValueStore::inMemory());
     eng::KeyValueStore& store = eng::KeyValueStore::shared();
     store.setIntegerForKey("SpellPracticeFlg", 1);
-    store.setIntegerForKey("SelectStage", 11);
+    store.setIntegerForKey("SelectStage", stage);
     store.setIntegerForKey("SelectBoss", static_cast<int>(state.range(0)));
     store.setIntegerForKey("SelectPhase", static_cast<int>(state.range(1)));
     store.setIntegerForKey("SelectLevel", 14);
@@ -90,6 +91,8 @@ void BM_Stage01SpellLunatic(benchmark::State& state) {
     PlayAssets::clear();
 }
 
+void BM_Stage01SpellLunatic(benchmark::State& state) { spellLunatic(state, 11); }
+
 }  // namespace
 
 // The heaviest card: the seventh boss's last (about 600 nodes on the field).
@@ -103,5 +106,30 @@ BENCHMARK(BM_Stage01SpellLunaticAll)->ArgNames({"boss", "phase"})
         for (int boss = 11; boss <= 17; ++boss)
             for (int phase = 12; phase <= 17; ++phase)
                 if (isBossSpellPhase(kStage1Kinds[boss - 11], phase)) b->Args({boss, phase});
+    })
+    ->Iterations(1200);
+
+// ---- stage 4 ------------------------------------------------------------------
+
+namespace {
+
+constexpr int kStage4Kinds[7] = {kEnemyBossS04B1, kEnemyBossS04B2, kEnemyBossS04B3, kEnemyBossS04B4,
+                                 kEnemyBossS04B5, kEnemyBossS04B6, kEnemyBossS04B7};
+
+void BM_Stage04SpellLunatic(benchmark::State& state) { spellLunatic(state, 14); }
+
+}  // namespace
+
+// The heaviest stage-4 card: the third boss's clock card, its flame streams
+// pouring from above the screen (about 730 nodes on the field).
+BENCHMARK(BM_Stage04SpellLunatic)->ArgNames({"boss", "phase"})->Args({13, 15})->Iterations(1200);
+
+// Every stage-4 card: --benchmark_filter=Stage04SpellLunaticAll.
+static void BM_Stage04SpellLunaticAll(benchmark::State& state) { BM_Stage04SpellLunatic(state); }
+BENCHMARK(BM_Stage04SpellLunaticAll)->ArgNames({"boss", "phase"})
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (int boss = 11; boss <= 17; ++boss)
+            for (int phase = 12; phase <= 17; ++phase)
+                if (isBossSpellPhase(kStage4Kinds[boss - 11], phase)) b->Args({boss, phase});
     })
     ->Iterations(1200);

@@ -210,6 +210,14 @@ inline float randomStep(float base, float scale, int low, int top) {
     return base + scale * static_cast<float>(r);
 }
 
+// ---- added with stage 4: fixed points that must not read as the boss's own ----
+
+// A computed x or y of a fixed point: a result of exactly -1 would be taken
+// for "the boss's own coordinate" by the executor, so it is stored as 0.
+inline float fixedCoordinate(float v) { return v == -1.0f ? 0.0f : v; }
+
+// ---- end of the stage-4 additions ------------------------------------------------
+
 // ---- the bodies of stage 1 (one file per boss) ---------------------------------
 void stage01Boss1(PatternCall& c);
 void stage01Boss2(PatternCall& c);
