@@ -30,6 +30,9 @@ protected:
     }
     Enemy& start(int kind, int phase, int level, uint64_t seed = 5) {
         boss = bareBoss(kind, phase, level);
+        // As after a phase change: no effect of an earlier card, the field in place.
+        game->setGameEffect(0);
+        game->setPosition(eng::Vec2{0, 0});
         eng::Random::game().seed(seed);
         return *boss;
     }
