@@ -131,12 +131,7 @@ void phase13(PatternCall& c) {
     if (!p) return;
     if (everyFrom(c.f, 1, 60)) {
         c.sound(kSeShot3);
-        BulletRecord r = ringShot(kEnemyBulletRiceCyan, p->speed, p->ways);
-        r.moveAngle = randomAngle();
-        r.volleyCount = static_cast<int16_t>(p->volleys);
-        r.volleyInterval = 4;
-        r.volleySpeedStep = -0.6f;
-        c.fire(r);
+        c.fire(randomRing(kEnemyBulletRiceCyan, p->speed, p->ways, p->volleys, 4, -0.6f));
     }
     c.periodStart(every(c.f, 500), 0, 1);
     if (burst(c.f, 500, 399, p->cadence)) {

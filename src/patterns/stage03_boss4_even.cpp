@@ -116,9 +116,7 @@ void phase13(PatternCall& c) {
     // An 8-frame step against a 50-frame window: the clusters come unevenly.
     if (windowFrom(c.f, 61, 8, 50, p->window)) {
         c.sound(kSeShot2);
-        BulletRecord r = ringShot(kEnemyBulletRingRed, p->clusterSpeed, p->clusterWays);
-        r.moveAngle = randomAngle();
-        c.fire(r);
+        c.fire(randomRing(kEnemyBulletRingRed, p->clusterSpeed, p->clusterWays));
     }
 }
 
@@ -162,12 +160,7 @@ void phase14(PatternCall& c) {
     }
     if (everyFrom(c.f, 1, p->ringStep)) {
         c.sound(kSeShot3);
-        BulletRecord r = ringShot(kEnemyBulletTalismanRed, 2, p->ways);
-        r.moveAngle = randomAngle();
-        r.volleyCount = static_cast<int16_t>(p->volleys);
-        r.volleyInterval = 4;
-        r.volleySpeedStep = p->speedStep;
-        c.fire(r);
+        c.fire(randomRing(kEnemyBulletTalismanRed, 2, p->ways, p->volleys, 4, p->speedStep));
     }
 }
 

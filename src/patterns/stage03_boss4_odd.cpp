@@ -205,9 +205,7 @@ void phase15(PatternCall& c) {
     if (u % p->cycle == 0 && c.level() <= kLevelNormal) c.word(1) += 1;
     if (u % p->step == 0 && u % p->cycle <= p->window) {
         c.sound(kSeJingle);
-        const float dir = randomAngle();
-        BulletRecord r = ringShot(kMidStarCycle[c.word(1) % 6], p->speed, p->ways);
-        r.moveAngle = dir;
+        BulletRecord r = randomRing(kMidStarCycle[c.word(1) % 6], p->speed, p->ways);
         r.accel = p->accel;
         r.speedLimit = p->limit;
         r.waitFrames = 10;

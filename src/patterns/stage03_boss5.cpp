@@ -95,12 +95,7 @@ void phase12(PatternCall& c) {
     }
     if (everyFrom(c.f, 121, p->ringStep)) {
         c.sound(kSeShot3);
-        BulletRecord r = ringShot(kEnemyBulletMidBallBlue, p->ringSpeed, p->ways);
-        r.moveAngle = randomAngle();
-        r.volleyCount = 2;
-        r.volleyInterval = 2;
-        r.volleySpeedStep = p->speedStep;
-        c.fire(r);
+        c.fire(randomRing(kEnemyBulletMidBallBlue, p->ringSpeed, p->ways, 2, 2, p->speedStep));
     }
 }
 
@@ -217,12 +212,7 @@ void phase17(PatternCall& c) {
     }
     if (everyFrom(c.f, 61, 120)) {
         c.sound(kSeShot3);
-        BulletRecord r = ringShot(kEnemyBulletMidBallBlue, 0.8f, p->ways);
-        r.moveAngle = randomAngle();
-        r.volleyCount = static_cast<int16_t>(p->volleys);
-        r.volleyInterval = 10;
-        r.volleySpeedStep = 0.3f;
-        c.fire(r);
+        c.fire(randomRing(kEnemyBulletMidBallBlue, 0.8f, p->ways, p->volleys, 10, 0.3f));
     }
 }
 

@@ -118,12 +118,7 @@ void phase13(PatternCall& c) {
     }
     if (everyFrom(c.f, 151, p->riceStep)) {
         c.sound(kSeShot3);
-        BulletRecord r = ringShot(kEnemyBulletRice2Blue, 2.5f, p->riceWays);
-        r.moveAngle = randomAngle();
-        r.volleyCount = 2;
-        r.volleyInterval = 6;
-        r.volleySpeedStep = -0.3f;
-        c.fire(r);
+        c.fire(randomRing(kEnemyBulletRice2Blue, 2.5f, p->riceWays, 2, 6, -0.3f));
     }
 }
 
@@ -186,9 +181,7 @@ void phase15(PatternCall& c) {
     }
     if (everyFrom(c.f, 1, p->riceStep)) {
         c.sound(kSeShot2);
-        BulletRecord r = ringShot(kEnemyBulletRice2Green, 1.5f, p->riceWays);
-        r.moveAngle = randomAngle();
-        c.fire(r);
+        c.fire(randomRing(kEnemyBulletRice2Green, 1.5f, p->riceWays));
     }
 }
 

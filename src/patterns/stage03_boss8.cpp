@@ -200,9 +200,7 @@ void phase15(PatternCall& c) {
     }
     if (everyFrom(c.f, 201, p->riceStep)) {
         c.sound(kSeShot3);
-        BulletRecord r = ringShot(kEnemyBulletRice2Blue, p->riceSpeed, p->riceWays);
-        r.moveAngle = randomAngle();
-        c.fire(r);
+        c.fire(randomRing(kEnemyBulletRice2Blue, p->riceSpeed, p->riceWays));
     }
 }
 
@@ -350,8 +348,7 @@ void phase17(PatternCall& c) {
     // Stage D: ring bursts cycling through seven colours.
     if (on.rings && everyFrom(c.f, 5, p->ringStep)) {
         c.sound(kSeShot3);
-        BulletRecord r = ringShot(kRings[c.word(3) % 7], 4, p->ringWays);
-        r.moveAngle = randomAngle();
+        BulletRecord r = randomRing(kRings[c.word(3) % 7], 4, p->ringWays);
         r.accel = -0.1f;
         r.speedLimit = p->ringLimit;
         c.fire(r);

@@ -30,3 +30,15 @@ inline WanderRule stage03Wander(int period = 300, int waitFrames = 250, int move
 
 // A value worked out in double precision and kept in a record's float.
 inline float narrow(double v) { return static_cast<float>(v); }
+
+// A ring at a random heading (its one draw), fired `volleys` times,
+// `interval` + 1 frames apart, each volley `speedStep` faster.
+inline BulletRecord randomRing(int kind, float speed, int ways, int volleys = 1, int interval = 0,
+                               float speedStep = 0) {
+    BulletRecord r = ringShot(kind, speed, ways);
+    r.moveAngle = randomAngle();
+    r.volleyCount = static_cast<int16_t>(volleys);
+    r.volleyInterval = static_cast<int16_t>(interval);
+    r.volleySpeedStep = speedStep;
+    return r;
+}
