@@ -185,6 +185,24 @@ TEST_F(Stage03Bosses, SecondBossNotesWidenFromTheBoss) {
     }
 }
 
+TEST_F(Stage03Bosses, SecondBossNoteBaseTruncatesTowardZero) {
+    // An even period with base 1: 1 - 30 sin 27 - 10 sin 18 is about -15.7,
+    // which truncates to -15 (not -16).
+    start(kEnemyBossS03B2, 12, kLevelEasy);
+    boss->patternFrame = 18;
+    boss->bulletVariable[0].i = 1;
+    boss->bulletVariable[1].i = 2;
+    boss->bulletVariable[2].i = 1;
+    const auto m = run(1);
+    const double exact = 1 - 30.0 * MyMathUtil::sin(27) - 10.0 * MyMathUtil::sin(18);
+    ASSERT_LT(exact, -15.5);
+    ASSERT_FALSE(m.at(18).bullets.empty());
+    for (const auto& r : m.at(18).bullets) {
+        EXPECT_EQ((static_cast<int>(r.moveAngle) + 15) % 45, 0) << r.moveAngle;
+        EXPECT_EQ(r.bulletType, kEnemyBulletNoteGreen);
+    }
+}
+
 TEST_F(Stage03Bosses, SecondBossDarknessClosesInOnTheShip) {
     start(kEnemyBossS03B2, 14, kLevelEasy);
     run(1);
@@ -295,6 +313,24 @@ TEST_F(Stage03Bosses, EvenFourthBossFliesAcrossAndComesBackFromTheOtherSide) {
             EXPECT_EQ(r.blend, 1);
         }
     }
+}
+
+TEST_F(Stage03Bosses, EvenFourthBossOriginOfExactlyMinusOneBecomesZero) {
+    // Flying straight up from x 39, the cross's third arm (180 degrees, 40
+    // out) lands on x = -1 exactly, which would read as the boss's own x.
+    start(kEnemyBossS03B4A, 12, kLevelEasy);
+    boss->patternFrame = 1;
+    boss->setPosition(39, 300);
+    boss->bulletVariable[10].i = 90;
+    const auto m = run(1);
+    ASSERT_FLOAT_EQ(boss->getPositionX(), 39);
+    const auto& cross = m.at(1).bullets;
+    ASSERT_EQ(cross.size(), 4u);
+    EXPECT_FLOAT_EQ(cross[2].moveAngle, 180);
+    EXPECT_FLOAT_EQ(cross[2].x, 0);
+    EXPECT_FLOAT_EQ(cross[0].x, 79);
+    EXPECT_EQ(cross[0].wayCount, 3);
+    EXPECT_FLOAT_EQ(cross[0].waySpread, 2);
 }
 
 TEST_F(Stage03Bosses, EvenFourthBossGlowsDrawSixTimesEachAndHome) {
