@@ -183,3 +183,20 @@ INSTANTIATE_TEST_SUITE_P(Cards, Stage06FiringTest, ::testing::ValuesIn(kFires),
                          [](const ::testing::TestParamInfo<Fire>& i) { return std::string(i.param.name); });
 
 }  // namespace
+
+namespace {
+
+// The sixth boss's edge wedges start up to 40 units beyond the field and are
+// tested for leaving it from their second frame: the margin their picture
+// gives must keep all four of them in play.
+TEST_F(Stage06DriverTest, EdgeWedgesFromBeyondTheFieldStayInPlay) {
+    ASSERT_NE(fight(kEnemyBossS06B6, 12, kLevelEasy), nullptr);
+    // Top at f = 1, right at 51, bottom at 101, left at 151.
+    const int kWedges = GameLayer::kTagEnemyBulletWedge;
+    for (const auto& [f, alive] : std::vector<std::pair<int, int>>{{12, 1}, {62, 2}, {112, 3}, {162, 4}}) {
+        runTo(f);
+        EXPECT_EQ(countTagged(kWedges), alive) << "at f = " << f;
+    }
+}
+
+}  // namespace
