@@ -38,8 +38,8 @@ std::string assetPack() {
     return {};
 }
 
-// range(0): boss id, range(1): phase id.
-void BM_Stage01SpellLunatic(benchmark::State& state) {
+// A spell card of the stage at Lunatic; range(0): boss id, range(1): phase id.
+void spellLunatic(benchmark::State& state, int stage) {
     const std::string pack = assetPack();
     if (pack.empty()) {
         state.SkipWithError("asset pack missing: build velmora_assets first");
@@ -48,7 +48,7 @@ void BM_Stage01SpellLunatic(benchmark::State& state) {
     eng::KeyValueStore::setShared(eng::KeyValueStore::inMemory());
     eng::KeyValueStore& store = eng::KeyValueStore::shared();
     store.setIntegerForKey("SpellPracticeFlg", 1);
-    store.setIntegerForKey("SelectStage", 11);
+    store.setIntegerForKey("SelectStage", stage);
     store.setIntegerForKey("SelectBoss", static_cast<int>(state.range(0)));
     store.setIntegerForKey("SelectPhase", static_cast<int>(state.range(1)));
     store.setIntegerForKey("SelectLevel", 14);
@@ -90,6 +90,8 @@ void BM_Stage01SpellLunatic(benchmark::State& state) {
     PlayAssets::clear();
 }
 
+void BM_Stage01SpellLunatic(benchmark::State& state) { spellLunatic(state, 11); }
+
 }  // namespace
 
 // The heaviest card: the seventh boss's last (about 600 nodes on the field).
@@ -103,5 +105,25 @@ BENCHMARK(BM_Stage01SpellLunaticAll)->ArgNames({"boss", "phase"})
         for (int boss = 11; boss <= 17; ++boss)
             for (int phase = 12; phase <= 17; ++phase)
                 if (isBossSpellPhase(kStage1Kinds[boss - 11], phase)) b->Args({boss, phase});
+    })
+    ->Iterations(1200);
+
+// ---- stage 6 ------------------------------------------------------------------
+// Its bosses by boss id 11..17 (the fifth and sixth run against their kinds).
+namespace {
+constexpr int kStage6Kinds[7] = {kEnemyBossS06B1, kEnemyBossS06B2, kEnemyBossS06B3, kEnemyBossS06B4,
+                                 kEnemyBossS06B5, kEnemyBossS06B6, kEnemyBossS06B7};
+void BM_Stage06SpellLunatic(benchmark::State& state) { spellLunatic(state, 16); }
+void BM_Stage06SpellLunaticAll(benchmark::State& state) { spellLunatic(state, 16); }
+}  // namespace
+
+// The heaviest card: the last boss's star flowers (about 1100 nodes on the
+// field; the game wants the median under 0.5 ms and the worst under 2 ms).
+BENCHMARK(BM_Stage06SpellLunatic)->ArgNames({"boss", "phase"})->Args({17, 17})->Iterations(1200);
+BENCHMARK(BM_Stage06SpellLunaticAll)->ArgNames({"boss", "phase"})
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (int boss = 11; boss <= 17; ++boss)
+            for (int phase = 12; phase <= 17; ++phase)
+                if (isBossSpellPhase(kStage6Kinds[boss - 11], phase)) b->Args({boss, phase});
     })
     ->Iterations(1200);
