@@ -93,6 +93,7 @@ void phase13(PatternCall& c) {
     for (const float arm : {325.0f, 215.0f}) {
         for (const int delay : {0, 20, 40, 60}) {
             BulletRecord r = wedgePair(*p);
+            // As in phase 11, a point on exactly -1 reads as the boss's own.
             const float jx = randomF(-10, 10);
             r.x = c.polarX(reach, arm) + jx;
             const float jy = randomF(-20, 20);

@@ -44,6 +44,15 @@ void jitteredDrops(PatternCall& c, int kind, double speed, int top, float x, flo
     }
 }
 
+// One firing of a burst: the four groups from (x, y), turned by `turn`, the
+// blue groups in `late` and the last group's speed jittered up to `topD`.
+void dropFiring(PatternCall& c, const DropRow& p, int k, float x, float y, int turn, int late, int topD) {
+    steadyDrops(c, kEnemyBulletDropCyan, p.speedA, x, y, p.turnA * k + turn, p.spreadA, p.countA);
+    jitteredDrops(c, kEnemyBulletDropCyan, p.jitterB, 6, x, y, p.turnB * k + turn, p.spreadB, p.countB);
+    steadyDrops(c, late, p.speedC, x, y, p.turnA * k + turn, 180, p.countC);
+    jitteredDrops(c, late, p.jitterD, topD, x, y, p.turnB * k + turn, p.spreadD, p.countD);
+}
+
 void phase11(PatternCall& c) {
     static constexpr DropRow kRows[4] = {
         {6, 24, 6, 18, 54, 1, 1.5f, 0.5, 1, 2, 2, 1, 4, 180, 180, 90},
@@ -58,12 +67,10 @@ void phase11(PatternCall& c) {
     if (!burst(c.f, 200, 59, p->cadence)) return;
     c.sound(kSeShot2);
     const int k = c.word(0);
+    // A sliding point that lands on exactly -1 fires from the boss's own x.
     const float x = c.x - 120 + fl(p->slideX * k);
     const float y = c.y - 40 + fl(p->slideY * k);
-    steadyDrops(c, kEnemyBulletDropCyan, p->speedA, x, y, p->turnA * k, p->spreadA, p->countA);
-    jitteredDrops(c, kEnemyBulletDropCyan, p->jitterB, 6, x, y, p->turnB * k, p->spreadB, p->countB);
-    steadyDrops(c, kEnemyBulletDropBlue, p->speedC, x, y, p->turnA * k, 180, p->countC);
-    jitteredDrops(c, kEnemyBulletDropBlue, p->jitterD, 8, x, y, p->turnB * k, p->spreadD, p->countD);
+    dropFiring(c, *p, k, x, y, 0, kEnemyBulletDropBlue, 8);
     c.word(0) = k + 1;
 }
 
@@ -138,10 +145,7 @@ void phase13(PatternCall& c) {
     const float y = c.y - 40 + fl(p->slideY * slide);
     const int turn = left ? 0 : 180;
     const int late = left ? kEnemyBulletDropBlue : kEnemyBulletDropPurple;
-    steadyDrops(c, kEnemyBulletDropCyan, p->speedA, x, y, p->turnA * k + turn, p->spreadA, p->countA);
-    jitteredDrops(c, kEnemyBulletDropCyan, p->jitterB, 6, x, y, p->turnB * k + turn, p->spreadB, p->countB);
-    steadyDrops(c, late, p->speedC, x, y, p->turnA * k + turn, 180, p->countC);
-    jitteredDrops(c, late, p->jitterD, 6, x, y, p->turnB * k + turn, p->spreadD, p->countD);
+    dropFiring(c, *p, k, x, y, turn, late, 6);
     c.word(0) = k + 1;
 }
 
