@@ -38,7 +38,8 @@ std::string assetPack() {
     return {};
 }
 
-// A spell card of the stage at Lunatic; range(0): boss id, range(1): phase id.
+// A stage's spell card at Lunatic in spell practice; range(0): boss id,
+// range(1): phase id.
 void spellLunatic(benchmark::State& state, int stage) {
     const std::string pack = assetPack();
     if (pack.empty()) {
