@@ -165,3 +165,23 @@ BENCHMARK(BM_Stage03SpellLunaticAll)->ArgNames({"boss", "phase", "chara"})
         b->Args({14, 12, 13})->Args({14, 14, 13})->Args({14, 15, 13});
     })
     ->Iterations(1200);
+
+// ---- stage 6 ------------------------------------------------------------------
+// Its bosses by boss id 11..17 (the fifth and sixth run against their kinds).
+namespace {
+constexpr int kStage6Kinds[7] = {kEnemyBossS06B1, kEnemyBossS06B2, kEnemyBossS06B3, kEnemyBossS06B4,
+                                 kEnemyBossS06B5, kEnemyBossS06B6, kEnemyBossS06B7};
+void BM_Stage06SpellLunatic(benchmark::State& state) { spellLunatic(state, 16, 11); }
+void BM_Stage06SpellLunaticAll(benchmark::State& state) { spellLunatic(state, 16, 11); }
+}  // namespace
+
+// The heaviest card: the last boss's star flowers (about 1100 nodes on the
+// field; the game wants the median under 0.5 ms and the worst under 2 ms).
+BENCHMARK(BM_Stage06SpellLunatic)->ArgNames({"boss", "phase"})->Args({17, 17})->Iterations(1200);
+BENCHMARK(BM_Stage06SpellLunaticAll)->ArgNames({"boss", "phase"})
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (int boss = 11; boss <= 17; ++boss)
+            for (int phase = 12; phase <= 17; ++phase)
+                if (isBossSpellPhase(kStage6Kinds[boss - 11], phase)) b->Args({boss, phase});
+    })
+    ->Iterations(1200);
