@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/resources/bmfont.h"
+#include "engine/resources/image_decode.h"
 #include "engine/resources/file_utils.h"
 #include "engine/resources/texture_cache.h"
 #include "engine/ui/font_library.h"
@@ -252,6 +253,38 @@ void Label::layoutBitmap() {
             glyphs_.push_back(q);
         }
     }
+}
+
+Rect Label::getInkBounds() const {
+    if (kind_ == Kind::BitmapFont) {
+        if (glyphs_.empty()) return Rect();
+        float x0 = glyphs_[0].place.minX(), x1 = glyphs_[0].place.maxX();
+        float y0 = glyphs_[0].place.minY(), y1 = glyphs_[0].place.maxY();
+        for (const GlyphQuad& q : glyphs_) {
+            x0 = std::min(x0, q.place.minX()), x1 = std::max(x1, q.place.maxX());
+            y0 = std::min(y0, q.place.minY()), y1 = std::max(y1, q.place.maxY());
+        }
+        return Rect(x0, y0, x1 - x0, y1 - y0);
+    }
+    const DecodedImage* img = texture_ ? texture_->getImage() : nullptr;
+    if (!img || img->width <= 0 || img->height <= 0) return Rect();
+    // A faint edge of anti-aliasing does not count as drawn.
+    constexpr uint8_t kFaint = 40;
+    int x0 = img->width, x1 = -1, y0 = img->height, y1 = -1;
+    for (int y = 0; y < img->height; ++y) {
+        const uint8_t* row = &img->rgba[size_t(y) * size_t(img->width) * 4];
+        for (int x = 0; x < img->width; ++x) {
+            if (row[size_t(x) * 4 + 3] <= kFaint) continue;
+            x0 = std::min(x0, x), x1 = std::max(x1, x);
+            y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    }
+    if (x1 < 0) return Rect();
+    const Size s = getContentSize();
+    const float sx = s.width / static_cast<float>(img->width), sy = s.height / static_cast<float>(img->height);
+    // Picture rows run top to bottom, the label's space bottom to top.
+    return Rect(static_cast<float>(x0) * sx, s.height - static_cast<float>(y1 + 1) * sy,
+                static_cast<float>(x1 + 1 - x0) * sx, static_cast<float>(y1 + 1 - y0) * sy);
 }
 
 void Label::draw(Renderer* renderer, const AffineTransform& transform, uint8_t opacity, Color3B color) {

@@ -57,6 +57,9 @@ public:
     // The text's picture (system and TrueType; null for empty text).
     Texture2D* getTexture() const { return texture_.get(); }
     size_t getLineCount() const { return lineCount_; }
+    // The part of the content box the text actually covers (glyph ink, its
+    // outline included), in the label's own space; empty for empty text.
+    Rect getInkBounds() const;
 
     void draw(Renderer* renderer, const AffineTransform& transform, uint8_t opacity, Color3B color) override;
 
