@@ -64,6 +64,7 @@ eng::Node* addCaption(eng::Node* parent, const std::string& text, float size, fl
     auto label = makeSystemLabel(text, size, colour);
     label->setAnchorPoint({0, 0.5f});
     label->setPosition(screenPoint(fx, fy));
+    fitLabelOnScreen(label.get());
     parent->addChild(label, z, tag);
     return label.get();
 }

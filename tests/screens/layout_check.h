@@ -51,7 +51,9 @@ struct Join {
 // What one state of a screen shows, in screen points.
 struct Box {
     std::string what;
-    eng::Rect rect;
+    eng::Rect rect;               // the axis-aligned box around it
+    std::vector<eng::Vec2> quad;  // its four corners, turned with it (empty: the rect)
+    bool seen = true;             // false for a see-through item (it still takes touches)
 };
 struct Snapshot {
     std::vector<Box> labels;    // the drawn part of each visible text
@@ -67,11 +69,30 @@ std::vector<std::string> layoutFaults(const Snapshot& shot, eng::Size screen);
 // The drawn box of a node in screen points: its content box through its
 // transform (an axis-aligned box around a turned node).
 eng::Rect worldBox(const eng::Node* node, eng::Rect local);
+std::vector<eng::Vec2> worldQuad(const eng::Node* node, eng::Rect local);
 eng::Rect worldBox(const eng::Node* node);
+// Whether a node and every parent up to the scene are visible.
+bool isVisibleChain(const eng::Node* node);
 // Whether a node and every parent up to the scene are visible and not fully transparent.
 bool isShown(const eng::Node* node);
 // The overlap of two boxes (empty when they only touch).
 bool overlaps(const eng::Rect& a, const eng::Rect& b, float slack = 0.5f);
+// The same for turned boxes: they overlap by more than slack along every
+// edge direction of both.
+bool overlaps(const Box& a, const Box& b, float slack);
 bool inside(const eng::Rect& r, eng::Size screen, float slack = 0.5f);
+
+// --- extra rules a screen can name in its extraCheck ---
+
+// The pictures under the scene whose image file is one of the names given
+// (loose image files, matched by their file name), shown and visible.
+std::vector<Box> picturesNamed(eng::Node* scene, const std::vector<std::string>& files);
+// Every pair that overlaps by more than slack, and every box off the screen.
+std::vector<std::string> apartAndOnScreen(const std::vector<Box>& boxes, eng::Size screen, float slack = 0.5f);
+// The texts of the snapshot that lie over drawn pixels of a picture (one
+// shown under the scene with that file name), so they cannot be read.
+std::vector<std::string> textsOverPicture(eng::Node* scene, const std::string& file);
+// The header bar ("bar_*.png") on the screen and clear of every item that is seen.
+std::vector<std::string> headerBarClear(eng::Scene* scene);
 
 }  // namespace layoutcheck

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/backend/offscreen.h"
+#include "engine/ui/label.h"
 #include "layout_check.h"
 #include "play/game_layer.h"
 #include "screens/chara_layer.h"
@@ -32,30 +33,85 @@ void startMainGame(Env& env, int bombStyle)
     env.startGame();
 }
 
+// The HUD's top row: score and graze pictures, the three numbers and the
+// pause button stay apart and on the screen.
+std::vector<std::string> hudTopRow(eng::Scene* scene)
+{
+    std::vector<layoutcheck::Box> row = layoutcheck::picturesNamed(
+        scene, {"img_score.png", "img_score_rs.png", "img_graze.png", "img_graze_rs.png", "img_count.png",
+                "img_count_rs.png", "btn_pause.png"});
+    if (GameLayer* game = GameLayer::getGameLayer()) {
+        for (int tag : {GameLayer::kTagScoreLabel, GameLayer::kTagTimeLabel, GameLayer::kTagGrazeLabel,
+                        GameLayer::kTagInfCountLabel}) {
+            if (auto* label = dynamic_cast<eng::Label*>(game->getChildByTag(tag))) {
+                const eng::Rect ink = label->getInkBounds();
+                row.push_back({"number \"" + label->getString() + "\"", layoutcheck::worldBox(label, ink),
+                               layoutcheck::worldQuad(label, ink)});
+            }
+        }
+    }
+    return layoutcheck::apartAndOnScreen(row, screenSize());
+}
+
+// The character select: the portrait leaves the texts over it readable.
+std::vector<std::string> charaScreen(eng::Scene* scene)
+{
+    std::vector<std::string> faults = layoutcheck::headerBarClear(scene);
+    for (int n = 1; n <= 13; ++n) {
+        const std::string file = std::string("player_") + (n < 10 ? "0" : "") + std::to_string(n) + ".png";
+        for (std::string& f : layoutcheck::textsOverPicture(scene, file)) faults.push_back(std::move(f));
+    }
+    return faults;
+}
+
 const layoutcheck::Join kJoinGameScreens{
     {"title", [](Env& env) { layoutcheck::runScene(env, TitleLayer::scene()); }},
-    {"difficulty select", [](Env& env) { layoutcheck::runScene(env, LevelLayer::scene()); }},
+    {"difficulty select", [](Env& env) { layoutcheck::runScene(env, LevelLayer::scene()); }, 2,
+     layoutcheck::headerBarClear},
+    {"character select", [](Env& env) {
+         env.set("SelectLevel", 12), env.set("SelectChara", 11);
+         layoutcheck::runScene(env, CharaLayer::scene());
+     }, 2, charaScreen},
+    {"stage select", [](Env& env) {
+         env.set("SelectLevel", 12), env.set("SelectChara", 11), env.set("SelectStage", 11);
+         layoutcheck::runScene(env, StageSelect::scene());
+     }, 2, layoutcheck::headerBarClear},
+    {"play bomb button", [](Env& env) { startMainGame(env, 2); }, 1, hudTopRow},
+    {"play double tap", [](Env& env) { startMainGame(env, 1); }, 1, hudTopRow},
     {"pause bomb button", [](Env& env) {
          startMainGame(env, 2);
          env.pushOverGame<PauseMenu>();
-     }},
+     }, 2, layoutcheck::headerBarClear},
+    {"pause double tap", [](Env& env) {
+         startMainGame(env, 1);
+         env.pushOverGame<PauseMenu>();
+     }, 2, layoutcheck::headerBarClear},
     {"pause no bombs", [](Env& env) {
          startMainGame(env, 3);
          env.pushOverGame<PauseMenu>();
-     }},
+     }, 2, layoutcheck::headerBarClear},
     {"pause spell practice", [](Env& env) {
          env.set("SpellPracticeFlg", 1), env.set("SelectBoss", 11), env.set("SelectPhase", 12);
          startMainGame(env, 2);
          env.pushOverGame<PauseMenu>();
-     }},
+     }, 2, layoutcheck::headerBarClear},
+    {"pause all mode", [](Env& env) {
+         env.set("BossRushFlg", 1), env.set("BossRushMode", 11);
+         startMainGame(env, 2);
+         env.pushOverGame<PauseMenu>();
+     }, 2, layoutcheck::headerBarClear},
     {"continue", [](Env& env) {
          startMainGame(env, 2);
          env.pushOverGame<RetryMenu>();
-     }},
+     }, 2, layoutcheck::headerBarClear},
+    {"game over", [](Env& env) {
+         env.set("SelectLevel", 12), env.set("SelectStage", 11), env.set("SelectChara", 11);
+         layoutcheck::runScene(env, GameOverLayer::scene());
+     }, 2, layoutcheck::headerBarClear},
     {"ending", [](Env& env) {
          env.set("SelectLevel", 12), env.set("SelectStage", 11), env.set("SelectChara", 11);
          layoutcheck::runScene(env, EndingLayer::scene());
-     }},
+     }, 2, layoutcheck::headerBarClear},
 };
 
 // The check itself: a screen made to go wrong in each way is caught, and the
