@@ -1,5 +1,7 @@
 #include "engine/backend/sdl_window.h"
 
+#include "engine/ui/label.h"
+
 #include "engine/app/application.h"
 #include "engine/backend/frame_clock.h"
 #include "engine/backend/sdl_renderer.h"
@@ -52,6 +54,8 @@ void SdlWindowRunner::updateLetterbox() {
     SDL_GetRendererOutputSize(sdl_, &w, &h);
     Letterbox lb = Letterbox::fit(w, h, kDesignSize, config_.integerScale);
     renderer_->setLetterbox(lb);
+    // Text is drawn at the window's scale, so it stays sharp in a large window.
+    Label::setRenderScale(lb.scale);
     // Mouse positions come in window points, which differ from output pixels on high-density screens.
     int ww = w, wh = h;
     SDL_GetWindowSize(window_, &ww, &wh);

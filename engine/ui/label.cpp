@@ -157,33 +157,60 @@ void Label::refresh() {
         layoutTrueType();
 }
 
+namespace {
+float gRenderScale = 1;
+}  // namespace
+
+void Label::setRenderScale(float scale) { gRenderScale = scale > 0 ? scale : 1; }
+float Label::getRenderScale() { return gRenderScale; }
+
 void Label::layoutTrueType() {
     texture_ = nullptr;
+    renderedScale_ = gRenderScale;
     const std::vector<std::string> lines = splitLines(FontLibrary::displayForm(text_));
     lineCount_ = lines.size();
+    // The size is measured at the design scale, so that layouts and touch
+    // areas are the same in every window; the picture is drawn at the
+    // window's scale, so that text stays sharp when the window is large.
     const int size = std::max(1, static_cast<int>(fontSize_ + 0.5f));
     TTF_Font* font = FontLibrary::shared().open(fontFile_, size);
-    TTF_Font* border = outline_ > 0 ? FontLibrary::shared().open(fontFile_, size, outline_) : nullptr;
     if (!font) {
         setContentSize(Size());
         return;
     }
-    const int skip = TTF_FontLineSkip(font);
+    auto measure = [&](TTF_Font* f, std::vector<int>& widths) {
+        int maxW = 0;
+        widths.clear();
+        for (const auto& line : lines) {
+            int w = 0, h = 0;
+            if (!line.empty()) TTF_SizeUTF8(f, line.c_str(), &w, &h);
+            widths.push_back(w);
+            maxW = std::max(maxW, w);
+        }
+        return maxW;
+    };
     std::vector<int> widths;
-    int maxW = 0;
-    for (const auto& line : lines) {
-        int w = 0, h = 0;
-        if (!line.empty()) TTF_SizeUTF8(font, line.c_str(), &w, &h);
-        widths.push_back(w);
-        maxW = std::max(maxW, w);
-    }
-    const int pad = border ? outline_ : 0;
-    const int W = maxW > 0 ? maxW + 2 * pad : 0;
-    const int H = static_cast<int>(lines.size()) * skip + 2 * pad;
+    const int designW = measure(font, widths);
+    const int designPad = outline_ > 0 ? outline_ : 0;
+    const int W = designW > 0 ? designW + 2 * designPad : 0;
+    const int H = static_cast<int>(lines.size()) * TTF_FontLineSkip(font) + 2 * designPad;
     setContentSize(Size(static_cast<float>(W), static_cast<float>(H)));
     if (W == 0) return;
 
-    std::vector<uint8_t> px(size_t(W) * size_t(H) * 4, 0);
+    const float k = renderedScale_;
+    int drawSize = size, pad = designPad;
+    if (k != 1) {
+        drawSize = std::max(1, static_cast<int>(fontSize_ * k + 0.5f));
+        pad = outline_ > 0 ? std::max(1, static_cast<int>(static_cast<float>(outline_) * k + 0.5f)) : 0;
+    }
+    TTF_Font* drawFont = FontLibrary::shared().open(fontFile_, drawSize);
+    if (!drawFont) drawFont = font, drawSize = size, pad = designPad;
+    const int maxW = drawFont == font ? designW : measure(drawFont, widths);
+    const int skip = TTF_FontLineSkip(drawFont);
+    const int pw = maxW + 2 * pad, ph = static_cast<int>(lines.size()) * skip + 2 * pad;
+    TTF_Font* border = outline_ > 0 ? FontLibrary::shared().open(fontFile_, drawSize, pad) : nullptr;
+
+    std::vector<uint8_t> px(size_t(pw) * size_t(ph) * 4, 0);
     const SDL_Color text{textColor_.r, textColor_.g, textColor_.b, textColor_.a};
     const SDL_Color edge{outlineColor_.r, outlineColor_.g, outlineColor_.b, outlineColor_.a};
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -193,17 +220,17 @@ void Label::layoutTrueType() {
         if (alignment_ == TextHAlignment::Right) x = maxW - widths[i];
         const int y = static_cast<int>(i) * skip;
         if (border) {
-            if (SDL_Surface* s = TTF_RenderUTF8_Blended(border, lines[i].c_str(), edge)) {
-                compositeOver(s, px, W, H, x, y);
-                SDL_FreeSurface(s);
+            if (SDL_Surface* sf = TTF_RenderUTF8_Blended(border, lines[i].c_str(), edge)) {
+                compositeOver(sf, px, pw, ph, x, y);
+                SDL_FreeSurface(sf);
             }
         }
-        if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, lines[i].c_str(), text)) {
-            compositeOver(s, px, W, H, x + pad, y + pad);
-            SDL_FreeSurface(s);
+        if (SDL_Surface* sf = TTF_RenderUTF8_Blended(drawFont, lines[i].c_str(), text)) {
+            compositeOver(sf, px, pw, ph, x + pad, y + pad);
+            SDL_FreeSurface(sf);
         }
     }
-    texture_ = Texture2D::createWithPixels(W, H, std::move(px), "label:" + text_);
+    texture_ = Texture2D::createWithPixels(pw, ph, std::move(px), "label:" + text_);
 }
 
 void Label::layoutBitmap() {
@@ -289,6 +316,8 @@ Rect Label::getInkBounds() const {
 
 void Label::draw(Renderer* renderer, const AffineTransform& transform, uint8_t opacity, Color3B color) {
     if (!renderer) return;
+    // The window changed its scale since the text was drawn: draw it again.
+    if (kind_ != Kind::BitmapFont && renderedScale_ != gRenderScale) layoutTrueType();
     const Color4B c = vertexColor(color, opacity);
     if (kind_ != Kind::BitmapFont) {
         if (!texture_) return;

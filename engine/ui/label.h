@@ -63,6 +63,12 @@ public:
 
     void draw(Renderer* renderer, const AffineTransform& transform, uint8_t opacity, Color3B color) override;
 
+    // Output pixels per design unit that system and TrueType text is drawn
+    // at (the window's scale; 1 headless). Sizes stay in design units; a
+    // label drawn at another scale is drawn again at its next draw.
+    static void setRenderScale(float scale);
+    static float getRenderScale();
+
 private:
     Label() { anchorPoint_ = Vec2(0.5f, 0.5f); }
     void refresh();
@@ -80,6 +86,7 @@ private:
     TextHAlignment alignment_ = TextHAlignment::Left;
     BlendFunc blend_;
     size_t lineCount_ = 0;
+    float renderedScale_ = 1;
 
     RefPtr<Texture2D> texture_;
     // Bitmap fonts: the font and one quad per drawn glyph (node space, y up).
