@@ -64,6 +64,19 @@ std::vector<std::string> charaScreen(eng::Scene* scene)
     return faults;
 }
 
+// A menu pushed over a game of the main mode, with the store set first.
+template <class Menu>
+layoutcheck::Screen overGame(const char* name, int bombStyle, void (*prepare)(Env&) = nullptr)
+{
+    return {name,
+            [=](Env& env) {
+                if (prepare) prepare(env);
+                startMainGame(env, bombStyle);
+                env.pushOverGame<Menu>();
+            },
+            2, layoutcheck::headerBarClear};
+}
+
 const layoutcheck::Join kJoinGameScreens{
     {"title", [](Env& env) { layoutcheck::runScene(env, TitleLayer::scene()); }},
     {"difficulty select", [](Env& env) { layoutcheck::runScene(env, LevelLayer::scene()); }, 2,
@@ -78,32 +91,13 @@ const layoutcheck::Join kJoinGameScreens{
      }, 2, layoutcheck::headerBarClear},
     {"play bomb button", [](Env& env) { startMainGame(env, 2); }, 1, hudTopRow},
     {"play double tap", [](Env& env) { startMainGame(env, 1); }, 1, hudTopRow},
-    {"pause bomb button", [](Env& env) {
-         startMainGame(env, 2);
-         env.pushOverGame<PauseMenu>();
-     }, 2, layoutcheck::headerBarClear},
-    {"pause double tap", [](Env& env) {
-         startMainGame(env, 1);
-         env.pushOverGame<PauseMenu>();
-     }, 2, layoutcheck::headerBarClear},
-    {"pause no bombs", [](Env& env) {
-         startMainGame(env, 3);
-         env.pushOverGame<PauseMenu>();
-     }, 2, layoutcheck::headerBarClear},
-    {"pause spell practice", [](Env& env) {
-         env.set("SpellPracticeFlg", 1), env.set("SelectBoss", 11), env.set("SelectPhase", 12);
-         startMainGame(env, 2);
-         env.pushOverGame<PauseMenu>();
-     }, 2, layoutcheck::headerBarClear},
-    {"pause all mode", [](Env& env) {
-         env.set("BossRushFlg", 1), env.set("BossRushMode", 11);
-         startMainGame(env, 2);
-         env.pushOverGame<PauseMenu>();
-     }, 2, layoutcheck::headerBarClear},
-    {"continue", [](Env& env) {
-         startMainGame(env, 2);
-         env.pushOverGame<RetryMenu>();
-     }, 2, layoutcheck::headerBarClear},
+    overGame<PauseMenu>("pause bomb button", 2),
+    overGame<PauseMenu>("pause double tap", 1),
+    overGame<PauseMenu>("pause no bombs", 3),
+    overGame<PauseMenu>("pause spell practice", 2,
+                        [](Env& env) { env.set("SpellPracticeFlg", 1), env.set("SelectBoss", 11), env.set("SelectPhase", 12); }),
+    overGame<PauseMenu>("pause all mode", 2, [](Env& env) { env.set("BossRushFlg", 1), env.set("BossRushMode", 11); }),
+    overGame<RetryMenu>("continue", 2),
     {"game over", [](Env& env) {
          env.set("SelectLevel", 12), env.set("SelectStage", 11), env.set("SelectChara", 11);
          layoutcheck::runScene(env, GameOverLayer::scene());
