@@ -78,10 +78,16 @@ eng::Node* addResultRow(eng::Node* parent, float rowY, const std::string& captio
     label->setAnchorPoint({1, 0.5f});
     label->setPosition(screenPoint(0.9f, rowY));
     fitLabelOnScreen(label.get());
-    // A long caption is set smaller rather than run into its value.
+    // A caption and value too long for the row together are both set
+    // smaller, by the same share, rather than run into each other.
     constexpr float kGap = 6;
-    const float valueLeft = label->getPosition().x - label->getContentSize().width;
-    fitLabelWidth(captionLabel, valueLeft - kGap - captionLabel->getPosition().x);
+    const float captionW = captionLabel->getContentSize().width, valueW = label->getContentSize().width;
+    const float room = label->getPosition().x - captionLabel->getPosition().x - kGap;
+    if (captionW + valueW > room && captionW + valueW > 0) {
+        const float share = room / (captionW + valueW);
+        fitLabelWidth(captionLabel, captionW * share);
+        fitLabelWidth(label.get(), valueW * share);
+    }
     parent->addChild(label, z);
     return label.get();
 }
