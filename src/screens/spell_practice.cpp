@@ -29,6 +29,18 @@ float markerOffset(int textLang)
     }
 }
 
+// The rows stand 0.05 h apart, closer than a line of text is tall: a row's
+// touch area keeps to its own pitch (its text centred in it), so a tap near
+// the edge between two rows chooses one of them, not the one drawn later.
+void keepToRowPitch(eng::Node* item, eng::Node* label)
+{
+    const float pitch = (kSpellRowPosY[0] - kSpellRowPosY[1]) * screenSize().height - 2;
+    const eng::Size size = item->getContentSize();
+    if (size.height <= pitch) return;
+    label->setPosition(0, -(size.height - pitch) / 2);
+    item->setContentSize({size.width, pitch});
+}
+
 }  // namespace
 
 eng::RefPtr<eng::Scene> SpellPractice::scene() { return makeScreenScene<SpellPractice>(); }
@@ -120,6 +132,7 @@ void SpellPractice::showSpellName()
     for (int r = 0; r < kSpellListRowCount; ++r) {
         auto label = makeSystemLabel(rows[r].text, velmora::spellListFontSize(textLang));
         auto item = eng::MenuItemLabel::create(label, [this, cb = kCallbacks[r]](eng::MenuItem* s) { (this->*cb)(s); });
+        keepToRowPitch(item.get(), label.get());
         item->setAnchorPoint({kSpellListAnchorX, kSpellListAnchorY});
         item->setPosition(screenPoint(kSpellListRowX, rowPosY[2 + r]) + eng::Vec2(0, kSpellListRowYOffset));
         menu->addItem(item.get());
