@@ -21,6 +21,10 @@ struct Options {
     // With the fire off no finger touches the field and the ship's shots are
     // switched off before every frame, so only the clocks end the phases.
     bool shipFires = true;
+    // Familiars (by pattern id) that a player must shoot down first, such as
+    // healers that outheal the ship's fire: while one lives the finger slides
+    // under it instead of under the boss.
+    std::set<int> shootFirst;
 };
 
 // One phase as it ended.
