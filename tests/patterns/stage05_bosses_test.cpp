@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "boss_driver_fixture.h"
+#include "stage05_fight.h"
 #include "enemies/enemy_kind.h"
 #include "play/selection.h"
 #include "shots/enemy_beam.h"
@@ -19,9 +19,6 @@
 #include "shots/enemy_laser.h"
 
 namespace {
-
-// (pattern frame, shots made on it), in frame order.
-using Emissions = std::vector<std::pair<int, int>>;
 
 // Shots on from, from + step, ... up to `to`.
 Emissions clock(int from, int step, int to, int shots) {
@@ -35,31 +32,12 @@ Emissions operator+(Emissions a, const Emissions& b) {
     return {m.begin(), m.end()};
 }
 
-constexpr int kAnyKind = -1;
-
 struct Case {
     const char* what;
     int boss, phase, level, upTo;
     int shot;  // 0 bullet, 1 laser, 2 beam
     int kind;  // the kind made, or kAnyKind
     Emissions expected;
-};
-
-// The play scene of stage 5, whose boss pictures it loads.
-class Stage05Fight : public BossDriverTest {
-protected:
-    void startGame() override {
-        eng::KeyValueStore::shared().setIntegerForKey("SelectStage", 15);
-        BossDriverTest::startGame();
-    }
-    // What the fight made before pattern frame upTo, of the sort and kind.
-    Emissions made(Shot what, int kind, int upTo) {
-        std::map<int, int> m;
-        for (const Made& s : shots(what)) {
-            if (s.frame >= 0 && s.frame < upTo && (kind == kAnyKind || s.kind == kind)) m[s.frame] += 1;
-        }
-        return {m.begin(), m.end()};
-    }
 };
 
 class Stage05DriverTest : public Stage05Fight, public ::testing::WithParamInterface<Case> {};
