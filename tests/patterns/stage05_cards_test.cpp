@@ -223,4 +223,41 @@ TEST_F(Stage05CardsTest, SixthBossWheelsKeepAbout7200StepsWaiting) {
     EXPECT_LE(rice, 8u * 9u * 8u);
 }
 
+TEST_F(Stage05CardsTest, LastBossBuildsUpItsSunCard) {
+    // A small sun at 0 and the giant sun at 120 alone until 240; then the sun
+    // rings and the blue sprays, the red sprays from 1900 (1200 at Hard and
+    // Lunatic) and the purple sprays from 2700 at Hard and Lunatic.
+    struct Case { int level, sunRing, blue, red, purple; };
+    const Case cases[] = {
+        {kLevelEasy, 360, 245, 1911, -1},
+        {kLevelNormal, 300, 241, 1923, -1},
+        {kLevelHard, 240, 241, 1209, 2701},
+        {kLevelLunatic, 270, 241, 1203, 2705},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        TearDown();
+        SetUp();
+        Enemy* boss = fight(kEnemyBossS05B7, 17, c.level);
+        ASSERT_NE(boss, nullptr);
+        runTo(1);
+        game->setLimitTime_specify();
+        runTo(2712);
+        ASSERT_EQ(boss->bossPhase, 17);
+        EXPECT_EQ(made(Shot::Bullet, kAnyKind, 240), (Emissions{{0, 1}, {120, 1}}));
+        int ring = -1;
+        for (const auto& [f, n] : made(Shot::Bullet, kEnemyBulletSun, 2712)) {
+            if (f >= 240) {
+                ring = f;
+                EXPECT_EQ(n, 6);
+                break;
+            }
+        }
+        EXPECT_EQ(ring, c.sunRing);
+        EXPECT_EQ(firstOf(Shot::Bullet, kEnemyBulletSmallBallBlue), c.blue);
+        EXPECT_EQ(firstOf(Shot::Bullet, kEnemyBulletMidBallRed), c.red);
+        EXPECT_EQ(firstOf(Shot::Bullet, kEnemyBulletSmallBallPurple), c.purple);
+    }
+}
+
 }  // namespace
