@@ -38,8 +38,8 @@ std::string assetPack() {
     return {};
 }
 
-// range(0): boss id, range(1): phase id.
-void BM_Stage01SpellLunatic(benchmark::State& state) {
+// A spell card of the stage at Lunatic; range(0): boss id, range(1): phase id.
+void spellLunatic(benchmark::State& state, int stage) {
     const std::string pack = assetPack();
     if (pack.empty()) {
         state.SkipWithError("asset pack missing: build velmora_assets first");
@@ -48,7 +48,7 @@ void BM_Stage01SpellLunatic(benchmark::State& state) {
     eng::KeyValueStore::setShared(eng::KeyValueStore::inMemory());
     eng::KeyValueStore& store = eng::KeyValueStore::shared();
     store.setIntegerForKey("SpellPracticeFlg", 1);
-    store.setIntegerForKey("SelectStage", 11);
+    store.setIntegerForKey("SelectStage", stage);
     store.setIntegerForKey("SelectBoss", static_cast<int>(state.range(0)));
     store.setIntegerForKey("SelectPhase", static_cast<int>(state.range(1)));
     store.setIntegerForKey("SelectLevel", 14);
@@ -90,6 +90,8 @@ void BM_Stage01SpellLunatic(benchmark::State& state) {
     PlayAssets::clear();
 }
 
+void BM_Stage01SpellLunatic(benchmark::State& state) { spellLunatic(state, 11); }
+
 }  // namespace
 
 // The heaviest card: the seventh boss's last (about 600 nodes on the field).
@@ -105,3 +107,9 @@ BENCHMARK(BM_Stage01SpellLunaticAll)->ArgNames({"boss", "phase"})
                 if (isBossSpellPhase(kStage1Kinds[boss - 11], phase)) b->Args({boss, phase});
     })
     ->Iterations(1200);
+
+// ---- stage 5 ----------------------------------------------------------------
+// The sixth boss's wheels (boss id 16, phase 12): about 7,200 delayed wheel
+// steps are walked every frame once the card is in full swing.
+static void BM_Stage05SpellLunatic(benchmark::State& state) { spellLunatic(state, 15); }
+BENCHMARK(BM_Stage05SpellLunatic)->ArgNames({"boss", "phase"})->Args({16, 12})->Iterations(1200);
