@@ -14,6 +14,7 @@
 #include "engine/base/random.h"
 #include "patterns/stage02_kit.h"
 #include "play/game_layer.h"
+#include "random_replay.h"
 #include "play/selection.h"
 #include "shots/enemy_beam.h"
 #include "shots/enemy_bullet_kind.h"
@@ -356,17 +357,6 @@ TEST_F(Stage02BossesTest, FifthBossShapes) {
 }  // namespace
 
 namespace {
-
-// The game's random stream replayed beside the body: the same seed gives the
-// draws the body must have made, bound by bound, in its order.
-struct Replay {
-    eng::Random r;
-    explicit Replay(uint64_t seed) : r(seed) { eng::Random::game().seed(seed); }
-    int draw(int low, int high) {
-        const uint32_t span = static_cast<uint32_t>(high - low) + 1u;
-        return low + static_cast<int>(r.next() % span);
-    }
-};
 
 TEST_F(Stage02BossesTest, SixthBossFiresOnItsClocks) {
     struct Case { int phase, level, upTo; std::vector<int> bullets; std::vector<size_t> records; std::vector<int> moves; };

@@ -13,21 +13,12 @@
 #include "enemies/enemy_kind.h"
 #include "engine/base/random.h"
 #include "play/game_layer.h"
+#include "random_replay.h"
 #include "play/selection.h"
 #include "shots/enemy_beam.h"
 #include "shots/enemy_bullet_kind.h"
 
 namespace {
-
-// The game's random stream replayed beside the body.
-struct Replay {
-    eng::Random r;
-    explicit Replay(uint64_t seed) : r(seed) { eng::Random::game().seed(seed); }
-    int draw(int low, int high) {
-        const uint32_t span = static_cast<uint32_t>(high - low) + 1u;
-        return low + static_cast<int>(r.next() % span);
-    }
-};
 
 class Stage05RecordsTest : public PlaySceneTest {
 protected:
