@@ -12,6 +12,7 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_kind.h"
 #include "engine/base/random.h"
+#include "engine/platform/audio_engine.h"
 #include "play/game_layer.h"
 #include "random_replay.h"
 #include "play/selection.h"
@@ -310,6 +311,32 @@ TEST_F(Stage05RecordsTest, LastBossPurpleSpraysReadTheAdvancedBlueCount) {
     for (size_t i = 0; i < 6; ++i) EXPECT_NEAR(blue[i], i < 3 ? 270 : 450, 9) << i;
     for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(purple[i], i < 2 ? 209 : 389, 9) << i;
     EXPECT_EQ(boss->bulletVariable[1].i, 11);
+}
+
+TEST_F(Stage05RecordsTest, BoomsPlayOncePerEmissionAtTheBossVolume) {
+    // The curtain of beams (once per curtain) and the rising sun of the last
+    // card (once, on its first call) play their file directly.
+    struct Case { int kind, phase, calls; int plays; };
+    const Case cases[] = {
+        {kEnemyBossS05B3, 15, 451, 3},  // Easy curtains at 0, 100, 200
+        {kEnemyBossS05B7, 17, 240, 1},
+    };
+    for (const Case& c : cases) {
+        auto owned = std::make_unique<eng::RecordingAudioEngine>();
+        eng::RecordingAudioEngine* audio = owned.get();
+        eng::AudioEngine::setCurrent(std::move(owned));
+        start(c.kind, c.phase, kLevelEasy);
+        boss->seVolume = 0.35f;
+        call(c.calls);
+        int plays = 0;
+        for (const auto& e : audio->eventsOf(eng::RecordingAudioEngine::Call::Play)) {
+            if (e.file != "se_e_boon.m4a") continue;
+            ++plays;
+            EXPECT_FALSE(e.loop);
+            EXPECT_FLOAT_EQ(e.volume, 0.35f);
+        }
+        EXPECT_EQ(plays, c.plays) << c.kind;
+    }
 }
 
 }  // namespace
