@@ -60,7 +60,8 @@ void phase12(PatternCall& c) {
         for (int i = 0; i < 30; ++i) {
             const float px = wallX + fl(16 * i) * MyMathUtil::cos(t);
             const float py = fl(y0) + fl(16 * i) * MyMathUtil::sin(t);
-            // No kunai grows inside 20 units of the ship.
+            // No kunai grows inside 20 units of the ship. A low line can cross
+            // y = -1 exactly; such a kunai follows the boss's height.
             if (shipDistance2(ship, px, py) <= 400) continue;
             BulletRecord r = singleShot(kEnemyBulletKunaiOrange, 0);
             r.x = px;
@@ -127,6 +128,7 @@ void phase14(PatternCall& c) {
         for (int i = 0; i < 6; ++i) {
             const int a = 15 - 4 * n + 60 * i;
             if ((2 * i + n) % p->gap > 6) continue;
+            // Far-side points can land on x = -1, read as the boss's own x.
             const float px = 160 + fl(rho) * MyMathUtil::cos(fl(a));
             const float py = 260 + fl(rho) * MyMathUtil::sin(fl(a));
             if (shipDistance2(ship, px, py) <= 900) continue;

@@ -69,6 +69,8 @@ void phase13(PatternCall& c) {
     for (int m = 0; m < p->sources; ++m) {
         const float a = fl(r0 + (360 / p->sources) * m);
         BulletRecord r = ringShot(kEnemyBulletRingBlue, 0, 4);
+        // A far source of a boss near the left wall can land on x = -1, which
+        // then fires from the boss's own x.
         c.placeAt(r, fl(d), a);
         r.moveAngle = c.aimFrom(r.x, r.y) + 45;
         r.speed = randomTenths(p->base, 10);

@@ -23,6 +23,8 @@ void phase11(PatternCall& c) {
     const bool odd = c.odd(1);
     const float a = fl(odd ? 270 - p->turn * n : 270 + p->turn * n);
     BulletRecord r = ringShot(odd ? kEnemyBulletRiceGreen : kEnemyBulletRiceCyan, p->speed, p->ways);
+    // The line reaches off the field, so a point can land on -1: that ring
+    // then fires from the boss's own coordinate.
     c.placeAt(r, fl(p->reach * n), a);
     r.moveAngle = a;
     r.outCheckDelay = 100;

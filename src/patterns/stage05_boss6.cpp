@@ -23,6 +23,8 @@ void hailRing(PatternCall& c, const HailRow& p, int kind, bool wholeDegrees) {
         for (int k = 0; k < 360 / p.step; ++k) {
             float a = base + (layer == 1 ? p.offset : 0.0f) + fl(p.step * k);
             if (wholeDegrees) a = fl(static_cast<int>(a));
+            // The outer rings reach off the field: a point on exactly -1 is
+            // read as the boss's own coordinate.
             const float px = c.polarX(radius, a);
             const float py = c.polarY(radius, a);
             if (shipDistance2(ship, px, py) <= 900) continue;
@@ -76,6 +78,8 @@ void phase12(PatternCall& c) {
         for (int k = 0; k < p->spokes; ++k) {
             const float t = fl(a + 3 * s * j + (360 / p->spokes) * k);
             BulletRecord r = singleShot(kEnemyBulletRiceRed, 0);
+            // The wheel hangs off the sides and sinks below the field: a
+            // coordinate of exactly -1 stands for the boss's own.
             r.x = fl(cx) + 150 * MyMathUtil::cos(t);
             r.y = fl(cy) + 150 * MyMathUtil::sin(t);
             r.moveAngle = t + fl(90 * s);
@@ -175,6 +179,8 @@ void phase15(PatternCall& c) {
         for (int j = 0; j < 4; ++j) {
             const float a = fl(c.word(1) + 120 * m + 30 * j);
             BulletRecord r = ringShot(kEnemyBulletRingBlue, p->speed, p->ways);
+            // The widest circles reach past the side walls: a point on exactly
+            // -1 fires from the boss's own coordinate.
             c.placeAt(r, fl(30 + 20 * n), a);
             r.moveAngle = a;
             r.waitFrames = static_cast<int16_t>(2 - m);
