@@ -313,15 +313,21 @@ TEST_F(Stage05RecordsTest, LastBossPurpleSpraysReadTheAdvancedBlueCount) {
     EXPECT_EQ(boss->bulletVariable[1].i, 11);
 }
 
-TEST_F(Stage05RecordsTest, BoomsPlayOncePerEmissionAtTheBossVolume) {
+TEST_F(Stage05RecordsTest, DirectSoundsAndChargeWarningsPlayOncePerEmission) {
     // The curtain of beams (once per curtain) and the rising sun of the last
-    // card (once, on its first call) play their file directly.
-    struct Case { int kind, phase, calls; int plays; };
+    // card (once, on its first call) play their file at the boss's volume;
+    // the first boss's dash warnings (130, 530) and the fourth boss's healing
+    // card (its first call) start the charge effect and its sound.
+    struct Case { int kind, phase, calls; const char* file; int plays; bool bossVolume; };
     const Case cases[] = {
-        {kEnemyBossS05B3, 15, 451, 3},  // Easy curtains at 0, 100, 200
-        {kEnemyBossS05B7, 17, 240, 1},
+        {kEnemyBossS05B3, 15, 451, "se_e_boon.m4a", 3, true},  // Easy curtains at 0, 100, 200
+        {kEnemyBossS05B7, 17, 240, "se_e_boon.m4a", 1, true},
+        {kEnemyBossS05B1, 14, 531, "se_e_charge.m4a", 2, false},
+        {kEnemyBossS05B1, 14, 530, "se_e_charge.m4a", 1, false},
+        {kEnemyBossS05B4, 15, 60, "se_e_charge.m4a", 1, false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.kind << " " << c.phase << " " << c.calls);
         auto owned = std::make_unique<eng::RecordingAudioEngine>();
         eng::RecordingAudioEngine* audio = owned.get();
         eng::AudioEngine::setCurrent(std::move(owned));
@@ -330,12 +336,14 @@ TEST_F(Stage05RecordsTest, BoomsPlayOncePerEmissionAtTheBossVolume) {
         call(c.calls);
         int plays = 0;
         for (const auto& e : audio->eventsOf(eng::RecordingAudioEngine::Call::Play)) {
-            if (e.file != "se_e_boon.m4a") continue;
+            if (e.file != c.file) continue;
             ++plays;
             EXPECT_FALSE(e.loop);
-            EXPECT_FLOAT_EQ(e.volume, 0.35f);
+            if (c.bossVolume) {
+                EXPECT_FLOAT_EQ(e.volume, 0.35f);
+            }
         }
-        EXPECT_EQ(plays, c.plays) << c.kind;
+        EXPECT_EQ(plays, c.plays);
     }
 }
 
