@@ -47,4 +47,16 @@ TEST_P(Stage05PlaythroughTest, ReachesTheClear) {
 INSTANTIATE_TEST_SUITE_P(Levels, Stage05PlaythroughTest,
                          ::testing::Values(kLevelEasy, kLevelNormal, kLevelHard, kLevelLunatic));
 
+// The hearts really heal: a player who only shoots at the boss cannot bring
+// the healing card down before its clock runs out, and the check says so.
+TEST(Stage05Healers, OutlastAPlayerWhoIgnoresThem) {
+    if (testbuild::kSanitized) GTEST_SKIP() << "a whole stage is too slow under the sanitizers";
+    playthrough::Options o;
+    o.stage = 15;
+    o.level = kLevelNormal;
+    o.seed = 5;
+    const playthrough::Result r = playthrough::play(o);
+    EXPECT_EQ(playthrough::describe(playthrough::timedOutFights(r)), "[boss 14 kind 46 phase 15 timed out] ");
+}
+
 }  // namespace
