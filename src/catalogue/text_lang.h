@@ -53,3 +53,23 @@ constexpr int textLangColumn(int textLang)
 inline constexpr int kTextLangColumns = 5;
 
 }  // namespace velmora
+
+// Picks the text of the text language from a five-language row written in
+// the order Japanese, English, Chinese, Russian, Spanish.
+struct LangText {
+    const char* ja;
+    const char* en;
+    const char* zh;
+    const char* ru;
+    const char* es;
+    constexpr const char* in(int textLang) const
+    {
+        switch (textLang) {
+        case kTextLangJapanese: return ja;
+        case kTextLangChinese: return zh;
+        case kTextLangRussian: return ru;
+        case kTextLangSpanish: return es;
+        default: return en;
+        }
+    }
+};
