@@ -1,5 +1,6 @@
 // The boss phase driver: home move, spell-card start, gauge, then the stage's
 // pattern function once a frame, and the screen clear at each phase start.
+#include "enemies/boss_phases.h"
 #include "enemies/enemy.h"
 #include "play/game_layer.h"
 
@@ -90,6 +91,8 @@ PatternFunction patternOf(int kind) {
 }
 
 }  // namespace
+
+bool isBossSurvivalPhase(int kind, int phase) { return listed(kSurvival, kind, phase); }
 
 void EnemyBoss01::update2() {
     GameLayer* game = GameLayer::getGameLayer();

@@ -45,7 +45,7 @@ float PatternCall::aimFrom(float px, float py) const { return game ? game->getAn
 eng::Vec2 PatternCall::ship() const { return game ? game->getMyShipPos() : eng::Vec2{160, 80}; }
 
 bool PatternCall::lifeAbove(float fraction) const {
-    if (boss.vitality <= 0) return false;
+    if (boss.vitality <= 0 || boss.vitalityIni <= 0) return false;
     return static_cast<float>(boss.vitality) / static_cast<float>(boss.vitalityIni) > fraction;
 }
 
@@ -83,11 +83,12 @@ void PatternCall::wander(const WanderRule& w) {
     if (x > w.xHigh * width) dx = -w.step;
     if (y < w.yLow * height) dy = w.step;
     if (y > w.yHigh * height) dy = -w.step;
+    const int pause = w.waitFrames >= 0 ? w.waitFrames : w.period - w.moveFrames;
     if (w.moveFirst) {
         move(dx, dy, w.moveFrames);
-        wait(w.period - w.moveFrames);
+        wait(pause);
     } else {
-        wait(w.period - w.moveFrames);
+        wait(pause);
         move(dx, dy, w.moveFrames);
     }
 }

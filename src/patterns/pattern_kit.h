@@ -46,6 +46,12 @@ inline bool burstFrom(int f, int a, int period, int window, int step) {
 inline bool windowFrom(int f, int a, int step, int period, int window) {
     return f >= a && shotEvery(f - a, step) && shotRemainder(f - a, period) <= window;
 }
+// The offset clock: (f - a) % period for a rule that runs "from frame a on",
+// or -1 before frame a, so that a rule written against the remainder never
+// fires early on the negative remainder of a frame before its start.
+inline int sinceFrom(int f, int a, int period) { return f >= a ? shotRemainder(f - a, period) : -1; }
+// True on frames a + k period + at (k >= 0): one frame of each shifted period.
+inline bool atFrom(int f, int a, int period, int at) { return sinceFrom(f, a, period) == at; }
 
 // ---- record templates --------------------------------------------------------
 
@@ -79,6 +85,11 @@ inline int paritySign(int word) { return (word % 2 == 0) ? 1 : -1; }
 
 // ---- the wander ---------------------------------------------------------------
 
+// Every `period` frames the boss waits and then makes one eased move of
+// `step` units in a random direction, pushed back inward when it stands
+// outside the bounds (fractions of the field). The wait is period - moveFrames
+// unless `waitFrames` gives its own length (some bosses wait longer than the
+// gap, so their moves queue up behind each other).
 struct WanderRule {
     int period = 300;
     int moveFrames = 50;
@@ -86,6 +97,7 @@ struct WanderRule {
     double xLow = 0.2, xHigh = 0.8;
     double yLow = 0.65, yHigh = 0.9;
     bool moveFirst = false;
+    int waitFrames = -1;
 };
 
 // ---- one call of a pattern function -------------------------------------------
@@ -166,6 +178,26 @@ void runPhase(PatternCall& c, const PhaseBody (&phases)[N]) {
     const int row = c.boss.bossPhase - 11;
     if (row >= 0 && row < static_cast<int>(N) && phases[row]) phases[row](c);
 }
+
+// A move at constant speed (no easing) by (dx, dy) over the given frames.
+inline void moveStraight(PatternCall& c, float dx, float dy, int frames) {
+    MoveRecord m{};
+    m.dx = dx;
+    m.dy = dy;
+    m.duration = frames;
+    c.boss.moveCommandList.push_back(m);
+}
+
+// The boss's remaining life as a single-precision quotient; bosses compare it
+// with double constants, so 7000 / 10000 reads as just below 0.7. A boss whose
+// starting life is 0 reads 0.
+inline float lifeQuotient(const PatternCall& c) {
+    if (c.boss.vitalityIni == 0) return 0.0f;
+    return static_cast<float>(c.boss.vitality) / static_cast<float>(c.boss.vitalityIni);
+}
+
+// A float from an int computation, for angles and offsets.
+inline float fl(int v) { return static_cast<float>(v); }
 
 // A random direction: random(1, 360), one draw.
 inline float randomAngle() { return static_cast<float>(MyMathUtil::random(1, 360)); }

@@ -281,6 +281,8 @@ public:
     int getFrameCount() const { return frameCount; }
     int getPlayClock() const { return playClock; }
     int getLimitTimeMax() const { return limitTimeMax; }
+    // Frames left on the current phase's clock.
+    int getLimitTime() const { return limitTime; }
     int getBombStyle() const { return bombStyle; }
     bool getGameClearFlg() const { return gameClearFlg; }
     float getSeVolume() const { return seVolume; }

@@ -37,8 +37,6 @@ const LangText kLevelNames[4] = {
     {"Hard", "Hard", "Hard", "Сложно", "Difícil"},
     {"Lunatic", "Lunatic", "Lunatic", "Лунатик", "Lunático"},
 };
-constexpr const char* kStageMarks[12] = {"Vrask", "Pirsk", "Dauvo", "Sarvo", "Morsk", "Yeshk",
-                                         "Thune", "Ylvar", "Ossk",  "Ezzen", "Kvell", "Zorhen"};
 
 // The clear rank's caption and text colours by difficulty (white otherwise).
 struct RankColours {
@@ -98,11 +96,11 @@ bool EndingLayer::init()
     const int highScore = rush ? readStoreInt(makeRecordKey("BossRushAllTotalHighScore", {level, 11}), 100000000)
                                : readStoreInt(makeRecordKey("GameHighScore", {level, stage, chara, 11}), 20000000);
     const std::string levelName = level >= 11 && level <= 14 ? kLevelNames[level - 11].in(lang) : "";
-    const std::string stageMark = stage >= 11 && stage <= 22 ? kStageMarks[stage - 11] : "";
+    const std::string mark = stageMark(stage);
 
     addResultRow(this, rowPosY[0], (rush ? kScoreRush : kScoreMain).in(lang), std::to_string(data->getScore()));
     addResultRow(this, rowPosY[1], kHighScore.in(lang), std::to_string(highScore));
-    addResultRow(this, rowPosY[2], (rush ? kMode : kStage).in(lang), rush ? kModeText.in(lang) : orZero(stageMark));
+    addResultRow(this, rowPosY[2], (rush ? kMode : kStage).in(lang), rush ? kModeText.in(lang) : orZero(mark));
     addResultRow(this, rowPosY[3], (rush ? kLevelRush : kLevelMain).in(lang), orZero(levelName));
     addResultRow(this, rowPosY[4], kChara.in(lang), orZero(charaLabelText(chara, lang)), ru || es ? 13 : 16);
 

@@ -93,6 +93,13 @@ bool takeLeave(int& sceneChangeFlg)
 
 // --- nodes ---------------------------------------------------------------
 
+const char* stageMark(int stage)
+{
+    static constexpr const char* kMarks[12] = {"Vrask", "Pirsk", "Dauvo", "Sarvo", "Morsk", "Yeshk",
+                                               "Thune", "Ylvar", "Ossk",  "Ezzen", "Kvell", "Zorhen"};
+    return stage >= 11 && stage <= 22 ? kMarks[stage - 11] : "";
+}
+
 eng::Size screenSize() { return eng::Director::shared().getWinSize(); }
 
 eng::Vec2 screenPoint(float fx, float fy)

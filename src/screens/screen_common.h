@@ -41,6 +41,10 @@ int textLangOf(int langSetting);
 // The kTextLang the screens show now.
 int screenTextLang();
 
+// The one-word mark a stage shows as its title, the same in every language
+// ("Vrask" for stage 11 .. "Zorhen" for 22); empty for any other code.
+const char* stageMark(int stage);
+
 // --- audio -------------------------------------------------------------------
 
 // How the menu music is started when a screen opens: the title and the stage

@@ -30,6 +30,11 @@ TEST(PatternKit, ClockPredicatesFireOnTheirFrames) {
         {"hail threes", [](int f) { return windowFrom(f, 183, 30, 300, 89); }, 560, {183, 213, 243, 483, 513, 543}},
         {"rings from 101", [](int f) { return windowFrom(f, 101, 30, 200, 59); }, 560, {101, 131, 311, 341, 521, 551}},
         {"crosses", [](int f) { return burst(f, 400, 239, 120); }, 1000, {0, 120, 480, 600, 840, 960}},
+        // Frame 40 of each 100 from frame 250 on: never 40 or 140, whose
+        // shifted remainders are negative.
+        {"offset clock", [](int f) { return atFrom(f, 250, 100, 40); }, 600, {290, 390, 490, 590}},
+        {"offset window", [](int f) { return sinceFrom(f, 250, 100) >= 0 && sinceFrom(f, 250, 100) < 2; }, 400,
+         {250, 251, 350, 351}},
     };
     for (const Case& c : cases) EXPECT_EQ(framesOf(c.rule, c.upTo), c.frames) << c.name;
 }
