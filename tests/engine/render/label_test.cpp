@@ -36,6 +36,33 @@ TEST_F(LabelTest, EveryTextLanguageHasAllItsGlyphs) {
     EXPECT_TRUE(FontLibrary::shared().missingGlyphs(dash->getFontFile(), FontLibrary::displayForm(dash->getString())).empty());
 }
 
+// The bold system fonts stay bold in every language, also when one mark of
+// the text (a Japanese bracket, a full-width colon) needs a fallback face; Latin
+// and Cyrillic use the face with the widths the screens were laid out for.
+TEST_F(LabelTest, BoldFontsKeepTheirWeightAndLatinWidths) {
+    struct Case { const char* text; const char* family; };
+    const Case cases[] = {
+        {"Select Character:", "Liberation Sans"},
+        {"Выберите Персонажа:", "Liberation Sans"},
+        {"Bonificación ¿¡", "Liberation Sans"},
+        {"「キャラクター選択」", "Noto Sans CJK JP"},
+        {"Score：", "Noto Sans CJK JP"},
+        {"选择角色：", "Noto Sans CJK JP"},
+    };
+    for (const Case& c : cases) {
+        for (const char* font : {"Arial-BoldMT", "HiraKakuProN-W6"}) {
+            RefPtr<Label> l = Label::createWithSystemFont(c.text, font, 14);
+            ASSERT_TRUE(l) << c.text;
+            TTF_Font* face = FontLibrary::shared().open(l->getFontFile(), 14);
+            ASSERT_TRUE(face) << l->getFontFile();
+            EXPECT_STREQ(TTF_FontFaceStyleName(face), "Bold") << c.text << " in " << font << ": " << l->getFontFile();
+            if (std::string(font) == "Arial-BoldMT") {
+                EXPECT_STREQ(TTF_FontFaceFamilyName(face), c.family) << c.text;
+            }
+        }
+    }
+}
+
 TEST_F(LabelTest, ContentSizeFollowsTextLinesFontSizeAndOutline) {
     RefPtr<Label> l = Label::createWithSystemFont("Pause", "Arial-BoldMT", 16);
     ASSERT_TRUE(l);
