@@ -54,15 +54,12 @@ inline constexpr int kTextLangColumns = 5;
 
 }  // namespace velmora
 
-// Picks the text of the text language from a five-language row written in
+// Picks the entry of the text language from a five-language row written in
 // the order Japanese, English, Chinese, Russian, Spanish.
-struct LangText {
-    const char* ja;
-    const char* en;
-    const char* zh;
-    const char* ru;
-    const char* es;
-    constexpr const char* in(int textLang) const
+template <class T>
+struct InLang {
+    T ja, en, zh, ru, es;
+    constexpr T in(int textLang) const
     {
         switch (textLang) {
         case kTextLangJapanese: return ja;
@@ -73,3 +70,4 @@ struct LangText {
         }
     }
 };
+using LangText = InLang<const char*>;

@@ -10,13 +10,6 @@
 #include "screens/screen_common.h"
 #include "screens/title_layer.h"
 
-// A text in the five languages and its size: every language, Russian, Spanish.
-struct SizedText {
-    LangText text;
-    float size, russian, spanish;
-    float sizeIn(int lang) const { return lang == kTextLangRussian ? russian : lang == kTextLangSpanish ? spanish : size; }
-};
-
 // One setting row: a title, a "※" description below it, the two arrows on
 // either side of the value and the value itself. slot 0, 1 or 2 is the
 // page's first, second or third row; the title's tag is followed by the

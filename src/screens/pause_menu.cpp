@@ -25,12 +25,7 @@ constexpr float kRows[4][11] = {
     /* bomb style 3   */ {0.79f, 0.72f, 0.65f, 0.58f, 0, 0, 0, 0, 0.49f, 0.40f, 0.31f},
 };
 
-// A caption and its sizes: every language, Russian, Spanish.
-struct Caption {
-    LangText text;
-    float size, russian, spanish;
-    float sizeIn(int lang) const { return lang == kTextLangRussian ? russian : lang == kTextLangSpanish ? spanish : size; }
-};
+using Caption = SizedText;
 
 const Caption kNote = {{"※次回プレイ時に今のボスからリトライできます。", "※You can retry from the current boss next time",
                         "下次您可以从当前Boss开始", "※В следующий раз вы можете повторить попытку с текущего босса",

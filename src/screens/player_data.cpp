@@ -58,19 +58,7 @@ struct PageRow {
     int defaultValue;
     Value value;
 };
-struct PageSizes {
-    float ja, en, zh, ru, es;
-    float in(int textLang) const
-    {
-        switch (textLang) {
-        case kTextLangJapanese: return ja;
-        case kTextLangChinese: return zh;
-        case kTextLangRussian: return ru;
-        case kTextLangSpanish: return es;
-        default: return en;
-        }
-    }
-};
+using PageSizes = InLang<float>;
 }  // namespace
 
 struct PlayerData::Page {

@@ -41,6 +41,17 @@ int textLangOf(int langSetting);
 // The kTextLang the screens show now.
 int screenTextLang();
 
+// A text in the five languages and the size it is drawn at: in every
+// language, in Russian, in Spanish.
+struct SizedText {
+    LangText text;
+    float size, russian, spanish;
+    float sizeIn(int textLang) const
+    {
+        return textLang == kTextLangRussian ? russian : textLang == kTextLangSpanish ? spanish : size;
+    }
+};
+
 // The one-word mark a stage shows as its title, the same in every language
 // ("Vrask" for stage 11 .. "Zorhen" for 22); empty for any other code.
 const char* stageMark(int stage);
