@@ -141,6 +141,8 @@ eng::Node* addLeftLabel(eng::Node* parent, const std::string& text, float size, 
     auto label = makeSystemLabel(text, size);
     label->setAnchorPoint({0, 0.5f});
     label->setPosition(pos);
+    // A translation longer than the row is drawn smaller rather than off the screen.
+    fitLabelOnScreen(label.get());
     parent->addChild(label, 2, tag);
     return label.get();
 }
@@ -308,6 +310,7 @@ void ConfigLayer::addValue(const OptionRow& row, int value, int textLang, PageBu
     const auto add = [&](const std::string& text, float size, float fx, int tag) {
         auto label = makeSystemLabel(text, size, eng::Color3B(255, 255, 255), font ? font : kSystemFont);
         label->setPosition(screenPoint(fx, y));
+        fitLabelOnScreen(label.get());
         addChild(label, 2, tag);
     };
     if (row.setting == Setting::Slide) {

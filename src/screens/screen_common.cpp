@@ -3,6 +3,7 @@
 #include "engine/ui/label.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "catalogue/text_lang.h"
 #include "engine/director/director.h"
@@ -248,6 +249,28 @@ void setLabelFontSize(eng::Node* label, float fontSize)
 {
     if (auto* l = dynamic_cast<eng::Label*>(label)) l->setSystemFontSize(fontSize);
     if (auto* l = dynamic_cast<SystemFontLabel*>(label)) l->setFontSize(fontSize);
+}
+
+void fitLabelWidth(eng::Node* label, float maxWidth)
+{
+    const float width = label->getContentSize().width * std::abs(label->getScaleX());
+    const float size = labelFontSize(label);
+    if (width <= maxWidth || width <= 0 || size <= 0) return;
+    // Text width follows the font size closely; step down until it fits.
+    float next = std::floor(size * maxWidth / width * 2) / 2;
+    for (int tries = 0; tries < 8 && next >= 1; ++tries, next -= 0.5f) {
+        setLabelFontSize(label, next);
+        if (label->getContentSize().width * std::abs(label->getScaleX()) <= maxWidth) return;
+    }
+}
+
+void fitLabelOnScreen(eng::Node* label, float margin)
+{
+    const float x = label->getPosition().x, a = label->getAnchorPoint().x, w = screenSize().width;
+    float room = w - 2 * margin;
+    if (a > 0) room = std::min(room, (x - margin) / a);
+    if (a < 1) room = std::min(room, (w - margin - x) / (1 - a));
+    fitLabelWidth(label, room);
 }
 
 std::string labelText(const eng::Node* label)

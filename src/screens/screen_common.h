@@ -131,6 +131,12 @@ eng::RefPtr<eng::Node> makeSystemLabel(const std::string& text, float fontSize,
                                        eng::Color3B color = eng::Color3B(255, 255, 255),
                                        const char* fontName = kSystemFont);
 void setLabelFontSize(eng::Node* label, float fontSize);
+// Makes a label's font smaller, as little as needed, until its text is at
+// most maxWidth wide (a long translation on a screen laid out for a short one).
+void fitLabelWidth(eng::Node* label, float maxWidth);
+// The same with the width the label has from its place and anchor to the
+// screen's edges, less a margin each side.
+void fitLabelOnScreen(eng::Node* label, float margin = 2);
 // What a label shows; empty and 0 for a node that is no label.
 std::string labelText(const eng::Node* label);
 float labelFontSize(const eng::Node* label);

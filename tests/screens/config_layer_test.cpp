@@ -456,3 +456,29 @@ TEST_F(Options, ChangedSettingsSurviveARestartAndRuleTheNextGame)
     eng::KeyValueStore::setShared(eng::KeyValueStore::inMemory());
     std::filesystem::remove_all(dir);
 }
+
+// Measured with the fonts the labels draw with: every text of every page, in
+// every language and with either set of bomb rows, stays on the screen.
+TEST_F(Options, EveryTextOfEveryPageStaysOnTheScreen)
+{
+    const float width = screenSize().width;
+    for (int setting = 1; setting <= 5; ++setting) {
+        for (int bombStyle : {1, 2}) {
+            set("SystemLangVal", setting);
+            set("BombStyleVal", bombStyle);
+            set("BombCutInValidVal", 1);
+            open<ConfigLayer>();
+            for (int page : {1, 2, 3}) {
+                tapTab(page);
+                options()->forEachChildWithTagIn(101, 319, [&](eng::Node* n) {
+                    if (labelText(n).empty()) return;
+                    const float left = n->getPosition().x - n->getContentSize().width * n->getAnchorPoint().x;
+                    const float right = left + n->getContentSize().width;
+                    EXPECT_GE(left, 0) << labelText(n);
+                    EXPECT_LE(right, width) << "setting " << setting << " page " << page << " \"" << labelText(n)
+                                            << "\" ends at " << right;
+                });
+            }
+        }
+    }
+}
