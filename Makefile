@@ -6,7 +6,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 CMAKE_FLAGS ?=
 
-.PHONY: setup build play test test-plain test-asan bench clean
+.PHONY: setup build play test test-plain test-asan soak-quick soak bench clean
 
 setup:
 	./scripts/setup
@@ -28,7 +28,15 @@ test-asan: setup
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
-test: test-asan test-plain
+# The quick whole-game soak, after both builds: one difficulty per stage, the
+# spell cards, ten minutes of boss rush, and one game played alike by both.
+soak-quick: test-asan test-plain
+	BUILD=$(BUILD) ASAN_BUILD=$(ASAN_BUILD) ./scripts/soak --quick
+
+soak: build
+	BUILD=$(BUILD) ./scripts/soak
+
+test: test-asan test-plain soak-quick
 
 bench: build
 	./scripts/bench

@@ -50,11 +50,16 @@ void Node::insertChild(Node* child, int z) {
     child->arrival_ = ++gArrivalCounter;
     child->parent_ = this;
     child->indexInParent_ = static_cast<int>(children_.size());
-    // A new arrival goes to the end; it only needs sorting if it breaks the order.
+    // A new arrival goes to the end; it only needs placing if it breaks the
+    // order, and then only it and the arrivals after it are merged in.
     if (!children_.empty() && !reorderDirty_) {
         for (size_t i = children_.size(); i-- > 0;) {
             if (Node* last = children_[i]) {
-                if (last->zOrder_ > z) reorderDirty_ = true;
+                if (last->zOrder_ > z) {
+                    reorderDirty_ = true;
+                    tailOnly_ = true;
+                    tailStart_ = children_.size();
+                }
                 break;
             }
         }
@@ -129,29 +134,43 @@ void Node::reorderChild(Node* child, int zOrder) {
     child->arrival_ = ++gArrivalCounter;
     child->zOrder_ = zOrder;
     reorderDirty_ = true;
+    tailOnly_ = false;
 }
 
 void Node::compactChildren() {
     if (liveChildren_ == children_.size()) return;
     size_t w = 0;
-    for (Node* c : children_) {
+    size_t tail = children_.size();
+    for (size_t i = 0; i < children_.size(); ++i) {
+        if (i == tailStart_) tail = w;
+        Node* c = children_[i];
         if (!c) continue;
         c->indexInParent_ = static_cast<int>(w);
         children_[w++] = c;
     }
     children_.resize(w);
+    tailStart_ = std::min(tail, w);
 }
 
 void Node::sortAllChildren() {
     if (iterating_ != 0) return;
     compactChildren();
     if (!reorderDirty_) return;
-    std::stable_sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
+    // (z, arrival) is a total order, so any sort gives the one same order.
+    const auto before = [](const Node* a, const Node* b) {
         if (a->zOrder_ != b->zOrder_) return a->zOrder_ < b->zOrder_;
         return a->arrival_ < b->arrival_;
-    });
+    };
+    if (tailOnly_ && tailStart_ <= children_.size()) {
+        const auto mid = children_.begin() + static_cast<long>(tailStart_);
+        std::sort(mid, children_.end(), before);
+        std::inplace_merge(children_.begin(), mid, children_.end(), before);
+    } else {
+        std::sort(children_.begin(), children_.end(), before);
+    }
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->indexInParent_ = static_cast<int>(i);
     reorderDirty_ = false;
+    tailOnly_ = false;
 }
 
 // ---------------------------------------------------------------- geometry
@@ -311,8 +330,10 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentTransform, uin
     if (!renderer) {
         // Headless runs keep the child order of every visible subtree current,
         // exactly as a drawn frame would.
+        // A childless node has no order to keep: most of a dense field.
         for (size_t i = 0; i < children_.size(); ++i) {
-            if (Node* c = children_[i]) c->visit(nullptr, parentTransform, parentOpacity, parentColor);
+            Node* c = children_[i];
+            if (c && !c->children_.empty()) c->visit(nullptr, parentTransform, parentOpacity, parentColor);
         }
         return;
     }

@@ -209,7 +209,12 @@ private:
     size_t liveChildren_ = 0;
     int indexInParent_ = -1;
     int iterating_ = 0;
+    // The child order: sorted by (z, arrival); or sorted up to tailStart_, with
+    // only the arrivals from there on to place (a merge, not a full sort); or
+    // wholly unsorted after a reorder.
     bool reorderDirty_ = false;
+    bool tailOnly_ = false;
+    size_t tailStart_ = 0;
     int zOrder_ = 0;
     int tag_ = -1;
     uint64_t arrival_ = 0;

@@ -15,6 +15,8 @@ TraceProvider& provider() {
 
 void setTraceProvider(TraceProvider p) { provider() = std::move(p); }
 
+bool readTraceCounts(FrameTraceCounts& c) { return provider() && provider()(c); }
+
 std::string traceLine(uint64_t frame) {
     FrameTraceCounts c;
     bool playing = provider() && provider()(c);

@@ -24,5 +24,7 @@ struct FrameTraceCounts {
 using TraceProvider = std::function<bool(FrameTraceCounts&)>;
 void setTraceProvider(TraceProvider provider);
 std::string traceLine(uint64_t frame);
+// The counts of the running game; false (and the counts untouched) when none runs.
+bool readTraceCounts(FrameTraceCounts& counts);
 
 }  // namespace velmora

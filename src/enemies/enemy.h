@@ -85,6 +85,9 @@ public:
 
     // Applies a hit; true when the enemy is, or has just become, destroyed.
     virtual bool damage(int power, kMyBullet kind);
+    // The phase clock ran out: the boss takes the time-out kill even while
+    // its body has it shielded from shots, so no phase can outlast its clock.
+    bool timeOutKill();
     // The kind's script, run by the step before the enemy moves; every kind
     // overrides it, a bare enemy has none.
     virtual void update2() {}

@@ -139,6 +139,17 @@ bool Enemy::damage(int power, kMyBullet kind) {
     return true;
 }
 
+bool Enemy::timeOutKill() {
+    const bool shielded = !hitByShotIs;
+    const int phase = bossPhase;
+    hitByShotIs = true;
+    const bool done = damage(1000000, kMyBulletGrazeSpark);
+    // A phase that ended goes on with the next phase's flags; a boss the kill
+    // did not move on keeps its shield.
+    if (shielded && !done && !finishSetFlg && bossPhase == phase) hitByShotIs = false;
+    return done;
+}
+
 void Enemy::setBossNextPhase() {
     GameLayer* game = GameLayer::getGameLayer();
     if (bossRushFlg) {

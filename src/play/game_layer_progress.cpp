@@ -141,7 +141,7 @@ void GameLayer::resetAllBossVitality(int n) {
 // The time-out kill: only the first boss of the list is hit, even in a group.
 void GameLayer::setBossDamage() {
     std::vector<Enemy*> bosses = bossesInList();
-    if (!bosses.empty()) bosses.front()->damage(1000000, kMyBulletGrazeSpark);
+    if (!bosses.empty()) bosses.front()->timeOutKill();
 }
 
 void GameLayer::setBossPosition() {

@@ -104,6 +104,19 @@ TEST_F(EnemySceneTest, PhasesChangeUntilTheLastKillsTheBoss) {
     EXPECT_FALSE(boss->damage(1000000, static_cast<kMyBullet>(83)));
 }
 
+// A boss its body keeps out of reach of shots still loses the phase when the
+// clock runs out: no phase can hold the stage forever.
+TEST_F(EnemySceneTest, AShieldedBossStillFallsToTheClock) {
+    Enemy* boss = addBoss(kEnemyBossS01B1);
+    ASSERT_NE(boss, nullptr);
+    runner->step(130);
+    boss->hitIs = false;
+    boss->hitByShotIs = false;
+    game->limitTime = 1;
+    runner->step(3);
+    EXPECT_GE(boss->bossPhase, 12) << "the time-out kill did not take the phase";
+}
+
 TEST_F(EnemySceneTest, DamageCutAndBombScaling) {
     Enemy* boss = addBoss(kEnemyBossS01B1, 2000000);
     ASSERT_NE(boss, nullptr);

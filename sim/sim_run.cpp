@@ -1,0 +1,252 @@
+#include "sim/sim_run.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "app/frame_trace.h"
+#include "enemies/boss_phases.h"
+#include "enemies/boss_queue.h"
+#include "enemies/enemy.h"
+#include "enemies/enemy_kind.h"
+#include "engine/director/director.h"
+#include "engine/headless/runner.h"
+#include "engine/platform/ad_plugin.h"
+#include "engine/platform/audio_engine.h"
+#include "engine/platform/key_value_store.h"
+#include "engine/scene/scene.h"
+#include "play/game_layer.h"
+#include "play/play_assets.h"
+
+namespace sim {
+namespace {
+
+Enemy* liveBoss(GameLayer& game) {
+    for (Enemy* e : game.getEnemyList()) {
+        if (e && isBossKind(e->enemyType)) return e;
+    }
+    return nullptr;
+}
+
+bool anySurvival(GameLayer& game, int phase) {
+    for (Enemy* e : game.getEnemyList()) {
+        if (e && isBossKind(e->enemyType) && isBossSurvivalPhase(e->enemyType, phase)) return true;
+    }
+    return false;
+}
+
+int pendingRecords(GameLayer& game) {
+    size_t n = 0;
+    for (Enemy* e : game.getEnemyList()) {
+        if (!e) continue;
+        n += e->bulletCommandList.size() + e->laserCommandList.size() + e->beamCommandList.size() +
+             e->delayCommandList.size() + e->itemCommandList.size();
+    }
+    return static_cast<int>(n);
+}
+
+void hashLine(uint64_t& h, const std::string& line) {
+    // FNV-1a over the line and its end.
+    for (unsigned char ch : line) h = (h ^ ch) * 1099511628211ull;
+    h = (h ^ '\n') * 1099511628211ull;
+}
+
+void setUpStore(const RunOptions& o) {
+    eng::KeyValueStore::setShared(eng::KeyValueStore::inMemory());
+    eng::KeyValueStore& store = eng::KeyValueStore::shared();
+    store.setIntegerForKey("SelectStage", o.stage);
+    store.setIntegerForKey("SelectLevel", o.level);
+    store.setIntegerForKey("SelectChara", o.chara);
+    store.setIntegerForKey("CheatFlg", 1);
+    switch (o.mode) {
+    case Mode::Stage: break;
+    case Mode::SpellPractice:
+        store.setIntegerForKey("SpellPracticeFlg", 1);
+        store.setIntegerForKey("SelectBoss", o.boss);
+        store.setIntegerForKey("SelectPhase", o.phase);
+        break;
+    case Mode::BossRush:
+        store.setIntegerForKey("BossRushFlg", 1);
+        store.setIntegerForKey("BossRushMode", o.rushMode);
+        break;
+    }
+}
+
+}  // namespace
+
+long residentKb() {
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f) return 0;
+    long pages = 0, resident = 0;
+    const int got = std::fscanf(f, "%ld %ld", &pages, &resident);
+    std::fclose(f);
+    return got == 2 ? resident * 4 : 0;
+}
+
+RunReport run(const RunOptions& o) {
+    RunReport out;
+    setUpStore(o);
+    eng::AudioEngine::setCurrent(std::make_unique<eng::RecordingAudioEngine>());
+    eng::AdPlugin::setCurrent(std::make_unique<eng::AdPlugin>());
+    if (!o.assetDir.empty()) PlayAssets::setAssetDirectory(o.assetDir);
+
+    uint64_t hash = 1469598103934665603ull;
+    auto record = [&](std::string line) {
+        hashLine(hash, line);
+        if (o.keepTrace) out.trace.push_back(std::move(line));
+    };
+    std::vector<float> steps;
+    size_t nextRss = 0;
+    std::vector<uint64_t> rssFrames = o.rssFrames;
+    std::sort(rssFrames.begin(), rssFrames.end());
+    {
+        eng::HeadlessRunner runner(o.seed);
+        eng::RefPtr<eng::Scene> scene = GameLayer::scene();
+        eng::Director::shared().runWithScene(scene);
+        runner.step();
+        GameLayer* game = GameLayer::getGameLayer();
+        if (!game) return out;
+
+        eng::Vec2 finger{160, 120};
+        if (o.shipFires) runner.touchDown(runner.frame() + 1, finger);
+        int lastBoss = game->getSelectBossNum(), lastPhase = game->getSelectPhaseNum();
+        int lastKind = 0;
+        bool lastSurvival = false;
+        int lastLimit = game->getLimitTime();
+        while (runner.frame() < o.maxFrames && !game->getGameClearFlg()) {
+            Enemy* boss = liveBoss(*game);
+            if (o.shipFires && boss) {
+                // Slide a few units a frame toward the boss's x, keeping low.
+                const eng::Vec2 ship = game->getMyShipPos();
+                const float dx = std::clamp(boss->getPositionX() - ship.x, -3.0f, 3.0f);
+                const float dy = std::clamp(80.0f - ship.y, -3.0f, 3.0f);
+                finger = finger + eng::Vec2{dx, dy};
+                runner.touchMove(runner.frame() + 1, finger);
+            }
+            if (!o.shipFires) game->setMyshipShotFlg(false);
+            const auto t0 = std::chrono::steady_clock::now();
+            runner.step();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            steps.push_back(static_cast<float>(ms));
+            out.worstStepMs = std::max(out.worstStepMs, ms);
+            while (nextRss < rssFrames.size() && rssFrames[nextRss] <= runner.frame()) {
+                out.rssKb.push_back({runner.frame(), residentKb()});
+                ++nextRss;
+            }
+            if (GameLayer::getGameLayer() != game) {  // a result screen replaced the play scene
+                out.sceneLeft = true;
+                break;
+            }
+
+            boss = liveBoss(*game);
+            const int bossNum = game->getSelectBossNum();
+            const int phase = game->getSelectPhaseNum();
+            if (bossNum != lastBoss || phase != lastPhase) {
+                if (lastKind != 0) out.ends.push_back({lastBoss, lastKind, lastPhase, lastLimit == 0, lastSurvival});
+                record(std::to_string(runner.frame()) + " boss " + std::to_string(bossNum) + " phase " +
+                       std::to_string(phase));
+                lastBoss = bossNum;
+                lastPhase = phase;
+                lastKind = 0;
+                lastSurvival = false;
+            }
+            for (Enemy* e : game->getEnemyList()) {
+                if (e && isBossKind(e->enemyType) && e->vitality > 0) out.phasesSeen[e->enemyType].insert(e->bossPhase);
+            }
+            if (boss && boss->vitality > 0 && boss->bossPhase == phase) {
+                lastKind = boss->enemyType;
+                lastSurvival = lastSurvival || anySurvival(*game, phase);
+            }
+            lastLimit = game->getLimitTime();
+
+            velmora::FrameTraceCounts c;
+            if (velmora::readTraceCounts(c)) {
+                Peaks& p = out.peaks;
+                p.bullets = std::max(p.bullets, c.enemyBullets);
+                p.lasers = std::max(p.lasers, c.lasers);
+                p.beams = std::max(p.beams, c.beams);
+                p.items = std::max(p.items, c.items);
+                p.enemies = std::max(p.enemies, c.enemies);
+            }
+            out.peaks.records = std::max(out.peaks.records, pendingRecords(*game));
+            out.peaks.children = std::max(out.peaks.children, static_cast<int>(game->getChildrenCount()));
+
+            if (runner.frame() % 120 == 0) {
+                const eng::Vec2 ship = game->getMyShipPos();
+                std::string line = std::to_string(runner.frame()) + " children " +
+                                   std::to_string(game->getChildrenCount()) + " score " +
+                                   std::to_string(game->getScore()) + " ship " + std::to_string(ship.x) + "," +
+                                   std::to_string(ship.y);
+                if (boss) {
+                    line += " boss " + std::to_string(boss->getPositionX()) + "," +
+                            std::to_string(boss->getPositionY()) + " life " + std::to_string(boss->vitality);
+                }
+                record(std::move(line));
+            }
+        }
+        // The last phase of the run ends with the clear or the result screen.
+        if (lastKind != 0) out.ends.push_back({lastBoss, lastKind, lastPhase, lastLimit == 0, lastSurvival});
+        out.cleared = out.sceneLeft || game->getGameClearFlg() || (GameLayer::getGameLayer() == game && game->getGameEndFlg());
+        out.frames = runner.frame();
+        scene = nullptr;
+        eng::Director::shared().reset();
+    }
+    if (!o.assetDir.empty()) PlayAssets::clear();
+    out.traceHash = hash;
+    if (!steps.empty()) {
+        std::nth_element(steps.begin(), steps.begin() + static_cast<long>(steps.size() / 2), steps.end());
+        out.medianStepMs = steps[steps.size() / 2];
+    }
+    return out;
+}
+
+std::vector<PhaseEnd> timedOutFights(const RunReport& r) {
+    std::vector<PhaseEnd> out;
+    for (const PhaseEnd& e : r.ends) {
+        if (e.timedOut && !e.survival) out.push_back(e);
+    }
+    return out;
+}
+
+std::vector<std::string> phasesMissed(const RunReport& r, const std::vector<int>& kinds) {
+    std::vector<std::string> out;
+    for (const int kind : kinds) {
+        const auto seen = r.phasesSeen.find(kind);
+        for (int p = 11; p < bossEndPhase(kind); ++p) {
+            if (seen == r.phasesSeen.end() || !seen->second.count(p))
+                out.push_back("kind " + std::to_string(kind) + " phase " + std::to_string(p));
+        }
+    }
+    return out;
+}
+
+std::string describe(const std::vector<PhaseEnd>& ends) {
+    std::string s;
+    for (const PhaseEnd& e : ends) {
+        s += "[boss " + std::to_string(e.bossNum) + " kind " + std::to_string(e.kind) + " phase " +
+             std::to_string(e.phase) + (e.timedOut ? " timed out" : " shot down") + (e.survival ? ", survival" : "") +
+             "] ";
+    }
+    return s;
+}
+
+std::vector<Card> allSpellCards() {
+    std::vector<Card> out;
+    const int stages[] = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
+    for (const int stage : stages) {
+        for (int boss = 11; boss <= 18; ++boss) {
+            std::vector<QueuedBoss> q = bossQueueFor(stage, boss, 11);
+            int kind = q.empty() ? 0 : q.front().kind;
+            if (stage == 22 && boss == 12) kind = kEnemyBossPhB2;
+            if (kind == 0) continue;
+            for (int phase = 11; phase < bossEndPhase(kind); ++phase) {
+                if (isBossSpellPhase(kind, phase)) out.push_back({stage, boss, phase, kind});
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace sim

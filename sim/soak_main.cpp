@@ -1,0 +1,205 @@
+// velmora_soak: the whole game played headless and checked as a player who
+// plays for hours would find it. Runs every stage at every difficulty to its
+// end, every spell card alone through spell practice, and a long "Infinity
+// Mode" boss rush, and prints one table row per run: the phases reached and
+// how they ended, the largest live counts, the logic step times, resident
+// memory and the trace hash. Exits non-zero when a check fails.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "enemies/boss_queue.h"
+#include "enemies/enemy_kind.h"
+#include "play/game_layer.h"
+#include "sim/sim_run.h"
+
+namespace {
+
+struct Args {
+    std::vector<int> stages = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
+    std::vector<int> levels = {11, 12, 13, 14};
+    bool runStages = true;
+    bool runCards = true;
+    uint64_t rushFrames = 216000;
+    uint64_t seed = 20240611;
+    bool twice = false;  // run each stage twice and compare the traces
+    std::string assetDir = VELMORA_BINARY_DIR "/assets";
+};
+
+std::vector<int> parseList(const char* s) {
+    std::vector<int> out;
+    for (const char* p = s; *p;) {
+        char* end = nullptr;
+        out.push_back(static_cast<int>(std::strtol(p, &end, 10)));
+        if (end == p) break;
+        p = *end == ',' ? end + 1 : end;
+    }
+    return out;
+}
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: velmora_soak [--stages 11,12,..] [--levels 11,..] [--no-stages] [--no-cards]\n"
+                 "                    [--rush-frames N] [--seed N] [--twice] [--assets DIR]\n");
+    return 2;
+}
+
+// The boss kinds a stage sends for the first character, in order.
+std::vector<int> stageKinds(int stage) {
+    std::vector<int> kinds;
+    for (int boss = 11; boss <= GameLayer::lastBossOfStage(stage); ++boss) {
+        for (const QueuedBoss& q : bossQueueFor(stage, boss, 11)) kinds.push_back(q.kind);
+    }
+    if (stage == 22) kinds.push_back(kEnemyBossPhB2);
+    return kinds;
+}
+
+constexpr int kChildrenBound = 30000;
+constexpr int kRecordsBound = 200000;
+
+int failures = 0;
+
+void row(const std::string& name, const sim::RunReport& r, int phases, int timeouts, const std::string& problems) {
+    std::string rss;
+    for (const auto& [frame, kb] : r.rssKb) rss += (rss.empty() ? "" : "/") + std::to_string(kb / 1024);
+    std::printf("%-22s %7llu %5s %6d %5d %6d %5d %5d %5d %5d %7d %6.3f %6.2f %-12s %016llx %s\n", name.c_str(),
+                static_cast<unsigned long long>(r.frames), r.cleared ? "yes" : "NO", phases, timeouts, r.peaks.bullets,
+                r.peaks.lasers, r.peaks.beams, r.peaks.items, r.peaks.enemies, r.peaks.records, r.medianStepMs,
+                r.worstStepMs, rss.empty() ? "-" : rss.c_str(), static_cast<unsigned long long>(r.traceHash),
+                problems.c_str());
+    if (!problems.empty()) ++failures;
+    std::fflush(stdout);
+}
+
+std::string boundsProblems(const sim::RunReport& r) {
+    std::string p;
+    if (r.peaks.children > kChildrenBound) p += " scene-size";
+    if (r.peaks.records > kRecordsBound) p += " records";
+    return p;
+}
+
+void soakStage(const Args& a, int stage, int level) {
+    sim::RunOptions o;
+    o.stage = stage;
+    o.level = level;
+    o.seed = a.seed;
+    o.assetDir = a.assetDir;
+    o.keepTrace = false;
+    o.maxFrames = 600000;
+    const sim::RunReport r = sim::run(o);
+    std::string problems = boundsProblems(r);
+    if (!r.cleared) problems += " no-end";
+    const std::vector<std::string> missed = sim::phasesMissed(r, stageKinds(stage));
+    if (!missed.empty()) problems += " missed:" + missed.front();
+    if (a.twice) {
+        const sim::RunReport again = sim::run(o);
+        if (again.traceHash != r.traceHash || again.frames != r.frames) problems += " trace-differs";
+    }
+    int phases = 0;
+    for (const auto& [kind, seen] : r.phasesSeen) phases += static_cast<int>(seen.size());
+    row("stage " + std::to_string(stage) + " L" + std::to_string(level), r, phases,
+        static_cast<int>(sim::timedOutFights(r).size()), problems);
+}
+
+void soakCards(const Args& a, int level) {
+    for (const sim::Card& c : sim::allSpellCards()) {
+        if (std::find(a.stages.begin(), a.stages.end(), c.stage) == a.stages.end()) continue;
+        sim::RunOptions o;
+        o.mode = sim::Mode::SpellPractice;
+        o.stage = c.stage;
+        o.boss = c.boss;
+        o.phase = c.phase;
+        o.level = level;
+        o.seed = a.seed;
+        o.assetDir = a.assetDir;
+        o.keepTrace = false;
+        o.maxFrames = 20000;
+        const sim::RunReport r = sim::run(o);
+        std::string problems = boundsProblems(r);
+        if (!r.cleared) problems += " no-end";
+        const bool reached = r.phasesSeen.count(c.kind) && r.phasesSeen.at(c.kind).count(c.phase);
+        if (!reached) problems += " not-reached";
+        char name[64];
+        std::snprintf(name, sizeof name, "card %d-%d-%d L%d", c.stage, c.boss, c.phase, level);
+        row(name, r, reached ? 1 : 0, static_cast<int>(sim::timedOutFights(r).size()), problems);
+    }
+}
+
+void soakRush(const Args& a) {
+    sim::RunOptions o;
+    o.mode = sim::Mode::BossRush;
+    o.rushMode = 12;
+    o.stage = 11;
+    o.level = 14;
+    o.seed = a.seed;
+    o.assetDir = a.assetDir;
+    o.keepTrace = false;
+    o.maxFrames = a.rushFrames;
+    o.rssFrames = {1, 36000, a.rushFrames};
+    const sim::RunReport r = sim::run(o);
+    std::string problems = boundsProblems(r);
+    if (r.frames < a.rushFrames) problems += " ended-early";
+    // Memory must be flat once the run has settled: under 5 % from minute 10 on.
+    if (a.rushFrames >= 216000 && r.rssKb.size() == 3) {
+        const double grown = static_cast<double>(r.rssKb[2].second) / static_cast<double>(r.rssKb[1].second);
+        if (grown > 1.05) problems += " memory-grows";
+    }
+    int phases = 0;
+    for (const auto& [kind, seen] : r.phasesSeen) phases += static_cast<int>(seen.size());
+    row("rush infinity " + std::to_string(a.rushFrames / 3600) + "min", r, phases,
+        static_cast<int>(sim::timedOutFights(r).size()), problems);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Args a;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (arg == "--stages") {
+            const char* v = next();
+            if (!v) return usage();
+            a.stages = parseList(v);
+        } else if (arg == "--levels") {
+            const char* v = next();
+            if (!v) return usage();
+            a.levels = parseList(v);
+        } else if (arg == "--no-stages") {
+            a.runStages = false;
+        } else if (arg == "--no-cards") {
+            a.runCards = false;
+        } else if (arg == "--rush-frames") {
+            const char* v = next();
+            if (!v) return usage();
+            a.rushFrames = std::strtoull(v, nullptr, 10);
+        } else if (arg == "--seed") {
+            const char* v = next();
+            if (!v) return usage();
+            a.seed = std::strtoull(v, nullptr, 10);
+        } else if (arg == "--twice") {
+            a.twice = true;
+        } else if (arg == "--assets") {
+            const char* v = next();
+            if (!v) return usage();
+            a.assetDir = v;
+        } else {
+            return usage();
+        }
+    }
+    std::printf("%-22s %7s %5s %6s %5s %6s %5s %5s %5s %5s %7s %6s %6s %-12s %-16s %s\n", "run", "frames", "end",
+                "phases", "t/out", "bullet", "laser", "beam", "item", "enemy", "records", "med_ms", "max_ms", "rss_MB",
+                "trace", "problems");
+    for (const int level : a.levels) {
+        if (a.runStages) {
+            for (const int stage : a.stages) soakStage(a, stage, level);
+        }
+        if (a.runCards) soakCards(a, level);
+    }
+    if (a.rushFrames > 0) soakRush(a);
+    std::printf("%d problem run(s)\n", failures);
+    return failures == 0 ? 0 : 1;
+}
