@@ -14,14 +14,19 @@
 // either side of the value and the value itself. slot 0, 1 or 2 is the
 // page's first, second or third row; the title's tag is followed by the
 // description's and the arrow menu's.
+// How a row shows its value: by the value's name, as a number (the
+// double-tap window in frames) or as tenths in three labels (the swipe).
+enum class ValueForm { Name, Number, Tenths };
+
 struct OptionRow {
     Setting setting;
+    ValueForm form;
     int slot;
     int titleTag;
     int valueTag;
     SizedText title;
     SizedText description;
-    float valueSize, valueRussian, valueSpanish;  // 0: shown as digits at valueSize in every language
+    float valueSize, valueRussian, valueSpanish;
     void (ConfigLayer::*minus)(eng::MenuItem*);
     void (ConfigLayer::*plus)(eng::MenuItem*);
 };
@@ -38,56 +43,56 @@ constexpr int kDependentTags[2] = {121, 139};
 using C = ConfigLayer;
 
 // clang-format off
-const OptionRow kBombStyleRow = {Setting::BombStyle, 0, 110, 120,
+const OptionRow kBombStyleRow = {Setting::BombStyle, ValueForm::Name, 0, 110, 120,
     {{"ボム発動方式:", "Bomb System:", "Bomb触发方法:", "Бомбовая система:", "Sistema de Bombas:"}, 16, 14, 16},
     {{"※ボムの発動方式を変えます", "※Change the Bomb system", "※选择Bomb触发方法", "※Измените систему бомб",
       "※Cambiar el Sistema de Bombas"}, 12, 12, 12},
     20, 16, 16, &C::bombStyleValueMinus, &C::bombStyleValuePlus};
-const OptionRow kDoubleTapRow = {Setting::DoubleTap, 1, 121, 124,
+const OptionRow kDoubleTapRow = {Setting::DoubleTap, ValueForm::Number, 1, 121, 124,
     {{"ボム発動のダブルタップ感度:", "Double Tap Sensitivity of Bomb:", "双击灵敏度:",
       "Чувствительность двойного нажатия бомбы:", "Sensibilidad de Doble Tap de bomba:"}, 16, 13, 13},
     {{"※ダブルタップ判定の間隔(フレーム数)を変えます", "※Change the interval of double tap judgment",
       "※更改双击判定的间隔(帧数)", "※Измените интервал двойного нажатия", "※Cambiar el intervalo activo del Doble-Tap"},
      12, 12, 12},
-    20, 0, 0, &C::tapValueMinus, &C::tapValuePlus};
-const OptionRow kBombPosRow = {Setting::BombButtonPos, 1, 121, 124,
+    20, 20, 20, &C::tapValueMinus, &C::tapValuePlus};
+const OptionRow kBombPosRow = {Setting::BombButtonPos, ValueForm::Name, 1, 121, 124,
     {{"ボムボタンの表示位置:", "Display Position of Bomb Button:", "Bomb按钮显示位置:",
       "Отображение положения кнопки бомбы:", "Posición del Botón de Bomba:"}, 16, 14, 16},
     {{"※ボムボタンの表示位置を変えます", "※Change the display position Bomb Button", "※选择Bomb按钮显示的位置",
       "※Измените положение кнопки бомбы на дисплее", "※Cambia la posición del Botón de Bomba"}, 12, 12, 12},
     20, 16, 16, &C::bombPosValueMinus, &C::bombPosValuePlus};
-const OptionRow kBombOpaRow = {Setting::BombButtonOpa, 2, 131, 134,
+const OptionRow kBombOpaRow = {Setting::BombButtonOpa, ValueForm::Name, 2, 131, 134,
     {{"ボムボタンの透明度:", "Opacity of Bomb Button:", "Bomb按钮透明度:", "Отображение кнопки бомб:",
       "Opacidad del Botón de Bomba:"}, 16, 14, 13},
     {{"※ボムボタンの透明度を変えます", "※Change the Bomb Button opacity", "※更改Bomb按钮透明度",
       "※Измените отображения кнопки бомб", "※Cambia la opacidad del Botón Bomba"}, 12, 12, 12},
     18, 16, 16, &C::bombOpaValueMinus, &C::bombOpaValuePlus};
 
-const OptionRow kSlideRow = {Setting::Slide, 0, 201, 204,
+const OptionRow kSlideRow = {Setting::Slide, ValueForm::Tenths, 0, 201, 204,
     {{"スワイプ量感度:", "Swipe Amount Sensitivity:", "滑动灵敏度:", "Чувствительность к количеству свайпов:",
       "Sensitividad del Movimiento:"}, 16, 14, 16},
     {{"※自機キャラの移動量を変えます", "※Change the Chara movement amount", "※更改自机移动灵敏度",
       "※Изменение количества движения чары", "※Cambia la velocidad del personaje"}, 12, 12, 12},
-    20, 0, 0, &C::slideValueMinus, &C::slideValuePlus};
-const OptionRow kIconPosRow = {Setting::IconPos, 1, 207, 210,
+    20, 20, 20, &C::slideValueMinus, &C::slideValuePlus};
+const OptionRow kIconPosRow = {Setting::IconPos, ValueForm::Name, 1, 207, 210,
     {{"残機・ボム数の表示位置:", "Display Position of Life & Bomb:", "残机和Bomb数显示位置:",
       "Отображение положения жизни и бомб:", "Posición de las Vidas y las Bombas:"}, 16, 14, 16},
     {{"※ゲーム画面内の表示位置を変えます", "※Change the display position in game", "※选择游戏画面上显示的位置",
       "※Измените положение дисплея в игре", "※Intercambia la posición de las Vidas y Bombas"}, 12, 12, 12},
     20, 16, 16, &C::iconValueMinus, &C::iconValuePlus};
-const OptionRow kLangRow = {Setting::SystemLang, 2, 211, 214,
+const OptionRow kLangRow = {Setting::SystemLang, ValueForm::Name, 2, 211, 214,
     {{"言語設定:", "Language Setting:", "语言设置:", "Настройка языка:", "Configuración de Lenguaje:"}, 16, 14, 12},
     {{"※ゲーム内で表示する言語を変えます", "※Change the display language in game", "※选择游戏语言",
       "※Изменение языка отображения в игре", "※Cambia el lenguaje del juego"}, 12, 12, 12},
     20, 20, 20, &C::langValueMinus, &C::langValuePlus};
 
-const OptionRow kMyShotRow = {Setting::MyShotValid, 0, 301, 304,
+const OptionRow kMyShotRow = {Setting::MyShotValid, ValueForm::Name, 0, 301, 304,
     {{"自機ショットON/OFF:", "Plyater's Shot ON/OFF:", "自机射击ON/OFF:", "Выстрелы ВКЛ/ВЫКЛ:",
       "Disparo del Personaje ON/OFF:"}, 16, 14, 11},
     {{"※自機ショットのON/OFFを切替えます", "※Change the Plyater's Shot ON/OFF", "※切换自机射击设置ON/OFF",
       "※Включите/выключите сами выстрелы", "※Cambia si el personaje dispara o no"}, 12, 12, 12},
     20, 16, 20, &C::myShotValueMinus, &C::myShotValuePlus};
-const OptionRow kBombCutInRow = {Setting::BombCutInValid, 1, 305, 308,
+const OptionRow kBombCutInRow = {Setting::BombCutInValid, ValueForm::Name, 1, 305, 308,
     {{"カットインON/OFF:", "Cut IN ON/OFF:", "切换ON/OFF:", "Врезка ВКЛ/ВЫКЛ:", "Imagen ON/OFF:"}, 16, 14, 14},
     {{"※ボム時のカットイン表示のON/OFFを切替えます", "※Change the Cut-In display at bomb ON/OFF",
       "※切换Bomb时立绘显示ON/OFF", "※Включение/выключение эффекта врезания",
@@ -313,14 +318,14 @@ void ConfigLayer::addValue(const OptionRow& row, int value, int textLang, PageBu
         fitLabelOnScreen(label.get());
         addChild(label, 2, tag);
     };
-    if (row.setting == Setting::Slide) {
+    if (row.form == ValueForm::Tenths) {
         const SlideDigits digits = slideDigits(value);
         add(digits.whole, row.valueSize, 0.47f, row.valueTag);
         add(digits.point, row.valueSize, 0.5f, row.valueTag + 1);
         add(digits.tenth, row.valueSize, 0.53f, row.valueTag + 2);
         return;
     }
-    if (row.valueRussian == 0) {  // the double-tap window, in frames
+    if (row.form == ValueForm::Number) {
         add(std::to_string(value), row.valueSize, 0.5f, row.valueTag);
         return;
     }
@@ -335,7 +340,7 @@ void ConfigLayer::addValue(const OptionRow& row, int value, int textLang, PageBu
 
 void ConfigLayer::removeValue(const OptionRow& row)
 {
-    const int last = row.setting == Setting::Slide ? row.valueTag + 2 : row.valueTag;
+    const int last = row.form == ValueForm::Tenths ? row.valueTag + 2 : row.valueTag;
     for (int tag = row.valueTag; tag <= last; ++tag) removeChildByTag(tag);
 }
 

@@ -210,3 +210,35 @@ TEST_F(Manual, BackArrowLeavesOnceWithOneCancelSound)
     EXPECT_NE(screen<TitleLayer>(), nullptr);
     EXPECT_EQ(get("BGMTitle"), 1);  // the menu music keeps playing
 }
+
+// The marks every page's headings carry in every language: the page heading
+// in lenticular brackets, the section headings ending in a full-width colon
+// (the mode headings of page 5 and the credit headings of page 6 are
+// bracketed instead, and the Japanese practice heading of page 3 has none).
+TEST(ManualTexts, HeadingsCarryTheirMarksInEveryLanguage)
+{
+    const auto endsWith = [](const std::string& s, const std::string& end) {
+        return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+    };
+    for (int page = 1; page <= kManualPageCount; ++page) {
+        for (int lang : {kTextLangJapanese, kTextLangEnglish, kTextLangChinese, kTextLangRussian, kTextLangSpanish}) {
+            SCOPED_TRACE(testing::Message() << "page " << page << " lang " << lang);
+            const LangText* slots = manualPage(page).slots;
+            const std::string heading = slots[0].in(lang);
+            EXPECT_EQ(heading.rfind("【", 0), 0u) << heading;
+            EXPECT_TRUE(endsWith(heading, "】")) << heading;
+            for (int k : {2, 7, 12, 17}) {
+                const std::string h = slots[k - 1].in(lang);
+                if (h.empty()) continue;
+                const bool bracketed = (page == 5 && (k == 7 || k == 12)) || page == 6;
+                if (page == 3 && k == 7 && lang == kTextLangJapanese) {
+                    EXPECT_EQ(h, "練習方法");
+                } else if (bracketed && !endsWith(h, "：")) {
+                    EXPECT_TRUE(endsWith(h, "]") || endsWith(h, "】")) << h;
+                } else {
+                    EXPECT_TRUE(endsWith(h, "：")) << "slot " << k << " " << h;
+                }
+            }
+        }
+    }
+}
