@@ -100,6 +100,22 @@ struct WanderRule {
     int waitFrames = -1;
 };
 
+// ---- screen effects at a point, and coordinates kept off -1 -----------------------
+
+// The arguments of a play-scene effect a body sets off at some point.
+struct PatternEffect {
+    int type = 0;
+    int a = 0;
+    int b = 0;
+    float f1 = 0;
+    float f2 = 0;
+};
+// A computed coordinate that must not read as "the boss's own" (-1): exactly
+// -1 becomes `instead`, anything else stays.
+inline float offBossCoord(float v, float instead) { return v == -1.0f ? instead : v; }
+// The same for a fixed point, whose -1 is stored as 0.
+inline float fixedCoordinate(float v) { return offBossCoord(v, 0.0f); }
+
 // ---- one call of a pattern function -------------------------------------------
 
 // What a body works with during one call: the boss, the play scene and the
@@ -159,6 +175,12 @@ public:
 
     // Charge effect of the play scene at the boss.
     void chargeEffect(int type, int onOff);
+    // A screen effect of the play scene at any point (the boss, the ship, a
+    // shake offset), with every argument given.
+    void effectAt(eng::Vec2 at, const PatternEffect& e);
+    // Puts the boss sprite at (nx, ny) at once; the rest of the call reads
+    // the new position.
+    void placeBoss(float nx, float ny);
     // hitIs and hitByShotIs together.
     void setHittable(bool on);
     // A familiar: kind 0 with the pattern id, added to the play scene (z 5,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../enemies/enemy_scene_fixture.h"
+#include "random_replay.h"
 #include "enemies/enemy.h"
 #include "engine/base/random.h"
 #include "patterns/stage02_kit.h"
@@ -357,16 +358,7 @@ TEST_F(Stage02BossesTest, FifthBossShapes) {
 
 namespace {
 
-// The game's random stream replayed beside the body: the same seed gives the
-// draws the body must have made, bound by bound, in its order.
-struct Replay {
-    eng::Random r;
-    explicit Replay(uint64_t seed) : r(seed) { eng::Random::game().seed(seed); }
-    int draw(int low, int high) {
-        const uint32_t span = static_cast<uint32_t>(high - low) + 1u;
-        return low + static_cast<int>(r.next() % span);
-    }
-};
+using Replay = RandomReplay;
 
 TEST_F(Stage02BossesTest, SixthBossFiresOnItsClocks) {
     struct Case { int phase, level, upTo; std::vector<int> bullets; std::vector<size_t> records; std::vector<int> moves; };
