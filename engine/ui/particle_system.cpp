@@ -101,9 +101,10 @@ void ParticleSystem::emit() {
     const float a = (c.angle + c.angleVariance * spread()) * kDegToRad;
     if (c.emitterType == EmitterMode::Gravity) {
         const float speed = c.speed + c.speedVariance * spread();
-        p.dir = Vec2(std::cos(a), std::sin(a)) * speed;
+        p.dir = Vec2(std::cos(a), std::sin(a) * yFlip()) * speed;
         p.radialAccel = c.radialAcceleration + c.radialAccelVariance * spread();
-        p.tangentialAccel = c.tangentialAcceleration + c.tangentialAccelVariance * spread();
+        // Mirrored, the turn of the tangential push reverses too.
+        p.tangentialAccel = (c.tangentialAcceleration + c.tangentialAccelVariance * spread()) * yFlip();
         if (c.rotationIsDir) p.rotation = -std::atan2(p.dir.y, p.dir.x) / kDegToRad;
     } else {
         const float startRadius = c.maxRadius + c.maxRadiusVariance * spread();
@@ -141,7 +142,8 @@ void ParticleSystem::update(float dt) {
             const float len = p.pos.length();
             if (len > 0) radial = p.pos * (1.0f / len);
             const Vec2 tangential = Vec2(-radial.y, radial.x) * p.tangentialAccel;
-            const Vec2 accel = radial * p.radialAccel + tangential + config_.gravity;
+            const Vec2 gravityNow(config_.gravity.x, config_.gravity.y * yFlip());
+            const Vec2 accel = radial * p.radialAccel + tangential + gravityNow;
             p.dir = p.dir + accel * dt;
             p.pos = p.pos + p.dir * dt;
         } else {

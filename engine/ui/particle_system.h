@@ -63,6 +63,9 @@ private:
     ParticleSystem();
     void emit();
     float spread() { return random_.nextFloat() * 2 - 1; }  // -1 .. 1
+    // A definition written with y growing downwards ("yCoordFlipped" -1)
+    // moves its gravity-mode particles as the mirror image in y.
+    float yFlip() const { return config_.yCoordFlipped.value_or(1) == -1 ? -1.0f : 1.0f; }
 
     ParticleConfig config_;
     RefPtr<Texture2D> texture_;

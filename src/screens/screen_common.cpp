@@ -1,6 +1,7 @@
 #include "screens/screen_common.h"
 
 #include "engine/ui/label.h"
+#include "engine/ui/particle_system.h"
 
 #include <algorithm>
 #include <cmath>
@@ -134,12 +135,14 @@ void addHeaderBar(eng::Node* parent, const std::string& file, const std::string&
     parent->addChild(bar, 0);
 }
 
-void addMenuParticles(eng::Node* parent, eng::Vec2 pos)
+void addMenuParticles(eng::Node* parent, eng::Vec2 pos, int z)
 {
-    // The engine has no particle system node yet; the sparkles join the menus
-    // when it does. The screens already ask for them at their place.
-    (void)parent;
-    (void)pos;
+    // A missing definition leaves the screen without sparkles and nothing else.
+    auto sparkles = eng::ParticleSystem::create("title_particle_texture.plist");
+    if (!sparkles) return;
+    sparkles->setPosition(pos);
+    sparkles->setAutoRemoveOnFinish(true);
+    parent->addChild(sparkles, z);
 }
 
 void addMenuBackdrop(eng::Node* parent, int controlZ, const std::string& header, const std::string& russianHeader,

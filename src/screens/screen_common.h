@@ -101,8 +101,9 @@ void addControlArea(eng::Node* parent, int z);
 // A header bar at (140, 455); Russian shows its "_rs" picture.
 void addHeaderBar(eng::Node* parent, const std::string& file, const std::string& russianFile, int textLang);
 
-// The menus' drifting sparkles, "title_particle_texture.plist".
-void addMenuParticles(eng::Node* parent, eng::Vec2 pos);
+// The menus' drifting sparkles, "title_particle_texture.plist", removing
+// themselves when they finish.
+void addMenuParticles(eng::Node* parent, eng::Vec2 pos, int z = 0);
 
 // The backdrop of the set-up screens: "bg_menu.png" behind everything, the
 // control strip at controlZ, the header bar and the sparkles.
