@@ -10,6 +10,7 @@
 #include "engine/ui/font_library.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "layout_check.h"
 #include "player/my_ship.h"
 #include "result_test_util.h"
 #include "screens/config_layer.h"
@@ -82,7 +83,18 @@ public:
     eng::RecordingAudioEngine* simpleAudio = nullptr;
 };
 
-const std::set<int> kVolumeTags = {101, 102, 103, 104};
+// Every page in the layout check, with either set of bomb rows and the
+// longer cut-in text.
+const layoutcheck::Join kJoinOptions{
+    {"options bomb button", [](layoutcheck::Env& env) {
+         env.set("BombStyleVal", 2), env.set("BombCutInValidVal", 1);
+         layoutcheck::runScene(env, ConfigLayer::scene());
+     }},
+    {"options double tap", [](layoutcheck::Env& env) {
+         env.set("BombStyleVal", 1), env.set("SystemLangVal", 0);
+         layoutcheck::runScene(env, ConfigLayer::scene());
+     }, 1},
+};
 
 }  // namespace
 

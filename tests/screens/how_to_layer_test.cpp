@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/ui/label.h"
+#include "layout_check.h"
 #include "screen_test_util.h"
 #include "screens/how_to_layer.h"
 #include "screens/manual_pages.h"
@@ -24,6 +25,11 @@ const char* const kEnglishHeadings[kManualPageCount] = {"【How To Operate】", 
 
 // The settings of the five languages, Japanese to Spanish.
 constexpr int kLangSettings[] = {1, 2, 3, 4, 5};
+
+// Every page in the layout check: one tap reaches each.
+const layoutcheck::Join kJoinManual{
+    {"manual", [](layoutcheck::Env& env) { layoutcheck::runScene(env, HowToLayer::scene()); }, 1},
+};
 
 class Manual : public ScreenTest {
 public:
