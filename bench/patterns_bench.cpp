@@ -185,3 +185,9 @@ BENCHMARK(BM_Stage06SpellLunaticAll)->ArgNames({"boss", "phase"})
                 if (isBossSpellPhase(kStage6Kinds[boss - 11], phase)) b->Args({boss, phase});
     })
     ->Iterations(1200);
+
+// ---- stage 5 ----------------------------------------------------------------
+// The sixth boss's wheels (boss id 16, phase 12): about 7,200 delayed wheel
+// steps are walked every frame once the card is in full swing.
+static void BM_Stage05SpellLunatic(benchmark::State& state) { spellLunatic(state, 15, 11); }
+BENCHMARK(BM_Stage05SpellLunatic)->ArgNames({"boss", "phase"})->Args({16, 12})->Iterations(1200);

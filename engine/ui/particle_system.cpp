@@ -13,10 +13,13 @@ namespace {
 constexpr float kDegToRad = 3.14159265f / 180.0f;
 
 // Each emitter its own stream: seeds taken in turn from one counter.
-uint64_t nextEmitterSeed() {
+uint64_t& emitterCounter() {
     static uint64_t counter = 0x9e3779b97f4a7c15ULL;
-    counter += 0x9e3779b97f4a7c15ULL;
     return counter;
+}
+uint64_t nextEmitterSeed() {
+    emitterCounter() += 0x9e3779b97f4a7c15ULL;
+    return emitterCounter();
 }
 
 ParticleColor clampColor(ParticleColor c) {
@@ -27,6 +30,8 @@ ParticleColor clampColor(ParticleColor c) {
 }  // namespace
 
 ParticleSystem::ParticleSystem() : random_(nextEmitterSeed()) { anchorPoint_ = Vec2(0, 0); }
+
+void ParticleSystem::reseedEmitters(uint64_t seed) { emitterCounter() = 0x9e3779b97f4a7c15ULL ^ seed; }
 
 RefPtr<ParticleSystem> ParticleSystem::create(const std::string& plistFile) {
     std::string path = FileUtils::shared().fullPathForFilename(plistFile);

@@ -44,6 +44,10 @@ public:
     float getEmissionRate() const { return emissionRate_; }
     const ParticleConfig& getConfig() const { return config_; }
     void setRandomSeed(uint64_t seed) { random_.seed(seed); }
+    // Starts the emitters' seed sequence afresh: the emitters made after it
+    // draw the same streams in the same order, so a run that is started again
+    // with the same game seed removes its finished effects on the same frames.
+    static void reseedEmitters(uint64_t seed);
 
     struct Particle {
         Vec2 pos, startPos;
