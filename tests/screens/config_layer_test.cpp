@@ -494,3 +494,29 @@ TEST_F(Options, EveryTextOfEveryPageStaysOnTheScreen)
         }
     }
 }
+
+TEST_F(Options, DeviceLanguageDecidesWhenTheSettingFollowsIt)
+{
+    struct Case {
+        eng::Language device;
+        const char* shot;      // page 3's shot value
+        const char* language;  // page 2's language value
+        float languageSize;
+        bool russianHeader;
+    };
+    for (Case c : {Case{eng::kLanguageOther, "Shot ON", "DEFAULT", 20, false},
+                   Case{eng::kLanguageRussian, "С выстрелами", "ПО УМОЛЧАНИЮ", 18, true},
+                   Case{eng::kLanguageJapanese, "ショット有り", "デフォルト", 20, false}}) {
+        SCOPED_TRACE(c.shot);
+        eng::setDeviceLanguageOverride(c.device);
+        set("SystemLangVal", 0);
+        ConfigLayer* layer = open<ConfigLayer>();
+        EXPECT_EQ(screentest::hasImage(layer, "bar_config_rs.png"), c.russianHeader);
+        EXPECT_EQ(value(101), "BGM:");
+        tapTab(3);
+        EXPECT_EQ(value(304), c.shot);
+        tapTab(2);
+        EXPECT_EQ(value(214), c.language);
+        EXPECT_EQ(sizeOf(214), c.languageSize);
+    }
+}
