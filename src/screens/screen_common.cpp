@@ -28,7 +28,6 @@ void writeStoreInt(std::string_view key, int value)
     store.flush();
 }
 
-float readVolume(std::string_view key) { return static_cast<float>(readStoreInt(key, 50)) * 0.01f; }
 
 bool isSpellMet(int level, int stage, int chara, int boss, int phase)
 {
@@ -48,22 +47,11 @@ bool isStageCleared(int level, int stage, int chara)
 
 // --- language --------------------------------------------------------------
 
-int readLangSetting() { return readStoreInt("SystemLangVal", 0); }
+int readLangSetting() { return readSetting(Setting::SystemLang); }
 
 int textLangOf(int langSetting) { return velmora::resolveTextLang(langSetting, eng::deviceLanguage()); }
 
-int screenTextLang() { return textLangOf(readLangSetting()); }
-
-const char* LangText::in(int textLang) const
-{
-    switch (textLang) {
-    case kTextLangJapanese: return ja;
-    case kTextLangChinese: return zh;
-    case kTextLangRussian: return ru;
-    case kTextLangSpanish: return es;
-    default: return en;
-    }
-}
+int screenTextLang() { return currentTextLang(); }
 
 // --- audio -------------------------------------------------------------------
 
@@ -83,8 +71,8 @@ void startMenuBgm(int& menuBgmId, float bgmVolume, MenuBgmStop stop)
 
 void readScreenAudio(float& bgmVolume, float& seVolume, int& menuBgmId)
 {
-    bgmVolume = readVolume("BGMVolume");
-    seVolume = readVolume("SEVolume");
+    bgmVolume = readSettingVolume(Setting::BgmVolume);
+    seVolume = readSettingVolume(Setting::SeVolume);
     menuBgmId = readStoreInt("BGMMenuId", 0);
 }
 
@@ -253,9 +241,10 @@ private:
 
 }  // namespace
 
-eng::RefPtr<eng::Node> makeSystemLabel(const std::string& text, float fontSize, eng::Color3B color)
+eng::RefPtr<eng::Node> makeSystemLabel(const std::string& text, float fontSize, eng::Color3B color,
+                                       const char* fontName)
 {
-    eng::RefPtr<eng::Label> label = eng::Label::createWithSystemFont(text, "Arial-BoldMT", fontSize);
+    eng::RefPtr<eng::Label> label = eng::Label::createWithSystemFont(text, fontName, fontSize);
     if (!label) {
         // No font on this machine: keep a measured stand-in so the screen still works.
         auto standIn = eng::makeRef<SystemFontLabel>(text, fontSize);
