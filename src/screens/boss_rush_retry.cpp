@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/settings.h"
 #include "catalogue/boss_names.h"
 #include "catalogue/text_lang.h"
 #include "engine/director/director.h"
@@ -105,7 +106,7 @@ bool BossRushRetry::init()
                                            screenPoint(0.5f, 1.1f))) {
         bar->setScale(0.9f);
     }
-    seVolume = readVolume("SEVolume");
+    seVolume = readSettingVolume(Setting::SeVolume);
 
     auto saved = [&](const char* prefix, int def) { return readStoreInt(makeRecordKey(prefix, {level}), def); };
     const int chara = saved("BossRushAllRetryDataChara", 0);
