@@ -28,16 +28,20 @@ void streamArm(PatternCall& c, int kind, float a, float spread, int steps, float
     for (int j = 1; j < steps; ++j) one(a - spread * fl(j), j);
 }
 
+// On the first frame: no volleys yet, and the start angle of every volley.
+void chooseStartAngle(PatternCall& c) {
+    if (c.f != 0) return;
+    c.word(0) = 0;
+    c.word(1) = MyMathUtil::random(1, 360);
+}
+
 void phase11(PatternCall& c) {
     struct Row { int P, S, n; float V; };
     static constexpr Row kRows[4] = {{30, 60, 6, 2}, {24, 40, 9, 2.4f}, {12, 30, 12, 2.8f}, {12, 24, 15, 3}};
     c.wander(stage08::standardWander());
     const Row* p = levelRow(kRows, c.level());
     if (!p) return;
-    if (c.f == 0) {
-        c.word(0) = 0;
-        c.word(1) = MyMathUtil::random(1, 360);
-    }
+    chooseStartAngle(c);
     if (!every(c.f, p->P)) return;
     c.sound(kSeShot3);
     for (int i = 0; i < p->n; ++i) {
@@ -97,10 +101,7 @@ void phase13(PatternCall& c) {
     c.wander(stage08::standardWander());
     const Row* p = levelRow(kRows, c.level());
     if (!p) return;
-    if (c.f == 0) {
-        c.word(0) = 0;
-        c.word(1) = MyMathUtil::random(1, 360);
-    }
+    chooseStartAngle(c);
     if (!every(c.f, p->Q)) return;
     c.sound(kSeShot3);
     for (const float e : {60.0f, -60.0f}) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "boss_driver_fixture.h"
+#include "frame_lists.h"
 #include "enemies/enemy_kind.h"
 #include "play/selection.h"
 #include "shots/enemy_bullet_kind.h"
@@ -18,17 +19,8 @@
 
 namespace {
 
-std::vector<int> steps(int a, int b, int step) {
-    std::vector<int> v;
-    for (int f = a; f <= b; f += step) v.push_back(f);
-    return v;
-}
-std::vector<int> joined(std::vector<int> a, const std::vector<int>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    std::sort(a.begin(), a.end());
-    a.erase(std::unique(a.begin(), a.end()), a.end());
-    return a;
-}
+using frame_lists::joined;
+using frame_lists::steps;
 // Each frame of `starts` and the frames `gap` and 2 `gap` ... after it, for
 // records fired `volleys` times.
 std::vector<int> repeated(const std::vector<int>& starts, int volleys, int gap) {
