@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "boss_driver_fixture.h"
-#include "frame_lists.h"
 #include "engine/platform/audio_engine.h"
 #include "enemies/enemy_kind.h"
 #include "play/selection.h"
@@ -22,8 +21,18 @@
 
 namespace {
 
-using frame_lists::joined;
-using frame_lists::steps;
+// a, a + step, ... up to b.
+std::vector<int> steps(int a, int b, int step) {
+    std::vector<int> v;
+    for (int f = a; f <= b; f += step) v.push_back(f);
+    return v;
+}
+std::vector<int> joined(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    std::sort(a.begin(), a.end());
+    a.erase(std::unique(a.begin(), a.end()), a.end());
+    return a;
+}
 
 class Stage04DriverTest : public BossDriverTest {
 protected:
