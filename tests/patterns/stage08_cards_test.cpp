@@ -234,6 +234,23 @@ TEST_F(Stage08CardsTest, VeiledBossCannotBeHitUntilFrame840) {
     EXPECT_TRUE(boss->hitByBombIs);
 }
 
+TEST_F(Stage08CardsTest, VeilFadesInOverThirtyTwoFramesAndOutAfter780) {
+    ASSERT_NE(fight(kEnemyBossS08B6, 14, kLevelEasy), nullptr);
+    struct Shown { int f; int opacity; };  // -1: no veil
+    for (const Shown s : {Shown{30, -1}, Shown{31, 0}, Shown{32, 3}, Shown{62, 93}, Shown{780, 93}, Shown{781, 96},
+                          Shown{812, 3}, Shown{813, -1}}) {
+        runTo(s.f);
+        int opacity = -1;
+        int count = 0;
+        game->forEachChildWithTagIn(163, 163, [&](eng::Node* n) {
+            opacity = n->getOpacity();
+            ++count;
+        });
+        EXPECT_LE(count, 1) << s.f;  // each step replaces the veil
+        EXPECT_EQ(opacity, s.opacity) << s.f;
+    }
+}
+
 TEST_F(Stage08CardsTest, HidingBossComesDownOnlyAfterTheShipWaitedLow) {
     Enemy* boss = watch(fight(kEnemyBossS08B6, 17, kLevelEasy));
     ASSERT_NE(boss, nullptr);
