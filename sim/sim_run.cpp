@@ -96,7 +96,9 @@ long residentKb() {
 RunReport run(const RunOptions& o) {
     RunReport out;
     setUpStore(o);
-    eng::AudioEngine::setCurrent(std::make_unique<eng::RecordingAudioEngine>());
+    // The game only asks the audio engine to play and stop, never what plays,
+    // so a silent engine that keeps no record serves runs of any length.
+    eng::AudioEngine::setCurrent(std::make_unique<eng::NullAudioEngine>());
     eng::AdPlugin::setCurrent(std::make_unique<eng::AdPlugin>());
     if (!o.assetDir.empty()) PlayAssets::setAssetDirectory(o.assetDir);
 
@@ -105,7 +107,10 @@ RunReport run(const RunOptions& o) {
         hashLine(hash, line);
         if (o.keepTrace) out.trace.push_back(std::move(line));
     };
+    // Reserved once, so that a long run's own bookkeeping does not grow the
+    // memory it measures.
     std::vector<float> steps;
+    steps.reserve(static_cast<size_t>(std::min<uint64_t>(o.maxFrames, uint64_t{1} << 22)));
     size_t nextRss = 0;
     std::vector<uint64_t> rssFrames = o.rssFrames;
     std::sort(rssFrames.begin(), rssFrames.end());
