@@ -36,6 +36,14 @@ TEST_F(ResourceTest, SearchPathsAreTriedInOrderAndMissesGiveEmpty) {
     std::ofstream(a / "late.txt") << "x";
     EXPECT_TRUE(fu.isFileExist("late.txt"));
 
+    // A missing asset is never taken from the current folder instead.
+    fs::path here = fs::current_path();
+    fs::current_path(b);
+    fu.setSearchPaths({a.string()});
+    EXPECT_EQ(fu.fullPathForFilename("only_b.txt"), "") << "found beside the working folder";
+    EXPECT_FALSE(fu.getStringFromFile("only_b.txt"));
+    fs::current_path(here);
+
     struct Case { const char *path, *ext, *want; };
     for (auto c : {Case{"a/b.plist", ".png", "a/b.png"}, Case{"a.b/c", ".png", "a.b/c.png"},
                    Case{"x", ".png", "x.png"}}) {
