@@ -7,6 +7,7 @@
 #include "app/frame_trace.h"
 #include "app/game_data.h"
 #include "app/my_math_util.h"
+#include "app/stored_values.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_controller.h"
 #include "engine/director/director.h"
@@ -77,8 +78,8 @@ bool GameLayer::init() {
     winSize = eng::Director::shared().getWinSize();
 
     eng::KeyValueStore& store = eng::KeyValueStore::shared();
-    bgmVolume = static_cast<float>(store.getIntegerForKey("BGMVolume", 50)) * 0.01f;
-    seVolume = static_cast<float>(store.getIntegerForKey("SEVolume", 50)) * 0.01f;
+    bgmVolume = static_cast<float>(velmora::readSetting(velmora::Setting::BgmVolume)) * 0.01f;
+    seVolume = static_cast<float>(velmora::readSetting(velmora::Setting::SeVolume)) * 0.01f;
     bgmAudioId = store.getIntegerForKey("BGMMenuId", 0);
     adMobHomeFlg = static_cast<int>(store.getFloatForKey("AdMobHomeFlg", 0.0f));
 
@@ -100,7 +101,7 @@ bool GameLayer::init() {
     data->setBombCount(0);
 
     setUpMode();
-    if (!spellPracticeFlg) myBombCutInFlg = store.getIntegerForKey("BombCutInValidVal", 0);
+    if (!spellPracticeFlg) myBombCutInFlg = velmora::readSetting(velmora::Setting::BombCutInValid);
 
     loadSpriteSheets();
     setGameMode(0);
@@ -123,13 +124,14 @@ bool GameLayer::init() {
 }
 
 void GameLayer::readSettings() {
-    slideValue = readInt("SlideVal", 10);
-    bombStyle = readInt("BombStyleVal", 2);
+    using velmora::Setting;
+    slideValue = velmora::readSetting(Setting::Slide);
+    bombStyle = velmora::readSetting(Setting::BombStyle);
     if (bombStyle == 2) {
-        bombBtnPosValue = readInt("BombButtonPosVal", 2);
-        bombBtnOpaValue = readInt("BombButtonOpaVal", 1);
+        bombBtnPosValue = velmora::readSetting(Setting::BombButtonPos);
+        bombBtnOpaValue = velmora::readSetting(Setting::BombButtonOpa);
     } else if (bombStyle == 1) {
-        doubleTapValue = readInt("DoubleTapVal", 10);
+        doubleTapValue = velmora::readSetting(Setting::DoubleTap);
     }
 }
 
@@ -184,7 +186,7 @@ void GameLayer::resumeBossRushAll() {
     const std::string level = std::to_string(selectLevelNum);
     if (readInt("BossRushAllRetryDataSetFlg" + level, 0) != 1) return;
     if (readInt("BossRushAllRetryDataRestartFlg", 0) != 1) return;
-    score = readInt("BossRushAllRetryDataScore" + level, 0);
+    score = velmora::readStoredClamped("BossRushAllRetryDataScore" + level, 0, 0, kScoreMax);
     dispScore = score;
     int chara = readInt("BossRushAllRetryDataChara" + level, 0);
     selectCharaNum = (chara >= kCharaTolvieA && chara <= kCharaDrossaB) ? chara : kCharaTolvieA;
@@ -192,13 +194,14 @@ void GameLayer::resumeBossRushAll() {
     // run starts at its first entry.
     bossRushTableNum = readInt("BossRushAllRetryDataClearBoss" + level, 0);
     if (bossRushTableNum < 0 || bossRushTableNum >= kBossRushTableSize) bossRushTableNum = 0;
-    GameData::getInstance()->initSpellGetCount(readInt("BossRushAllRetryDataSpell" + level, 0));
+    GameData::getInstance()->initSpellGetCount(
+        velmora::readStoredClamped("BossRushAllRetryDataSpell" + level, 0, 0, kBossRushTableSize));
     GameData::getInstance()->initSpellTotalCount(74);
-    grazeCount = readInt("BossRushAllRetryDataGraze" + level, 0);
-    myShipHitCnt = readInt("BossRushAllRetryDataHit" + level, 0);
-    myBombUsedCnt = readInt("BossRushAllRetryDataBomb" + level, 0);
-    lifeCount = readInt("BossRushAllRetryDataRemainLife" + level, 0);
-    bombCount = readInt("BossRushAllRetryDataRemainBomb" + level, 0);
+    grazeCount = velmora::readStoredCount("BossRushAllRetryDataGraze" + level);
+    myShipHitCnt = velmora::readStoredCount("BossRushAllRetryDataHit" + level);
+    myBombUsedCnt = velmora::readStoredCount("BossRushAllRetryDataBomb" + level);
+    lifeCount = velmora::readStoredCount("BossRushAllRetryDataRemainLife" + level);
+    bombCount = velmora::readStoredCount("BossRushAllRetryDataRemainBomb" + level);
 }
 
 void GameLayer::loadSpriteSheets() {

@@ -1,0 +1,27 @@
+#pragma once
+// Reading numbers the game keeps in the store where it loads them. A store
+// can be hand-edited or damaged and hold any number (or a huge real, which
+// reads as the largest integer), so each kind of value is brought into the
+// range the game can hold here, in one place, before any arithmetic sees it.
+#include <string>
+
+namespace velmora {
+
+// A count kept across games (graze, hits, bombs used, lives and bombs left
+// of a saved run): never negative, and far enough below INT_MAX that a
+// whole game of additions cannot overflow it.
+constexpr int kStoredCountMax = 999999999;
+
+// The persisted settings, with the defaults and ranges of the options table.
+enum class Setting { BgmVolume, SeVolume, BombStyle, DoubleTap, BombButtonPos, BombButtonOpa, Slide, IconPos,
+                     SystemLang, MyShotValid, BombCutInValid };
+
+// The setting's stored value (its default when missing), clamped into its
+// range. For the game's own use; the options screen shows what is stored.
+int readSetting(Setting setting);
+// The stored count under key (0 when missing), clamped to 0..kStoredCountMax.
+int readStoredCount(const std::string& key);
+// A stored integer clamped to low..high (default when missing).
+int readStoredClamped(const std::string& key, int defaultValue, int low, int high);
+
+}  // namespace velmora
