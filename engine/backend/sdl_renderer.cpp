@@ -95,7 +95,7 @@ void SdlRenderer::endFrame() {
     if (++framesSinceSweep_ >= 60) {
         framesSinceSweep_ = 0;
         for (auto it = textures_.begin(); it != textures_.end();) {
-            if (it->second.hold->referenceCount() == 1) {
+            if (it->second.alive.expired()) {
                 if (it->second.texture) SDL_DestroyTexture(it->second.texture);
                 it = textures_.erase(it);
             } else {
@@ -112,9 +112,14 @@ void SdlRenderer::renderNode(Node* root) {
 SDL_Texture* SdlRenderer::sdlTexture(Texture2D* t) {
     if (!t) return nullptr;
     auto it = textures_.find(t);
-    if (it != textures_.end()) return it->second.texture;
+    if (it != textures_.end()) {
+        if (!it->second.alive.expired()) return it->second.texture;
+        // A new texture where a released one lay.
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        textures_.erase(it);
+    }
     TextureEntry e;
-    e.hold = t;
+    e.alive = t->lifetime();
     if (const DecodedImage* img = t->getImage()) {
         e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img->width,
                                       img->height);

@@ -3,6 +3,7 @@
 // (read from the PNG header), so headless runs get content sizes without
 // decoding; the pixels are decoded the first time a renderer asks for them.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ public:
     void setAntiAliasTexParameters() { aliased_ = false; }
     bool isAliased() const { return aliased_; }
 
+    // Expires when the texture goes: a renderer keeps its own copy of the
+    // pixels against it without keeping the texture alive.
+    std::weak_ptr<const void> lifetime() const { return lifetime_; }
+
 private:
     Texture2D() = default;
     std::string name_;
@@ -41,6 +46,7 @@ private:
     mutable std::vector<uint8_t> encoded_;  // dropped once decoded
     mutable DecodedImage image_;
     mutable bool decoded_ = false, decodeFailed_ = false;
+    std::shared_ptr<const void> lifetime_ = std::make_shared<char>();
 };
 
 // Width and height from a PNG header; false for anything else.

@@ -20,6 +20,7 @@
 #include "engine/platform/sdl_audio_engine.h"
 #include "engine/platform/simple_audio.h"
 #include "engine/resources/file_utils.h"
+#include "engine/resources/texture_cache.h"
 #include "play/play_assets.h"
 
 #ifndef VELMORA_DEFAULT_ASSETS_DIR
@@ -181,7 +182,14 @@ int runLauncher(int argc, char** argv) {
     }
 
     std::string shotError;
+    const eng::Scene* shownScene = nullptr;
     auto afterStep = [&](uint64_t frame) {
+        // A new scene: pictures only the scenes gone used are let go (the
+        // sheets stay with their frames), so a long session stays bounded.
+        if (eng::Director::shared().getRunningScene() != shownScene) {
+            shownScene = eng::Director::shared().getRunningScene();
+            eng::TextureCache::shared().removeUnusedTextures();
+        }
         if (trace) std::fprintf(trace, "%s\n", traceLine(frame).c_str());
         if (opt.screenshotEvery > 0 && frame % static_cast<uint64_t>(opt.screenshotEvery) == 0) {
             char name[32];

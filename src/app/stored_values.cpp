@@ -40,6 +40,11 @@ int readSetting(Setting setting) {
     return 0;
 }
 
+int readStoredCode(const std::string& key, int low, int high) {
+    const int v = eng::KeyValueStore::shared().getIntegerForKey(key, low);
+    return v >= low && v <= high ? v : low;
+}
+
 int readStoredCount(const std::string& key) { return readStoredClamped(key, 0, 0, kStoredCountMax); }
 
 }  // namespace velmora

@@ -21,6 +21,9 @@ enum class Setting { BgmVolume, SeVolume, BombStyle, DoubleTap, BombButtonPos, B
 int readSetting(Setting setting);
 // The stored count under key (0 when missing), clamped to 0..kStoredCountMax.
 int readStoredCount(const std::string& key);
+// A stored selection code (character, level, stage, boss...): low..high, and
+// low (the first code) for anything outside, as no set-up screen writes it.
+int readStoredCode(const std::string& key, int low, int high);
 // A stored integer clamped to low..high (default when missing).
 int readStoredClamped(const std::string& key, int defaultValue, int low, int high);
 

@@ -22,10 +22,7 @@ GameLayer* sGameLayer = nullptr;
 
 // A stored selection code, or its default when the store holds something no
 // set-up screen writes (a damaged store): set-up must always make a ship.
-int readCode(const char* key, int low, int high) {
-    int v = eng::KeyValueStore::shared().getIntegerForKey(key, low);
-    return (v >= low && v <= high) ? v : low;
-}
+int readCode(const char* key, int low, int high) { return velmora::readStoredCode(key, low, high); }
 
 int readInt(const std::string& key, int def) { return eng::KeyValueStore::shared().getIntegerForKey(key, def); }
 
