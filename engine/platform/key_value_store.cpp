@@ -110,14 +110,9 @@ std::string moveAside(const std::string& path) {
 // writes pending for the next flush or frame instead of waiting.
 class KeyValueStore::Checkpointer {
 public:
-    explicit Checkpointer(const std::string& path) {
-        if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-            sqlite3_close(db_);
-            db_ = nullptr;
-            return;  // the game's own connection still works; the WAL just grows until exit
-        }
-        thread_ = std::thread([this] { run(); });
-    }
+    // The thread opens its own connection, so opening the store does not
+    // wait for a second one.
+    explicit Checkpointer(const std::string& path) : thread_([this, path] { run(path); }) {}
     ~Checkpointer() {
         {
             std::lock_guard lock(mutex_);
@@ -138,20 +133,20 @@ public:
         wake_.notify_one();
     }
 
-    static int onCommit(void* self, sqlite3*, const char*, int walPages) {
-        if (walPages >= kCheckpointPages) static_cast<Checkpointer*>(self)->request();
-        return SQLITE_OK;
-    }
-
     std::mutex& commitLock() { return commitLock_; }
 
 private:
-    void run() {
+    void run(const std::string& path) {
+        if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            sqlite3_close(db_);
+            db_ = nullptr;  // the game's connection still works; the WAL just grows until exit
+        }
         std::unique_lock lock(mutex_);
         for (;;) {
             wake_.wait(lock, [&] { return requested_ || stop_; });
             if (stop_) return;
             requested_ = false;
+            if (!db_) continue;
             lock.unlock();
             {
                 std::lock_guard commits(commitLock_);
@@ -178,11 +173,11 @@ private:
         sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);  // busy elsewhere: the game's commit restarts it
     }
 
-    sqlite3* db_ = nullptr;
-    std::thread thread_;
+    sqlite3* db_ = nullptr;  // the thread's own
     std::mutex mutex_, commitLock_;
     std::condition_variable wake_;
     bool requested_ = false, stop_ = false;
+    std::thread thread_;  // last: everything above exists before it starts
 };
 
 // Opening and reading the file; kept apart from the store's everyday work.
@@ -370,8 +365,7 @@ struct StoreOpener {
         }
         // From here on a flush never waits for another program's lock.
         sqlite3_busy_timeout(db, 0);
-        store.checkpointer_ = std::make_unique<KeyValueStore::Checkpointer>(path);
-        sqlite3_wal_hook(db, &KeyValueStore::Checkpointer::onCommit, store.checkpointer_.get());
+        sqlite3_wal_hook(db, &KeyValueStore::onWalCommit, &store);
         return r;
     }
 
@@ -391,6 +385,16 @@ struct StoreOpener {
 };
 
 KeyValueStore::KeyValueStore() = default;
+
+// After each commit: a long WAL wakes the checkpoint thread, started the
+// first time it is needed (most sessions never write that much).
+int KeyValueStore::onWalCommit(void* self, sqlite3*, const char*, int walPages) {
+    auto* store = static_cast<KeyValueStore*>(self);
+    if (walPages < kCheckpointPages) return SQLITE_OK;
+    if (!store->checkpointer_) store->checkpointer_ = std::make_unique<Checkpointer>(store->path_);
+    store->checkpointer_->request();
+    return SQLITE_OK;
+}
 
 std::unique_ptr<KeyValueStore> KeyValueStore::openInDirectory(const std::string& directory) {
     std::error_code ec;

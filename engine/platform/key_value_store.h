@@ -109,6 +109,7 @@ private:
     const Value* find(std::string_view key) const;
     void write(std::string_view key, const Value& v);
     bool commitPending();
+    static int onWalCommit(void* self, sqlite3* db, const char* name, int walPages);
     void reportLostWrites();
 
     // The file's keys, sorted, kept flat so that a large store opens fast;

@@ -111,9 +111,25 @@ protected:
             }
             step(6);
         }
+        const eng::Scene* playing = eng::Director::shared().getRunningScene();
         runner->tap(runner->frame() + 1, {27, 456});  // the pause button
         step(10);
+        pausedRuns += eng::Director::shared().getRunningScene() != playing;
+        // Over the pause menu: every arrow (a fifth and four fifths across)
+        // and a drag along every row, where the sliders are.
+        for (float y = 24; y < 480; y += 36) {
+            for (float x : {64.0f, 256.0f}) {
+                runner->tap(runner->frame() + 1, {x, y});
+                step(2);
+            }
+            const uint64_t f = runner->frame() + 1;
+            runner->touchDown(f, {20, y});
+            runner->touchMove(f + 1, {300, y});
+            runner->touchUp(f + 2, {300, y});
+            step(3);
+        }
     }
+    int pausedRuns = 0;  // runs whose pause button opened the pause menu
 };
 
 TEST_F(StoredValuesFuzz, SetUpFromAnyStoredValuesPlaysInEveryMode) {
@@ -152,6 +168,9 @@ TEST_F(StoredValuesFuzz, SetUpFromAnyStoredValuesPlaysInEveryMode) {
             holder = nullptr;
         }
     }
+    // Most runs are still playing when the pause button is tapped (a few
+    // end sooner: a failed card, a cleared practice).
+    EXPECT_GT(pausedRuns, static_cast<int>(std::size(kModes)) * kSeeds / 2);
 }
 
 }  // namespace
