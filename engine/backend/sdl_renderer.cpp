@@ -126,6 +126,9 @@ SDL_Texture* SdlRenderer::sdlTexture(Texture2D* t) {
         if (e.texture) {
             SDL_UpdateTexture(e.texture, nullptr, img->rgba.data(), img->width * 4);
             SDL_SetTextureScaleMode(e.texture, t->isAliased() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+            // A window keeps SDL's copy only; an offscreen target may read
+            // the pixels again (inverting blends), and is short-lived anyway.
+            if (!surface_) t->releaseImage();
         }
     }
     textures_.emplace(t, e);

@@ -28,6 +28,11 @@ public:
 
     // The decoded pixels, or null when decoding fails.
     const DecodedImage* getImage() const;
+    // Lets the decoded pixels go when they can be decoded again from the
+    // picture's bytes: a window's renderer keeps its own copy, and the pixels
+    // would otherwise sit in memory twice for the whole session.
+    void releaseImage() const;
+    bool hasDecodedImage() const { return decoded_; }
 
     // Nearest ("aliased") or smooth sampling.
     void setAliasTexParameters() { aliased_ = true; }
@@ -43,7 +48,7 @@ private:
     std::string name_;
     int width_ = 0, height_ = 0;
     bool aliased_ = false;
-    mutable std::vector<uint8_t> encoded_;  // dropped once decoded
+    mutable std::vector<uint8_t> encoded_;  // the picture's file bytes
     mutable DecodedImage image_;
     mutable bool decoded_ = false, decodeFailed_ = false;
     std::shared_ptr<const void> lifetime_ = std::make_shared<char>();
