@@ -1,13 +1,20 @@
-// Cost of one flush on a store holding a full set of records: the options
-// sliders write and flush on every step of a drag, so this has to stay far
-// below a frame. Reports the median flush of 1000 set-and-flush cycles.
+// The store on a store file holding a full set of records (100,000 keys).
+// The options sliders write and flush on every step of a drag, and the play
+// scene flushes its records in the middle of play, so no flush may come near
+// a frame. Each benchmark prints its figure against its target:
+//   flush: the worst of 1000 set-and-flush cycles, target under 1 ms;
+//   slider drag: 60 change events a second, each a write and a flush, target
+//     under 0.5 ms an event (the worst one);
+//   open: integrity check, schema check and loading every key, target 50 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/platform/key_value_store.h"
@@ -16,6 +23,7 @@ namespace {
 
 constexpr int kRecords = 100000;
 constexpr int kCycles = 1000;
+constexpr int kDragEvents = 300;  // five seconds of dragging
 
 // A store directory holding kRecords integer records; empty on failure.
 std::string makeFullStore() {
@@ -25,6 +33,16 @@ std::string makeFullStore() {
     for (int i = 0; i < kRecords; ++i) store->setIntegerForKey("GameHighScore" + std::to_string(i), i);
     store->flush();
     return dir;
+}
+
+// Opens the store as the launcher does: its first flush (the per-launch
+// flags) starts the WAL the session writes to.
+std::unique_ptr<eng::KeyValueStore> openAsAtLaunch(const std::string& dir) {
+    auto store = eng::KeyValueStore::openInDirectory(dir);
+    if (!store) return store;
+    store->setIntegerForKey("BGMTitle", 0);
+    store->flush();
+    return store;
 }
 
 void removeStore(const std::string& dir) {
@@ -38,15 +56,15 @@ void BM_StoreSetAndFlush(benchmark::State& state) {
         state.SkipWithError("no temporary directory");
         return;
     }
-    auto store = eng::KeyValueStore::openInDirectory(dir);
-    if (!store || store->size() != kRecords) {
+    auto store = openAsAtLaunch(dir);
+    if (!store || store->size() != kRecords + 1) {
         state.SkipWithError("store did not open with every record");
         return;
     }
 
     std::vector<double> flushMicros;
     flushMicros.reserve(kCycles);
-    int n = 0;
+    int n = 0, deferred = 0;
     for (auto _ : state) {
         // A slider drag: one float key, written and flushed at every step.
         store->setFloatForKey("BGMVolume", static_cast<float>(n % 101));
@@ -57,12 +75,15 @@ void BM_StoreSetAndFlush(benchmark::State& state) {
         double seconds = std::chrono::duration<double>(t1 - t0).count();
         state.SetIterationTime(seconds);
         flushMicros.push_back(seconds * 1e6);
+        deferred += store->pendingCount() > 0;
         ++n;
     }
     std::sort(flushMicros.begin(), flushMicros.end());
     state.counters["median_flush_us"] = flushMicros[flushMicros.size() / 2];
     state.counters["p99_flush_us"] = flushMicros[flushMicros.size() * 99 / 100];
     state.counters["max_flush_us"] = flushMicros.back();
+    state.counters["max_vs_1ms_target"] = flushMicros.back() / 1000.0;
+    state.counters["deferred_flushes"] = deferred;  // left for the next flush while the journal was copied
 
     store.reset();
     removeStore(dir);
@@ -70,20 +91,72 @@ void BM_StoreSetAndFlush(benchmark::State& state) {
 
 BENCHMARK(BM_StoreSetAndFlush)->Iterations(kCycles)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// Start-up cost of the same store: integrity check and loading every record.
+// A long drag of the music slider in real time: 60 change events a second,
+// each a float write and a flush, as the options screen makes them. The
+// store's copying of its journal has time to run between events, as it
+// would in the game.
+void BM_StoreSliderDrag(benchmark::State& state) {
+    std::string dir = makeFullStore();
+    if (dir.empty()) {
+        state.SkipWithError("no temporary directory");
+        return;
+    }
+    auto store = openAsAtLaunch(dir);
+    constexpr auto kEventInterval = std::chrono::microseconds(16667);
+    std::vector<double> eventMicros;
+    eventMicros.reserve(kDragEvents);
+    auto next = std::chrono::steady_clock::now();
+    int n = 0;
+    for (auto _ : state) {
+        std::this_thread::sleep_until(next);
+        next += kEventInterval;
+        auto t0 = std::chrono::steady_clock::now();
+        store->setFloatForKey("BGMVolume", static_cast<float>(n % 101));
+        store->flush();
+        auto t1 = std::chrono::steady_clock::now();
+        double seconds = std::chrono::duration<double>(t1 - t0).count();
+        state.SetIterationTime(seconds);
+        eventMicros.push_back(seconds * 1e6);
+        ++n;
+    }
+    std::sort(eventMicros.begin(), eventMicros.end());
+    state.counters["median_event_us"] = eventMicros[eventMicros.size() / 2];
+    state.counters["max_event_us"] = eventMicros.back();
+    state.counters["p90_event_us"] = eventMicros[eventMicros.size() * 9 / 10];
+    state.counters["p99_event_us"] = eventMicros[eventMicros.size() * 99 / 100];
+    state.counters["max_vs_0.5ms_target"] = eventMicros.back() / 500.0;
+    store.reset();
+    removeStore(dir);
+}
+
+BENCHMARK(BM_StoreSliderDrag)->Iterations(kDragEvents)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Start-up cost of the same store: checks and loading every record.
 void BM_StoreOpen(benchmark::State& state) {
     std::string dir = makeFullStore();
     if (dir.empty()) {
         state.SkipWithError("no temporary directory");
         return;
     }
+    std::vector<double> openMillis;
     for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
         auto store = eng::KeyValueStore::openInDirectory(dir);
+        auto t1 = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(store->size());
+        double seconds = std::chrono::duration<double>(t1 - t0).count();
+        state.SetIterationTime(seconds);
+        openMillis.push_back(seconds * 1e3);
+        state.PauseTiming();
+        store.reset();  // closing is not part of opening
+        state.ResumeTiming();
     }
+    std::sort(openMillis.begin(), openMillis.end());
+    state.counters["median_open_ms"] = openMillis[openMillis.size() / 2];
+    state.counters["median_vs_50ms_target"] = openMillis[openMillis.size() / 2] / 50.0;
     removeStore(dir);
 }
 
-BENCHMARK(BM_StoreOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreOpen)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

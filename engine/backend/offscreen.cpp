@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/director/director.h"
+#include "engine/resources/file_writer.h"
 
 namespace eng {
 
@@ -48,15 +49,55 @@ Color4B OffscreenRenderer::designPixel(Vec2 p) const {
     return pixel(static_cast<int>(std::floor(px.x)), static_cast<int>(std::floor(px.y)));
 }
 
-bool OffscreenRenderer::savePng(const std::string& path) const { return IMG_SavePNG(surface_, path.c_str()) == 0; }
+namespace {
 
-bool saveScreenshot(const std::string& path, int scale) {
+// An SDL stream that appends to a string: the PNG is made in memory first,
+// so that writing the file can check every step.
+SDL_RWops* appendingStream(std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* ctx) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size()); };
+    rw->seek = [](SDL_RWops* ctx, Sint64 offset, int whence) -> Sint64 {
+        // Only "where am I" is answered: the stream only grows.
+        if (offset != 0 || whence == RW_SEEK_SET) return -1;
+        return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size());
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* ctx, const void* p, size_t size, size_t num) -> size_t {
+        static_cast<std::string*>(ctx->hidden.unknown.data1)->append(static_cast<const char*>(p), size * num);
+        return num;
+    };
+    rw->close = [](SDL_RWops* ctx) -> int {
+        SDL_FreeRW(ctx);
+        return 0;
+    };
+    return rw;
+}
+
+}  // namespace
+
+bool OffscreenRenderer::savePng(const std::string& path, std::string* error) const {
+    std::string png, why;
+    SDL_RWops* out = appendingStream(png);
+    const bool encoded = out && IMG_SavePNG_RW(surface_, out, 1) == 0;
+    if (!encoded) why = std::string("cannot encode the picture: ") + SDL_GetError();
+    const bool written = encoded && writeWholeFile(path, png, why);
+    if (!written && error) *error = why;
+    return written;
+}
+
+bool saveScreenshot(const std::string& path, int scale, std::string* error) {
     if (scale < 1) scale = 1;
     auto o = OffscreenRenderer::create(static_cast<int>(kDesignSize.width) * scale,
                                        static_cast<int>(kDesignSize.height) * scale);
-    if (!o) return false;
+    if (!o) {
+        if (error) *error = std::string("no offscreen renderer: ") + SDL_GetError();
+        return false;
+    }
     o->renderRunningScene();
-    return o->savePng(path);
+    return o->savePng(path, error);
 }
 
 }  // namespace eng

@@ -33,7 +33,9 @@ public:
     Color4B pixel(int x, int y) const;
     // The pixel that shows a design point.
     Color4B designPixel(Vec2 p) const;
-    bool savePng(const std::string& path) const;
+    // Writes the output as a PNG, whole or not at all; the reason in `error`
+    // on failure.
+    bool savePng(const std::string& path, std::string* error = nullptr) const;
 
 private:
     OffscreenRenderer() = default;
@@ -43,6 +45,6 @@ private:
 };
 
 // Draws the running scene headless into a PNG of the design size times scale.
-bool saveScreenshot(const std::string& path, int scale = 1);
+bool saveScreenshot(const std::string& path, int scale = 1, std::string* error = nullptr);
 
 }  // namespace eng

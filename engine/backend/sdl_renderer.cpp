@@ -95,7 +95,7 @@ void SdlRenderer::endFrame() {
     if (++framesSinceSweep_ >= 60) {
         framesSinceSweep_ = 0;
         for (auto it = textures_.begin(); it != textures_.end();) {
-            if (it->second.hold->referenceCount() == 1) {
+            if (it->second.alive.expired()) {
                 if (it->second.texture) SDL_DestroyTexture(it->second.texture);
                 it = textures_.erase(it);
             } else {
@@ -112,15 +112,23 @@ void SdlRenderer::renderNode(Node* root) {
 SDL_Texture* SdlRenderer::sdlTexture(Texture2D* t) {
     if (!t) return nullptr;
     auto it = textures_.find(t);
-    if (it != textures_.end()) return it->second.texture;
+    if (it != textures_.end()) {
+        if (!it->second.alive.expired()) return it->second.texture;
+        // A new texture where a released one lay.
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        textures_.erase(it);
+    }
     TextureEntry e;
-    e.hold = t;
+    e.alive = t->lifetime();
     if (const DecodedImage* img = t->getImage()) {
         e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img->width,
                                       img->height);
         if (e.texture) {
             SDL_UpdateTexture(e.texture, nullptr, img->rgba.data(), img->width * 4);
             SDL_SetTextureScaleMode(e.texture, t->isAliased() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+            // A window keeps SDL's copy only; an offscreen target may read
+            // the pixels again (inverting blends), and is short-lived anyway.
+            if (!surface_) t->releaseImage();
         }
     }
     textures_.emplace(t, e);
@@ -247,12 +255,58 @@ SdlRenderer::SoftwareQuad SdlRenderer::classifySoftwareQuad(int base) {
     return rowsFirst || columnsFirst ? SoftwareQuad::Turned : SoftwareQuad::Triangles;
 }
 
+namespace {
+
+// SDL's turned copy makes a surface the size of its destination, so a quad
+// far larger than the output (a damaged sheet frame, a runaway scale) is cut
+// down to the output first, keeping its texture coordinates where they were.
+constexpr float kLargestTurnedCopy = 4096;
+
+// Cuts an axis-aligned quad to `clip`; false when nothing of it is left.
+bool clipAxisAlignedQuad(SDL_Vertex* q, const SDL_FRect& clip) {
+    float x0 = q[0].position.x, x1 = x0, y0 = q[0].position.y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, q[i].position.x), x1 = std::max(x1, q[i].position.x);
+        y0 = std::min(y0, q[i].position.y), y1 = std::max(y1, q[i].position.y);
+    }
+    if (!(x1 - x0 > kLargestTurnedCopy || y1 - y0 > kLargestTurnedCopy)) return true;
+    const float cx0 = std::max(x0, clip.x), cx1 = std::min(x1, clip.x + clip.w);
+    const float cy0 = std::max(y0, clip.y), cy1 = std::min(y1, clip.y + clip.h);
+    if (!(cx0 < cx1 && cy0 < cy1)) return false;  // also refuses NaN
+    // The texture coordinate of each corner of the bounding box.
+    SDL_FPoint corner[2][2] = {};
+    for (int i = 0; i < 4; ++i) {
+        const int cx = q[i].position.x - x0 > (x1 - x0) * 0.5f, cy = q[i].position.y - y0 > (y1 - y0) * 0.5f;
+        corner[cx][cy] = q[i].tex_coord;
+    }
+    auto texAt = [&](float x, float y) {
+        const double s = (double(x) - x0) / (double(x1) - x0), t = (double(y) - y0) / (double(y1) - y0);
+        auto mix = [&](float a00, float a10, float a01, float a11) {
+            return static_cast<float>((1 - s) * (1 - t) * a00 + s * (1 - t) * a10 + (1 - s) * t * a01 + s * t * a11);
+        };
+        return SDL_FPoint{mix(corner[0][0].x, corner[1][0].x, corner[0][1].x, corner[1][1].x),
+                          mix(corner[0][0].y, corner[1][0].y, corner[0][1].y, corner[1][1].y)};
+    };
+    for (int i = 0; i < 4; ++i) {
+        const bool right = q[i].position.x - x0 > (x1 - x0) * 0.5f, below = q[i].position.y - y0 > (y1 - y0) * 0.5f;
+        q[i].position = SDL_FPoint{right ? cx1 : cx0, below ? cy1 : cy0};
+        q[i].tex_coord = texAt(q[i].position.x, q[i].position.y);
+    }
+    return true;
+}
+
+}  // namespace
+
 // An axis-aligned quad whose texture runs a quarter or half turn to the
 // screen: one exact SDL_RenderCopyEx, trying each turn and mirror until the
 // corners' texture coordinates agree. False when none does.
 bool SdlRenderer::copyTurnedQuad(Texture2D* texture, int base) {
     SDL_Texture* tex = sdlTexture(texture);
     if (!tex) return false;
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    if (!clipAxisAlignedQuad(&verts_[size_t(base)], SDL_FRect{-1, -1, float(outW) + 2, float(outH) + 2}))
+        return true;  // wholly off the output: nothing to draw
     const SDL_Vertex* q = &verts_[size_t(base)];
     float x0 = q[0].position.x, x1 = x0, y0 = q[0].position.y, y1 = y0;
     float u0 = q[0].tex_coord.x, u1 = u0, v0 = q[0].tex_coord.y, v1 = v0;
@@ -281,8 +335,12 @@ bool SdlRenderer::copyTurnedQuad(Texture2D* texture, int base) {
             }
             if (!match) continue;
             const float tw = static_cast<float>(texture->getPixelsWide()), th = static_cast<float>(texture->getPixelsHigh());
+            // At least one texel, however small the part of it left on screen.
             SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
-                         static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
+                         std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))),
+                         std::max(1, static_cast<int>(std::lround((v1 - v0) * th)))};
+            if (src.x >= texture->getPixelsWide()) src.x = texture->getPixelsWide() - 1;
+            if (src.y >= texture->getPixelsHigh()) src.y = texture->getPixelsHigh() - 1;
             SDL_FRect dst{cx - dw * 0.5f, cy - dh * 0.5f, dw, dh};
             applyBlend(tex, batchBlend_);
             SDL_SetTextureColorMod(tex, q[0].color.r, q[0].color.g, q[0].color.b);

@@ -47,8 +47,10 @@ public:
     SDL_Renderer* sdlRenderer() const { return renderer_; }
 
 private:
+    // SDL's copy of a texture, kept while the texture lives; the renderer
+    // does not keep it alive (the scenes and the caches decide that).
     struct TextureEntry {
-        RefPtr<Texture2D> hold;
+        std::weak_ptr<const void> alive;
         SDL_Texture* texture = nullptr;
     };
     SDL_Texture* sdlTexture(Texture2D* t);

@@ -115,6 +115,7 @@ uint64_t SdlWindowRunner::run() {
     auto now = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / freq; };
     uint64_t frames = 0;
     for (;;) {
+        if (config_.maxFrames && frames >= *config_.maxFrames) return frames;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (!handleEvent(e)) return frames;
@@ -134,7 +135,6 @@ uint64_t SdlWindowRunner::run() {
         SDL_RenderPresent(sdl_);
         ++frames;
         if (Director::shared().isEndRequested()) return frames;
-        if (config_.maxFrames && frames >= config_.maxFrames) return frames;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/backend/mouse_touch.h"
@@ -20,7 +21,7 @@ struct WindowConfig {
     bool integerScale = true;
     bool resizable = true;
     bool forceSoftware = false;  // skip the GPU renderer
-    uint64_t maxFrames = 0;      // 0: until the window is closed
+    std::optional<uint64_t> maxFrames;  // none: until the window is closed; 0 runs no frame
     bool fullscreen = false;
     // Called just before and just after each logic frame (scripted touches,
     // traces, screenshots); the argument is the director's frame count.

@@ -31,8 +31,12 @@ void HeadlessRunner::tap(uint64_t frame, Vec2 p) {
     touchUp(frame + 1, p);
 }
 
+// A script may come in any order: appended, then sorted once (stably, so
+// touches of one frame keep their order), never inserted one by one.
 void HeadlessRunner::addScript(const std::vector<ScriptedTouch>& script) {
-    for (const auto& t : script) touch(t.frame, t.phase, t.location, t.id);
+    pending_.insert(pending_.end(), script.begin(), script.end());
+    std::stable_sort(pending_.begin() + static_cast<long>(next_), pending_.end(),
+                     [](const ScriptedTouch& a, const ScriptedTouch& b) { return a.frame < b.frame; });
 }
 
 uint64_t HeadlessRunner::frame() const { return Director::shared().getFrameCount(); }
@@ -97,7 +101,7 @@ bool HeadlessRunner::parseTouchScript(const std::string& text, std::vector<Scrip
             error = "line " + std::to_string(lineNo) + ": unknown touch '" + word + "'";
             return false;
         }
-        out.push_back({static_cast<uint64_t>(frame), phase, Vec2(x, y), 0});
+        out.push_back({static_cast<uint64_t>(frame), phase, Vec2(x, y), 0, lineNo});
     }
     return true;
 }

@@ -20,6 +20,7 @@ struct ScriptedTouch {
     TouchPhase phase;
     Vec2 location;
     int id = 0;
+    int line = 0;  // where a parsed script has it, for messages
 };
 
 class HeadlessRunner {

@@ -4,7 +4,9 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -12,7 +14,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <condition_variable>
 #include <limits>
+#include <mutex>
+#include <thread>
 
 #include "engine/platform/process_wide.h"
 
@@ -27,11 +32,26 @@ namespace {
 // value survives the game being killed at any moment; WAL frames carry
 // checksums, so a torn append is simply ignored on the next open. Only a power
 // loss can drop the last few flushes, and even that cannot corrupt the file.
-constexpr const char* kSetupSql =
-    "PRAGMA journal_mode=WAL;"
-    "PRAGMA synchronous=NORMAL;";
+//
+// SQLite would copy the WAL back into the file inside whichever commit finds
+// it long (9 to 16 ms at 100,000 keys, a dropped frame in a slider drag), so
+// that is switched off and a thread of the store's own does the copying.
+//
+// The journal mode is set only once the file has passed its checks, so that
+// a file set aside is kept exactly as it was found.
+constexpr const char* kConnectionSql =
+    "PRAGMA synchronous=NORMAL;"
+    "PRAGMA wal_autocheckpoint=0;";
+constexpr const char* kJournalSql = "PRAGMA journal_mode=WAL;";
 constexpr const char* kCreateSql =
     "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value) WITHOUT ROWID;";
+// The WAL length, in pages, past which the checkpoint thread is woken
+// (SQLite's own default for its automatic checkpoint).
+constexpr int kCheckpointPages = 1000;
+// Opening and reading may wait this long for another program's lock; a flush
+// never waits.
+constexpr int kOpenBusyMillis = 2000;
+constexpr auto kRetryInterval = std::chrono::milliseconds(250);
 
 int saturatingInt(double v) {
     if (std::isnan(v)) return 0;
@@ -81,9 +101,89 @@ std::string moveAside(const std::string& path) {
 
 }  // namespace
 
+// Copies the WAL back into the store file on its own thread and connection,
+// woken when a commit leaves the WAL long. Once everything is copied, the
+// next commit would start the WAL over and wait for the disk to keep its new
+// header (a millisecond or more); this thread makes that commit itself, a
+// harmless one, so that no flush of the game's ever pays for it. While it
+// works it holds commitLock(), and a flush that finds it held leaves its
+// writes pending for the next flush or frame instead of waiting.
+class KeyValueStore::Checkpointer {
+public:
+    // The thread opens its own connection, so opening the store does not
+    // wait for a second one.
+    explicit Checkpointer(const std::string& path) : thread_([this, path] { run(path); }) {}
+    ~Checkpointer() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_one();
+        if (thread_.joinable()) thread_.join();
+        sqlite3_close(db_);
+    }
+    Checkpointer(const Checkpointer&) = delete;
+    Checkpointer& operator=(const Checkpointer&) = delete;
+
+    void request() {
+        {
+            std::lock_guard lock(mutex_);
+            requested_ = true;
+        }
+        wake_.notify_one();
+    }
+
+    std::mutex& commitLock() { return commitLock_; }
+
+private:
+    void run(const std::string& path) {
+        if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            sqlite3_close(db_);
+            db_ = nullptr;  // the game's connection still works; the WAL just grows until exit
+        }
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return requested_ || stop_; });
+            if (stop_) return;
+            requested_ = false;
+            if (!db_) continue;
+            lock.unlock();
+            {
+                std::lock_guard commits(commitLock_);
+                checkpoint();
+            }
+            lock.lock();
+        }
+    }
+
+    void checkpoint() {
+        int walFrames = 0, copied = 0;
+        if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &walFrames, &copied) != SQLITE_OK)
+            return;
+        if (walFrames <= 0 || copied != walFrames) return;  // a reader elsewhere keeps the rest
+        // Write the user version back unchanged: one page, which starts the
+        // WAL over.
+        sqlite3_stmt* st = nullptr;
+        int version = 0;
+        if (sqlite3_prepare_v2(db_, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            version = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        std::string sql = "PRAGMA user_version=" + std::to_string(version);
+        sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);  // busy elsewhere: the game's commit restarts it
+    }
+
+    sqlite3* db_ = nullptr;  // the thread's own
+    std::mutex mutex_, commitLock_;
+    std::condition_variable wake_;
+    bool requested_ = false, stop_ = false;
+    std::thread thread_;  // last: everything above exists before it starts
+};
+
 // Opening and reading the file; kept apart from the store's everyday work.
 struct StoreOpener {
     enum class Result { Ok, Damaged, Failed };
+    using LoadedEntryRef = KeyValueStore::LoadedEntry;
 
     static void reportError(const std::string& path, const char* what, sqlite3* db, int rc) {
         std::fprintf(stderr, "store: %s %s: %s\n", what, path.c_str(),
@@ -92,7 +192,9 @@ struct StoreOpener {
 
     static Result classify(int rc) { return isDamaged(rc) ? Result::Damaged : Result::Failed; }
 
-    static Result integrityCheck(sqlite3* db) {
+    // PRAGMA integrity_check answers "ok" or rows naming what is wrong; the
+    // first of those is the message.
+    static Result integrityCheck(sqlite3* db, std::string& why) {
         sqlite3_stmt* st = nullptr;
         int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &st, nullptr);
         if (rc != SQLITE_OK) return classify(rc);
@@ -100,7 +202,11 @@ struct StoreOpener {
         Result r = Result::Ok;
         if (rc == SQLITE_ROW) {
             const unsigned char* text = sqlite3_column_text(st, 0);
-            if (!text || std::string_view(reinterpret_cast<const char*>(text)) != "ok") r = Result::Damaged;
+            std::string answer = text ? reinterpret_cast<const char*>(text) : "no answer";
+            if (answer != "ok") {
+                r = Result::Damaged;
+                why = answer;
+            }
         } else {
             r = classify(rc);
         }
@@ -108,9 +214,55 @@ struct StoreOpener {
         return r;
     }
 
+    // The kv table must be the one the game creates: a table (not a view),
+    // "key" text and the only primary key, so that a write replaces the row,
+    // and "value" with no declared type and no NOT NULL, so that numbers stay
+    // numbers and a NaN (kept as NULL) can be written. Anything else would
+    // take writes and then lose them. No kv at all is fine: it gets made.
+    static Result checkSchema(sqlite3* db, bool& missing, std::string& why) {
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(db, "SELECT type FROM sqlite_master WHERE name = 'kv' COLLATE NOCASE", -1, &st,
+                                    nullptr);
+        if (rc != SQLITE_OK) return classify(rc);
+        std::string type;
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW && sqlite3_column_text(st, 0)) type = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) return classify(rc);
+        missing = rc == SQLITE_DONE;
+        if (missing) return Result::Ok;
+        if (type != "table") {
+            why = "kv is a " + type + ", not a table";
+            return Result::Damaged;
+        }
+        rc = sqlite3_prepare_v2(db, "SELECT name, type, \"notnull\", pk FROM pragma_table_info('kv')", -1, &st, nullptr);
+        if (rc != SQLITE_OK) return classify(rc);
+        int columns = 0;
+        bool keyOk = false, valueOk = false;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            ++columns;
+            auto text = [&](int i) {
+                const unsigned char* t = sqlite3_column_text(st, i);
+                return std::string(t ? reinterpret_cast<const char*>(t) : "");
+            };
+            std::string name = text(0), declared = text(1);
+            std::transform(declared.begin(), declared.end(), declared.begin(), [](unsigned char c) { return std::toupper(c); });
+            const int notNull = sqlite3_column_int(st, 2), pk = sqlite3_column_int(st, 3);
+            if (name == "key") keyOk = declared == "TEXT" && pk == 1;
+            if (name == "value") valueOk = declared.empty() && notNull == 0 && pk == 0;
+        }
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) return classify(rc);
+        if (columns != 2 || !keyOk || !valueOk) {
+            why = "the kv table is not laid out as a store (key TEXT PRIMARY KEY, value)";
+            return Result::Damaged;
+        }
+        return Result::Ok;
+    }
+
     static Result load(sqlite3* db, KeyValueStore& store) {
         sqlite3_stmt* st = nullptr;
-        int rc = sqlite3_prepare_v2(db, "SELECT key, value FROM kv", -1, &st, nullptr);
+        int rc = sqlite3_prepare_v2(db, "SELECT key, value FROM kv ORDER BY key", -1, &st, nullptr);
         // A kv table without the expected columns is not a store we can read.
         if (rc != SQLITE_OK) return (rc & 0xff) == SQLITE_ERROR ? Result::Damaged : classify(rc);
         int skipped = 0;
@@ -136,16 +288,23 @@ struct StoreOpener {
                 ++skipped;
                 continue;
             }
-            store.values_.emplace(reinterpret_cast<const char*>(key), v);
+            const auto length = static_cast<uint32_t>(sqlite3_column_bytes(st, 0));
+            store.loaded_.push_back({static_cast<uint32_t>(store.loadedKeys_.size()), length, v});
+            store.loadedKeys_.append(reinterpret_cast<const char*>(key), length);
         }
         sqlite3_finalize(st);
         if (rc != SQLITE_DONE) return classify(rc);
+        store.loaded_.shrink_to_fit();
+        // The table is kept in key order, which is byte order; sort only if
+        // it was not (a key collation of someone else's making).
+        auto byKey = [&](const LoadedEntryRef& a, const LoadedEntryRef& b) { return store.keyOf(a) < store.keyOf(b); };
+        if (!std::is_sorted(store.loaded_.begin(), store.loaded_.end(), byKey))
+            std::stable_sort(store.loaded_.begin(), store.loaded_.end(), byKey);
         if (skipped > 0)
             std::fprintf(stderr, "store: ignored %d entries that hold no number in %s\n", skipped,
                          store.path_.c_str());
         return Result::Ok;
     }
-
     static int prepare(sqlite3* db, const char* sql, sqlite3_stmt** st) {
         return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, st, nullptr);
     }
@@ -160,15 +319,26 @@ struct StoreOpener {
         }
         store.db_ = db;
         sqlite3_extended_result_codes(db, 1);
-        sqlite3_busy_timeout(db, 2000);
+        sqlite3_busy_timeout(db, kOpenBusyMillis);
         const char* step = "cannot set up";
-        rc = sqlite3_exec(db, kSetupSql, nullptr, nullptr, nullptr);
+        std::string why;  // when the check itself names the fault
+        rc = sqlite3_exec(db, kConnectionSql, nullptr, nullptr, nullptr);
         Result r = rc == SQLITE_OK ? Result::Ok : classify(rc);
         if (r == Result::Ok) {
             step = "integrity check failed for";
-            r = integrityCheck(db);
+            r = integrityCheck(db, why);
+        }
+        bool missing = false;
+        if (r == Result::Ok) {
+            step = "no store table of ours in";
+            r = checkSchema(db, missing, why);
         }
         if (r == Result::Ok) {
+            step = "cannot set up";
+            rc = sqlite3_exec(db, kJournalSql, nullptr, nullptr, nullptr);
+            r = rc == SQLITE_OK ? Result::Ok : classify(rc);
+        }
+        if (r == Result::Ok && missing) {
             step = "cannot create the table in";
             rc = sqlite3_exec(db, kCreateSql, nullptr, nullptr, nullptr);
             r = rc == SQLITE_OK ? Result::Ok : classify(rc);
@@ -186,23 +356,45 @@ struct StoreOpener {
             r = rc == SQLITE_OK ? Result::Ok : classify(rc);
         }
         if (r != Result::Ok) {
-            reportError(path, step, db, rc);
+            if (why.empty())
+                reportError(path, step, db, rc);
+            else
+                std::fprintf(stderr, "store: %s %s: %s\n", step, path.c_str(), why.c_str());
             close(store);
+            return r;
         }
+        // From here on a flush never waits for another program's lock.
+        sqlite3_busy_timeout(db, 0);
+        sqlite3_wal_hook(db, &KeyValueStore::onWalCommit, &store);
         return r;
     }
 
     static void close(KeyValueStore& store) {
+        store.checkpointer_.reset();  // its connection goes first: the last one closing cleans up the WAL
         for (sqlite3_stmt** st : {&store.begin_, &store.commit_, &store.rollback_, &store.upsert_}) {
             sqlite3_finalize(*st);
             *st = nullptr;
         }
         sqlite3_close(store.db_);
         store.db_ = nullptr;
-        store.values_.clear();
+        store.loaded_.clear();
+        store.loadedKeys_.clear();
+        store.added_.clear();
         store.pending_.clear();
     }
 };
+
+KeyValueStore::KeyValueStore() = default;
+
+// After each commit: a long WAL wakes the checkpoint thread, started the
+// first time it is needed (most sessions never write that much).
+int KeyValueStore::onWalCommit(void* self, sqlite3*, const char*, int walPages) {
+    auto* store = static_cast<KeyValueStore*>(self);
+    if (walPages < kCheckpointPages) return SQLITE_OK;
+    if (!store->checkpointer_) store->checkpointer_ = std::make_unique<Checkpointer>(store->path_);
+    store->checkpointer_->request();
+    return SQLITE_OK;
+}
 
 std::unique_ptr<KeyValueStore> KeyValueStore::openInDirectory(const std::string& directory) {
     std::error_code ec;
@@ -235,7 +427,9 @@ std::unique_ptr<KeyValueStore> KeyValueStore::inMemory() {
 
 KeyValueStore::~KeyValueStore() {
     if (db_) {
+        checkpointer_.reset();
         flush();
+        if (!pending_.empty()) reportLostWrites();
         StoreOpener::close(*this);
     }
 }
@@ -266,9 +460,17 @@ std::string KeyValueStore::defaultDataDirectory() {
     return (fs::path(home) / ".local" / "share" / "velmora").string();
 }
 
+KeyValueStore::Slot KeyValueStore::findSlot(std::string_view key) {
+    auto it = std::lower_bound(loaded_.begin(), loaded_.end(), key,
+                               [&](const LoadedEntry& e, std::string_view k) { return keyOf(e) < k; });
+    if (it != loaded_.end() && keyOf(*it) == key) return {keyOf(*it), &it->value};
+    auto added = added_.find(key);
+    if (added == added_.end()) return {};
+    return {added->first, &added->second};
+}
+
 const KeyValueStore::Value* KeyValueStore::find(std::string_view key) const {
-    auto it = values_.find(key);
-    return it == values_.end() ? nullptr : &it->second;
+    return const_cast<KeyValueStore*>(this)->findSlot(key).value;
 }
 
 bool KeyValueStore::hasKey(std::string_view key) const { return find(key) != nullptr; }
@@ -299,11 +501,12 @@ void KeyValueStore::setFloatForKey(std::string_view key, float value) {
 }
 
 void KeyValueStore::write(std::string_view key, const Value& v) {
-    auto it = values_.find(key);
-    if (it == values_.end()) {
-        it = values_.emplace(std::string(key), v).first;
+    Slot slot = findSlot(key);
+    if (!slot.value) {
+        auto it = added_.emplace(std::string(key), v).first;
+        slot = {it->first, &it->second};
     } else {
-        Value& old = it->second;
+        Value& old = *slot.value;
         bool same = old.type == v.type &&
                     (v.type == Value::Type::Integer ? old.i == v.i
                                                     : std::bit_cast<uint32_t>(old.f) == std::bit_cast<uint32_t>(v.f));
@@ -312,13 +515,18 @@ void KeyValueStore::write(std::string_view key, const Value& v) {
         old = v;
         old.pending = pending;
     }
-    if (!it->second.pending) {
-        it->second.pending = true;
-        pending_.push_back(&*it);
+    if (!slot.value->pending) {
+        slot.value->pending = true;
+        pending_.push_back(slot);
     }
 }
 
 bool KeyValueStore::commitPending() {
+    std::unique_lock<std::mutex> checkpointing;
+    if (checkpointer_) {
+        checkpointing = std::unique_lock(checkpointer_->commitLock(), std::try_to_lock);
+        if (!checkpointing) return false;  // a few milliseconds at most: the next flush or frame writes them
+    }
     auto run = [](sqlite3_stmt* st) {
         int rc = sqlite3_step(st);
         sqlite3_reset(st);
@@ -326,20 +534,22 @@ bool KeyValueStore::commitPending() {
     };
     int rc = run(begin_);
     for (size_t i = 0; rc == SQLITE_DONE && i < pending_.size(); ++i) {
-        const auto& [key, v] = *pending_[i];
+        const auto& [key, v] = pending_[i];
         sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        if (v.type == Value::Type::Integer)
-            sqlite3_bind_int(upsert_, 2, v.i);
+        if (v->type == Value::Type::Integer)
+            sqlite3_bind_int(upsert_, 2, v->i);
         else
-            sqlite3_bind_double(upsert_, 2, v.f);
+            sqlite3_bind_double(upsert_, 2, v->f);
         rc = run(upsert_);
     }
     sqlite3_clear_bindings(upsert_);
     if (rc == SQLITE_DONE) rc = run(commit_);
     if (rc == SQLITE_DONE) return true;
     if (!sqlite3_get_autocommit(db_)) run(rollback_);
+    lastFailedFlush_ = std::chrono::steady_clock::now();
     if (!reportedFlushError_) {
-        std::fprintf(stderr, "store: cannot write %s: %s (will retry)\n", path_.c_str(), sqlite3_errstr(rc));
+        std::fprintf(stderr, "store: cannot write %s: %s (kept in memory; will retry)\n", path_.c_str(),
+                     sqlite3_errstr(rc));
         reportedFlushError_ = true;
     }
     return false;
@@ -348,8 +558,35 @@ bool KeyValueStore::commitPending() {
 void KeyValueStore::flush() {
     if (pending_.empty()) return;
     if (db_ && !commitPending()) return;
-    for (auto* node : pending_) node->second.pending = false;
+    for (auto& [key, value] : pending_) value->pending = false;
     pending_.clear();
+    reportedFlushError_ = false;
+}
+
+void KeyValueStore::retryPendingWrites() {
+    if (pending_.empty()) return;
+    // After a database error (another program's lock) only a few times a second.
+    if (reportedFlushError_ && std::chrono::steady_clock::now() - lastFailedFlush_ < kRetryInterval) return;
+    flush();
+}
+
+bool KeyValueStore::finishWrites(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    flush();
+    while (!pending_.empty() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        flush();
+    }
+    if (pending_.empty()) return true;
+    reportLostWrites();
+    return false;
+}
+
+void KeyValueStore::reportLostWrites() {
+    if (reportedLostWrites_) return;
+    reportedLostWrites_ = true;
+    std::fprintf(stderr, "store: %zu changed settings or records could not be saved to %s and are lost\n",
+                 pending_.size(), path_.c_str());
 }
 
 }  // namespace eng

@@ -5,12 +5,16 @@
 // the map and are remembered until the next flush(), which commits them to
 // "store.sqlite3" in one transaction. Every caller flushes after every write
 // (the options sliders flush on every step of a drag), so a flush only touches
-// the keys written since the last one.
+// the keys written since the last one, and never waits: when another program
+// holds the file's write lock the writes stay pending and the next flush (or
+// retryPendingWrites() on a later frame) tries again. The journal is copied
+// back into the file on a thread of the store's own, never inside a flush.
 //
 // Integers and floats may share a key: an integer read of a float returns it
 // truncated toward zero (NaN gives 0, out-of-range values saturate), a float
 // read of an integer returns the nearest float (exact up to 2^24). A missing
 // key returns the caller's default and writes nothing.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -57,12 +61,20 @@ public:
     void setFloatForKey(std::string_view key, float value);
 
     // Commits every write since the last flush in one transaction. On a
-    // database error the writes stay pending (and in memory) and the next
-    // flush tries again.
+    // database error, or when another program holds the write lock, the
+    // writes stay pending (and in memory) and the next flush tries again.
     void flush();
+    // Once per frame: flushes writes that an earlier flush could not commit,
+    // at most a few times a second. Costs nothing when none are pending.
+    void retryPendingWrites();
+    // At exit: keeps trying to commit pending writes for up to `limit`. When
+    // some still cannot be written, says on stderr how many were lost and
+    // returns false.
+    bool finishWrites(std::chrono::milliseconds limit);
+    size_t pendingCount() const { return pending_.size(); }
 
     bool hasKey(std::string_view key) const;
-    size_t size() const { return values_.size(); }
+    size_t size() const { return loaded_.size() + added_.size(); }
     bool isInMemory() const { return db_ == nullptr; }
     // The full path of the store file; empty in memory.
     const std::string& path() const { return path_; }
@@ -79,21 +91,43 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     using Map = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
+    // A key read from the file: its characters lie in loadedKeys_.
+    struct LoadedEntry {
+        uint32_t keyOffset = 0, keyLength = 0;
+        Value value;
+    };
+    // Where a key's value lives, and the key's characters as the store keeps them.
+    struct Slot {
+        std::string_view key;
+        Value* value = nullptr;
+    };
+    class Checkpointer;
 
-    KeyValueStore() = default;
+    KeyValueStore();
+    std::string_view keyOf(const LoadedEntry& e) const { return {loadedKeys_.data() + e.keyOffset, e.keyLength}; }
+    Slot findSlot(std::string_view key);
     const Value* find(std::string_view key) const;
     void write(std::string_view key, const Value& v);
     bool commitPending();
+    static int onWalCommit(void* self, sqlite3* db, const char* name, int walPages);
+    void reportLostWrites();
 
-    Map values_;
-    std::vector<Map::value_type*> pending_;  // map nodes are stable
+    // The file's keys, sorted, kept flat so that a large store opens fast;
+    // keys first written after opening go to added_.
+    std::string loadedKeys_;
+    std::vector<LoadedEntry> loaded_;
+    Map added_;
+    std::vector<Slot> pending_;  // keys and values never move once stored
+    std::chrono::steady_clock::time_point lastFailedFlush_{};
     std::string path_;
+    std::unique_ptr<Checkpointer> checkpointer_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     bool reportedFlushError_ = false;
+    bool reportedLostWrites_ = false;
 
     friend struct StoreOpener;
 };

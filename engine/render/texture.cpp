@@ -55,11 +55,17 @@ const DecodedImage* Texture2D::getImage() const {
             decoded_ = true;
         } else {
             decodeFailed_ = true;
+            encoded_.clear();
+            encoded_.shrink_to_fit();
         }
-        encoded_.clear();
-        encoded_.shrink_to_fit();
     }
     return decoded_ ? &image_ : nullptr;
+}
+
+void Texture2D::releaseImage() const {
+    if (!decoded_ || encoded_.empty()) return;  // nothing to decode them from again
+    image_ = DecodedImage();
+    decoded_ = false;
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 // (read from the PNG header), so headless runs get content sizes without
 // decoding; the pixels are decoded the first time a renderer asks for them.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,20 +28,30 @@ public:
 
     // The decoded pixels, or null when decoding fails.
     const DecodedImage* getImage() const;
+    // Lets the decoded pixels go when they can be decoded again from the
+    // picture's bytes: a window's renderer keeps its own copy, and the pixels
+    // would otherwise sit in memory twice for the whole session.
+    void releaseImage() const;
+    bool hasDecodedImage() const { return decoded_; }
 
     // Nearest ("aliased") or smooth sampling.
     void setAliasTexParameters() { aliased_ = true; }
     void setAntiAliasTexParameters() { aliased_ = false; }
     bool isAliased() const { return aliased_; }
 
+    // Expires when the texture goes: a renderer keeps its own copy of the
+    // pixels against it without keeping the texture alive.
+    std::weak_ptr<const void> lifetime() const { return lifetime_; }
+
 private:
     Texture2D() = default;
     std::string name_;
     int width_ = 0, height_ = 0;
     bool aliased_ = false;
-    mutable std::vector<uint8_t> encoded_;  // dropped once decoded
+    mutable std::vector<uint8_t> encoded_;  // the picture's file bytes
     mutable DecodedImage image_;
     mutable bool decoded_ = false, decodeFailed_ = false;
+    std::shared_ptr<const void> lifetime_ = std::make_shared<char>();
 };
 
 // Width and height from a PNG header; false for anything else.

@@ -48,7 +48,6 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
                 break;
             }
         }
-        if (found.empty() && isRegularFile(name)) found = name;
     }
     if (!found.empty()) cache_.emplace(name, found);  // misses are not remembered: files may appear
     return found;

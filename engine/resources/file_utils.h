@@ -1,7 +1,8 @@
 #pragma once
 // Finding the game's packaged files. Names are looked up in the search paths
-// in order (an absolute name, or one that exists as given, is used as is);
-// the first directory that holds the file wins. Lookups are remembered until
+// in order (an absolute name is used as is), and nowhere else: a file that
+// happens to lie in the current folder is never picked up instead of a
+// missing asset. The first directory that holds the file wins. Lookups are remembered until
 // the search paths change.
 #include <optional>
 #include <string>

@@ -1,10 +1,27 @@
 #include "engine/resources/sprite_frame_cache.h"
 
+#include <cstdio>
+
 #include "engine/resources/file_utils.h"
 #include "engine/resources/sprite_sheet.h"
 #include "engine/resources/texture_cache.h"
 
 namespace eng {
+
+namespace {
+
+// A frame must lie within its texture; a turned frame keeps its size unturned,
+// so it covers height x width there.
+bool fitsTexture(const SheetFrame& f, const Texture2D& texture) {
+    const float w = f.rotated ? f.rect.size.height : f.rect.size.width;
+    const float h = f.rotated ? f.rect.size.width : f.rect.size.height;
+    const float x = f.rect.origin.x, y = f.rect.origin.y;
+    // Written as "inside" so that NaN fails.
+    return x >= 0 && y >= 0 && w >= 0 && h >= 0 && x + w <= static_cast<float>(texture.getPixelsWide()) &&
+           y + h <= static_cast<float>(texture.getPixelsHigh());
+}
+
+}  // namespace
 
 SpriteFrameCache& SpriteFrameCache::shared() {
     static SpriteFrameCache instance;
@@ -40,6 +57,13 @@ bool SpriteFrameCache::load(const std::string& plist, const std::string* texture
 
     std::vector<std::string>& names = namesByFile_[path];
     for (const SheetFrame& sf : sheet->frames) {
+        if (texture && !fitsTexture(sf, *texture)) {
+            std::fprintf(stderr, "%s: frame %s at {{%g,%g},{%g,%g}}%s lies outside its %dx%d texture; skipped\n",
+                         plist.c_str(), sf.name.c_str(), sf.rect.origin.x, sf.rect.origin.y, sf.rect.size.width,
+                         sf.rect.size.height, sf.rotated ? " turned" : "", texture->getPixelsWide(),
+                         texture->getPixelsHigh());
+            continue;
+        }
         RefPtr<SpriteFrame> f = SpriteFrame::create(texName, sf.rect, sf.rotated, sf.offset, sf.originalSize);
         f->setTexture(texture);
         frames_[sf.name] = f;

@@ -1,5 +1,7 @@
 #include "engine/resources/texture_cache.h"
 
+#include <algorithm>
+
 #include "engine/resources/file_utils.h"
 #include "engine/resources/text_util.h"
 
@@ -13,43 +15,52 @@ TextureCache& TextureCache::shared() {
 Texture2D* TextureCache::addImage(const std::string& file) {
     std::string path = FileUtils::shared().fullPathForFilename(file);
     if (path.empty()) return nullptr;
-    if (auto it = textures_.find(path); it != textures_.end()) return it->second.get();
+    if (auto it = textures_.find(path); it != textures_.end()) return asked(it->second);
     auto text = readFileText(path);
     if (!text) return nullptr;
     RefPtr<Texture2D> t = Texture2D::createWithEncodedData(std::vector<uint8_t>(text->begin(), text->end()), file);
     if (!t) return nullptr;
-    return textures_.emplace(path, t).first->second.get();
+    return asked(textures_.emplace(path, Entry{t}).first->second);
 }
 
 Texture2D* TextureCache::addImageData(const std::vector<uint8_t>& encoded, const std::string& key) {
-    if (auto it = textures_.find(key); it != textures_.end()) return it->second.get();
+    if (auto it = textures_.find(key); it != textures_.end()) return asked(it->second);
     RefPtr<Texture2D> t = Texture2D::createWithEncodedData(encoded, key);
     if (!t) return nullptr;
-    return textures_.emplace(key, t).first->second.get();
+    return asked(textures_.emplace(key, Entry{t}).first->second);
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& fileOrKey) const {
-    if (auto it = textures_.find(fileOrKey); it != textures_.end()) return it->second.get();
+    if (auto it = textures_.find(fileOrKey); it != textures_.end()) return it->second.texture.get();
     std::string path = FileUtils::shared().fullPathForFilename(fileOrKey);
-    if (auto it = textures_.find(path); !path.empty() && it != textures_.end()) return it->second.get();
+    if (auto it = textures_.find(path); !path.empty() && it != textures_.end()) return it->second.texture.get();
     return nullptr;
 }
 
 void TextureCache::removeTexture(Texture2D* texture) {
     for (auto it = textures_.begin(); it != textures_.end(); ++it) {
-        if (it->second.get() == texture) {
+        if (it->second.texture.get() == texture) {
             textures_.erase(it);
             return;
         }
     }
 }
 
-void TextureCache::removeUnusedTextures() {
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second->referenceCount() == 1)
-            it = textures_.erase(it);
-        else
-            ++it;
+void TextureCache::trimUnusedTextures(size_t keepBytes) {
+    std::vector<decltype(textures_)::iterator> unused;
+    size_t unusedBytes = 0;
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+        const Texture2D& t = *it->second.texture;
+        if (t.referenceCount() != 1) continue;
+        unused.push_back(it);
+        unusedBytes += size_t(t.getPixelsWide()) * size_t(t.getPixelsHigh()) * 4;
+    }
+    std::sort(unused.begin(), unused.end(), [](auto a, auto b) { return a->second.lastAsked < b->second.lastAsked; });
+    for (auto it : unused) {
+        if (unusedBytes <= keepBytes) break;
+        const Texture2D& t = *it->second.texture;
+        unusedBytes -= size_t(t.getPixelsWide()) * size_t(t.getPixelsHigh()) * 4;
+        textures_.erase(it);
     }
 }
 

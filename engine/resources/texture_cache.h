@@ -1,6 +1,7 @@
 #pragma once
 // Pictures by file name, loaded once. The key is the file's full path, so a
 // name and its full path share one texture.
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,12 +24,25 @@ public:
 
     void removeTexture(Texture2D* texture);
     // Drops textures nothing else holds.
-    void removeUnusedTextures();
+    void removeUnusedTextures() { trimUnusedTextures(0); }
+    // Drops textures nothing else holds, the longest unasked-for first, until
+    // those left take at most keepBytes of pixels: a long session keeps the
+    // pictures it is likely to ask for again, within a bound.
+    void trimUnusedTextures(size_t keepBytes);
     void removeAllTextures() { textures_.clear(); }
     size_t textureCount() const { return textures_.size(); }
 
 private:
-    std::unordered_map<std::string, RefPtr<Texture2D>> textures_;
+    struct Entry {
+        RefPtr<Texture2D> texture;
+        uint64_t lastAsked = 0;  // the cache's clock when it was last asked for
+    };
+    Texture2D* asked(Entry& e) {
+        e.lastAsked = ++clock_;
+        return e.texture.get();
+    }
+    std::unordered_map<std::string, Entry> textures_;
+    uint64_t clock_ = 0;
 };
 
 }  // namespace eng

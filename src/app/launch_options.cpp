@@ -50,6 +50,14 @@ bool parseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& out
         value = args[++i];
         return true;
     };
+    auto needPath = [&](size_t& i, const std::string& opt, std::string& value) {
+        if (!need(i, opt, value)) return false;
+        if (value.empty()) {
+            error = opt + " needs a path";
+            return false;
+        }
+        return true;
+    };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         std::string v;
@@ -76,11 +84,7 @@ bool parseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& out
                 return false;
             }
         } else if (a == "--data-dir" || a == "--assets" || a == "--touch-script" || a == "--trace") {
-            if (!need(i, a, v)) return false;
-            if (v.empty()) {
-                error = a + " needs a path";
-                return false;
-            }
+            if (!needPath(i, a, v)) return false;
             (a == "--data-dir" ? out.dataDir : a == "--assets" ? out.assetsDir : a == "--touch-script" ? out.touchScript : out.trace) = v;
         } else if (a == "--lang") {
             if (!need(i, a, v)) return false;
@@ -107,15 +111,14 @@ bool parseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& out
                 return false;
             }
         } else if (a == "--screenshot") {
-            if (!need(i, a, v)) return false;
-            out.screenshot = v;
+            if (!needPath(i, a, out.screenshot)) return false;
         } else if (a == "--screenshot-every") {
             if (!need(i, a, v)) return false;
             if (!parseNumber(v, out.screenshotEvery) || out.screenshotEvery < 1) {
                 error = "--screenshot-every takes a frame count of 1 or more and a folder";
                 return false;
             }
-            if (!need(i, a, out.screenshotDir)) return false;
+            if (!needPath(i, a, out.screenshotDir)) return false;
         } else {
             error = "unknown option '" + a + "' (see --help)";
             return false;

@@ -1,5 +1,6 @@
 #include "app/launcher.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "engine/platform/sdl_audio_engine.h"
 #include "engine/platform/simple_audio.h"
 #include "engine/resources/file_utils.h"
+#include "engine/resources/texture_cache.h"
 #include "play/play_assets.h"
 
 #ifndef VELMORA_DEFAULT_ASSETS_DIR
@@ -30,6 +32,19 @@ namespace velmora {
 namespace {
 
 constexpr uint64_t kDefaultHeadlessFrames = 3600;
+// The play scene of --start play comes in during frame 1 and takes touches
+// from the frame after.
+constexpr uint64_t kFirstPlayTouchFrame = 2;
+// How long the end of a run waits for store writes that another program's
+// lock holds back.
+constexpr auto kStoreExitWait = std::chrono::seconds(3);
+// How often, and down to how many bytes of pixels, pictures no sprite shows
+// are let go during one scene.
+constexpr uint64_t kPictureTrimFrames = 60;
+constexpr size_t kUnusedPictureBudget = size_t{32} << 20;
+// Pictures every asset pack has (the title's); a folder with none of them is
+// not the game's.
+constexpr const char* kPackPictures[] = {"bg_title.png", "title_logo.png", "title_logo_en_2.png"};
 
 int fail(const std::string& message, int status = 1) {
     std::fprintf(stderr, "velmora: %s\n", message.c_str());
@@ -46,13 +61,33 @@ std::string defaultAssetsDir(const char* argv0) {
     return VELMORA_DEFAULT_ASSETS_DIR;
 }
 
-bool readFile(const std::string& path, std::string& out) {
+// The whole of a regular file; the reason in `error` when it cannot be had.
+bool readFile(const std::string& path, std::string& out, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = path + " is a folder, not a file";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (!in) {
+        error = "cannot open " + path;
+        return false;
+    }
     std::ostringstream ss;
     ss << in.rdbuf();
+    if (in.bad()) {
+        error = "cannot read " + path;
+        return false;
+    }
     out = ss.str();
     return true;
+}
+
+bool holdsGamePictures(const std::string& dir) {
+    std::error_code ec;
+    for (const char* name : kPackPictures)
+        if (std::filesystem::is_regular_file(std::filesystem::path(dir) / name, ec)) return true;
+    return false;
 }
 
 }  // namespace
@@ -83,6 +118,10 @@ int runLauncher(int argc, char** argv) {
     if (!opt.assetsDir.empty() && !std::filesystem::is_directory(assets, ec)) {
         return fail("no asset folder at " + assets);
     }
+    if (!holdsGamePictures(assets)) {
+        return fail(assets + " holds none of the game's pictures (no " + kPackPictures[0] +
+                    "); --assets takes the folder of the built asset pack");
+    }
     if (opt.language) eng::setDeviceLanguageOverride(opt.language);
     eng::FileUtils::shared().setSearchPaths({assets});
     PlayAssets::setAssetDirectory(assets);
@@ -94,8 +133,16 @@ int runLauncher(int argc, char** argv) {
     std::vector<eng::ScriptedTouch> script;
     if (!opt.touchScript.empty()) {
         std::string text;
-        if (!readFile(opt.touchScript, text)) return fail("cannot read the touch script " + opt.touchScript);
+        if (!readFile(opt.touchScript, text, error)) return fail("cannot read the touch script: " + error);
         if (!eng::HeadlessRunner::parseTouchScript(text, script, error)) return fail(opt.touchScript + ": " + error);
+        if (opt.start == StartScreen::Play) {
+            for (const eng::ScriptedTouch& t : script) {
+                if (t.frame >= kFirstPlayTouchFrame) continue;
+                return fail(opt.touchScript + ": line " + std::to_string(t.line) + ": frame " + std::to_string(t.frame) +
+                            " comes before the play scene takes touches; with --start play they start at frame " +
+                            std::to_string(kFirstPlayTouchFrame));
+            }
+        }
     }
 
     std::FILE* trace = nullptr;
@@ -138,14 +185,29 @@ int runLauncher(int argc, char** argv) {
         eng::Director::shared().replaceScene(play);
     }
 
-    bool shotFailed = false;
+    std::string shotError;
+    const eng::Scene* shownScene = nullptr;
     auto afterStep = [&](uint64_t frame) {
+        // A new scene: pictures only the scenes gone used are let go (the
+        // sheets stay with their frames). Within one long scene (a boss rush
+        // without end) those no sprite shows are kept only up to a budget.
+        if (eng::Director::shared().getRunningScene() != shownScene) {
+            shownScene = eng::Director::shared().getRunningScene();
+            eng::TextureCache::shared().removeUnusedTextures();
+        } else if (frame % kPictureTrimFrames == 0) {
+            eng::TextureCache::shared().trimUnusedTextures(kUnusedPictureBudget);
+        }
         if (trace) std::fprintf(trace, "%s\n", traceLine(frame).c_str());
         if (opt.screenshotEvery > 0 && frame % static_cast<uint64_t>(opt.screenshotEvery) == 0) {
             char name[32];
             std::snprintf(name, sizeof name, "frame_%06llu.png", static_cast<unsigned long long>(frame));
-            shotFailed |= !eng::saveScreenshot((std::filesystem::path(opt.screenshotDir) / name).string());
+            std::string why;
+            if (!eng::saveScreenshot((std::filesystem::path(opt.screenshotDir) / name).string(), 1, &why) &&
+                shotError.empty())
+                shotError = why;
         }
+        // Writes a held lock kept back go out on a later frame.
+        kv.retryPendingWrites();
     };
 
     if (opt.headless) {
@@ -159,7 +221,7 @@ int runLauncher(int argc, char** argv) {
             config.width = 320 * opt.scale;
             config.height = 480 * opt.scale;
         }
-        config.maxFrames = opt.frames ? *opt.frames : 0;
+        config.maxFrames = opt.frames;
         config.beforeStep = [&](uint64_t frame) { runner.deliverTouchesDue(frame); };
         config.afterStep = afterStep;
         eng::SdlWindowRunner window;
@@ -173,13 +235,13 @@ int runLauncher(int argc, char** argv) {
     }
 
     int status = 0;
-    if (!opt.screenshot.empty() && !eng::saveScreenshot(opt.screenshot)) {
-        status = fail("could not write the screenshot " + opt.screenshot);
+    if (!opt.screenshot.empty() && !eng::saveScreenshot(opt.screenshot, 1, &error)) {
+        status = fail("could not write the screenshot: " + error);
     }
-    if (shotFailed) status = fail("could not write every screenshot into " + opt.screenshotDir);
+    if (!shotError.empty()) status = fail("could not write every screenshot into " + opt.screenshotDir + ": " + shotError);
     if (trace && std::fclose(trace) != 0) status = fail("could not finish the trace " + opt.trace);
     eng::Director::shared().reset();
-    eng::KeyValueStore::shared().flush();
+    if (!kv.finishWrites(kStoreExitWait)) status = fail("settings and records of this run were not saved");
     return status;
 }
 

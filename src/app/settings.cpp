@@ -1,5 +1,7 @@
 #include "app/settings.h"
 
+#include <algorithm>
+
 #include "catalogue/text_lang.h"
 #include "engine/platform/device_language.h"
 #include "engine/platform/key_value_store.h"
@@ -78,13 +80,19 @@ eng::KeyValueStore& store() { return eng::KeyValueStore::shared(); }
 
 int readSetting(Setting s) { return store().getIntegerForKey(settingKey(s), settingRule(s).defaultValue); }
 
+int readSettingInRange(Setting s)
+{
+    const SettingRule& r = settingRule(s);
+    return std::clamp(readSetting(s), r.lower, r.upper);
+}
+
 void writeSetting(Setting s, int value)
 {
     store().setIntegerForKey(settingKey(s), value);
     store().flush();
 }
 
-float readSettingVolume(Setting volume) { return static_cast<float>(readSetting(volume)) * 0.01f; }
+float readSettingVolume(Setting volume) { return static_cast<float>(readSettingInRange(volume)) * 0.01f; }
 
 int readVolumeSliderPercent(Setting volume)
 {

@@ -62,10 +62,14 @@ constexpr int stepSettingUp(Setting s, int v)
 // The stored value, or the default when the key is missing. The volumes
 // read back as whole percentages whichever type wrote them.
 int readSetting(Setting s);
+// The stored value brought into the setting's range, for values the game
+// does arithmetic with (a hand-edited store can hold any number). The options
+// screen shows and steps what is stored.
+int readSettingInRange(Setting s);
 // Writes and flushes at once.
 void writeSetting(Setting s, int value);
 
-// A volume setting as a 0..1 gain.
+// A volume setting as a 0..1 gain (the stored percentage kept within 0..100).
 float readSettingVolume(Setting volume);
 // Where a volume slider starts: the stored percentage read as a float
 // (default 50.0), cut toward zero.

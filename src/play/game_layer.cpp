@@ -8,6 +8,7 @@
 #include "app/game_data.h"
 #include "app/my_math_util.h"
 #include "app/settings.h"
+#include "app/stored_values.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_controller.h"
 #include "engine/director/director.h"
@@ -22,10 +23,7 @@ GameLayer* sGameLayer = nullptr;
 
 // A stored selection code, or its default when the store holds something no
 // set-up screen writes (a damaged store): set-up must always make a ship.
-int readCode(const char* key, int low, int high) {
-    int v = eng::KeyValueStore::shared().getIntegerForKey(key, low);
-    return (v >= low && v <= high) ? v : low;
-}
+int readCode(const char* key, int low, int high) { return velmora::readStoredCode(key, low, high); }
 
 int readInt(const std::string& key, int def) { return eng::KeyValueStore::shared().getIntegerForKey(key, def); }
 
@@ -124,13 +122,13 @@ bool GameLayer::init() {
 }
 
 void GameLayer::readSettings() {
-    slideValue = readSetting(Setting::Slide);
+    slideValue = readSettingInRange(Setting::Slide);
     bombStyle = readSetting(Setting::BombStyle);
     if (bombStyle == 2) {
         bombBtnPosValue = readSetting(Setting::BombButtonPos);
         bombBtnOpaValue = readSetting(Setting::BombButtonOpa);
     } else if (bombStyle == 1) {
-        doubleTapValue = readSetting(Setting::DoubleTap);
+        doubleTapValue = readSettingInRange(Setting::DoubleTap);
     }
 }
 
@@ -185,7 +183,7 @@ void GameLayer::resumeBossRushAll() {
     const std::string level = std::to_string(selectLevelNum);
     if (readInt("BossRushAllRetryDataSetFlg" + level, 0) != 1) return;
     if (readInt("BossRushAllRetryDataRestartFlg", 0) != 1) return;
-    score = readInt("BossRushAllRetryDataScore" + level, 0);
+    score = velmora::readStoredClamped("BossRushAllRetryDataScore" + level, 0, 0, kScoreMax);
     dispScore = score;
     int chara = readInt("BossRushAllRetryDataChara" + level, 0);
     selectCharaNum = (chara >= kCharaTolvieA && chara <= kCharaDrossaB) ? chara : kCharaTolvieA;
@@ -193,13 +191,14 @@ void GameLayer::resumeBossRushAll() {
     // run starts at its first entry.
     bossRushTableNum = readInt("BossRushAllRetryDataClearBoss" + level, 0);
     if (bossRushTableNum < 0 || bossRushTableNum >= kBossRushTableSize) bossRushTableNum = 0;
-    GameData::getInstance()->initSpellGetCount(readInt("BossRushAllRetryDataSpell" + level, 0));
+    GameData::getInstance()->initSpellGetCount(
+        velmora::readStoredClamped("BossRushAllRetryDataSpell" + level, 0, 0, kBossRushTableSize));
     GameData::getInstance()->initSpellTotalCount(74);
-    grazeCount = readInt("BossRushAllRetryDataGraze" + level, 0);
-    myShipHitCnt = readInt("BossRushAllRetryDataHit" + level, 0);
-    myBombUsedCnt = readInt("BossRushAllRetryDataBomb" + level, 0);
-    lifeCount = readInt("BossRushAllRetryDataRemainLife" + level, 0);
-    bombCount = readInt("BossRushAllRetryDataRemainBomb" + level, 0);
+    grazeCount = velmora::readStoredCount("BossRushAllRetryDataGraze" + level);
+    myShipHitCnt = velmora::readStoredCount("BossRushAllRetryDataHit" + level);
+    myBombUsedCnt = velmora::readStoredCount("BossRushAllRetryDataBomb" + level);
+    lifeCount = velmora::readStoredCount("BossRushAllRetryDataRemainLife" + level);
+    bombCount = velmora::readStoredCount("BossRushAllRetryDataRemainBomb" + level);
 }
 
 void GameLayer::loadSpriteSheets() {

@@ -4,10 +4,11 @@
 
 #include "app/my_math_util.h"
 #include "app/settings.h"
+#include "app/stored_values.h"
+#include "play/selection.h"
 #include "engine/actions/actions.h"
 #include "engine/director/director.h"
 #include "engine/platform/audio_engine.h"
-#include "engine/platform/key_value_store.h"
 #include "play/play_assets.h"
 #include "player/my_bullet.h"
 #include "player/player_world.h"
@@ -59,8 +60,7 @@ eng::RefPtr<MyShip> MyShip::spriteWithFile(const char* frameName, kMyBullet bull
 MyShip::MyShip(kMyBullet bullet_, int bulletDamage_, int vitality_)
     : bulletDamage(bulletDamage_), vitality(vitality_), bullet(bullet_),
       winSize(eng::Director::shared().getWinSize()) {
-    eng::KeyValueStore& store = eng::KeyValueStore::shared();
-    setCharaFlg(store.getIntegerForKey("SelectChara", 11));
+    setCharaFlg(velmora::readStoredCode("SelectChara", kCharaTolvieA, kCharaDrossaB));
     setMyShotValidFlg(readSetting(Setting::MyShotValid));
     if (charaFlg >= 11 && charaFlg <= 36) bombRemainTime = bombTimingFor(charaFlg).remainTime;
     seVolume = readSettingVolume(Setting::SeVolume);

@@ -128,6 +128,37 @@ TEST_F(EngineTest, MenuCallbackMayRemoveItsOwnMenu) {
     EXPECT_EQ(TouchDispatcher::shared().listenerCount(), 0u);
 }
 
+// A long script written backwards (a generated one): delivered in frame
+// order, touches of one frame in the order the script has them. Sorting it
+// touch by touch took minutes at a million lines.
+TEST_F(EngineTest, LongScriptOutOfOrderIsDeliveredInFrameOrder) {
+    constexpr uint64_t kFirst = 10, kLines = 400000;
+    std::string text;
+    text.reserve(kLines * 20);
+    for (uint64_t f = kFirst + kLines - 1; f >= kFirst; --f)
+        text += std::to_string(f) + (f % 2 ? " up " : " down ") + std::to_string(f % 300) + " 1\n";
+    text += "16 move 50 1\n";  // after frame 16's down, though written last
+    std::vector<ScriptedTouch> script;
+    std::string err;
+    ASSERT_TRUE(HeadlessRunner::parseTouchScript(text, script, err)) << err;
+    EXPECT_EQ(script.back().line, static_cast<int>(kLines + 1));
+
+    std::vector<std::string> seen;  // "frame phase x" of every touch delivered
+    auto note = [&](const char* phase, Touch* t) {
+        seen.push_back(std::to_string(frame() + 1) + " " + phase + " " + std::to_string(static_cast<int>(t->getLocation().x)));
+    };
+    auto l = TouchListener::create();
+    l->onTouchBegan = [&](Touch* t) { note("down", t); return true; };
+    l->onTouchMoved = [&](Touch* t) { note("move", t); };
+    l->onTouchEnded = [&](Touch* t) { note("up", t); };
+    TouchDispatcher::shared().addListener(l, scene.get());
+    runner->addScript(script);
+    while (frame() < 17) step();
+    const std::vector<std::string> want = {"10 down 10", "11 up 11", "12 down 12", "13 up 13", "14 down 14",
+                                           "15 up 15",   "16 down 16", "16 move 50", "17 up 17"};
+    EXPECT_EQ(seen, want);
+}
+
 TEST(TouchScript, ParsesLinesAndRejectsBadOnes) {
     std::vector<ScriptedTouch> out;
     std::string err;

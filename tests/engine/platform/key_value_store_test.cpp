@@ -10,6 +10,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <thread>
 
 #include "engine/platform/key_value_store.h"
 #include "engine/platform/temp_dir.h"
@@ -226,16 +227,18 @@ std::vector<std::string> asideFiles(const TempDir& dir) {
 // Opens the store over a damaged file and checks that the file is kept
 // aside untouched, that the store starts empty and says so, and that it
 // works afterwards.
-void expectSetAside(const TempDir& dir, const std::string& damaged, size_t asideBefore) {
+// Returns what the store said.
+std::string expectSetAside(const TempDir& dir, const std::string& damaged, size_t asideBefore) {
     testing::internal::CaptureStderr();
     auto s = KeyValueStore::openInDirectory(dir.path());
     std::string err = testing::internal::GetCapturedStderr();
-    ASSERT_TRUE(s);
+    EXPECT_TRUE(s);
+    if (!s) return err;
     EXPECT_EQ(s->size(), 0u);
     EXPECT_NE(err.find("kept it as"), std::string::npos) << err;
 
     auto aside = asideFiles(dir);
-    ASSERT_EQ(aside.size(), asideBefore + 1);
+    EXPECT_EQ(aside.size(), asideBefore + 1);
     bool kept = false;
     for (const auto& a : aside) kept |= readAll(a) == damaged;
     EXPECT_TRUE(kept) << "the damaged bytes are kept in one of the aside files";
@@ -244,6 +247,7 @@ void expectSetAside(const TempDir& dir, const std::string& damaged, size_t aside
     s->flush();
     s.reset();
     EXPECT_EQ(KeyValueStore::openInDirectory(dir.path())->getIntegerForKey("after", 0), 5);
+    return err;
 }
 
 TEST(KeyValueStore, FileThatIsNotADatabaseIsSetAsideNeverOverwritten) {
@@ -275,7 +279,168 @@ TEST(KeyValueStore, FileFailingTheIntegrityCheckIsSetAside) {
     // Scribble over the middle of the third page: a b-tree page of the table.
     for (size_t i = 2 * 4096 + 100; i < 2 * 4096 + 900; ++i) bytes[i] = static_cast<char>(i * 7);
     std::ofstream(dir.file("store.sqlite3"), std::ios::binary | std::ios::trunc) << bytes;
-    expectSetAside(dir, bytes, 0);
+    std::string err = expectSetAside(dir, bytes, 0);
+    // The check's own finding is reported, not SQLite's "no error" message.
+    EXPECT_EQ(err.find("not an error"), std::string::npos) << err;
+    EXPECT_NE(err.find("integrity check failed"), std::string::npos) << err;
+}
+
+// --- files of someone else's making --------------------------------------
+
+// Runs SQL on a store file with a plain connection (a rollback journal, so
+// the file alone holds it afterwards).
+void runSql(const std::string& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* msg = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &msg), SQLITE_OK) << (msg ? msg : "") << "\n" << sql;
+    sqlite3_free(msg);
+    sqlite3_close(db);
+}
+
+struct ForeignSchema {
+    const char* what;
+    const char* sql;  // creates kv and puts SelectLevel = 13 in it
+    bool ours;        // a store the game can use as it is
+};
+
+const ForeignSchema kForeignSchemas[] = {
+    {"the game's own table", "CREATE TABLE kv(key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+                             "INSERT INTO kv VALUES('SelectLevel', 13);", true},
+    {"the same table with row ids", "CREATE TABLE kv(key TEXT PRIMARY KEY, value);"
+                                    "INSERT INTO kv VALUES('SelectLevel', 13);", true},
+    {"no primary key: writes would add rows", "CREATE TABLE kv(key TEXT, value);"
+                                              "INSERT INTO kv VALUES('SelectLevel', 13);", false},
+    {"primary key on the value", "CREATE TABLE kv(key TEXT, value PRIMARY KEY);"
+                                 "INSERT INTO kv VALUES('SelectLevel', 13);", false},
+    {"text values: numbers become text", "CREATE TABLE kv(key TEXT PRIMARY KEY, value TEXT);"
+                                         "INSERT INTO kv VALUES('SelectLevel', 13);", false},
+    {"real values: integers become reals", "CREATE TABLE kv(key TEXT PRIMARY KEY, value REAL);"
+                                           "INSERT INTO kv VALUES('SelectLevel', 13);", false},
+    {"values that refuse a NaN", "CREATE TABLE kv(key TEXT PRIMARY KEY, value NOT NULL);"
+                                 "INSERT INTO kv VALUES('SelectLevel', 13);", false},
+    {"a third column", "CREATE TABLE kv(key TEXT PRIMARY KEY, value, extra NOT NULL);"
+                       "INSERT INTO kv VALUES('SelectLevel', 13, 1);", false},
+    {"kv is a view", "CREATE TABLE t(key TEXT PRIMARY KEY, value);"
+                     "INSERT INTO t VALUES('SelectLevel', 13);"
+                     "CREATE VIEW kv AS SELECT key, value FROM t;", false},
+};
+
+TEST(KeyValueStore, StoreOfAnotherSchemaIsSetAsideAndAFreshOneStarts) {
+    for (const ForeignSchema& c : kForeignSchemas) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        runSql(dir.file("store.sqlite3"), c.sql);
+        if (c.ours) {
+            auto s = KeyValueStore::openInDirectory(dir.path());
+            ASSERT_TRUE(s);
+            EXPECT_EQ(s->getIntegerForKey("SelectLevel", 0), 13);
+            s->setIntegerForKey("SelectLevel", 14);
+            s->flush();
+            s.reset();
+            EXPECT_EQ(KeyValueStore::openInDirectory(dir.path())->getIntegerForKey("SelectLevel", 0), 14);
+            EXPECT_TRUE(asideFiles(dir).empty());
+            continue;
+        }
+        std::string err = expectSetAside(dir, readAll(dir.file("store.sqlite3")), 0);
+        EXPECT_NE(err.find("no store table of ours"), std::string::npos) << err;
+        // Writes after the fresh start come back as written, twice over.
+        auto s = KeyValueStore::openInDirectory(dir.path());
+        ASSERT_TRUE(s);
+        for (int v : {21, 22}) {
+            s->setIntegerForKey("SelectLevel", v);
+            s->flush();
+        }
+        s.reset();
+        EXPECT_EQ(KeyValueStore::openInDirectory(dir.path())->getIntegerForKey("SelectLevel", 0), 22);
+    }
+}
+
+// --- another program holding the write lock ------------------------------
+
+// A second connection that holds the store's write lock until released.
+class LockHolder {
+public:
+    explicit LockHolder(const std::string& file) {
+        sqlite3_open(file.c_str(), &db_);
+        EXPECT_EQ(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~LockHolder() { release(); }
+    void release() {
+        if (!db_) return;
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+int storedValue(const TempDir& dir, const char* key) {
+    auto s = KeyValueStore::openInDirectory(dir.path());
+    return s ? s->getIntegerForKey(key, -1) : -2;
+}
+
+TEST(KeyValueStore, HeldWriteLockKeepsWritesPendingUntilItIsFree) {
+    TempDir dir;
+    auto s = KeyValueStore::openInDirectory(dir.path());
+    ASSERT_TRUE(s);
+    LockHolder lock(dir.file("store.sqlite3"));
+
+    testing::internal::CaptureStderr();
+    for (int step = 1; step <= 30; ++step) {  // a slider drag: no flush waits for the lock
+        s->setFloatForKey("BGMVolume", static_cast<float>(step));
+        s->setIntegerForKey("SelectLevel", 12);
+        s->flush();
+        s->retryPendingWrites();
+    }
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(s->pendingCount(), 2u);
+    EXPECT_EQ(s->getIntegerForKey("BGMVolume", 0), 30) << "the game reads what it wrote";
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "said once: " << err;
+    EXPECT_NE(err.find("will retry"), std::string::npos) << err;
+
+    // Once the lock is gone a later frame writes them.
+    lock.release();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    s->retryPendingWrites();
+    EXPECT_EQ(s->pendingCount(), 0u);
+    EXPECT_EQ(storedValue(dir, "BGMVolume"), 30);
+    EXPECT_EQ(storedValue(dir, "SelectLevel"), 12);
+}
+
+TEST(KeyValueStore, FinishingWaitsABoundedTimeAndSaysWhatIsLost) {
+    TempDir dir;
+    auto s = KeyValueStore::openInDirectory(dir.path());
+    ASSERT_TRUE(s);
+    {
+        // The lock goes away while the store waits: nothing is lost.
+        LockHolder lock(dir.file("store.sqlite3"));
+        testing::internal::CaptureStderr();
+        s->setIntegerForKey("PlayCount", 3);
+        s->flush();
+        std::thread releaser([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            lock.release();
+        });
+        EXPECT_TRUE(s->finishWrites(std::chrono::seconds(10)));
+        releaser.join();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(storedValue(dir, "PlayCount"), 3);
+    }
+    // The lock outlives the wait: the writes are reported lost.
+    LockHolder lock(dir.file("store.sqlite3"));
+    testing::internal::CaptureStderr();
+    s->setIntegerForKey("PlayCount", 4);
+    s->setIntegerForKey("ClearCount", 1);
+    EXPECT_FALSE(s->finishWrites(std::chrono::milliseconds(100)));
+    s.reset();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("2 changed settings or records could not be saved"), std::string::npos) << err;
+    EXPECT_EQ(err.find("lost", err.find("lost") + 1), std::string::npos) << "reported once: " << err;
+    lock.release();
+    EXPECT_EQ(storedValue(dir, "PlayCount"), 3);
 }
 
 }  // namespace

@@ -36,6 +36,14 @@ TEST_F(ResourceTest, SearchPathsAreTriedInOrderAndMissesGiveEmpty) {
     std::ofstream(a / "late.txt") << "x";
     EXPECT_TRUE(fu.isFileExist("late.txt"));
 
+    // A missing asset is never taken from the current folder instead.
+    fs::path here = fs::current_path();
+    fs::current_path(b);
+    fu.setSearchPaths({a.string()});
+    EXPECT_EQ(fu.fullPathForFilename("only_b.txt"), "") << "found beside the working folder";
+    EXPECT_FALSE(fu.getStringFromFile("only_b.txt"));
+    fs::current_path(here);
+
     struct Case { const char *path, *ext, *want; };
     for (auto c : {Case{"a/b.plist", ".png", "a/b.png"}, Case{"a.b/c", ".png", "a.b/c.png"},
                    Case{"x", ".png", "x.png"}}) {
@@ -59,6 +67,31 @@ TEST_F(ResourceTest, TextureCacheLoadsOncePerFileAndRefusesWhatIsNoPicture) {
     EXPECT_EQ(tc.textureCount(), 1u);
     ASSERT_TRUE(t->getImage());
     EXPECT_EQ(t->getImage()->rgba.size(), 32u * 32u * 4u);
+}
+
+// Pictures nothing holds any more are let go, the longest unasked-for first
+// and only beyond the budget; pictures a sprite shows always stay.
+TEST_F(ResourceTest, UnusedPicturesAreLetGoBeyondTheBudgetOldestFirst) {
+    auto& tc = TextureCache::shared();
+    const char* names[] = {"boss_all_02.png", "boss_all_03.png", "boss_all_04.png", "particle_dot.png"};
+    for (const char* n : names) ASSERT_TRUE(tc.addImage(n)) << n;
+    RefPtr<Sprite> shown = Sprite::create("boss_all_02.png");  // asks again and holds it
+    ASSERT_TRUE(shown);
+    tc.addImage("boss_all_03.png");  // asked for after 04: 04 is the oldest unused
+    constexpr size_t kLarge = 1024 * 1024 * 4;
+
+    tc.trimUnusedTextures(kLarge + 32 * 32 * 4);  // room for one large picture and the dot
+    EXPECT_TRUE(tc.getTextureForKey("boss_all_02.png")) << "shown by a sprite";
+    EXPECT_TRUE(tc.getTextureForKey("boss_all_03.png")) << "asked for most recently";
+    EXPECT_FALSE(tc.getTextureForKey("boss_all_04.png")) << "the oldest unused goes first";
+    EXPECT_TRUE(tc.getTextureForKey("particle_dot.png")) << "within the budget";
+    EXPECT_EQ(tc.textureCount(), 3u);
+
+    tc.removeUnusedTextures();
+    EXPECT_EQ(tc.textureCount(), 1u);
+    EXPECT_EQ(tc.getTextureForKey("boss_all_02.png"), shown->getTexture());
+    // A picture let go comes back when asked for.
+    EXPECT_TRUE(tc.addImage("boss_all_04.png"));
 }
 
 // Every frame and picture of the pack gives the size its index lists,

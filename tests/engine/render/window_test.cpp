@@ -132,4 +132,28 @@ TEST_F(WindowTest, FingersBecomeOneTouchAtATimeThroughTheLetterbox) {
     Director::shared().setOpenGLView(nullptr);
 }
 
+// A window's renderer keeps SDL's copy of a picture and lets the decoded
+// pixels go; they come back, the same, when something else asks for them.
+TEST_F(WindowTest, WindowKeepsOnlyItsOwnCopyOfAPicture) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    FileUtils::shared().setSearchPaths({rendertest::assetDir()});
+    RefPtr<Sprite> s = Sprite::create("particle_dot.png");
+    ASSERT_TRUE(s);
+    Texture2D* t = s->getTexture();
+    const std::vector<uint8_t> pixels = t->getImage()->rgba;
+    scene->addChild(s);
+    SdlWindowRunner runner;
+    std::string error;
+    WindowConfig config;
+    config.maxFrames = 2;
+    config.forceSoftware = true;
+    ASSERT_TRUE(runner.open(config, error)) << error;
+    runner.run();
+    EXPECT_FALSE(t->hasDecodedImage()) << "drawn in the window: the pixels live in SDL's copy";
+    ASSERT_TRUE(t->getImage());
+    EXPECT_EQ(t->getImage()->rgba, pixels);
+    runner.close();
+    TextureCache::shared().removeAllTextures();
+}
+
 }  // namespace

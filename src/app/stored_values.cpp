@@ -1,0 +1,20 @@
+#include "app/stored_values.h"
+
+#include <algorithm>
+
+#include "engine/platform/key_value_store.h"
+
+namespace velmora {
+
+int readStoredClamped(const std::string& key, int defaultValue, int low, int high) {
+    return std::clamp(eng::KeyValueStore::shared().getIntegerForKey(key, defaultValue), low, high);
+}
+
+int readStoredCode(const std::string& key, int low, int high) {
+    const int v = eng::KeyValueStore::shared().getIntegerForKey(key, low);
+    return v >= low && v <= high ? v : low;
+}
+
+int readStoredCount(const std::string& key) { return readStoredClamped(key, 0, 0, kStoredCountMax); }
+
+}  // namespace velmora

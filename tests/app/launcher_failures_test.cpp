@@ -1,0 +1,186 @@
+// The launcher under bad input and a hostile system: every failure is said
+// and ends the run with a non-zero status; nothing half-written is left.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/platform/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::TempDir;
+
+struct ShellRun {
+    int status = -1;  // exit status; -1 when killed
+    std::string output;
+};
+
+// Runs a shell command line with velmora as "$V", on SDL's dummy drivers.
+ShellRun runShell(const std::string& line) {
+    std::string cmd = "V='" + std::string(VELMORA_BINARY_DIR) +
+                      "/velmora'; export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy; " + line + " 2>&1";
+    ShellRun r;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf;
+    size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
+    int st = ::pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+bool anyPartFile(const TempDir& dir) {
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        if (e.path().filename().string().find(".part-") != std::string::npos) return true;
+    return false;
+}
+
+TEST(LauncherFailures, ScreenshotIsWrittenWholeOrFailsTheRun) {
+    TempDir dir;
+    const std::string common = "\"$V\" --headless --frames 5 --seed 1 --data-dir " + dir.file("data");
+    const std::string shot = dir.file("shot.png");
+    std::ofstream(shot) << "the older picture";
+
+    struct Case {
+        const char* what;
+        std::string line;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a device that is always full", common + " --screenshot /dev/full", "No space left on device"},
+        // A file size limit stands in for a full disk: the PNG does not fit.
+        {"a disk that fills up", "bash -c \"trap '' XFSZ; ulimit -f 40; exec " + common + " --screenshot " + shot + "\"",
+         "File too large"},
+        {"a folder", common + " --screenshot " + dir.path(), "Is a directory"},
+        {"no name at all", common + " --screenshot ''", "--screenshot needs a path"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShellRun r = runShell(c.line);
+        EXPECT_NE(r.status, 0) << r.output;
+        EXPECT_NE(r.output.find(c.said), std::string::npos) << r.output;
+        EXPECT_EQ(slurp(shot), "the older picture") << "the file at the path is untouched";
+        EXPECT_FALSE(anyPartFile(dir)) << "no unfinished file is left behind";
+    }
+
+    // And when it can be written it replaces the older one, whole.
+    ShellRun ok = runShell(common + " --screenshot " + shot);
+    EXPECT_EQ(ok.status, 0) << ok.output;
+    EXPECT_EQ(slurp(shot).substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_FALSE(anyPartFile(dir));
+}
+
+TEST(LauncherFailures, NoFramesMeansNoFramesInAWindowAsHeadless) {
+    TempDir dir;
+    for (const char* mode : {"--headless", "--software"}) {
+        SCOPED_TRACE(mode);
+        const std::string trace = dir.file(std::string("trace") + mode);
+        // `timeout` ends a run that would go on for ever.
+        ShellRun r = runShell("timeout 60 \"$V\" " + std::string(mode) + " --frames 0 --data-dir " + dir.file("data") +
+                         " --trace " + trace);
+        EXPECT_EQ(r.status, 0) << r.output;
+        EXPECT_TRUE(fs::exists(trace));
+        EXPECT_EQ(slurp(trace), "") << "no frame ran";
+    }
+}
+
+TEST(LauncherFailures, WrongFoldersAndFilesAreNamed) {
+    TempDir dir;
+    fs::create_directories(dir.file("no-pictures"));
+    std::ofstream(dir.file("no-pictures/readme.txt")) << "not a picture";
+    fs::create_directories(dir.file("script-folder"));
+    const std::string common = "\"$V\" --headless --frames 3 --data-dir " + dir.file("data");
+
+    struct Case {
+        const char* what;
+        std::string args;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"assets without the game's pictures", " --assets " + dir.file("no-pictures"), "none of the game's pictures"},
+        {"a folder as the touch script", " --touch-script " + dir.file("script-folder"), "is a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShellRun r = runShell(common + c.args);
+        EXPECT_NE(r.status, 0) << r.output;
+        EXPECT_NE(r.output.find(c.said), std::string::npos) << r.output;
+    }
+}
+
+// A play scene started from the command line takes touches from frame 2: a
+// tap on the pause button then pauses it, and a touch scripted earlier is
+// refused with its line instead of being dropped unseen.
+TEST(LauncherFailures, StartPlayTouchesBeforeThePlaySceneAreRefusedByLine) {
+    TempDir dir;
+    const std::string common = "\"$V\" --headless --start play --frames 25 --seed 3 --data-dir " + dir.file("data") +
+                               " --set BossRushFlg=1 --set BossRushMode=11";
+    struct Case {
+        const char* what;
+        const char* script;
+        bool accepted;
+        const char* said;  // the message, or the last trace line's start
+    };
+    const Case cases[] = {
+        {"pause tapped at frame 2", "# pause\n2 down 27 456\n3 up 27 456\n", true, "frame=25 play=0"},
+        {"no touch", "", true, "frame=25 play=1 score=330"},
+        {"pause tapped at frame 1", "# pause\n\n1 down 27 456\n2 up 27 456\n", false, "line 3: frame 1 comes before"},
+        {"a touch at frame 0 late in the file", "5 down 27 456\n6 up 27 456\n0 move 10 10\n", false, "line 3: frame 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string script = dir.file("touch.txt"), trace = dir.file("trace.txt");
+        std::ofstream(script, std::ios::trunc) << c.script;
+        fs::remove(trace);
+        ShellRun r = runShell(common + " --touch-script " + script + " --trace " + trace);
+        if (!c.accepted) {
+            EXPECT_NE(r.status, 0);
+            EXPECT_NE(r.output.find(c.said), std::string::npos) << r.output;
+            continue;
+        }
+        EXPECT_EQ(r.status, 0) << r.output;
+        std::string text = slurp(trace);
+        EXPECT_NE(text.find(c.said), std::string::npos) << text.substr(text.size() > 300 ? text.size() - 300 : 0);
+    }
+}
+
+// Another program holds the store's write lock for the whole run: the run
+// goes on, and at its end says that its writes were lost and fails.
+TEST(LauncherFailures, StoreWritesThatCannotBeSavedFailTheRun) {
+    TempDir dir;
+    const std::string data = dir.file("data");
+    ASSERT_EQ(runShell("\"$V\" --headless --frames 1 --data-dir " + data).status, 0);
+
+    sqlite3* lock = nullptr;
+    ASSERT_EQ(sqlite3_open((data + "/store.sqlite3").c_str(), &lock), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(lock, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ShellRun r = runShell("\"$V\" --headless --frames 120 --data-dir " + data + " --set SelectStage=14");
+    sqlite3_exec(lock, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(lock);
+
+    EXPECT_NE(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("could not be saved"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("were not saved"), std::string::npos) << r.output;
+
+    // Without the lock the same run saves its writes and succeeds.
+    ShellRun again = runShell("\"$V\" --headless --frames 120 --data-dir " + data + " --set SelectStage=14");
+    EXPECT_EQ(again.status, 0) << again.output;
+}
+
+}  // namespace
