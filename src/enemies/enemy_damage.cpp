@@ -203,7 +203,10 @@ void Enemy::resetBulletVariable() {
 
 void Enemy::deleteAllSpellObject() {
     sweepField();
-    GameLayer::getGameLayer()->setGameEffect(0);
+    GameLayer* game = GameLayer::getGameLayer();
+    game->setGameEffect(0);
+    // A card that shook the screen leaves it where it belongs.
+    game->setPosition(eng::Vec2{0, 0});
 }
 
 void Enemy::sweepField() {
