@@ -1,0 +1,114 @@
+#pragma once
+// A stage's bosses fought through the real phase driver, with the means to
+// read their fights back: the shots made on each pattern frame, the sound
+// files played and the familiars on the field; and a table row that states
+// on which frames one phase's shots appear and how many on each.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "boss_driver_fixture.h"
+#include "engine/platform/audio_engine.h"
+#include "enemies/enemy_kind.h"
+
+namespace stageclock {
+
+// a, a + step, ... up to b.
+inline std::vector<int> steps(int a, int b, int step) {
+    std::vector<int> v;
+    for (int f = a; f <= b; f += step) v.push_back(f);
+    return v;
+}
+// The union of two frame lists, sorted.
+inline std::vector<int> joined(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    std::sort(a.begin(), a.end());
+    a.erase(std::unique(a.begin(), a.end()), a.end());
+    return a;
+}
+
+// One phase at one level: the frames (below `until`) on which shots of the
+// sort appear, and how many on each.
+struct Clock {
+    const char* name;
+    int kind, phase, level, until;
+    int shot;  // 0 bullets, 1 lasers, 2 beams
+    int bulletKind;  // -1: any
+    std::vector<int> frames;
+    std::vector<size_t> counts;  // empty: all the same as `each`
+    size_t each;
+};
+inline void PrintTo(const Clock& c, std::ostream* os) { *os << c.name; }
+
+// A test name from the row's name.
+inline std::string clockName(const ::testing::TestParamInfo<Clock>& info) {
+    std::string n;
+    for (const char ch : std::string(info.param.name)) n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return n;
+}
+
+}  // namespace stageclock
+
+class StageDriverTest : public BossDriverTest {
+protected:
+    explicit StageDriverTest(int stageId) : stage(stageId) {}
+    // The play scene of the stage, which loads the stage's boss pictures.
+    void startGame() override {
+        eng::KeyValueStore::shared().setIntegerForKey("SelectStage", stage);
+        BossDriverTest::startGame();
+    }
+    void SetUp() override {
+        BossDriverTest::SetUp();
+        audio = &static_cast<eng::RecordingAudioEngine&>(
+            eng::AudioEngine::setCurrent(std::make_unique<eng::RecordingAudioEngine>()));
+    }
+    // Shots of the sort (and bullet kind, unless -1) per pattern frame.
+    static std::map<int, size_t> perFrame(Shot what, int kind = -1) {
+        std::map<int, size_t> m;
+        for (const Made& s : log()) {
+            if (s.what == what && (kind < 0 || s.kind == kind)) ++m[s.frame];
+        }
+        return m;
+    }
+    size_t plays(const std::string& file) const {
+        size_t n = 0;
+        for (const auto& e : audio->eventsOf(eng::RecordingAudioEngine::Call::Play)) n += e.file == file;
+        return n;
+    }
+    int familiars(int patternId) const {
+        int n = 0;
+        for (Enemy* e : game->getEnemyList()) n += e->enemyType == kEnemy01 && e->patternId == patternId;
+        return n;
+    }
+    // Fights the row's phase and compares its shot frames and counts.
+    void checkClock(const stageclock::Clock& k) {
+        ASSERT_NE(fight(k.kind, k.phase, k.level), nullptr);
+        runTo(k.until);
+        const Shot what = k.shot == 0 ? Shot::Bullet : k.shot == 1 ? Shot::Laser : Shot::Beam;
+        const auto m = perFrame(what, k.bulletKind);
+        std::vector<int> got;
+        for (const auto& [f, n] : m) {
+            if (f < k.until) got.push_back(f);
+        }
+        EXPECT_EQ(got, k.frames);
+        std::vector<size_t> counts, expected;
+        for (size_t i = 0; i < got.size() && i < k.frames.size(); ++i) {
+            counts.push_back(m.at(got[i]));
+            expected.push_back(k.counts.empty() ? k.each : k.counts[i]);
+        }
+        if (k.each || !k.counts.empty()) {
+            const auto diff = std::mismatch(counts.begin(), counts.end(), expected.begin());
+            EXPECT_EQ(counts, expected) << "first at frame "
+                                        << (diff.first == counts.end() ? -1 : got[diff.first - counts.begin()]);
+        }
+    }
+
+    int stage;
+    eng::RecordingAudioEngine* audio = nullptr;
+};
