@@ -4,13 +4,17 @@
 // that go with them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "app/my_math_util.h"
 #include "enemies/enemy_kind.h"
 #include "play/game_layer.h"
 #include "play/selection.h"
+#include "player/my_bullet_kind.h"
 #include "player/my_ship.h"
 #include "shots/enemy_bullet_kind.h"
 #include "stage_clock.h"
@@ -153,5 +157,120 @@ class Stage07ClockTest : public Stage07DriverTest, public ::testing::WithParamIn
 TEST_P(Stage07ClockTest, PhaseFiresOnItsClock) { checkClock(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Stage7, Stage07ClockTest, ::testing::ValuesIn(kClocks), stageclock::clockName);
+
+// The wall enters from one edge a unit a frame for 120 frames of every 300
+// from frame 120, the side alternating; phase 11 starts on the right, phase
+// 13 on the left. Each wall starts with the charge sound.
+TEST_F(Stage07DriverTest, WallSweepsInFromAlternateSides) {
+    struct Spot { int phase, f, effect, wallX; };
+    const Spot spots[] = {
+        {11, 121, 33, 320}, {11, 180, 33, 261}, {11, 240, 33, 201}, {11, 241, 0, -1}, {11, 420, 0, -1},
+        {11, 421, 34, 0},   {11, 540, 34, 119}, {11, 541, 0, -1},   {13, 120, 0, -1}, {13, 121, 34, 0},
+        {13, 421, 33, 320},
+    };
+    int phase = 0;
+    for (const Spot& s : spots) {
+        if (s.phase != phase) {
+            if (phase) TearDown(), SetUp();
+            phase = s.phase;
+            ASSERT_NE(fight(kEnemyBossS07B2, phase, kLevelEasy), nullptr);
+        }
+        runTo(s.f);
+        EXPECT_EQ(game->getGameEffect(), s.effect) << s.phase << " at " << s.f;
+        if (s.wallX >= 0) {
+            EXPECT_EQ(game->effectWallX, s.wallX) << s.phase << " at " << s.f;
+        }
+    }
+    EXPECT_EQ(plays("se_e_charge.m4a"), 2u);
+}
+
+// After every fan the screen is moved to three small offsets two frames apart
+// and put back on the fourth shake.
+TEST_F(Stage07DriverTest, FanShakesTheScreenThreeTimesAndPutsItBack) {
+    ASSERT_NE(fight(kEnemyBossS07B2, 12, kLevelEasy), nullptr);
+    bool moved = false;
+    for (const int f : {81, 82, 83, 84, 85, 86}) {
+        runTo(f);
+        const eng::Vec2 p = game->getPosition();
+        EXPECT_LE(std::fabs(p.x), 5) << f;
+        EXPECT_LE(std::fabs(p.y), 5) << f;
+        moved = moved || p.x != 0 || p.y != 0;
+    }
+    EXPECT_TRUE(moved);
+    runTo(87);
+    EXPECT_EQ(game->getPosition(), eng::Vec2(0, 0));
+    // Nothing shakes on the frames with no fan.
+    runTo(481);
+    EXPECT_EQ(game->getPosition(), eng::Vec2(0, 0));
+}
+
+TEST_F(Stage07DriverTest, PhaseChangeDuringAShakePutsTheScreenBack) {
+    Enemy* boss = fight(kEnemyBossS07B2, 12, kLevelEasy);
+    ASSERT_NE(boss, nullptr);
+    runTo(83);
+    game->setPosition(eng::Vec2{4, -3});  // as a shake leaves it
+    boss->damage(boss->vitality + 1, static_cast<kMyBullet>(0));
+    EXPECT_EQ(boss->bossPhase, 13);
+    EXPECT_EQ(game->getPosition(), eng::Vec2(0, 0));
+}
+
+// The sixth boss spirals out from (160, 340) a unit and a degree a frame and
+// then circles it at radius 100; three look-alikes join her on the first
+// frame, with the boom.
+TEST_F(Stage07DriverTest, SixthBossCirclesWithThreeLookAlikes) {
+    Enemy* boss = fight(kEnemyBossS07B6, 17, kLevelEasy);
+    ASSERT_NE(boss, nullptr);
+    for (const int n : {0, 1, 50, 100, 190}) {
+        runTo(n + 1);
+        const float r = static_cast<float>(std::min(n, 100));
+        const float a = static_cast<float>(n + 315);
+        EXPECT_NEAR(boss->getPositionX(), 160 + r * MyMathUtil::cos(a), 1e-3) << n;
+        EXPECT_NEAR(boss->getPositionY(), 340 + r * MyMathUtil::sin(a), 1e-3) << n;
+        if (n == 0) {
+            EXPECT_EQ(familiars(1070607), 3);
+            EXPECT_EQ(plays("se_e_boon.m4a"), 1u);
+        }
+    }
+}
+
+TEST_F(Stage07DriverTest, FourthBossBringsOneFamiliarInEachOfItsFamiliarPhases) {
+    struct Case { int phase, patternId; };
+    for (const Case k : {Case{13, 1070403}, Case{15, 1070405}}) {
+        ASSERT_NE(fight(kEnemyBossS07B4, k.phase, kLevelNormal), nullptr);
+        runTo(1);
+        EXPECT_EQ(familiars(k.patternId), 1) << k.phase;
+        runTo(200);
+        EXPECT_EQ(familiars(k.patternId), 1) << k.phase;
+        TearDown();
+        SetUp();
+    }
+}
+
+// The rainbow rings come every 200 frames at full life on Easy, every 150 from
+// half life on (exactly half included).
+TEST_F(Stage07DriverTest, RainbowRingsComeFasterFromHalfLife) {
+    Enemy* boss = fight(kEnemyBossS07B7, 16, kLevelEasy);
+    ASSERT_NE(boss, nullptr);
+    runTo(1);
+    ASSERT_EQ(boss->vitalityIni % 2, 0);
+    boss->vitality = boss->vitalityIni / 2;
+    runTo(152);
+    std::vector<int> frames;
+    for (const auto& [f, n] : perFrame(Shot::Bullet)) frames.push_back(f);
+    EXPECT_EQ(frames, (V{0, 1, 150, 151}));
+}
+
+// The talisman circles leave out the points within 30 units of the ship; a
+// ship parked on the boss is far from all of them.
+TEST_F(Stage07DriverTest, TalismanCirclesAreWholeAwayFromTheShip) {
+    Enemy* boss = fight(kEnemyBossS07B4, 14, kLevelEasy);
+    ASSERT_NE(boss, nullptr);
+    runTo(1);
+    game->myShip->setPosition(boss->getPosition());
+    runTo(270);
+    const auto m = perFrame(Shot::Bullet);
+    EXPECT_EQ(m.size(), 90u);  // f % 3 == 0 in 0..269
+    for (const auto& [f, n] : m) EXPECT_EQ(n, 6u) << f;
+}
 
 }  // namespace
