@@ -30,6 +30,10 @@ inline WanderRule wanderRule(int period, int moveFrames) {
 inline float dstep(double base, double scale, int r) { return static_cast<float>(base + scale * r); }
 
 // A record placed r units out from the boss along a and flying along a.
+// Points around the boss keep the executor's rule that an x or y of exactly
+// -1 is the boss's own: that can only happen for a point pushed one unit off
+// the left or bottom edge (the third boss's kunai around a boss near the
+// left edge); the stage keeps it.
 inline BulletRecord outward(const PatternCall& c, BulletRecord r, float radius, float a) {
     c.placeAt(r, radius, a);
     r.moveAngle = a;

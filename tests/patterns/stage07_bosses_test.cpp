@@ -63,6 +63,12 @@ const Clock kClocks[] = {
     // at 480, none at 500.
     {"58/12 H", kEnemyBossS07B2, 12, kLevelHard, 700, 0, kEnemyBulletBigBallBlue,
      V{0, 80, 160, 240, 320, 400, 560, 640}, {}, 18},
+    // The rule, not a count of five per later 500 frames: six again in
+    // 1500..1999.
+    {"58/12 N", kEnemyBossS07B2, 12, kLevelNormal, 2000, 0, kEnemyBulletBigBallBlue,
+     V{0, 80, 160, 240, 320, 400, 560, 640, 720, 800, 880, 1040, 1120, 1200, 1280, 1360, 1520, 1600, 1680, 1760, 1840,
+       1920},
+     {}, 12},
     // The pair fires twice, the second volley two frames later.
     {"58/13 E", kEnemyBossS07B2, 13, kLevelEasy, 23, 0, kEnemyBulletWedgeBlue, V{0, 2, 10, 12, 20, 22}, {}, 2},
     {"58/13 N", kEnemyBossS07B2, 13, kLevelNormal, 10, 0, kEnemyBulletWedgeBlue, steps(0, 8, 2), {}, 2},
@@ -107,6 +113,9 @@ const Clock kClocks[] = {
      joined(steps(0, 32, 8), steps(200, 232, 8)), {}, 4},
     {"61/14 N", kEnemyBossS07B5, 14, kLevelNormal, 200, 0, kEnemyBulletTalismanGreen,
      joined(steps(0, 36, 6), steps(162, 198, 6)), {}, 4},
+    // The third cycle, from 320, has room for six only.
+    {"61/14 N third", kEnemyBossS07B5, 14, kLevelNormal, 360, 0, kEnemyBulletTalismanGreen,
+     joined(joined(steps(0, 36, 6), steps(162, 198, 6)), steps(324, 354, 6)), {}, 4},
     {"61/16 trail E", kEnemyBossS07B5, 16, kLevelEasy, 61, 0, kEnemyBulletRiceBlue, steps(0, 60, 6), {}, 1},
     {"61/16 balls E", kEnemyBossS07B5, 16, kLevelEasy, 60, 0, kEnemyBulletMidBallBlue, V{31, 41, 51}, {}, 3},
     {"61/16 rings E", kEnemyBossS07B5, 16, kLevelEasy, 604, 0, kEnemyBulletTalismanBlue, V{603}, {}, 12},
@@ -122,6 +131,9 @@ const Clock kClocks[] = {
     {"63/11 L", kEnemyBossS07B6, 11, kLevelLunatic, 300, 0, kEnemyBulletMidBallRed, steps(0, 223, 1), {}, 3},
     {"63/12 E", kEnemyBossS07B6, 12, kLevelEasy, 40, 0, kEnemyBulletSmallBallRed, V{0, 18, 36}, {}, 3},
     {"63/13 E", kEnemyBossS07B6, 13, kLevelEasy, 300, 0, kEnemyBulletMidBallYellow, steps(0, 222, 6), {}, 3},
+    // The second cycle starts off the beat: 37 rings from 402.
+    {"63/13 E second", kEnemyBossS07B6, 13, kLevelEasy, 700, 0, kEnemyBulletMidBallYellow,
+     joined(steps(0, 222, 6), steps(402, 618, 6)), {}, 3},
     {"63/14 E", kEnemyBossS07B6, 14, kLevelEasy, 152, 0, kEnemyBulletSmallBallBlue, V{0, 1, 150, 151}, {}, 10},
     {"63/15 A E", kEnemyBossS07B6, 15, kLevelEasy, 240, 0, kEnemyBulletMidBallPurple, steps(0, 234, 18), {}, 4},
     {"63/15 B E", kEnemyBossS07B6, 15, kLevelEasy, 240, 0, kEnemyBulletMidBallRed, steps(1, 235, 18), {}, 4},

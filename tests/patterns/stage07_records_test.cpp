@@ -353,4 +353,16 @@ TEST_F(Stage07RecordsTest, LastBossStarRingsAlternateInPairs) {
     EXPECT_NEAR(last.x, cx + 100 * cosd(408), 1e-3);
 }
 
+// Hard: pillars on the multiples of 70 in the first 300 frames of each 500,
+// five in the first cycle and four in the second.
+TEST_F(Stage07RecordsTest, ThirdBossPillarsFollowTheirBeat) {
+    start(kEnemyBossS07B3, 15, kLevelHard);
+    shipAt(160, 470);
+    std::vector<int> frames;
+    for (const auto& [f, n] : run(1000)) {
+        if (n > 1) frames.push_back(f);
+    }
+    EXPECT_EQ(frames, (std::vector<int>{0, 70, 140, 210, 280, 560, 630, 700, 770}));
+}
+
 }  // namespace
