@@ -46,6 +46,15 @@ void triads(PatternCall& c, const TriadRow& p, int k) {
     }
 }
 
+// Stream B of phases 11 and 13: triads on the beat P in the first 150
+// frames of each period counted from `start`.
+void triadStream(PatternCall& c, int start, int period, int P) {
+    if (atFrom(c.f, start, period, 0)) c.word(1) = 0;
+    if (!windowFrom(c.f, start, P, period, 149)) return;
+    triads(c, kTriads[c.level() - 11], c.word(1));
+    c.word(1) += 1;
+}
+
 void phase11(PatternCall& c) {
     struct Row { int P, records; float limit2; int s; };
     static constexpr Row kRows[4] = {{18, 3, 1.2f, 15}, {12, 4, 1.5f, 10}, {9, 5, 1.8f, 8}, {6, 5, 2, 5}};
@@ -66,11 +75,7 @@ void phase11(PatternCall& c) {
         }
         c.word(0) = k + 1;
     }
-    if (atFrom(c.f, 200, 400, 0)) c.word(1) = 0;
-    if (windowFrom(c.f, 200, p->P, 400, 149)) {
-        triads(c, kTriads[c.level() - 11], c.word(1));
-        c.word(1) += 1;
-    }
+    triadStream(c, 200, 400, p->P);
 }
 
 void phase12(PatternCall& c) {
@@ -140,11 +145,7 @@ void phase13(PatternCall& c) {
         }
         c.word(0) = k + 1;
     }
-    if (atFrom(c.f, 1, 300, 0)) c.word(1) = 0;
-    if (windowFrom(c.f, 1, p->P, 300, 149)) {
-        triads(c, kTriads[c.level() - 11], c.word(1));
-        c.word(1) += 1;
-    }
+    triadStream(c, 1, 300, p->P);
 }
 
 void phase14(PatternCall& c) {

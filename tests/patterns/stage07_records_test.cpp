@@ -5,12 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <iterator>
 #include <map>
 #include <vector>
 
-#include "boss_driver_fixture.h"
 #include "random_replay.h"
+#include "stage_clock.h"
 #include "app/my_math_util.h"
 #include "enemies/enemy_kind.h"
 #include "play/game_layer.h"
@@ -24,46 +23,14 @@ namespace {
 float cosd(float a) { return MyMathUtil::cos(a); }
 float sind(float a) { return MyMathUtil::sin(a); }
 
-class Stage07RecordsTest : public BossDriverTest {
+class Stage07RecordsTest : public BareBossTest {
 protected:
-    void startGame() override {
-        eng::KeyValueStore::shared().setIntegerForKey("SelectStage", 17);
-        BossDriverTest::startGame();
-    }
-    void TearDown() override {
-        boss = nullptr;
-        BossDriverTest::TearDown();
-    }
-    Enemy& start(int kind, int phase, int level) {
-        boss = bareBoss(kind, phase, level);
-        return *boss;
-    }
-    // Calls for f = patternFrame .. patternFrame + n - 1; the bullet records
-    // each call appended.
-    std::map<int, size_t> run(int n) {
-        std::map<int, size_t> out;
-        for (int i = 0; i < n; ++i) {
-            const size_t before = boss->bulletCommandList.size();
-            boss->setBossBullet17();
-            const size_t added = boss->bulletCommandList.size() - before;
-            if (added) out[boss->patternFrame] = added;
-            ++boss->patternFrame;
-        }
-        return out;
-    }
-    template <class List>
-    static const typename List::value_type& at(const List& list, size_t i) {
-        return *std::next(list.begin(), static_cast<long>(i));
-    }
-    const Enemy::CreateBulletCommand& bullet(size_t i) const { return at(boss->bulletCommandList, i); }
+    Stage07RecordsTest() : BareBossTest(17, &Enemy::setBossBullet17) {}
     size_t bullets() const { return boss->bulletCommandList.size(); }
-    void shipAt(float x, float y) { game->myShip->setPosition(eng::Vec2(x, y)); }
     float distanceToShip(float x, float y) const {
         const eng::Vec2 s = game->getMyShipPos();
         return std::hypot(x - s.x, y - s.y);
     }
-
-    eng::RefPtr<Enemy> boss;
 };
 
 // Every group of five rice draws its colour, centre, sink, drift, start angle

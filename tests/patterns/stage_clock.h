@@ -1,12 +1,14 @@
 #pragma once
 // A stage's bosses fought through the real phase driver, with the means to
-// read their fights back: the shots made on each pattern frame, the sound
+// read their fights back (or a bare boss whose stage function the test calls
+// itself, frame by frame): the shots made on each pattern frame, the sound
 // files played and the familiars on the field; and a table row that states
 // on which frames one phase's shots appear and how many on each.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -16,6 +18,8 @@
 #include "boss_driver_fixture.h"
 #include "engine/platform/audio_engine.h"
 #include "enemies/enemy_kind.h"
+#include "play/game_layer.h"
+#include "player/my_ship.h"
 
 namespace stageclock {
 
@@ -111,4 +115,46 @@ protected:
 
     int stage;
     eng::RecordingAudioEngine* audio = nullptr;
+};
+
+// A bare boss of the stage whose stage function the test calls frame by
+// frame, as the driver would, to read the records each call appends.
+class BareBossTest : public BossDriverTest {
+protected:
+    BareBossTest(int stageId, void (Enemy::*stageFunction)()) : stage(stageId), call(stageFunction) {}
+    void startGame() override {
+        eng::KeyValueStore::shared().setIntegerForKey("SelectStage", stage);
+        BossDriverTest::startGame();
+    }
+    void TearDown() override {
+        boss = nullptr;
+        BossDriverTest::TearDown();
+    }
+    Enemy& start(int kind, int phase, int level) {
+        boss = bareBoss(kind, phase, level);
+        return *boss;
+    }
+    // Calls for f = patternFrame .. patternFrame + n - 1; the bullet records
+    // each call appended.
+    std::map<int, size_t> run(int n) {
+        std::map<int, size_t> out;
+        for (int i = 0; i < n; ++i) {
+            const size_t before = boss->bulletCommandList.size();
+            ((*boss).*call)();
+            const size_t added = boss->bulletCommandList.size() - before;
+            if (added) out[boss->patternFrame] = added;
+            ++boss->patternFrame;
+        }
+        return out;
+    }
+    template <class List>
+    static const typename List::value_type& at(const List& list, size_t i) {
+        return *std::next(list.begin(), static_cast<long>(i));
+    }
+    const Enemy::CreateBulletCommand& bullet(size_t i) const { return at(boss->bulletCommandList, i); }
+    void shipAt(float x, float y) { game->myShip->setPosition(eng::Vec2(x, y)); }
+
+    int stage;
+    void (Enemy::*call)();
+    eng::RefPtr<Enemy> boss;
 };
