@@ -332,4 +332,52 @@ TEST_F(Stage07RecordsTest, ThirdBossPillarsFollowTheirBeat) {
     EXPECT_EQ(frames, (std::vector<int>{0, 70, 140, 210, 280, 560, 630, 700, 770}));
 }
 
+// The emitter creeps toward the ship by S units an emission (a quarter unit
+// a frame), and every ring of the same frame starts where it now stands.
+TEST_F(Stage07RecordsTest, FifthBossEmitterCreepsTowardTheShip) {
+    struct Case { int level, P; float S; };
+    for (const Case k : {Case{kLevelEasy, 6, 1.5f}, Case{kLevelLunatic, 2, 0.5f}}) {
+        start(kEnemyBossS07B5, 16, k.level);
+        shipAt(160, 100);
+        run(32);
+        const size_t trail = static_cast<size_t>(30 / k.P + 1);
+        ASSERT_EQ(bullets(), trail + 1) << k.level;
+        for (size_t i = 0; i < trail; ++i) {
+            EXPECT_NEAR(bullet(i).x, 160, 1e-3);
+            EXPECT_NEAR(bullet(i).y, 340 - k.S * static_cast<float>(i + 1), 1e-3) << i;
+            EXPECT_EQ(bullet(i).bulletType, kEnemyBulletRiceBlue);
+        }
+        // f = 30 is a trail frame on both levels: the ring of 31 starts from
+        // the point the trail of 30 left.
+        EXPECT_EQ(bullet(trail).bulletType, kEnemyBulletMidBallBlue);
+        EXPECT_NEAR(bullet(trail).y, bullet(trail - 1).y, 1e-4);
+    }
+}
+
+// The stars of an emission lie along the beam fired 50 frames earlier, 10
+// units to each side of its line, and leave it sideways.
+TEST_F(Stage07RecordsTest, LastBossStarsLieAlongTheirBeam) {
+    RandomReplay rp(29);
+    start(kEnemyBossS07B7, 12, kLevelEasy);
+    run(50);
+    ASSERT_EQ(boss->beamCommandList.size(), 2u);  // f = 0 and 40
+    EXPECT_FLOAT_EQ(at(boss->beamCommandList, 1).x, 200);
+    EXPECT_FLOAT_EQ(at(boss->beamCommandList, 1).aimAngle, 260);
+    ASSERT_TRUE(rp.inStep());
+    run(1);
+    ASSERT_EQ(bullets(), 40u);
+    for (size_t i = 0; i < 40; ++i) {
+        const float side = i < 20 ? 350 : 170;
+        const int L = rp.draw(0, 550);
+        const int v = rp.draw(0, 4);
+        const auto& r = bullet(i);
+        EXPECT_NEAR(r.x, 340 + L * cosd(260) + 10 * cosd(side), 1e-3) << i;
+        EXPECT_NEAR(r.y, 520 + L * sind(260) + 10 * sind(side), 1e-3) << i;
+        EXPECT_FLOAT_EQ(r.moveAngle, side);
+        EXPECT_NEAR(r.speedLimit2, 0.4 + 0.1 * v, 1e-6);
+        EXPECT_EQ(r.volleyWait, static_cast<int>(i % 20 % 5));
+    }
+    EXPECT_TRUE(rp.inStep());
+}
+
 }  // namespace
