@@ -38,9 +38,9 @@ std::string assetPack() {
     return {};
 }
 
-// A stage's spell card at Lunatic in spell practice; range(0): boss id,
-// range(1): phase id.
-void spellLunatic(benchmark::State& state, int stage) {
+// A spell card of the stage at Lunatic with the character; range(0): boss
+// id, range(1): phase id.
+void spellLunatic(benchmark::State& state, int stage, int chara) {
     const std::string pack = assetPack();
     if (pack.empty()) {
         state.SkipWithError("asset pack missing: build velmora_assets first");
@@ -53,7 +53,7 @@ void spellLunatic(benchmark::State& state, int stage) {
     store.setIntegerForKey("SelectBoss", static_cast<int>(state.range(0)));
     store.setIntegerForKey("SelectPhase", static_cast<int>(state.range(1)));
     store.setIntegerForKey("SelectLevel", 14);
-    store.setIntegerForKey("SelectChara", 11);
+    store.setIntegerForKey("SelectChara", chara);
     store.setIntegerForKey("CheatFlg", 1);
     eng::AudioEngine::setCurrent(std::make_unique<eng::RecordingAudioEngine>());
     eng::AdPlugin::setCurrent(std::make_unique<eng::AdPlugin>());
@@ -91,7 +91,7 @@ void spellLunatic(benchmark::State& state, int stage) {
     PlayAssets::clear();
 }
 
-void BM_Stage01SpellLunatic(benchmark::State& state) { spellLunatic(state, 11); }
+void BM_Stage01SpellLunatic(benchmark::State& state) { spellLunatic(state, 11, 11); }
 
 }  // namespace
 
@@ -116,7 +116,7 @@ namespace {
 constexpr int kStage4Kinds[7] = {kEnemyBossS04B1, kEnemyBossS04B2, kEnemyBossS04B3, kEnemyBossS04B4,
                                  kEnemyBossS04B5, kEnemyBossS04B6, kEnemyBossS04B7};
 
-void BM_Stage04SpellLunatic(benchmark::State& state) { spellLunatic(state, 14); }
+void BM_Stage04SpellLunatic(benchmark::State& state) { spellLunatic(state, 14, 11); }
 
 }  // namespace
 
@@ -134,6 +134,64 @@ BENCHMARK(BM_Stage04SpellLunaticAll)->ArgNames({"boss", "phase"})
     })
     ->Iterations(1200);
 
+// ---- stage 3 ------------------------------------------------------------------
+
+namespace {
+
+// The stage-3 card kinds by boss id; the fourth fight is the odd group's
+// (character 11) here, the even group's with character 13.
+constexpr int kStage3Kinds[8] = {kEnemyBossS03B1, kEnemyBossS03B2, kEnemyBossS03B3, kEnemyBossS03B4B,
+                                 kEnemyBossS03B5, kEnemyBossS03B6, kEnemyBossS03B7, kEnemyBossS03B8};
+
+// range(2): the character.
+void BM_Stage03SpellLunatic(benchmark::State& state) {
+    spellLunatic(state, 13, static_cast<int>(state.range(2)));
+}
+
+}  // namespace
+
+// The heaviest stage-3 card: the seventh boss's familiar arms (about 1000
+// nodes on the field).
+BENCHMARK(BM_Stage03SpellLunatic)->ArgNames({"boss", "phase", "chara"})->Args({17, 16, 11})
+    ->Iterations(1200);
+
+// Every stage-3 card, both fourth bosses: --benchmark_filter=Stage03.*All.
+static void BM_Stage03SpellLunaticAll(benchmark::State& state) { BM_Stage03SpellLunatic(state); }
+BENCHMARK(BM_Stage03SpellLunaticAll)->ArgNames({"boss", "phase", "chara"})
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (int boss = 11; boss <= 18; ++boss)
+            for (int phase = 12; phase <= 17; ++phase)
+                if (isBossSpellPhase(kStage3Kinds[boss - 11], phase)) b->Args({boss, phase, 11});
+        b->Args({14, 12, 13})->Args({14, 14, 13})->Args({14, 15, 13});
+    })
+    ->Iterations(1200);
+
+// ---- stage 6 ------------------------------------------------------------------
+// Its bosses by boss id 11..17 (the fifth and sixth run against their kinds).
+namespace {
+constexpr int kStage6Kinds[7] = {kEnemyBossS06B1, kEnemyBossS06B2, kEnemyBossS06B3, kEnemyBossS06B4,
+                                 kEnemyBossS06B5, kEnemyBossS06B6, kEnemyBossS06B7};
+void BM_Stage06SpellLunatic(benchmark::State& state) { spellLunatic(state, 16, 11); }
+void BM_Stage06SpellLunaticAll(benchmark::State& state) { spellLunatic(state, 16, 11); }
+}  // namespace
+
+// The heaviest card: the last boss's star flowers (about 1100 nodes on the
+// field; the game wants the median under 0.5 ms and the worst under 2 ms).
+BENCHMARK(BM_Stage06SpellLunatic)->ArgNames({"boss", "phase"})->Args({17, 17})->Iterations(1200);
+BENCHMARK(BM_Stage06SpellLunaticAll)->ArgNames({"boss", "phase"})
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (int boss = 11; boss <= 17; ++boss)
+            for (int phase = 12; phase <= 17; ++phase)
+                if (isBossSpellPhase(kStage6Kinds[boss - 11], phase)) b->Args({boss, phase});
+    })
+    ->Iterations(1200);
+
+// ---- stage 5 ----------------------------------------------------------------
+// The sixth boss's wheels (boss id 16, phase 12): about 7,200 delayed wheel
+// steps are walked every frame once the card is in full swing.
+static void BM_Stage05SpellLunatic(benchmark::State& state) { spellLunatic(state, 15, 11); }
+BENCHMARK(BM_Stage05SpellLunatic)->ArgNames({"boss", "phase"})->Args({16, 12})->Iterations(1200);
+
 // ---- stage 7 ------------------------------------------------------------------
 
 namespace {
@@ -142,7 +200,7 @@ namespace {
 constexpr int kStage7Kinds[7] = {kEnemyBossS07B1, kEnemyBossS07B2, kEnemyBossS07B3, kEnemyBossS07B4,
                                  kEnemyBossS07B5, kEnemyBossS07B6, kEnemyBossS07B7};
 
-void BM_Stage07SpellLunatic(benchmark::State& state) { spellLunatic(state, 17); }
+void BM_Stage07SpellLunatic(benchmark::State& state) { spellLunatic(state, 17, 11); }
 
 }  // namespace
 

@@ -87,6 +87,7 @@ def context(name, row, match, captions):
            "damage": args.get("damage") == "1", "big": int(args.get("big", 0)),
            "plate": args.get("plate", "none"), "shape": args.get("shape", ""),
            "letter": args.get("letter", ""), "alpha": int(args.get("alpha", 255)),
+           "inner": tuple(int(v) for v in args["inner"].split("x")) if "inner" in args else None,
            "caption": captions.get(name, "")}
     col = args.get("col")
     if args.get("white") == "1":
@@ -191,7 +192,13 @@ def png_bytes(img):
 
 def picture(size, style, ctx):
     w, h = size
-    img = asset_draw.draw(style, w, h, ctx)
+    if ctx.get("inner"):
+        # The shape at its own size, centred on a larger clear frame.
+        iw, ih = ctx["inner"]
+        img = asset_draw.Image.new("RGBA", (w, h), (0, 0, 0, 0))
+        img.paste(asset_draw.draw(style, iw, ih, ctx), ((w - iw) // 2, (h - ih) // 2))
+    else:
+        img = asset_draw.draw(style, w, h, ctx)
     if img.size != (w, h):
         raise ValueError(f"{ctx['name']}: style {style} drew {img.size}, want {(w, h)}")
     return img

@@ -97,6 +97,16 @@ void PatternCall::chargeEffect(int type, int onOff) {
     if (game) game->BossChargeEffect(eng::Vec2{x, y}, type, onOff, 0, 0, 0);
 }
 
+void PatternCall::effectAt(eng::Vec2 at, const PatternEffect& e) {
+    if (game) game->BossChargeEffect(at, e.type, e.a, e.b, e.f1, e.f2);
+}
+
+void PatternCall::placeBoss(float nx, float ny) {
+    boss.setPosition(eng::Vec2{nx, ny});
+    x = nx;
+    y = ny;
+}
+
 void PatternCall::setHittable(bool on) {
     boss.hitIs = on;
     boss.hitByShotIs = on;

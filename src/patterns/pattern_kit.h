@@ -100,6 +100,22 @@ struct WanderRule {
     int waitFrames = -1;
 };
 
+// ---- screen effects at a point, and coordinates kept off -1 -----------------------
+
+// The arguments of a play-scene effect a body sets off at some point.
+struct PatternEffect {
+    int type = 0;
+    int a = 0;
+    int b = 0;
+    float f1 = 0;
+    float f2 = 0;
+};
+// A computed coordinate that must not read as "the boss's own" (-1): exactly
+// -1 becomes `instead`, anything else stays.
+inline float offBossCoord(float v, float instead) { return v == -1.0f ? instead : v; }
+// The same for a fixed point, whose -1 is stored as 0.
+inline float fixedCoordinate(float v) { return offBossCoord(v, 0.0f); }
+
 // ---- one call of a pattern function -------------------------------------------
 
 // What a body works with during one call: the boss, the play scene and the
@@ -159,6 +175,12 @@ public:
 
     // Charge effect of the play scene at the boss.
     void chargeEffect(int type, int onOff);
+    // A screen effect of the play scene at any point (the boss, the ship, a
+    // shake offset), with every argument given.
+    void effectAt(eng::Vec2 at, const PatternEffect& e);
+    // Puts the boss sprite at (nx, ny) at once; the rest of the call reads
+    // the new position.
+    void placeBoss(float nx, float ny);
     // hitIs and hitByShotIs together.
     void setHittable(bool on);
     // A familiar: kind 0 with the pattern id, added to the play scene (z 5,
@@ -209,14 +231,6 @@ inline float randomStep(float base, float scale, int low, int top) {
     const int r = MyMathUtil::random(low, top);
     return base + scale * static_cast<float>(r);
 }
-
-// ---- added with stage 4: fixed points that must not read as the boss's own ----
-
-// A computed x or y of a fixed point: a result of exactly -1 would be taken
-// for "the boss's own coordinate" by the executor, so it is stored as 0.
-inline float fixedCoordinate(float v) { return v == -1.0f ? 0.0f : v; }
-
-// ---- end of the stage-4 additions ------------------------------------------------
 
 // ---- the bodies of stage 1 (one file per boss) ---------------------------------
 void stage01Boss1(PatternCall& c);

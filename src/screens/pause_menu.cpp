@@ -175,7 +175,7 @@ bool PauseMenu::init()
     addSprite(this, "bg_menu.png", screenPoint(0.5f, 0.5f), -20);
     addControlArea(this, -5);
     addResultHeader(this, "bar_pause_menu.png", "bar_pause_menu_rs.png", lang, screenPoint(0.5f, 0.9f), 1, -5);
-    addMenuParticles(this, screenPoint(0.5f, 0.5f));
+    addMenuParticles(this, screenPoint(0.5f, 0.5f), -5);
 
     if (bossRushFlg && bossRushMode == 11) {
         addCaption(this, kNote.text.in(lang), kNote.sizeIn(lang), 0.05f, rowPosY[0]);

@@ -52,7 +52,7 @@ bool RetryMenu::init()
     addSprite(this, "bg_menu.png", screenPoint(0.5f, 0.5f), -20);
     addControlArea(this, -5);
     addResultHeader(this, "bar_retry_menu.png", "bar_retry_menu_rs.png", lang, screenPoint(0.5f, 0.9f), 1, -5);
-    addMenuParticles(this, screenPoint(0.5f, 0.5f));
+    addMenuParticles(this, screenPoint(0.5f, 0.5f), -5);
 
     const std::string values[5] = {
         std::to_string(GameData::getInstance()->getScore()),

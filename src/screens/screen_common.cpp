@@ -1,8 +1,10 @@
 #include "screens/screen_common.h"
 
 #include "engine/ui/label.h"
+#include "engine/ui/particle_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "catalogue/text_lang.h"
 #include "engine/director/director.h"
@@ -145,12 +147,14 @@ void addHeaderBar(eng::Node* parent, const std::string& file, const std::string&
     parent->addChild(bar, 0);
 }
 
-void addMenuParticles(eng::Node* parent, eng::Vec2 pos)
+void addMenuParticles(eng::Node* parent, eng::Vec2 pos, int z)
 {
-    // The engine has no particle system node yet; the sparkles join the menus
-    // when it does. The screens already ask for them at their place.
-    (void)parent;
-    (void)pos;
+    // A missing definition leaves the screen without sparkles and nothing else.
+    auto sparkles = eng::ParticleSystem::create("title_particle_texture.plist");
+    if (!sparkles) return;
+    sparkles->setPosition(pos);
+    sparkles->setAutoRemoveOnFinish(true);
+    parent->addChild(sparkles, z);
 }
 
 void addMenuBackdrop(eng::Node* parent, int controlZ, const std::string& header, const std::string& russianHeader,
@@ -259,6 +263,28 @@ void setLabelFontSize(eng::Node* label, float fontSize)
 {
     if (auto* l = dynamic_cast<eng::Label*>(label)) l->setSystemFontSize(fontSize);
     if (auto* l = dynamic_cast<SystemFontLabel*>(label)) l->setFontSize(fontSize);
+}
+
+void fitLabelWidth(eng::Node* label, float maxWidth)
+{
+    const float width = label->getContentSize().width * std::abs(label->getScaleX());
+    const float size = labelFontSize(label);
+    if (width <= maxWidth || width <= 0 || size <= 0) return;
+    // Text width follows the font size closely; step down until it fits.
+    float next = std::floor(size * maxWidth / width * 2) / 2;
+    for (int tries = 0; tries < 8 && next >= 1; ++tries, next -= 0.5f) {
+        setLabelFontSize(label, next);
+        if (label->getContentSize().width * std::abs(label->getScaleX()) <= maxWidth) return;
+    }
+}
+
+void fitLabelOnScreen(eng::Node* label, float margin)
+{
+    const float x = label->getPosition().x, a = label->getAnchorPoint().x, w = screenSize().width;
+    float room = w - 2 * margin;
+    if (a > 0) room = std::min(room, (x - margin) / a);
+    if (a < 1) room = std::min(room, (w - margin - x) / (1 - a));
+    fitLabelWidth(label, room);
 }
 
 std::string labelText(const eng::Node* label)

@@ -102,8 +102,9 @@ void addControlArea(eng::Node* parent, int z);
 // A header bar at (140, 455); Russian shows its "_rs" picture.
 void addHeaderBar(eng::Node* parent, const std::string& file, const std::string& russianFile, int textLang);
 
-// The menus' drifting sparkles, "title_particle_texture.plist".
-void addMenuParticles(eng::Node* parent, eng::Vec2 pos);
+// The menus' drifting sparkles, "title_particle_texture.plist", removing
+// themselves when they finish.
+void addMenuParticles(eng::Node* parent, eng::Vec2 pos, int z = 0);
 
 // The backdrop of the set-up screens: "bg_menu.png" behind everything, the
 // control strip at controlZ, the header bar and the sparkles.
@@ -130,6 +131,12 @@ eng::RefPtr<eng::Menu> makeMenuAtOrigin(std::initializer_list<eng::MenuItem*> it
 eng::RefPtr<eng::Node> makeSystemLabel(const std::string& text, float fontSize,
                                        eng::Color3B color = eng::Color3B(255, 255, 255));
 void setLabelFontSize(eng::Node* label, float fontSize);
+// Makes a label's font smaller, as little as needed, until its text is at
+// most maxWidth wide (a long translation on a screen laid out for a short one).
+void fitLabelWidth(eng::Node* label, float maxWidth);
+// The same with the width the label has from its place and anchor to the
+// screen's edges, less a margin each side.
+void fitLabelOnScreen(eng::Node* label, float margin = 2);
 // What a label shows; empty and 0 for a node that is no label.
 std::string labelText(const eng::Node* label);
 float labelFontSize(const eng::Node* label);

@@ -296,10 +296,9 @@ struct BulletRules : BulletBehaviours {
         int v = (t - b.funcParam2) * b.funcParam3;
         b.setOpacity(static_cast<uint8_t>(std::clamp(std::min(b.funcParam1, v), 0, 255)));
     }
-    // 47: moves in steps.
+    // 47: moves in steps; the sprite keeps the turn it was made with.
     static void vel47(EnemyBullet& b, ShotScene&) {
         const int since = b.frameCount - b.funcParam1;
-        if (b.rotateFlg == 0) b.setRotation(shotRotationFor(b.moveAngle));
         b.velocity = since >= 0 && shotEvery(since, b.funcParam2) ? EnemyBullet::velocityFor(b.speed, b.moveAngle)
                                                                   : eng::Vec2{0, 0};
     }

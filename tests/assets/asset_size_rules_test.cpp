@@ -37,7 +37,21 @@ std::vector<std::string> matching(const std::string& pattern) {
   return out;
 }
 
+// The orange wedge flies in from 40 units beyond the field and is tested for
+// leaving it from its second frame, with a margin of twice its frame: its
+// frame and its appear glow are drawn at their usual sizes on clear frames of
+// at least 20 x 20.
+const std::string kEdgeWedge = "kusabi_03.png";
+
 }  // namespace
+
+TEST(AssetSizeRules, EdgeWedgeFramesKeepTheirMargin) {
+  for (const std::string& n : {kEdgeWedge, std::string("delay_03.png")}) {
+    const Entry e = frame(n);
+    EXPECT_GE(e.width, 20) << n;
+    EXPECT_GE(e.height, 20) << n;
+  }
+}
 
 // Hit radius of each bullet family (by frame name); the picture's narrow side
 // is 2.5 to 4 times it, so what the player sees matches what hits.
@@ -60,6 +74,11 @@ TEST(AssetSizeRules, BulletPicturesMatchTheirHitRadius) {
     for (const std::string& n : names) {
       const Entry e = frame(n);
       const double side = std::min(e.width, e.height);
+      if (n == kEdgeWedge) {  // the usual wedge on a padded frame
+        EXPECT_GE(side, 20) << n;
+        ++checked;
+        continue;
+      }
       EXPECT_GE(side, 2.5 * radius) << n;
       EXPECT_LE(side, 4.0 * radius) << n;
       ++checked;
@@ -69,8 +88,10 @@ TEST(AssetSizeRules, BulletPicturesMatchTheirHitRadius) {
 }
 
 TEST(AssetSizeRules, LaserAndBeamFramesHaveTheirHitLength) {
-  for (const std::string& n : matching(R"((beam|kusabi|kome)_0[1-9]\.png|enemy_bullet_01\.png)"))
+  for (const std::string& n : matching(R"((beam|kusabi|kome)_0[1-9]\.png|enemy_bullet_01\.png)")) {
+    if (n == kEdgeWedge) continue;  // a padded frame, checked below
     EXPECT_EQ(frame(n).height, 16) << n;
+  }
   for (const std::string& n : matching(R"(bean_0[1-9]\.png)")) EXPECT_EQ(frame(n).height, 32) << n;
   const Entry giant = frame("zandrel_01.png");
   EXPECT_EQ(giant.height, 960);      // hit area 2 x 480 at length scale 1

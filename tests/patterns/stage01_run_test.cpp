@@ -24,15 +24,7 @@ TEST_P(Stage1Run, ReachesEveryPhaseAndTheClearTheSameWayTwice) {
     o.stage = 11;
     o.level = GetParam();
     o.maxFrames = 200000;
-    const playthrough::Result a = playthrough::play(o);
-    ASSERT_TRUE(a.cleared) << "no clear after " << a.frames << " frames; last: "
-                           << (a.trace.empty() ? std::string("nothing") : a.trace.back());
-    EXPECT_EQ(playthrough::phasesMissed(a, kStage1Kinds), std::vector<std::string>{});
-    EXPECT_EQ(playthrough::describe(playthrough::timedOutFights(a)), "");
-    const playthrough::Result b = playthrough::play(o);
-    EXPECT_TRUE(b.cleared);
-    EXPECT_EQ(a.frames, b.frames);
-    EXPECT_EQ(a.trace, b.trace);
+    const playthrough::Result a = playthrough::expectStagePlaysThrough(o, kStage1Kinds);
     // The time budget itself is measured by bench_patterns_bench; here the
     // worst step only goes on the record.
     RecordProperty("frames", static_cast<int>(a.frames));

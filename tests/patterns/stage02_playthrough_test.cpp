@@ -3,7 +3,6 @@
 // finger that keeps the ship under the boss, so it shoots throughout.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -23,19 +22,13 @@ TEST_P(Stage02PlaythroughTest, ReachesTheClear) {
     o.stage = 12;
     o.level = level;
     o.seed = 7;
-    const playthrough::Result a = playthrough::play(o);
-    EXPECT_TRUE(a.cleared) << level << " after " << a.frames;
-    // All eight fights are met, the sisters together, the last one to its end.
-    std::set<int> kinds;
-    for (const auto& [kind, phases] : a.phasesSeen) kinds.insert(kind);
-    EXPECT_EQ(kinds.size(), 10u) << level;
-    const std::vector<int> all(kinds.begin(), kinds.end());
-    EXPECT_EQ(playthrough::phasesMissed(a, all), std::vector<std::string>{});
+    // All eight fights are met, the sisters together, the last one to its final card.
+    const std::vector<int> kinds = {kEnemyBossS02B1,  kEnemyBossS02B2,  kEnemyBossS02B3, kEnemyBossS02B4A,
+                                    kEnemyBossS02B4B, kEnemyBossS02B4C, kEnemyBossS02B5, kEnemyBossS02B6,
+                                    kEnemyBossS02B7,  kEnemyBossS02B8};
+    const playthrough::Result a = playthrough::expectStagePlaysThrough(o, kinds);
+    EXPECT_EQ(a.phasesSeen.size(), kinds.size()) << level;
     EXPECT_TRUE(a.phasesSeen.count(kEnemyBossS02B8) && a.phasesSeen.at(kEnemyBossS02B8).count(18)) << level;
-    EXPECT_EQ(playthrough::describe(playthrough::timedOutFights(a)), "");
-    const playthrough::Result b = playthrough::play(o);
-    EXPECT_EQ(a.frames, b.frames);
-    EXPECT_EQ(a.trace, b.trace);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Stage02PlaythroughTest,

@@ -25,18 +25,13 @@ TEST_P(Stage07PlaythroughTest, ReachesTheClear) {
     o.stage = 17;
     o.level = level;
     o.seed = 11;
-    const playthrough::Result a = playthrough::play(o);
-    EXPECT_TRUE(a.cleared) << level << " after " << a.frames;
-    // All seven fights are met, each through every one of its phases.
+    // The clear, every phase fought, every phase but the fifth boss's
+    // creeping card (which is lasted out) shot down before its clock runs
+    // out, and the same game twice.
+    const playthrough::Result a = playthrough::expectStagePlaysThrough(o, kStage7Kinds);
+    // All seven fights are met, the last one through its final card.
     EXPECT_EQ(a.phasesSeen.size(), kStage7Kinds.size()) << level;
-    EXPECT_EQ(playthrough::phasesMissed(a, kStage7Kinds), std::vector<std::string>{});
     EXPECT_TRUE(a.phasesSeen.count(kEnemyBossS07B7) && a.phasesSeen.at(kEnemyBossS07B7).count(17)) << level;
-    // Every phase but the fifth boss's creeping card, which is lasted out, is
-    // shot down before its clock runs out.
-    EXPECT_EQ(playthrough::describe(playthrough::timedOutFights(a)), "");
-    const playthrough::Result b = playthrough::play(o);
-    EXPECT_EQ(a.frames, b.frames);
-    EXPECT_EQ(a.trace, b.trace);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Stage07PlaythroughTest,
