@@ -4,15 +4,6 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_kind.h"
 #include "patterns/stage07_kit.h"
-#include "play/game_layer.h"
-
-namespace stage07 {
-
-void effect(PatternCall& c, float px, float py, int type, int a, int b, float f1) {
-    if (c.game) c.game->BossChargeEffect(eng::Vec2{px, py}, type, a, b, f1, 0);
-}
-
-}  // namespace stage07
 
 void Enemy::setBossBullet17() {
     PatternCall c(*this);

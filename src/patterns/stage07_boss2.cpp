@@ -8,8 +8,6 @@
 
 namespace {
 
-using stage07::effect;
-
 // The wall: from frame 120, for 120 frames of every 300, a wall enters from
 // one edge one unit a frame, with its picture fading in, holding and fading
 // out; bullets of behaviour 77 turn back once on its far side. The side
@@ -25,18 +23,18 @@ void wallEffect(PatternCall& c, bool rightWhenOdd, int fade) {
     const bool right = c.odd(11) == rightWhenOdd;
     const int b = right ? 1 : 0;
     const float edge = right ? 320 : 0;
-    if (t == 0) effect(c, edge, 260, 32, 0, b, 0);
+    if (t == 0) c.effectAt({edge, 260}, {32, 0, b, 0});
     if (t <= 119) {
         const int w = c.word(10);
         const float wallX = right ? fl(320 - w) : fl(w);
-        effect(c, c.x, c.y, right ? 33 : 34, 0, 0, wallX);
+        c.effectAt({c.x, c.y}, {right ? 33 : 34, 0, 0, wallX});
         const int opacity = w < 40 ? fade * w : w < 80 ? fade * 39 : fade * (119 - w);
-        effect(c, wallX, 260, 32, 1, b, fl(opacity));
+        c.effectAt({wallX, 260}, {32, 1, b, fl(opacity)});
         c.word(10) = w + 1;
     }
     if (t == 120) {
-        effect(c, edge, 260, 32, 99, b, 0);
-        effect(c, c.x, c.y, right ? 33 : 34, 99, 0, 0);
+        c.effectAt({edge, 260}, {32, 99, b, 0});
+        c.effectAt({c.x, c.y}, {right ? 33 : 34, 99, 0, 0});
     }
 }
 
@@ -69,9 +67,9 @@ void phase12(PatternCall& c) {
         if (c.word(11) != 3) {
             const int dx = MyMathUtil::random(-5, 5);
             const int dy = MyMathUtil::random(-5, 5);
-            effect(c, fl(dx), fl(dy), 99, 0, 0, 0);
+            c.effectAt({fl(dx), fl(dy)}, {99, 0, 0, 0});
         } else {
-            effect(c, 0, 0, 99, 0, 0, 0);
+            c.effectAt({0, 0}, {99, 0, 0, 0});
         }
         c.word(11) += 1;
     }

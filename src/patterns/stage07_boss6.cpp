@@ -184,9 +184,7 @@ void circleFlight(PatternCall& c) {
     const int n = c.word(11);
     const float angle = static_cast<float>(n + 45.0 + 270.0);
     const float radius = fl(std::min(n, 100));
-    c.boss.setPosition(eng::Vec2{160 + radius * MyMathUtil::cos(angle), 340 + radius * MyMathUtil::sin(angle)});
-    c.x = c.boss.getPositionX();
-    c.y = c.boss.getPositionY();
+    c.placeBoss(160 + radius * MyMathUtil::cos(angle), 340 + radius * MyMathUtil::sin(angle));
     c.word(11) = n + 1;
 }
 

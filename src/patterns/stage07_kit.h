@@ -48,7 +48,4 @@ inline bool clearOfShip(eng::Vec2 ship, float px, float py) {
     return dx * dx + dy * dy > 900.0f;
 }
 
-// A charge effect with every argument given (the wall and the shakes).
-void effect(PatternCall& c, float px, float py, int type, int a, int b, float f1);
-
 }  // namespace stage07
