@@ -3,11 +3,10 @@
 #include <string>
 
 #include "app/game_data.h"
+#include "app/settings.h"
 #include "catalogue/text_lang.h"
 #include "engine/actions/actions.h"
 #include "engine/platform/audio_engine.h"
-#include "engine/platform/device_language.h"
-#include "engine/platform/key_value_store.h"
 #include "play/capture.h"
 #include "play/game_layer.h"
 #include "play/play_assets.h"
@@ -54,8 +53,7 @@ void addResultPicture(GameLayer& g, bool russian, bool captured) {
 }  // namespace
 
 void GameLayer::setSpellBonus() {
-    textLang = velmora::resolveTextLang(eng::KeyValueStore::shared().getIntegerForKey("SystemLangVal", 0),
-                                        eng::deviceLanguage());
+    textLang = currentTextLang();
     const bool russian = textLang == kTextLangRussian;
     if (!spellCaptured(gameMode, usedBombInSpellFlg, usedLifeInSpellFlg, limitTime)) {
         ExeSoundEffect(kSeShot3);

@@ -53,6 +53,12 @@ std::string charaLabelText(int chara, int textLang)
     return std::string(kCharaNames[n - 1].in(textLang)) + (chara % 2 == 1 ? ":A" : ":B");
 }
 
+std::string charaGivenName(int chara)
+{
+    if (chara < 11 || chara > 36) return {};
+    return kCharaNames[(chara - 9) / 2 - 1].en;
+}
+
 const char* levelNameText(int level)
 {
     static constexpr const char* kNames[4] = {"Easy", "Normal", "Hard", "Lunatic"};

@@ -45,7 +45,7 @@ bool RetryMenu::init()
     const int stage = readStoreInt("SelectStage", 11);
     const int chara = readStoreInt("SelectChara", 11);
     const int lang = screenTextLang();
-    seVolume = readVolume("SEVolume");
+    seVolume = readSettingVolume(Setting::SeVolume);
     sceneChangeFlg = 0;
     GameLayer* game = GameLayer::getGameLayer();
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "catalogue/text_lang.h"
 #include "engine/director/director.h"
@@ -27,7 +28,6 @@ void writeStoreInt(std::string_view key, int value)
     store.flush();
 }
 
-float readVolume(std::string_view key) { return static_cast<float>(readStoreInt(key, 50)) * 0.01f; }
 
 bool isSpellMet(int level, int stage, int chara, int boss, int phase)
 {
@@ -47,22 +47,11 @@ bool isStageCleared(int level, int stage, int chara)
 
 // --- language --------------------------------------------------------------
 
-int readLangSetting() { return readStoreInt("SystemLangVal", 0); }
+int readLangSetting() { return readSetting(Setting::SystemLang); }
 
 int textLangOf(int langSetting) { return velmora::resolveTextLang(langSetting, eng::deviceLanguage()); }
 
-int screenTextLang() { return textLangOf(readLangSetting()); }
-
-const char* LangText::in(int textLang) const
-{
-    switch (textLang) {
-    case kTextLangJapanese: return ja;
-    case kTextLangChinese: return zh;
-    case kTextLangRussian: return ru;
-    case kTextLangSpanish: return es;
-    default: return en;
-    }
-}
+int screenTextLang() { return currentTextLang(); }
 
 // --- audio -------------------------------------------------------------------
 
@@ -82,8 +71,8 @@ void startMenuBgm(int& menuBgmId, float bgmVolume, MenuBgmStop stop)
 
 void readScreenAudio(float& bgmVolume, float& seVolume, int& menuBgmId)
 {
-    bgmVolume = readVolume("BGMVolume");
-    seVolume = readVolume("SEVolume");
+    bgmVolume = readSettingVolume(Setting::BgmVolume);
+    seVolume = readSettingVolume(Setting::SeVolume);
     menuBgmId = readStoreInt("BGMMenuId", 0);
 }
 
@@ -138,13 +127,14 @@ void addControlArea(eng::Node* parent, int z)
     }
 }
 
-void addHeaderBar(eng::Node* parent, const std::string& file, const std::string& russianFile, int textLang)
+eng::Sprite* addHeaderBar(eng::Node* parent, const std::string& file, const std::string& russianFile, int textLang)
 {
     auto bar = eng::Sprite::create(file);
     if (!bar) bar = eng::Sprite::create();
     if (textLang == kTextLangRussian) bar->initWithFile(russianFile);
     bar->setPosition(140, 455);
     parent->addChild(bar, 0);
+    return bar.get();
 }
 
 void addMenuParticles(eng::Node* parent, eng::Vec2 pos, int z)
@@ -157,13 +147,21 @@ void addMenuParticles(eng::Node* parent, eng::Vec2 pos, int z)
     parent->addChild(sparkles, z);
 }
 
-void addMenuBackdrop(eng::Node* parent, int controlZ, const std::string& header, const std::string& russianHeader,
-                     int textLang, eng::Vec2 particlePos)
+eng::Sprite* addMenuBackdrop(eng::Node* parent, int controlZ, const std::string& header,
+                             const std::string& russianHeader, int textLang, eng::Vec2 particlePos)
 {
     addSprite(parent, "bg_menu.png", screenPoint(0.5f, 0.5f), -20);
     addControlArea(parent, controlZ);
-    addHeaderBar(parent, header, russianHeader, textLang);
+    eng::Sprite* bar = addHeaderBar(parent, header, russianHeader, textLang);
     addMenuParticles(parent, particlePos);
+    return bar;
+}
+
+void removeChildrenTagged(eng::Node* parent, int low, int high)
+{
+    std::vector<eng::Node*> nodes;
+    parent->forEachChildWithTagIn(low, high, [&](eng::Node* child) { nodes.push_back(child); });
+    for (eng::Node* node : nodes) parent->removeChild(node, true);
 }
 
 BackArrows makeBackArrows(eng::MenuItem::Callback toTitle, eng::MenuItem::Callback toPrevious)
@@ -243,9 +241,10 @@ private:
 
 }  // namespace
 
-eng::RefPtr<eng::Node> makeSystemLabel(const std::string& text, float fontSize, eng::Color3B color)
+eng::RefPtr<eng::Node> makeSystemLabel(const std::string& text, float fontSize, eng::Color3B color,
+                                       const char* fontName)
 {
-    eng::RefPtr<eng::Label> label = eng::Label::createWithSystemFont(text, "Arial-BoldMT", fontSize);
+    eng::RefPtr<eng::Label> label = eng::Label::createWithSystemFont(text, fontName, fontSize);
     if (!label) {
         // No font on this machine: keep a measured stand-in so the screen still works.
         auto standIn = eng::makeRef<SystemFontLabel>(text, fontSize);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "boss_driver_fixture.h"
+#include "frame_lists.h"
 #include "engine/platform/audio_engine.h"
 #include "enemies/enemy_kind.h"
 #include "play/game_layer.h"
@@ -23,19 +24,8 @@
 
 namespace stageclock {
 
-// a, a + step, ... up to b.
-inline std::vector<int> steps(int a, int b, int step) {
-    std::vector<int> v;
-    for (int f = a; f <= b; f += step) v.push_back(f);
-    return v;
-}
-// The union of two frame lists, sorted.
-inline std::vector<int> joined(std::vector<int> a, const std::vector<int>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    std::sort(a.begin(), a.end());
-    a.erase(std::unique(a.begin(), a.end()), a.end());
-    return a;
-}
+using frame_lists::joined;
+using frame_lists::steps;
 
 // One phase at one level: the frames (below `until`) on which shots of the
 // sort appear, and how many on each.
