@@ -192,6 +192,32 @@ BENCHMARK(BM_Stage06SpellLunaticAll)->ArgNames({"boss", "phase"})
 static void BM_Stage05SpellLunatic(benchmark::State& state) { spellLunatic(state, 15, 11); }
 BENCHMARK(BM_Stage05SpellLunatic)->ArgNames({"boss", "phase"})->Args({16, 12})->Iterations(1200);
 
+// ---- stage 7 ------------------------------------------------------------------
+
+namespace {
+
+// By boss id 11..17: the sixth boss of the stage is kind 63, the seventh 62.
+constexpr int kStage7Kinds[7] = {kEnemyBossS07B1, kEnemyBossS07B2, kEnemyBossS07B3, kEnemyBossS07B4,
+                                 kEnemyBossS07B5, kEnemyBossS07B6, kEnemyBossS07B7};
+
+void BM_Stage07SpellLunatic(benchmark::State& state) { spellLunatic(state, 17, 11); }
+
+}  // namespace
+
+// The heaviest stage-7 card: the last boss's star rings turning back under
+// knife rings (about 960 nodes on the field).
+BENCHMARK(BM_Stage07SpellLunatic)->ArgNames({"boss", "phase"})->Args({17, 17})->Iterations(1200);
+
+// Every stage-7 card: --benchmark_filter=Stage07SpellLunaticAll.
+static void BM_Stage07SpellLunaticAll(benchmark::State& state) { BM_Stage07SpellLunatic(state); }
+BENCHMARK(BM_Stage07SpellLunaticAll)->ArgNames({"boss", "phase"})
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (int boss = 11; boss <= 17; ++boss)
+            for (int phase = 12; phase <= 17; ++phase)
+                if (isBossSpellPhase(kStage7Kinds[boss - 11], phase)) b->Args({boss, phase});
+    })
+    ->Iterations(1200);
+
 // ---- stage 8 ------------------------------------------------------------------
 
 namespace {

@@ -4,15 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <map>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
-#include "boss_driver_fixture.h"
+#include "stage_clock.h"
 #include "engine/platform/audio_engine.h"
 #include "enemies/enemy_kind.h"
 #include "play/selection.h"
@@ -21,71 +19,14 @@
 
 namespace {
 
-// a, a + step, ... up to b.
-std::vector<int> steps(int a, int b, int step) {
-    std::vector<int> v;
-    for (int f = a; f <= b; f += step) v.push_back(f);
-    return v;
-}
-std::vector<int> joined(std::vector<int> a, const std::vector<int>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    std::sort(a.begin(), a.end());
-    a.erase(std::unique(a.begin(), a.end()), a.end());
-    return a;
-}
+using stageclock::Clock;
+using stageclock::joined;
+using stageclock::steps;
 
-class Stage04DriverTest : public BossDriverTest {
+class Stage04DriverTest : public StageDriverTest {
 protected:
-    // The play scene of stage 4, which loads the stage's boss pictures.
-    void startGame() override {
-        eng::KeyValueStore::shared().setIntegerForKey("SelectStage", 14);
-        BossDriverTest::startGame();
-    }
-    void SetUp() override {
-        BossDriverTest::SetUp();
-        audio = &static_cast<eng::RecordingAudioEngine&>(
-            eng::AudioEngine::setCurrent(std::make_unique<eng::RecordingAudioEngine>()));
-    }
-    // Shots of the sort (and bullet kind, unless -1) per pattern frame.
-    static std::map<int, size_t> perFrame(Shot what, int kind = -1) {
-        std::map<int, size_t> m;
-        for (const Made& s : log()) {
-            if (s.what == what && (kind < 0 || s.kind == kind)) ++m[s.frame];
-        }
-        return m;
-    }
-    static std::vector<int> frames(const std::map<int, size_t>& m) {
-        std::vector<int> v;
-        for (const auto& [f, n] : m) v.push_back(f);
-        return v;
-    }
-    size_t plays(const std::string& file) const {
-        size_t n = 0;
-        for (const auto& e : audio->eventsOf(eng::RecordingAudioEngine::Call::Play)) n += e.file == file;
-        return n;
-    }
-    int familiars(int patternId) const {
-        int n = 0;
-        for (Enemy* e : game->getEnemyList()) n += e->enemyType == kEnemy01 && e->patternId == patternId;
-        return n;
-    }
-
-    eng::RecordingAudioEngine* audio = nullptr;
+    Stage04DriverTest() : StageDriverTest(14) {}
 };
-
-// One phase at one level: the frames (below `until`) on which shots of the
-// sort appear, and how many on each.
-struct Clock {
-    const char* name;
-    int kind, phase, level, until;
-    int shot;  // 0 bullets, 1 lasers, 2 beams
-    int bulletKind;
-    std::vector<int> frames;
-    std::vector<size_t> counts;  // empty: all the same as `each`
-    size_t each;
-};
-
-void PrintTo(const Clock& c, std::ostream* os) { *os << c.name; }
 
 std::vector<int> talismanVolleys(int every, int upTo) {
     std::vector<int> v;
@@ -190,32 +131,9 @@ const Clock kClocks[] = {
 };
 class Stage04ClockTest : public Stage04DriverTest, public ::testing::WithParamInterface<Clock> {};
 
-TEST_P(Stage04ClockTest, PhaseFiresOnItsClock) {
-    const Clock& k = GetParam();
-    ASSERT_NE(fight(k.kind, k.phase, k.level), nullptr);
-    runTo(k.until);
-    const Shot what = k.shot == 0 ? Shot::Bullet : k.shot == 1 ? Shot::Laser : Shot::Beam;
-    const auto m = perFrame(what, k.bulletKind);
-    std::vector<int> got = frames(m);
-    got.erase(std::remove_if(got.begin(), got.end(), [&](int f) { return f >= k.until; }), got.end());
-    EXPECT_EQ(got, k.frames);
-    std::vector<size_t> counts, expected;
-    for (size_t i = 0; i < got.size() && i < k.frames.size(); ++i) {
-        counts.push_back(m.at(got[i]));
-        expected.push_back(k.counts.empty() ? k.each : k.counts[i]);
-    }
-    if (k.each || !k.counts.empty()) {
-        EXPECT_EQ(counts, expected);
-    }
-}
+TEST_P(Stage04ClockTest, PhaseFiresOnItsClock) { checkClock(GetParam()); }
 
-std::string clockName(const ::testing::TestParamInfo<Clock>& info) {
-    std::string n;
-    for (const char ch : std::string(info.param.name)) n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    return n;
-}
-
-INSTANTIATE_TEST_SUITE_P(Stage4, Stage04ClockTest, ::testing::ValuesIn(kClocks), clockName);
+INSTANTIATE_TEST_SUITE_P(Stage4, Stage04ClockTest, ::testing::ValuesIn(kClocks), stageclock::clockName);
 
 
 TEST_F(Stage04DriverTest, SprayThatCannotFireStillSoundsAndLeavesNothingPending) {

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "boss_driver_fixture.h"
 #include "random_replay.h"
+#include "stage_clock.h"
 #include "app/my_math_util.h"
 #include "engine/base/random.h"
 #include "engine/platform/audio_engine.h"
@@ -30,41 +30,9 @@ using Replay = RandomReplay;
 float cosd(float a) { return MyMathUtil::cos(a); }
 float sind(float a) { return MyMathUtil::sin(a); }
 
-class Stage04RecordsTest : public BossDriverTest {
+class Stage04RecordsTest : public BareBossTest {
 protected:
-    void startGame() override {
-        eng::KeyValueStore::shared().setIntegerForKey("SelectStage", 14);
-        BossDriverTest::startGame();
-    }
-    void TearDown() override {
-        boss = nullptr;
-        BossDriverTest::TearDown();
-    }
-    Enemy& start(int kind, int phase, int level) {
-        boss = bareBoss(kind, phase, level);
-        return *boss;
-    }
-    // Calls for f = patternFrame .. patternFrame + n - 1; the bullet records
-    // each call appended.
-    std::map<int, size_t> run(int n) {
-        std::map<int, size_t> out;
-        for (int i = 0; i < n; ++i) {
-            const size_t before = boss->bulletCommandList.size();
-            boss->setBossBullet14();
-            const size_t added = boss->bulletCommandList.size() - before;
-            if (added) out[boss->patternFrame] = added;
-            ++boss->patternFrame;
-        }
-        return out;
-    }
-    template <class List>
-    static const typename List::value_type& at(const List& list, size_t i) {
-        return *std::next(list.begin(), static_cast<long>(i));
-    }
-    const Enemy::CreateBulletCommand& bullet(size_t i) const { return at(boss->bulletCommandList, i); }
-    void shipAt(float x, float y) { game->myShip->setPosition(eng::Vec2(x, y)); }
-
-    eng::RefPtr<Enemy> boss;
+    Stage04RecordsTest() : BareBossTest(14, &Enemy::setBossBullet14) {}
 };
 
 TEST_F(Stage04RecordsTest, FirstBossFansWindOutAndRingPairsTurnBothWays) {
