@@ -1,0 +1,68 @@
+#pragma once
+// The stage-10 bodies, one file per fight, and the few idioms only this
+// stage uses: its drifts, the ring of records set out round the boss and the
+// direct "boon" sound.
+#include "patterns/pattern_kit.h"
+
+void stage10Boss1(PatternCall& c);
+void stage10Boss2(PatternCall& c);
+void stage10Boss3(PatternCall& c);
+void stage10Boss4(PatternCall& c);
+// The fifth fight is a pair: both kinds run this body, told apart by their
+// member number.
+void stage10Pair(PatternCall& c);
+void stage10Boss6(PatternCall& c);
+void stage10Boss7(PatternCall& c);
+
+namespace stage10 {
+
+// The drifts of this stage, written (period, step, wait, move; x band); every
+// one keeps the boss between 0.65 and 0.9 of the height.
+constexpr WanderRule wanderOf(int period, float step, int moveFrames, double xLow, double xHigh) {
+    WanderRule w{};
+    w.period = period;
+    w.moveFrames = moveFrames;
+    w.step = step;
+    w.xLow = xLow;
+    w.xHigh = xHigh;
+    return w;
+}
+// 300 frames, 30 units: a 250-frame wait and a 50-frame move.
+constexpr WanderRule kCentreWander = wanderOf(300, 30, 50, 0.3, 0.7);
+constexpr WanderRule kWideWander = wanderOf(300, 30, 50, 0.2, 0.8);
+// The same with 20-unit steps.
+constexpr WanderRule kNarrowWander = wanderOf(300, 20, 50, 0.3, 0.7);
+// A long 600-frame drift: 500 frames still, 100 moving.
+constexpr WanderRule kLongWander = wanderOf(600, 30, 100, 0.3, 0.7);
+// Quick drifts of 150 frames: a 100-frame wait and a 50-frame move.
+constexpr WanderRule kQuickWander = wanderOf(150, 30, 50, 0.3, 0.7);
+constexpr WanderRule kQuickShortWander = wanderOf(150, 20, 50, 0.3, 0.7);
+// The slow glides: a short wait, then most of the period moving.
+constexpr WanderRule kGlide300 = wanderOf(300, 30, 250, 0.3, 0.7);
+constexpr WanderRule kGlide200 = wanderOf(200, 30, 150, 0.3, 0.7);
+
+// Whether the level is one of the four (a body does nothing for another).
+inline bool knownLevel(const PatternCall& c) { return c.level() >= 11 && c.level() <= 14; }
+
+// K records of the model round the boss: record k at direction
+// base + step k, set out r units along it and flying along it.
+void ringAround(PatternCall& c, const BulletRecord& model, float base, float step, int count, float r);
+
+// base + 0.1 x random(0, top), one draw, worked out in double precision.
+inline float tenthsUpTo(double base, int top) {
+    const int n = MyMathUtil::random(0, top);
+    return static_cast<float>(base + 0.1 * n);
+}
+
+// The heavy "boon" some cards start with, at the boss's effect volume.
+inline void boon(PatternCall& c) { c.soundFile("se_e_boon.m4a"); }
+
+// The two beats of a spread: an even record is made at once and stands still
+// a frame, an odd one is made a frame later, so the shots are made over two
+// frames and set off together.
+inline void alternateBeat(BulletRecord& r, int k) {
+    r.waitFrames = static_cast<int16_t>(k % 2 == 0 ? 1 : 0);
+    r.volleyWait = static_cast<int16_t>(k % 2 == 0 ? 0 : 1);
+}
+
+}  // namespace stage10
