@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "boss_driver_fixture.h"
 #include "enemies/enemy_kind.h"
+#include "engine/platform/audio_engine.h"
 #include "engine/platform/key_value_store.h"
 #include "frame_lists.h"
 #include "play/game_layer.h"
@@ -341,6 +343,48 @@ TEST_F(Stage10DriverTest, FourthBossLastCardBringsTwoLikenesses) {
     runTo(200);
     EXPECT_EQ(familiars(110040501), 1);
     EXPECT_EQ(familiars(110040502), 1);
+}
+
+// The heavy "boon" played straight through the audio engine: once when the
+// fourth boss's likenesses come, once per orb of the last boss's rows, and
+// once per beam set of the pair, since the second member holds its beams
+// while the first one's stand.
+class Stage10BoonTest : public Stage10DriverTest {
+protected:
+    void SetUp() override {
+        Stage10DriverTest::SetUp();
+        auto a = std::make_unique<eng::RecordingAudioEngine>();
+        audio = a.get();
+        eng::AudioEngine::setCurrent(std::move(a));
+    }
+    void TearDown() override {
+        eng::AudioEngine::setCurrent(std::make_unique<eng::RecordingAudioEngine>());
+        Stage10DriverTest::TearDown();
+    }
+    int boons() const {
+        int n = 0;
+        for (const auto& e : audio->eventsOf(eng::RecordingAudioEngine::Call::Play)) n += e.file == "se_e_boon.m4a";
+        return n;
+    }
+    eng::RecordingAudioEngine* audio = nullptr;
+};
+
+TEST_F(Stage10BoonTest, FourthBossOnceForHerLikenesses) {
+    ASSERT_NE(fight(kEnemyBossS10B4, 15, kLevelNormal), nullptr);
+    runTo(300);
+    EXPECT_EQ(boons(), 1);
+}
+
+TEST_F(Stage10BoonTest, LastBossOncePerOrb) {
+    ASSERT_NE(fight(kEnemyBossS10B7, 12, kLevelNormal), nullptr);
+    runTo(300);
+    EXPECT_EQ(boons(), 8);
+}
+
+TEST_F(Stage10BoonTest, PairOncePerBeamSet) {
+    fightPair(17, kLevelNormal);
+    runTo(420);
+    EXPECT_EQ(boons(), 1);
 }
 
 }  // namespace
