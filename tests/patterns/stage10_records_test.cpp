@@ -196,4 +196,40 @@ TEST_F(Stage10RecordsTest, BigFlamesHitAtRadiusSixteen) {
     EXPECT_FLOAT_EQ(flame->getHitDis(), 16);
 }
 
+// The fourth boss's snow clusters draw, per emission: the base angle, the
+// centre's jitter, its height, the drift, the radius and the turn, in that
+// order. At Lunatic the centre steps 12.5 units and is cut to whole units;
+// a drawn turn of 0 becomes 0.05, negated in odd cycles.
+TEST_F(Stage10RecordsTest, SnowClustersDrawTheirBoundsInOrder) {
+    for (const uint64_t seed : {3u, 8u, 21u}) {
+        SCOPED_TRACE(seed);
+        RandomReplay replay(seed);
+        start(kEnemyBossS10B4, 12, kLevelLunatic);
+        // The wander's direction comes first, on the first call.
+        replay.draw(1, 360);
+        for (int n = 0; n < 4; ++n) {
+            boss->bulletCommandList.clear();
+            callAt(5 * n);
+            const int r = replay.draw(1, 360);
+            const int jitter = replay.draw(-6, 6);
+            const int cy = replay.draw(-20, 20);
+            const int v = replay.draw(0, 15);
+            const int radius = replay.draw(12, 18);
+            const int w = replay.draw(-6, 6);
+            ASSERT_TRUE(replay.inStep()) << n;
+            const auto all = bullets();
+            ASSERT_EQ(all.size(), 6u);
+            EXPECT_EQ(all[0].speedLimit, static_cast<float>(r + 90));
+            EXPECT_EQ(all[5].speedLimit, static_cast<float>(r + 390));
+            // From the left edge in the first cycle.
+            EXPECT_EQ(all[0].angleRange2, static_cast<float>(static_cast<int>(12.5 * n + jitter)));
+            EXPECT_EQ(all[0].speedLimit2, static_cast<float>(480 + cy));
+            EXPECT_FLOAT_EQ(all[0].moveAngle2, static_cast<float>(1 + 0.1 * v));
+            EXPECT_EQ(all[0].speed2, static_cast<float>(radius));
+            const float turn = w == 0 ? 0.05f : static_cast<float>(0.1 * w);
+            EXPECT_FLOAT_EQ(all[0].accel2, -turn);
+        }
+    }
+}
+
 }  // namespace
