@@ -17,6 +17,18 @@ using namespace stage10;
 
 bool secondMember(const PatternCall& c) { return c.boss.patternId == 1; }
 
+// A ring of talismans from a0 in whole-degree steps, each 15 units out along
+// its own direction and remembering that direction for its turns.
+void talismanRing(PatternCall& c, BulletRecord rec, int a0, int step, int count) {
+    for (int k = 0; k < count; ++k) {
+        const int a = a0 + step * k;
+        rec.funcParam3 = static_cast<int16_t>(a);
+        c.placeAt(rec, 15, fl(a));
+        rec.moveAngle = fl(a);
+        c.fire(rec);
+    }
+}
+
 // The paired rings of phases 11, 13 and 15. The second member's cycle is 300
 // frames from f = 0 (words 0..2), the first member's 280 frames from f = 1
 // (words 3..5); each cycle draws its base and turns its rings the other way
@@ -27,7 +39,7 @@ void pairedRings(PatternCall& c, const Rings& r) {
     static constexpr int kCount[4] = {8, 12, 20, 24};
     const int cadence = kCadence[c.level() - 11];
     const int count = kCount[c.level() - 11];
-    const float step = fl(360 / count);
+    const int step = 360 / count;
     if (secondMember(c)) {
         if (c.periodStart(every(c.f, 300), 0, 1)) c.word(2) = MyMathUtil::random(1, 360);
         if (!burst(c.f, 300, 179, cadence)) return;
@@ -42,13 +54,7 @@ void pairedRings(PatternCall& c, const Rings& r) {
         rec.funcNo = 32;
         rec.funcParam1 = 60;
         rec.funcParam2 = static_cast<int16_t>(c.odd(1) ? 0 : 1);
-        for (int k = 0; k < count; ++k) {
-            const int a = a0 + static_cast<int>(step) * k;
-            rec.funcParam3 = static_cast<int16_t>(a);
-            c.placeAt(rec, 15, fl(a));
-            rec.moveAngle = fl(a);
-            c.fire(rec);
-        }
+        talismanRing(c, rec, a0, step, count);
         c.word(0) += 1;
         return;
     }
@@ -61,13 +67,7 @@ void pairedRings(PatternCall& c, const Rings& r) {
     BulletRecord rec = singleShot(kEnemyBulletTalismanGreen, 3);
     rec.angleSpeed = odd ? -0.2f : 0.2f;
     rec.angleRange = odd ? -180.0f : 180.0f;
-    for (int k = 0; k < count; ++k) {
-        const int a = a0 + static_cast<int>(step) * k;
-        rec.funcParam3 = static_cast<int16_t>(a);
-        c.placeAt(rec, 15, fl(a));
-        rec.moveAngle = fl(a);
-        c.fire(rec);
-    }
+    talismanRing(c, rec, a0, step, count);
     c.word(3) += 1;
 }
 

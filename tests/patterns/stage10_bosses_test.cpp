@@ -15,7 +15,7 @@
 #include "enemies/enemy_kind.h"
 #include "engine/platform/audio_engine.h"
 #include "engine/platform/key_value_store.h"
-#include "frame_lists.h"
+#include "firing_table.h"
 #include "play/game_layer.h"
 #include "play/selection.h"
 #include "shots/enemy_beam.h"
@@ -28,18 +28,6 @@ using frames::delayed;
 using frames::join;
 using frames::steps;
 using frames::where;
-
-enum class Sort { Bullet, Laser, Beam };
-
-struct Fire {
-    const char* name;
-    int kind, phase, level;
-    Sort what;
-    int kindLow, kindHigh;  // the shot kinds counted
-    int until;              // pattern frames 0 .. until - 1
-    std::vector<int> frames;
-    int first;  // shots made on the first of the frames
-};
 
 // The play scene of stage 10, so that its bosses' pictures are loaded, with
 // a ship that cannot be hit: a long card must not end in a lost life.
@@ -83,23 +71,9 @@ protected:
     Enemy* second = nullptr;
 };
 
-class Stage10FiringTest : public Stage10DriverTest, public ::testing::WithParamInterface<Fire> {};
+class Stage10FiringTest : public FiringTest<Stage10DriverTest> {};
 
-TEST_P(Stage10FiringTest, FiresOnItsClock) {
-    const Fire& c = GetParam();
-    ASSERT_NE(fight(c.kind, c.phase, c.level), nullptr);
-    runTo(c.until);
-    std::map<int, int> made = madePerFrame(c.what, c.kindLow, c.kindHigh, c.until);
-    std::vector<int> got, expected;
-    for (const auto& [f, n] : made) got.push_back(f);
-    for (int f : c.frames) {
-        if (f < c.until) expected.push_back(f);
-    }
-    EXPECT_EQ(got, expected);
-    if (!c.frames.empty()) {
-        EXPECT_EQ(made[c.frames.front()], c.first);
-    }
-}
+TEST_P(Stage10FiringTest, FiresOnItsClock) { expectFiresOnItsClock(); }
 
 const int kAny = 0, kAll = 10000;
 
