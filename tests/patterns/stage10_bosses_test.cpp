@@ -213,6 +213,52 @@ TEST_F(Stage10DriverTest, PairRingsRunOnEachMembersOwnCycle) {
     }
 }
 
+// The pair's other clocks, both members counted together: the gap rings of
+// phase 13 (the second member's from f = 190 in windows of 300, the first
+// member's from f = 155 in windows of 280), and phase 16's bursts and
+// falling lasers, fired by both members alike. The cadences count on the
+// shifted clocks and do not divide the windows, so a later window's first
+// shot falls after its start (the first member's at 455, not 435; the
+// lasers' at 415, not 400).
+TEST_F(Stage10DriverTest, PairCardsFireOnBothMembersClocks) {
+    struct Case {
+        const char* name;
+        int phase, level;
+        Sort what;
+        int kindLow, kindHigh, until;
+        std::vector<int> frames;
+        int each;  // shots on every one of the frames
+    };
+    const Case cases[] = {
+        {"gap rings, second member", 13, kLevelEasy, Sort::Bullet, kEnemyBulletMidBallGreen, kEnemyBulletMidBallGreen,
+         500, {190, 490}, 8},
+        {"gap rings, first member", 13, kLevelEasy, Sort::Bullet, kEnemyBulletMidBallPurple,
+         kEnemyBulletMidBallPurple, 500, {155, 455}, 8},
+        {"gap rings at Hard", 13, kLevelHard, Sort::Bullet, kEnemyBulletMidBallGreen, kEnemyBulletMidBallPurple, 500,
+         {155, 185, 190, 220, 455, 485, 490}, 15},
+        {"star bursts", 16, kLevelEasy, Sort::Bullet, kEnemyBulletSmallStarCyan, kEnemyBulletMidStarBlue, 320,
+         join({steps(0, 89, 18), {306}}), 8},
+        {"falling lasers", 16, kLevelEasy, Sort::Laser, kAny, kAll, 420, {100, 145, 190, 235, 415}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log().clear();
+        fightPair(c.phase, c.level);
+        runTo(c.until);
+        const auto made = madePerFrame(c.what, c.kindLow, c.kindHigh, c.until);
+        std::map<int, int> expected;
+        for (int f : c.frames) expected[f] = c.each;
+        EXPECT_EQ(made, expected);
+        first->removeFromParent();
+        second->removeFromParent();
+        game->getEnemyList().remove(first);
+        game->getEnemyList().remove(second);
+        game->bulletAllClear();
+        game->laserAllClear();
+        for (int i = 0; i < 30; ++i) runner->step();
+    }
+}
+
 // The last card of the pair: both members test for standing beams, but the
 // first one's beams are already made when the second is called, so one set
 // of beams stands, not two on top of each other; none comes while it does.
