@@ -151,6 +151,8 @@ void phase15(PatternCall& c) {
         {30, 60, 12, 0.2f, 6, {1.6f, 1.7f, 1.8f, 1.8f, 1.7f, 1.6f}},
         {45, 60, 6, 0.3f, 10, {1.8f, 1.88f, 1.96f, 2.04f, 2.12f, 2.2f, 2.12f, 2.04f, 1.96f, 1.88f}},
         {30, 60, 6, 0.3f, 10, {1.8f, 1.88f, 1.96f, 2.04f, 2.12f, 2.2f, 2.12f, 2.04f, 1.96f, 1.88f}}};
+    const Row* p = levelRow(kRows, c.level());
+    if (!p) return;
     if (c.f == 0) {
         // Two likenesses of her circle beside her until the card ends; the
         // burst they leave at its end belongs to the boss.
@@ -158,8 +160,7 @@ void phase15(PatternCall& c) {
         c.spawnFamiliar(110040501, 270, 300, 0, 14000, 10000, 300, 1, 0, 0, 0, kEnemyBulletBossLook5);
         c.spawnFamiliar(110040502, 50, 300, 0, 14000, 10000, 300, 2, 0, 0, 0, kEnemyBulletBossLook5);
     }
-    const Row* p = levelRow(kRows, c.level());
-    if (!p || !every(c.f, p->cadence)) return;
+    if (!every(c.f, p->cadence)) return;
     c.sound(kSeShot3);
     const int n = c.word(0);
     const double base = 90 + 22.5 * n;

@@ -108,6 +108,7 @@ const Fire kFires[] = {
     {"B2_P11_Easy", kEnemyBossS10B2, 11, kLevelEasy, Sort::Bullet, kAny, kAll, 640,
      join({steps(0, 414, 18), {612, 630}}), 6},
     {"B2_P11_Lunatic", kEnemyBossS10B2, 11, kLevelLunatic, Sort::Bullet, kAny, kAll, 30, steps(0, 29, 6), 14},
+    {"B2_P13_Hard", kEnemyBossS10B2, 13, kLevelHard, Sort::Bullet, kAny, kAll, 40, steps(0, 36, 9), 10},
     {"B2_P12_Easy_Rings", kEnemyBossS10B2, 12, kLevelEasy, Sort::Bullet, kEnemyBulletRiceRed, kEnemyBulletRiceRed,
      50, delayed(steps(0, 30, 6), {0, 2, 4, 6, 8, 10}), 5},
     {"B2_P12_Easy_Rain", kEnemyBossS10B2, 12, kLevelEasy, Sort::Bullet, kEnemyBulletRiceYellow,

@@ -232,4 +232,39 @@ TEST_F(Stage10RecordsTest, SnowClustersDrawTheirBoundsInOrder) {
     }
 }
 
+// Outside its kinds, phases and levels the function makes nothing; a level
+// outside the four still runs the phase's movement (its wander, the swing,
+// the dashes, the pair's bobbing and side changes) but fires nothing.
+TEST_F(Stage10RecordsTest, NothingOutsideItsKindsPhasesAndLevels) {
+    struct Case { int kind, lastPhase; };
+    const Case cases[] = {{kEnemyBossS10B1, 14}, {kEnemyBossS10B2, 14}, {kEnemyBossS10B3, 15},
+                          {kEnemyBossS10B4, 15}, {kEnemyBossS10B5A, 17}, {kEnemyBossS10B5B, 17},
+                          {kEnemyBossS10B6, 17}, {kEnemyBossS10B7, 17}};
+    for (const Case& c : cases) {
+        for (int phase = 10; phase <= c.lastPhase + 1; ++phase) {
+            for (const int level : {10, 15}) {
+                SCOPED_TRACE(testing::Message() << c.kind << " phase " << phase << " level " << level);
+                const int before = static_cast<int>(game->getEnemyList().size());
+                start(c.kind, phase, level, c.kind == kEnemyBossS10B5B ? 1 : 0);
+                run(0, 400);
+                EXPECT_TRUE(boss->laserCommandList.empty());
+                EXPECT_TRUE(boss->beamCommandList.empty());
+                EXPECT_EQ(static_cast<int>(game->getEnemyList().size()), before);
+                // Only the first member's staircases of stars stand before
+                // the level switch.
+                if (!(c.kind == kEnemyBossS10B5A && phase == 12)) {
+                    EXPECT_TRUE(boss->bulletCommandList.empty());
+                }
+                if (phase < 11 || phase > c.lastPhase) {
+                    EXPECT_TRUE(boss->moveCommandList.empty());
+                }
+            }
+        }
+    }
+    start(kEnemyBossS09B1, 11, kLevelEasy);
+    run(0, 300);
+    EXPECT_TRUE(boss->bulletCommandList.empty());
+    EXPECT_TRUE(boss->moveCommandList.empty());
+}
+
 }  // namespace
