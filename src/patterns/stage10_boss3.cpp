@@ -94,14 +94,6 @@ void phase13(PatternCall& c) {
     if (const TurnRing* t = levelRow(kRows, c.level())) turnRing(c, *t);
 }
 
-// Every 300 frames she glides first, then rests as long.
-constexpr WanderRule kGlideThenRest = [] {
-    WanderRule w = wanderOf(300, 30, 150, 0.2, 0.8);
-    w.moveFirst = true;
-    w.waitFrames = 150;
-    return w;
-}();
-
 void phase14(PatternCall& c) {
     struct Row { int flowerEvery, top, driftEvery, spokes; float turn, speed; };
     static constexpr Row kRows[4] = {{20, 6, 12, 4, 0.03f, 0.8f},

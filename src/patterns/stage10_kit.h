@@ -1,7 +1,7 @@
 #pragma once
 // The stage-10 bodies, one file per fight, and the few idioms only this
 // stage uses: its drifts, the ring of records set out round the boss and the
-// direct "boon" sound.
+// two beats of a spread.
 #include "patterns/pattern_kit.h"
 
 void stage10Boss1(PatternCall& c);
@@ -16,30 +16,23 @@ void stage10Boss7(PatternCall& c);
 
 namespace stage10 {
 
-// The drifts of this stage, written (period, step, wait, move; x band); every
-// one keeps the boss between 0.65 and 0.9 of the height.
-constexpr WanderRule wanderOf(int period, float step, int moveFrames, double xLow, double xHigh) {
-    WanderRule w{};
-    w.period = period;
-    w.moveFrames = moveFrames;
-    w.step = step;
-    w.xLow = xLow;
-    w.xHigh = xHigh;
-    return w;
-}
-// 300 frames, 30 units: a 250-frame wait and a 50-frame move.
-constexpr WanderRule kCentreWander = wanderOf(300, 30, 50, 0.3, 0.7);
-constexpr WanderRule kWideWander = wanderOf(300, 30, 50, 0.2, 0.8);
+// The drifts of this stage; every one keeps the boss between 0.65 and 0.9
+// of the height. 300 frames, 30 units: a 250-frame wait and a 50-frame move.
+constexpr WanderRule kCentreWander{.period = 300, .moveFrames = 50, .step = 30, .xLow = 0.3, .xHigh = 0.7};
+constexpr WanderRule kWideWander{.period = 300, .moveFrames = 50, .step = 30, .xLow = 0.2, .xHigh = 0.8};
 // The same with 20-unit steps.
-constexpr WanderRule kNarrowWander = wanderOf(300, 20, 50, 0.3, 0.7);
+constexpr WanderRule kNarrowWander{.period = 300, .moveFrames = 50, .step = 20, .xLow = 0.3, .xHigh = 0.7};
 // A long 600-frame drift: 500 frames still, 100 moving.
-constexpr WanderRule kLongWander = wanderOf(600, 30, 100, 0.3, 0.7);
+constexpr WanderRule kLongWander{.period = 600, .moveFrames = 100, .step = 30, .xLow = 0.3, .xHigh = 0.7};
 // Quick drifts of 150 frames: a 100-frame wait and a 50-frame move.
-constexpr WanderRule kQuickWander = wanderOf(150, 30, 50, 0.3, 0.7);
-constexpr WanderRule kQuickShortWander = wanderOf(150, 20, 50, 0.3, 0.7);
+constexpr WanderRule kQuickWander{.period = 150, .moveFrames = 50, .step = 30, .xLow = 0.3, .xHigh = 0.7};
+constexpr WanderRule kQuickShortWander{.period = 150, .moveFrames = 50, .step = 20, .xLow = 0.3, .xHigh = 0.7};
 // The slow glides: a short wait, then most of the period moving.
-constexpr WanderRule kGlide300 = wanderOf(300, 30, 250, 0.3, 0.7);
-constexpr WanderRule kGlide200 = wanderOf(200, 30, 150, 0.3, 0.7);
+constexpr WanderRule kGlide300{.period = 300, .moveFrames = 250, .step = 30, .xLow = 0.3, .xHigh = 0.7};
+constexpr WanderRule kGlide200{.period = 200, .moveFrames = 150, .step = 30, .xLow = 0.3, .xHigh = 0.7};
+// Every 300 frames a 150-frame glide first, then as long a rest.
+constexpr WanderRule kGlideThenRest{
+    .period = 300, .moveFrames = 150, .step = 30, .xLow = 0.2, .xHigh = 0.8, .moveFirst = true, .waitFrames = 150};
 
 // Whether the level is one of the four (a body does nothing for another).
 inline bool knownLevel(const PatternCall& c) { return c.level() >= 11 && c.level() <= 14; }
@@ -47,15 +40,6 @@ inline bool knownLevel(const PatternCall& c) { return c.level() >= 11 && c.level
 // K records of the model round the boss: record k at direction
 // base + step k, set out r units along it and flying along it.
 void ringAround(PatternCall& c, const BulletRecord& model, float base, float step, int count, float r);
-
-// base + 0.1 x random(0, top), one draw, worked out in double precision.
-inline float tenthsUpTo(double base, int top) {
-    const int n = MyMathUtil::random(0, top);
-    return static_cast<float>(base + 0.1 * n);
-}
-
-// The heavy "boon" some cards start with, at the boss's effect volume.
-inline void boon(PatternCall& c) { c.soundFile("se_e_boon.m4a"); }
 
 // The two beats of a spread: an even record is made at once and stands still
 // a frame, an odd one is made a frame later, so the shots are made over two
