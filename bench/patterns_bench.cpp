@@ -232,3 +232,26 @@ void BM_Stage08ArmsLunatic(benchmark::State& state) { spellLunatic(state, 18, 11
 }  // namespace
 
 BENCHMARK(BM_Stage08ArmsLunatic)->ArgNames({"boss", "phase"})->Args({12, 11})->Args({12, 13})->Iterations(1200);
+
+// ---- stage 10 -----------------------------------------------------------------
+// Its fights by boss id 11..17; the fifth is the pair (its first member's
+// kind stands for it).
+namespace {
+constexpr int kStage10Kinds[7] = {kEnemyBossS10B1, kEnemyBossS10B2, kEnemyBossS10B3, kEnemyBossS10B4,
+                                  kEnemyBossS10B5A, kEnemyBossS10B6, kEnemyBossS10B7};
+void BM_Stage10SpellLunatic(benchmark::State& state) { spellLunatic(state, 20, 11); }
+void BM_Stage10SpellLunaticAll(benchmark::State& state) { spellLunatic(state, 20, 11); }
+}  // namespace
+
+// The first boss's spark lines (480 records an emission, most of them beyond
+// the field) and the heaviest card of the stage, the third boss's flowers of
+// rice (about 770 nodes on the field). The game wants the median under 0.5 ms
+// and the worst under 3 ms.
+BENCHMARK(BM_Stage10SpellLunatic)->ArgNames({"boss", "phase"})->Args({11, 12})->Args({13, 14})->Iterations(1200);
+BENCHMARK(BM_Stage10SpellLunaticAll)->ArgNames({"boss", "phase"})
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (int boss = 11; boss <= 17; ++boss)
+            for (int phase = 12; phase <= 17; ++phase)
+                if (isBossSpellPhase(kStage10Kinds[boss - 11], phase)) b->Args({boss, phase});
+    })
+    ->Iterations(1200);

@@ -27,16 +27,8 @@ constexpr WanderRule kOverlappingWander{.period = 200, .step = 30, .xLow = 0.3, 
 constexpr WanderRule kBriskWander{.period = 100, .step = 30, .xLow = 0.3, .xHigh = 0.7};
 constexpr WanderRule kLongWaitWander{.period = 600, .step = 30, .xLow = 0.3, .xHigh = 0.7};
 
-// base + 0.1 x n, worked out in double precision and stored as a float.
-inline float tenths(double base, int n) { return static_cast<float>(base + 0.1 * n); }
-// base + 0.1 x random(0, top), one draw.
-inline float tenthsUpTo(double base, int top) {
-    const int n = MyMathUtil::random(0, top);
-    return tenths(base, n);
-}
-
-// The heavy "boon" some cards start with, at the boss's effect volume.
-inline void boon(PatternCall& c) { c.soundFile("se_e_boon.m4a"); }
+// The tenth steps and the direct "boon" are the kit's (tenths, tenthsUpTo,
+// boon).
 
 // The stage's rice laser at the given colour, speed and grown length.
 LaserRecord riceLaser(int laserType, float speed, float lengthTarget);
