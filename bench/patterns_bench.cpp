@@ -191,3 +191,18 @@ BENCHMARK(BM_Stage06SpellLunaticAll)->ArgNames({"boss", "phase"})
 // steps are walked every frame once the card is in full swing.
 static void BM_Stage05SpellLunatic(benchmark::State& state) { spellLunatic(state, 15, 11); }
 BENCHMARK(BM_Stage05SpellLunatic)->ArgNames({"boss", "phase"})->Args({16, 12})->Iterations(1200);
+
+// ---- extra stage ------------------------------------------------------------
+// One boss (boss id 11) with ten spell cards among phases 12 .. 28.
+static void BM_ExtraSpellLunatic(benchmark::State& state) { spellLunatic(state, 21, 11); }
+static void BM_ExtraSpellLunaticAll(benchmark::State& state) { spellLunatic(state, 21, 11); }
+// The heaviest: phase 24's hidden rice rings (about 700 nodes on the field;
+// the game wants the median under 0.5 ms and the worst under 3 ms).
+BENCHMARK(BM_ExtraSpellLunatic)->ArgNames({"boss", "phase"})->Args({11, 24})->Iterations(1200);
+// Every extra card: --benchmark_filter=Extra.*All.
+BENCHMARK(BM_ExtraSpellLunaticAll)->ArgNames({"boss", "phase"})
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (int phase = 12; phase <= 28; ++phase)
+            if (isBossSpellPhase(kEnemyBossExB1, phase)) b->Args({11, phase});
+    })
+    ->Iterations(1200);
