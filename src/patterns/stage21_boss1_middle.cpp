@@ -142,6 +142,7 @@ void phase20(PatternCall& c) {
             r.outCheckDelay = 100;
             r.volleyCount = 2;
             r.volleyInterval = 10;
+            // A point on exactly -1 fires from the boss's own coordinate.
             r.x = c.polarX(80, fl(t));
             r.y = c.polarY(80, fl(t)) + 60;
             c.fire(r);

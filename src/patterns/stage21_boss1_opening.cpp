@@ -199,6 +199,7 @@ void phase16(PatternCall& c) {
         b.moveAngle = p->beamAngle;
         b.wayCount = static_cast<int16_t>(p->beams);
         b.waySpread = -1;
+        // As for the fans, a side on exactly -1 reads as the boss's own x.
         b.x = c.x + 60 * side;
         b.y = c.y;
         b.aimAngle = 270;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "boss_driver_fixture.h"
+#include "frame_lists.h"
 #include "enemies/enemy_kind.h"
 #include "engine/platform/key_value_store.h"
 #include "play/selection.h"
@@ -20,26 +21,9 @@
 
 namespace {
 
-// a, a + step, ... up to b inclusive.
-std::vector<int> steps(int a, int b, int step) {
-    std::vector<int> v;
-    for (int f = a; f <= b; f += step) v.push_back(f);
-    return v;
-}
-// The union of several frame lists, in order.
-std::vector<int> join(std::initializer_list<std::vector<int>> parts) {
-    std::set<int> s;
-    for (const auto& p : parts) s.insert(p.begin(), p.end());
-    return {s.begin(), s.end()};
-}
-// Volleys whose records are held back by each of the delays: the frames the
-// shots really appear on.
-std::vector<int> delayed(const std::vector<int>& volleys, std::initializer_list<int> delays) {
-    std::set<int> s;
-    for (int v : volleys)
-        for (int d : delays) s.insert(v + d);
-    return {s.begin(), s.end()};
-}
+using frame_lists::delayed;
+using frame_lists::join;
+using frame_lists::steps;
 
 // The sorts of shot a card makes.
 enum class Sort { Bullet, Laser, Beam };
@@ -71,18 +55,11 @@ TEST_P(Stage06FiringTest, FiresOnItsClock) {
     const Fire& c = GetParam();
     ASSERT_NE(fight(c.kind, c.phase, c.level), nullptr);
     runTo(c.until);
-    std::map<int, int> made;
     const BossDriverTest::Shot what = c.what == Sort::Bullet ? BossDriverTest::Shot::Bullet
                                       : c.what == Sort::Laser ? BossDriverTest::Shot::Laser
                                                               : BossDriverTest::Shot::Beam;
-    for (const Made& m : shots(what)) {
-        if (m.frame >= 0 && m.frame < c.until && m.kind >= c.kindLow && m.kind <= c.kindHigh) ++made[m.frame];
-    }
-    std::vector<int> frames, expected;
-    for (const auto& [f, n] : made) frames.push_back(f);
-    for (int f : c.frames) {
-        if (f < c.until) expected.push_back(f);
-    }
+    std::map<int, int> made = frame_lists::perFrame(shots(what), c.kindLow, c.kindHigh, c.until);
+    const std::vector<int> frames = frame_lists::keys(made), expected = frame_lists::below(c.frames, c.until);
     EXPECT_EQ(frames, expected);
     if (!c.frames.empty()) {
         EXPECT_EQ(made[c.frames.front()], c.first);

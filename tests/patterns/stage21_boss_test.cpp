@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "boss_driver_fixture.h"
+#include "frame_lists.h"
 #include "enemies/enemy_kind.h"
 #include "engine/platform/key_value_store.h"
 #include "play/game_layer.h"
@@ -21,25 +22,9 @@
 
 namespace {
 
-// a, a + step, ... up to b inclusive.
-std::vector<int> steps(int a, int b, int step) {
-    std::vector<int> v;
-    for (int f = a; f <= b; f += step) v.push_back(f);
-    return v;
-}
-std::vector<int> join(std::initializer_list<std::vector<int>> parts) {
-    std::set<int> s;
-    for (const auto& p : parts) s.insert(p.begin(), p.end());
-    return {s.begin(), s.end()};
-}
-// The frames on which emissions at `at` show their shots, each held back by
-// every one of the delays (later volleys, waiting records).
-std::vector<int> delayed(const std::vector<int>& at, const std::vector<int>& delays) {
-    std::set<int> s;
-    for (int v : at)
-        for (int d : delays) s.insert(v + d);
-    return {s.begin(), s.end()};
-}
+using frame_lists::delayed;
+using frame_lists::join;
+using frame_lists::steps;
 
 enum class Sort { Bullet, Laser, Beam };
 
@@ -79,16 +64,9 @@ TEST_P(ExtraFiringTest, FiresOnItsClock) {
     const Fire& c = GetParam();
     ASSERT_NE(fight(kEnemyBossExB1, c.phase, c.level), nullptr);
     runTo(c.until);
-    std::map<int, int> made;
     const Shot what = c.what == Sort::Bullet ? Shot::Bullet : c.what == Sort::Laser ? Shot::Laser : Shot::Beam;
-    for (const Made& m : shots(what)) {
-        if (m.frame >= 0 && m.frame < c.until && m.kind >= c.kindLow && m.kind <= c.kindHigh) ++made[m.frame];
-    }
-    std::vector<int> frames, expected;
-    for (const auto& [f, n] : made) frames.push_back(f);
-    for (int f : c.frames) {
-        if (f < c.until) expected.push_back(f);
-    }
+    std::map<int, int> made = frame_lists::perFrame(shots(what), c.kindLow, c.kindHigh, c.until);
+    const std::vector<int> frames = frame_lists::keys(made), expected = frame_lists::below(c.frames, c.until);
     EXPECT_EQ(frames, expected);
     if (!c.frames.empty()) {
         EXPECT_EQ(made[c.frames.front()], c.first);
