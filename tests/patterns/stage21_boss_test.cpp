@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "boss_driver_fixture.h"
 #include "frame_lists.h"
 #include "enemies/enemy_kind.h"
+#include "engine/platform/audio_engine.h"
 #include "engine/platform/key_value_store.h"
 #include "play/game_layer.h"
 #include "play/selection.h"
@@ -221,6 +223,52 @@ TEST_F(ExtraDriverTest, PhaseTwentyEightWavesByLifeStep) {
         for (Enemy* e : both) e->removeFromParent();
         game->getEnemyList().clear();
         game->removeChild(boss);
+    }
+}
+
+// The sounds of an emission, as the player hears them: each card's cadence
+// is longer than its sound's gap, so every request is heard.
+class ExtraSoundTest : public ExtraDriverTest {
+protected:
+    void SetUp() override {
+        ExtraDriverTest::SetUp();
+        audio = &static_cast<eng::RecordingAudioEngine&>(
+            eng::AudioEngine::setCurrent(std::make_unique<eng::RecordingAudioEngine>()));
+    }
+    // Plays of the file made while the pattern ran frames 0 .. until - 1.
+    size_t playsUntil(int until, const std::string& file) {
+        runTo(0);
+        audio->clearEvents();
+        runTo(until);
+        size_t n = 0;
+        for (const auto& e : audio->eventsOf(eng::RecordingAudioEngine::Call::Play)) n += e.file == file;
+        return n;
+    }
+    eng::RecordingAudioEngine* audio = nullptr;
+};
+
+TEST_F(ExtraSoundTest, EachEmissionSoundsOnce) {
+    struct Case { const char* name; int phase, level, until; const char* file; size_t plays; bool weak; };
+    const Case cases[] = {
+        {"fans sound shot 3", 16, kLevelLunatic, 100, "se_e_shot_03.m4a", 5, false},
+        {"beams sound the laser", 16, kLevelLunatic, 402, "se_e_laser_1.m4a", 2, false},
+        {"the chase ticks every 6 from 50", 20, kLevelEasy, 350, "se_e_shot_02.m4a", 50, false},
+        {"the chase's arcs chime", 20, kLevelEasy, 350, "se_e_jingle.m4a", 2, false},
+        {"no upper ring at a player below", 20, kLevelEasy, 350, "se_e_shot_03.m4a", 0, false},
+        {"rows of hearts", 26, kLevelNormal, 301, "se_e_shot_03.m4a", 4, false},
+        {"gapped rings chime", 27, kLevelHard, 400, "se_e_jingle.m4a", 4, false},
+        {"the last card is silent above half life", 28, kLevelHard, 60, "se_e_shot_03.m4a", 0, false},
+        {"and sounds its switch once below", 28, kLevelHard, 60, "se_e_shot_03.m4a", 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Enemy* boss = fight(kEnemyBossExB1, c.phase, c.level);
+        ASSERT_NE(boss, nullptr);
+        if (c.weak) boss->vitality = boss->vitalityIni / 3;
+        EXPECT_EQ(playsUntil(c.until, c.file), c.plays);
+        for (Enemy* e : game->getEnemyList()) e->removeFromParent();
+        game->getEnemyList().clear();
+        log().clear();
     }
 }
 
