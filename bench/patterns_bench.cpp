@@ -255,3 +255,18 @@ BENCHMARK(BM_Stage10SpellLunaticAll)->ArgNames({"boss", "phase"})
                 if (isBossSpellPhase(kStage10Kinds[boss - 11], phase)) b->Args({boss, phase});
     })
     ->Iterations(1200);
+
+// ---- extra stage ------------------------------------------------------------
+// One boss (boss id 11) with ten spell cards among phases 12 .. 28.
+static void BM_ExtraSpellLunatic(benchmark::State& state) { spellLunatic(state, 21, 11); }
+static void BM_ExtraSpellLunaticAll(benchmark::State& state) { spellLunatic(state, 21, 11); }
+// The heaviest: phase 24's hidden rice rings (about 700 nodes on the field;
+// the game wants the median under 0.5 ms and the worst under 3 ms).
+BENCHMARK(BM_ExtraSpellLunatic)->ArgNames({"boss", "phase"})->Args({11, 24})->Iterations(1200);
+// Every extra card: --benchmark_filter=Extra.*All.
+BENCHMARK(BM_ExtraSpellLunaticAll)->ArgNames({"boss", "phase"})
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (int phase = 12; phase <= 28; ++phase)
+            if (isBossSpellPhase(kEnemyBossExB1, phase)) b->Args({11, phase});
+    })
+    ->Iterations(1200);

@@ -12,39 +12,10 @@
 #include <vector>
 
 #include "boss_driver_fixture.h"
+#include "frame_lists.h"
 
-namespace frames {
-
-// a, a + step, ... up to b inclusive.
-inline std::vector<int> steps(int a, int b, int step) {
-    std::vector<int> v;
-    for (int f = a; f <= b; f += step) v.push_back(f);
-    return v;
-}
-// The union of several frame lists, in order.
-inline std::vector<int> join(std::initializer_list<std::vector<int>> parts) {
-    std::set<int> s;
-    for (const auto& p : parts) s.insert(p.begin(), p.end());
-    return {s.begin(), s.end()};
-}
-// Volleys whose records are held back by each of the delays: the frames the
-// shots really appear on.
-inline std::vector<int> delayed(const std::vector<int>& volleys, std::initializer_list<int> delays) {
-    std::set<int> s;
-    for (int v : volleys)
-        for (int d : delays) s.insert(v + d);
-    return {s.begin(), s.end()};
-}
-// The frames 0 .. until - 1 on which a rule holds.
-template <class Rule>
-std::vector<int> where(int until, Rule rule) {
-    std::vector<int> v;
-    for (int f = 0; f < until; ++f)
-        if (rule(f)) v.push_back(f);
-    return v;
-}
-
-}  // namespace frames
+// The frame lists of the fingerprints (frame_lists.h), under a short name.
+namespace frames = frame_lists;
 
 // The sorts of shot a card makes.
 enum class Sort { Bullet, Laser, Beam };
