@@ -188,6 +188,9 @@ int main(int argc, char** argv) {
             const char* v = next();
             if (!v) return usage();
             a.assetDir = v;
+        } else if (arg == "--help") {
+            usage();
+            return 0;
         } else {
             return usage();
         }
