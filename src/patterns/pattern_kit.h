@@ -232,6 +232,19 @@ inline float randomStep(float base, float scale, int low, int top) {
     return base + scale * static_cast<float>(r);
 }
 
+// ---- tenth steps and the "boon" (shared by stages 6 and 9) ----------------------
+
+// base + 0.1 x n, worked out in double precision and stored as a float.
+inline float tenths(double base, int n) { return static_cast<float>(base + 0.1 * n); }
+// base + 0.1 x random(0, top), one draw.
+inline float tenthsUpTo(double base, int top) {
+    const int n = MyMathUtil::random(0, top);
+    return tenths(base, n);
+}
+// The heavy "boon" some cards start with, played straight from its file at
+// the boss's effect volume.
+inline void boon(PatternCall& c) { c.soundFile("se_e_boon.m4a"); }
+
 // ---- the bodies of stage 1 (one file per boss) ---------------------------------
 void stage01Boss1(PatternCall& c);
 void stage01Boss2(PatternCall& c);

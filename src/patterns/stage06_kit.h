@@ -1,7 +1,7 @@
 #pragma once
 // The stage-6 bodies, one file per boss, and the few idioms only this stage
-// uses: its wander variants, tenth-step jitter, the rice laser of its laser
-// boss and the direct "boon" sound.
+// uses: its wander variants and the rice laser of its laser boss (the
+// tenth-step jitter and the "boon" sound are in the shared kit).
 #include "patterns/pattern_kit.h"
 
 void stage06Boss1(PatternCall& c);
@@ -26,17 +26,6 @@ constexpr WanderRule kQuickShortWander{.period = 200, .step = 20, .xLow = 0.3, .
 constexpr WanderRule kOverlappingWander{.period = 200, .step = 30, .xLow = 0.3, .xHigh = 0.7, .waitFrames = 250};
 constexpr WanderRule kBriskWander{.period = 100, .step = 30, .xLow = 0.3, .xHigh = 0.7};
 constexpr WanderRule kLongWaitWander{.period = 600, .step = 30, .xLow = 0.3, .xHigh = 0.7};
-
-// base + 0.1 x n, worked out in double precision and stored as a float.
-inline float tenths(double base, int n) { return static_cast<float>(base + 0.1 * n); }
-// base + 0.1 x random(0, top), one draw.
-inline float tenthsUpTo(double base, int top) {
-    const int n = MyMathUtil::random(0, top);
-    return tenths(base, n);
-}
-
-// The heavy "boon" some cards start with, at the boss's effect volume.
-inline void boon(PatternCall& c) { c.soundFile("se_e_boon.m4a"); }
 
 // The stage's rice laser at the given colour, speed and grown length.
 LaserRecord riceLaser(int laserType, float speed, float lengthTarget);
