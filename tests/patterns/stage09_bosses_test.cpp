@@ -200,6 +200,10 @@ const Clock kClocks[] = {
      join({steps(0, 96, 12), V{300}}), {}, 4},
     {"76_12_H_rings", kEnemyBossS09B5, 12, kLevelHard, 100, S::Bullet, kEnemyBulletMidStarBlue, steps(0, 96, 8), {},
      8},
+    // Thirteen rings in the first cycle at Hard; the second cycle's cadence
+    // starts at 304 and holds twelve. The rule, not the first cycle's count.
+    {"76_12_H_rings_second", kEnemyBossS09B5, 12, kLevelHard, 400, S::Bullet, kEnemyBulletMidStarBlue,
+     join({steps(0, 96, 8), steps(304, 392, 8)}), {}, 8},
     {"76_13_E_quads", kEnemyBossS09B5, 13, kLevelEasy, 250, S::Beam, any, join({steps(0, 40, 10), V{240}}), {}, 4},
     {"76_13_E_stars", kEnemyBossS09B5, 13, kLevelEasy, 100, S::Bullet, kEnemyBulletMidStarRed,
      join({steps(31, 52, 3), steps(91, 99, 3)}), {}, 1},
@@ -220,6 +224,9 @@ const Clock kClocks[] = {
     // Sixth boss. Rosettes whose odd members show a frame late.
     {"78_11_E", kEnemyBossS09B6, 11, kLevelEasy, 160, S::Bullet, kEnemyBulletKunaiBlue,
      delayed(join({steps(0, 48, 12), steps(108, 156, 12)}), {0, 1}), {}, 10},
+    // Hard: eight rosettes in the first cycle, seven in the next (104..152).
+    {"78_11_H", kEnemyBossS09B6, 11, kLevelHard, 160, S::Bullet, kEnemyBulletKunaiBlue,
+     delayed(join({steps(0, 56, 8), steps(104, 152, 8)}), {0, 1}), {}, 24},
     {"78_12_E", kEnemyBossS09B6, 12, kLevelEasy, 410, S::Bullet, kEnemyBulletSmallStarBlue,
      join({steps(0, 135, 15), V{405}}), {}, 12},
     // Stream A at 0, B from 62 and C (five spokes, not staggered) from 64.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
 #include <iterator>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "app/my_math_util.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_kind.h"
+#include "engine/platform/audio_engine.h"
 #include "play/game_layer.h"
 #include "play/selection.h"
 #include "random_replay.h"
@@ -272,6 +275,68 @@ TEST_F(Stage09RecordsTest, UnknownLevelRunsOnlyThePhasesOwnMovement) {
     start(kEnemyBossS09B1, 15, kLevelEasy);
     callAt(0);
     EXPECT_TRUE(boss->moveCommandList.empty() && boss->bulletCommandList.empty());
+}
+
+// The "boon" is played straight from its file at the boss's effect volume,
+// once per emission that names it.
+class Stage09SoundsTest : public Stage09RecordsTest {
+protected:
+    void SetUp() override {
+        Stage09RecordsTest::SetUp();
+        auto a = std::make_unique<eng::RecordingAudioEngine>();
+        engineLog = a.get();
+        eng::AudioEngine::setCurrent(std::move(a));
+    }
+    void TearDown() override {
+        eng::AudioEngine::setCurrent(std::make_unique<eng::RecordingAudioEngine>());
+        Stage09RecordsTest::TearDown();
+    }
+    size_t boons() const {
+        size_t n = 0;
+        for (const auto& e : engineLog->eventsOf(eng::RecordingAudioEngine::Call::Play)) {
+            if (e.file == "se_e_boon.m4a") {
+                ++n;
+                EXPECT_FLOAT_EQ(e.volume, 0.25f);
+            }
+        }
+        return n;
+    }
+    eng::RecordingAudioEngine* engineLog = nullptr;
+};
+
+TEST_F(Stage09SoundsTest, BoonsComeWithTheirEmissions) {
+    struct Case { int kind, phase, level, until; std::vector<int> frames; };
+    const Case cases[] = {
+        // Once a cycle with the first orb, not with each.
+        {kEnemyBossS09B4, 11, kLevelEasy, 601, {0, 600}},
+        // Every scatter of the grid, and again when the next cycle begins.
+        {kEnemyBossS09B4, 12, kLevelLunatic, 401, {0, 10, 20, 30, 40, 400}},
+        // The two bursts of fliers.
+        {kEnemyBossS09B4, 14, kLevelHard, 360, {31, 72, 359}},
+        // Each edge-beam pair.
+        {kEnemyBossS09B5, 12, kLevelEasy, 400, {100, 130, 160, 190, 220}},
+        // The moon, on the first call only.
+        {kEnemyBossS09B5, 17, kLevelNormal, 100, {0}},
+        // Each moon sent out.
+        {kEnemyBossS09B6, 14, kLevelLunatic, 620, {0, 21, 42, 567, 588, 609}},
+        // None from the seventh boss.
+        {kEnemyBossS09B7, 12, kLevelLunatic, 300, {}},
+    };
+    for (const Case& c : cases) {
+        engineLog->clearEvents();
+        start(c.kind, c.phase, c.level);
+        boss->seVolume = 0.25f;
+        std::vector<int> frames;
+        for (int f = 0; f < c.until; ++f) {
+            const size_t before = boons();
+            callAt(f);
+            if (boons() != before) frames.push_back(f);
+            // Familiars and records are not what this counts.
+            boss->bulletCommandList.clear();
+            boss->beamCommandList.clear();
+        }
+        EXPECT_EQ(frames, c.frames) << c.kind << "/" << c.phase;
+    }
 }
 
 }  // namespace
