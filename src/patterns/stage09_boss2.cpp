@@ -166,11 +166,7 @@ void phase14(PatternCall& c) {
         const int turn = p->ringTurn * c.word(2);
         const int b = c.odd(3) ? 270 + turn : 270 - turn;
         for (int k = 0; k < p->ringLasers; ++k) {
-            const float a = fl(b + k * 360 / p->ringLasers);
-            LaserRecord r = yellowLaser(kEnemyLaserRiceOrange, 3.5f, 10.5f);
-            c.placeAt(r, 20, a);
-            r.moveAngle = a;
-            c.fire(r);
+            fireOutward(c, yellowLaser(kEnemyLaserRiceOrange, 3.5f, 10.5f), 20, fl(b + k * 360 / p->ringLasers));
         }
         c.word(2) += 1;
     }

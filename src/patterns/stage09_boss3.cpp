@@ -164,12 +164,7 @@ void phase15(PatternCall& c) {
         r.volleyCount = 2;
         r.volleyInterval = 5;
         r.volleyAngleStep = -12;
-        for (int k = 0; k < 3; ++k) {
-            const float a = fl(p->turn * c.word(0) + 120 * k);
-            c.placeAt(r, 20, a);
-            r.moveAngle = a;
-            c.fire(r);
-        }
+        for (int k = 0; k < 3; ++k) fireOutward(c, r, 20, fl(p->turn * c.word(0) + 120 * k));
         c.word(0) += 1;
     }
 }

@@ -220,21 +220,11 @@ void phase17(PatternCall& c) {
         const int step = 360 / p->ring;
         const int r = MyMathUtil::random(1, 360);
         BulletRecord mid = singleShot(kEnemyBulletMidBallPurple, 1.2f, 1);
-        for (int k = 0; k < p->ring; ++k) {
-            const float t = fl(r + step * k);
-            c.placeAt(mid, 20, t);
-            mid.moveAngle = t;
-            c.fire(mid);
-        }
+        for (int k = 0; k < p->ring; ++k) fireOutward(c, mid, 20, fl(r + step * k));
         const int r2 = MyMathUtil::random(1, 360);
         BulletRecord small = singleShot(kEnemyBulletSmallBallPurple, 1.5f, 1);
         small.volleyWait = 2;
-        for (int k = 0; k < p->ring; ++k) {
-            const float t = fl(r2 + step * k);
-            c.placeAt(small, 10, t);
-            small.moveAngle = t;
-            c.fire(small);
-        }
+        for (int k = 0; k < p->ring; ++k) fireOutward(c, small, 10, fl(r2 + step * k));
     }
 }
 

@@ -38,6 +38,14 @@ void stagger(Record& r, int i, int layers) {
     r.waitFrames = static_cast<int16_t>(layers - 1 - i % layers);
 }
 
+// A record `radius` units from her along a, flying outward along a.
+template <class Record>
+void fireOutward(PatternCall& c, Record r, float radius, float a) {
+    c.placeAt(r, radius, a);
+    r.moveAngle = a;
+    c.fire(r);
+}
+
 // The direction from one point to another, as the play scene measures it.
 float angleBetween(const PatternCall& c, float x1, float y1, float x2, float y2);
 

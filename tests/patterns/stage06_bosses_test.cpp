@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "boss_driver_fixture.h"
+#include "frame_lists.h"
 #include "enemies/enemy_kind.h"
 #include "engine/platform/key_value_store.h"
 #include "play/selection.h"
@@ -20,26 +21,9 @@
 
 namespace {
 
-// a, a + step, ... up to b inclusive.
-std::vector<int> steps(int a, int b, int step) {
-    std::vector<int> v;
-    for (int f = a; f <= b; f += step) v.push_back(f);
-    return v;
-}
-// The union of several frame lists, in order.
-std::vector<int> join(std::initializer_list<std::vector<int>> parts) {
-    std::set<int> s;
-    for (const auto& p : parts) s.insert(p.begin(), p.end());
-    return {s.begin(), s.end()};
-}
-// Volleys whose records are held back by each of the delays: the frames the
-// shots really appear on.
-std::vector<int> delayed(const std::vector<int>& volleys, std::initializer_list<int> delays) {
-    std::set<int> s;
-    for (int v : volleys)
-        for (int d : delays) s.insert(v + d);
-    return {s.begin(), s.end()};
-}
+using frames::delayed;
+using frames::join;
+using frames::steps;
 
 // The sorts of shot a card makes.
 enum class Sort { Bullet, Laser, Beam };

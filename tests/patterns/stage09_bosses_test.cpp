@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "boss_driver_fixture.h"
+#include "frame_lists.h"
 #include "enemies/enemy_kind.h"
 #include "engine/platform/key_value_store.h"
 #include "play/selection.h"
@@ -23,25 +24,10 @@
 
 namespace {
 
-// a, a + step, ... up to b.
-std::vector<int> steps(int a, int b, int step) {
-    std::vector<int> v;
-    for (int f = a; f <= b; f += step) v.push_back(f);
-    return v;
-}
-// The sorted union of frame lists.
-std::vector<int> join(std::initializer_list<std::vector<int>> parts) {
-    std::set<int> s;
-    for (const auto& p : parts) s.insert(p.begin(), p.end());
-    return {s.begin(), s.end()};
-}
-// Each frame of the list, held back by each of the delays.
-std::vector<int> delayed(const std::vector<int>& frames, std::initializer_list<int> delays) {
-    std::set<int> s;
-    for (int f : frames)
-        for (int d : delays) s.insert(f + d);
-    return {s.begin(), s.end()};
-}
+using frames::delayed;
+using frames::join;
+using frames::steps;
+
 // n copies of a count.
 std::vector<size_t> times(size_t n, size_t each) { return std::vector<size_t>(n, each); }
 std::vector<size_t> concat(std::initializer_list<std::vector<size_t>> parts) {
