@@ -30,7 +30,8 @@ BulletRecord shellLadder(int kind, float speed, float accel, float limit) {
 }
 
 void phase11(PatternCall& c) {
-    struct Row { float speed, accel, limit; int cadence, fans, widen, delay; float fanSpeed, fanAccel, fanLimit, spread; };
+    struct Row { float speed, accel, limit; int cadence, fans, widen, delay;
+                 float fanSpeed, fanAccel, fanLimit, spread; };
     static constexpr Row kRows[4] = {{4.5f, -0.02f, 3, 12, 6, 2, 12, 3, -0.01f, 1.5f, 24},
                                      {4.5f, -0.02f, 3, 12, 6, 2, 12, 3, -0.01f, 1.5f, 24},
                                      {6, -0.05f, 4, 6, 8, 1, 6, 4, -0.05f, 2.5f, 20},

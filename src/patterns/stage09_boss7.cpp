@@ -31,6 +31,18 @@ void staggeredRing(PatternCall& c, BulletRecord r, double start, double step, in
     }
 }
 
+// Blue balls at speed 2 that, delay + 10 moving frames later, speed up by
+// accel2 to limit2.
+BulletRecord quickeningBalls(int delay, float accel2, float limit2) {
+    BulletRecord r = singleShot(kEnemyBulletSmallBallBlue, 2, 3);
+    r.phaseDelay = static_cast<int16_t>(delay);
+    r.phaseFrames = 10;
+    r.speed2 = 2;
+    r.accel2 = accel2;
+    r.speedLimit2 = limit2;
+    return r;
+}
+
 void phase11(PatternCall& c) {
     struct Row { int cycle, records, step; float accel2, limit2; };
     static constexpr Row kRows[4] = {{300, 60, 6, 0.02f, 3}, {250, 72, 5, 0.08f, 3.4f}, {200, 72, 5, 0.1f, 4},
@@ -41,14 +53,8 @@ void phase11(PatternCall& c) {
     if (!every(c.f, p->cycle)) return;
     c.sound(kSeShot3);
     const int r = MyMathUtil::random(1, 360);
-    // The ring bursts outward after 40 frames.
-    BulletRecord b = singleShot(kEnemyBulletSmallBallBlue, 2, 3);
-    b.phaseDelay = 40;
-    b.phaseFrames = 10;
-    b.speed2 = 2;
-    b.accel2 = p->accel2;
-    b.speedLimit2 = p->limit2;
-    staggeredRing(c, b, r, p->step, p->records, 4);
+    // The ring bursts outward after 50 frames.
+    staggeredRing(c, quickeningBalls(40, p->accel2, p->limit2), r, p->step, p->records, 4);
 }
 
 void phase12(PatternCall& c) {
@@ -99,12 +105,7 @@ void phase13(PatternCall& c) {
     // After 40 frames the ring curls up to 120 degrees, one way in odd
     // cycles and the other in even ones, and speeds up.
     const bool odd = c.odd(1);
-    BulletRecord r = singleShot(kEnemyBulletSmallBallBlue, 2, 3);
-    r.phaseDelay = 30;
-    r.phaseFrames = 10;
-    r.speed2 = 2;
-    r.accel2 = p->accel2;
-    r.speedLimit2 = p->limit2;
+    BulletRecord r = quickeningBalls(30, p->accel2, p->limit2);
     r.angleSpeed2 = odd ? -p->curl : p->curl;
     r.angleRange2 = odd ? -120.0f : 120.0f;
     staggeredRing(c, r, 90, p->step, p->records, 4, p->gap);
