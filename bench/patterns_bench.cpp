@@ -39,8 +39,8 @@ std::string assetPack() {
 }
 
 // A spell card of the stage at Lunatic with the character; range(0): boss
-// id, range(1): phase id.
-void spellLunatic(benchmark::State& state, int stage, int chara) {
+// id, range(1): phase id. `warmup` frames pass before the measuring starts.
+void spellLunatic(benchmark::State& state, int stage, int chara, int warmup = 600) {
     const std::string pack = assetPack();
     if (pack.empty()) {
         state.SkipWithError("asset pack missing: build velmora_assets first");
@@ -71,7 +71,7 @@ void spellLunatic(benchmark::State& state, int stage, int chara) {
     // The ship holds its fire (the card's opening effect would turn it back
     // on); the boss comes in, waits out its lead-in and fills the field.
     runner.setAfterStep([game](uint64_t) { game->setMyshipShotFlg(false); });
-    runner.step(600);
+    runner.step(static_cast<uint64_t>(warmup));
 
     std::vector<double> ms;
     for (auto _ : state) {
@@ -185,6 +185,27 @@ BENCHMARK(BM_Stage06SpellLunaticAll)->ArgNames({"boss", "phase"})
                 if (isBossSpellPhase(kStage6Kinds[boss - 11], phase)) b->Args({boss, phase});
     })
     ->Iterations(1200);
+
+// ---- stage 5 ----------------------------------------------------------------
+// The sixth boss's wheels (boss id 16, phase 12): about 7,200 delayed wheel
+// steps are walked every frame once the card is in full swing.
+static void BM_Stage05SpellLunatic(benchmark::State& state) { spellLunatic(state, 15, 11); }
+BENCHMARK(BM_Stage05SpellLunatic)->ArgNames({"boss", "phase"})->Args({16, 12})->Iterations(1200);
+
+// ---- stage 8 ------------------------------------------------------------------
+
+namespace {
+
+// The second boss's two arm phases, which hold the most pending records of
+// the game: a star of 16 arms of 300 records every 600 frames (phase 11), and
+// one new arm every 10 frames (phase 13), about 18,000 records waiting and
+// 3,000 resting balls on the field once the arms overlap. The warm-up lets
+// the overlap build before the measuring starts.
+void BM_Stage08ArmsLunatic(benchmark::State& state) { spellLunatic(state, 18, 11, 1300); }
+
+}  // namespace
+
+BENCHMARK(BM_Stage08ArmsLunatic)->ArgNames({"boss", "phase"})->Args({12, 11})->Args({12, 13})->Iterations(1200);
 
 // ---- stage 9 ------------------------------------------------------------------
 // Its bosses by boss id 11..17 (the sixth and seventh run against their kinds).

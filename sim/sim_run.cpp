@@ -29,6 +29,15 @@ Enemy* liveBoss(GameLayer& game) {
     return nullptr;
 }
 
+// The first live familiar of the listed pattern ids, or the boss.
+Enemy* target(GameLayer& game, const std::set<int>& shootFirst, Enemy* boss) {
+    if (shootFirst.empty()) return boss;
+    for (Enemy* e : game.getEnemyList()) {
+        if (e && e->enemyType == kEnemy01 && e->vitality > 0 && shootFirst.count(e->patternId)) return e;
+    }
+    return boss;
+}
+
 bool anySurvival(GameLayer& game, int phase) {
     for (Enemy* e : game.getEnemyList()) {
         if (e && isBossKind(e->enemyType) && isBossSurvivalPhase(e->enemyType, phase)) return true;
@@ -119,7 +128,7 @@ RunReport run(const RunOptions& o) {
             if (o.shipFires && boss) {
                 // Slide a few units a frame toward the boss's x, keeping low.
                 const eng::Vec2 ship = game->getMyShipPos();
-                const float dx = std::clamp(boss->getPositionX() - ship.x, -3.0f, 3.0f);
+                const float dx = std::clamp(target(*game, o.shootFirst, boss)->getPositionX() - ship.x, -3.0f, 3.0f);
                 const float dy = std::clamp(80.0f - ship.y, -3.0f, 3.0f);
                 finger = finger + eng::Vec2{dx, dy};
                 runner.touchMove(runner.frame() + 1, finger);
@@ -247,6 +256,11 @@ std::vector<Card> allSpellCards() {
         }
     }
     return out;
+}
+
+std::set<int> familiarsToShootFirst(int stage) {
+    if (stage == 15) return {1050405};
+    return {};
 }
 
 }  // namespace sim

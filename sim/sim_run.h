@@ -32,6 +32,10 @@ struct RunOptions {
     std::string assetDir;             // the asset pack; empty keeps the one in use
     std::vector<uint64_t> rssFrames;  // frames after which resident memory is read
     bool keepTrace = true;            // keep the trace lines (the hash is always kept)
+    // Familiars (by pattern id) a player must shoot down first, such as
+    // healers that outheal the ship's fire: while one lives the finger slides
+    // under it instead of under the boss.
+    std::set<int> shootFirst;
 };
 
 // One phase as it ended.
@@ -81,5 +85,9 @@ struct Card {
     int stage, boss, phase, kind;
 };
 std::vector<Card> allSpellCards();
+
+// The familiars a player of the stage must shoot down before the boss (the
+// healing hearts of stage 5's fourth fight); empty for most stages.
+std::set<int> familiarsToShootFirst(int stage);
 
 }  // namespace sim

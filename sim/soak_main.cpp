@@ -89,6 +89,7 @@ void soakStage(const Args& a, int stage, int level) {
     o.assetDir = a.assetDir;
     o.keepTrace = false;
     o.maxFrames = 600000;
+    o.shootFirst = sim::familiarsToShootFirst(stage);
     const sim::RunReport r = sim::run(o);
     std::string problems = boundsProblems(r);
     if (!r.cleared) problems += " no-end";
@@ -117,6 +118,7 @@ void soakCards(const Args& a, int level) {
         o.assetDir = a.assetDir;
         o.keepTrace = false;
         o.maxFrames = 20000;
+        o.shootFirst = sim::familiarsToShootFirst(c.stage);
         const sim::RunReport r = sim::run(o);
         std::string problems = boundsProblems(r);
         if (!r.cleared) problems += " no-end";

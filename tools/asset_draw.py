@@ -457,8 +457,21 @@ def draw_ship(w, h, n):
     return img.resize((w, h), Image.LANCZOS)
 
 
+def draw_standing(w, h, c):
+    """Character portrait: a standing figure in the upper part of the picture.
+    The select screen writes the name and the bomb ratings over the lower
+    part, so nothing is drawn there."""
+    img, d = blank(w, h, (0, 0, 0, 0))
+    top = h * .6
+    d.ellipse((w * .1, h * .02, w * .9, top), fill=lighter(c, .75) + (110,))
+    d.polygon([(w * .5, h * .22), (w * .82, top), (w * .18, top)], fill=c)
+    d.rectangle((w * .32, h * .26, w * .68, h * .36), fill=darker(c, .3))
+    d.ellipse((w * .38, h * .06, w * .62, h * .25), fill=(255, 226, 200))
+    return img
+
+
 def draw_figure(w, h, c, label, sub=""):
-    """Portrait: a simple standing figure with its name below."""
+    """Boss portrait: a simple standing figure with its name below."""
     img, d = blank(w, h, (0, 0, 0, 0))
     d.ellipse((w * .05, h * .02, w * .95, h * .8), fill=lighter(c, .75) + (110,))
     d.polygon([(w * .5, h * .28), (w * .85, h * .78), (w * .15, h * .78)], fill=c)
@@ -653,7 +666,7 @@ def draw(style, w, h, ctx):
         return radial(w, h, CHARA_COLOURS[ctx["chara"] - 1], 1.0, 0.0, 0.8)
     if style == "portrait":
         n = ctx["chara"]
-        return draw_figure(w, h, CHARA_COLOURS[n - 1], CHARA_NAMES[n - 1])
+        return draw_standing(w, h, CHARA_COLOURS[n - 1])
     if style == "bossportrait":
         ss, bb = ctx["code"].split("_")
         return draw_figure(w, h, hue(int(ss) * 10 + int(bb[0]) * 3 + int(bb[1]), 0, 0.7),

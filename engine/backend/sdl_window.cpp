@@ -1,5 +1,7 @@
 #include "engine/backend/sdl_window.h"
 
+#include "engine/ui/label.h"
+
 #include "engine/app/application.h"
 #include "engine/backend/frame_clock.h"
 #include "engine/backend/sdl_renderer.h"
@@ -52,6 +54,8 @@ void SdlWindowRunner::updateLetterbox() {
     SDL_GetRendererOutputSize(sdl_, &w, &h);
     Letterbox lb = Letterbox::fit(w, h, kDesignSize, config_.integerScale);
     renderer_->setLetterbox(lb);
+    // Text is drawn at the window's scale, so it stays sharp in a large window.
+    Label::setRenderScale(lb.scale);
     // Mouse positions come in window points, which differ from output pixels on high-density screens.
     int ww = w, wh = h;
     SDL_GetWindowSize(window_, &ww, &wh);
@@ -66,13 +70,32 @@ void SdlWindowRunner::updateLetterbox() {
 bool SdlWindowRunner::handleEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: return false;
+        // The mouse events SDL makes up from a touch screen are left out:
+        // the finger events below carry the same touch.
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT) mouse_.buttonDown(float(e.button.x), float(e.button.y));
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                mouse_.buttonDown(float(e.button.x), float(e.button.y));
             break;
-        case SDL_MOUSEMOTION: mouse_.motion(float(e.motion.x), float(e.motion.y)); break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID) mouse_.motion(float(e.motion.x), float(e.motion.y));
+            break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) mouse_.buttonUp(float(e.button.x), float(e.button.y));
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                mouse_.buttonUp(float(e.button.x), float(e.button.y));
             break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // Finger positions come as fractions of the window.
+            int ww = config_.width, wh = config_.height;
+            SDL_GetWindowSize(window_, &ww, &wh);
+            const float px = e.tfinger.x * static_cast<float>(ww), py = e.tfinger.y * static_cast<float>(wh);
+            const auto finger = static_cast<int64_t>(e.tfinger.fingerId);
+            if (e.type == SDL_FINGERDOWN) mouse_.fingerDown(finger, px, py);
+            if (e.type == SDL_FINGERMOTION) mouse_.fingerMotion(finger, px, py);
+            if (e.type == SDL_FINGERUP) mouse_.fingerUp(finger, px, py);
+            break;
+        }
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateLetterbox();
             if (Application* app = Application::getInstance()) {

@@ -7,12 +7,14 @@
 #include "engine/director/director.h"
 #include "engine/input/touch.h"
 #include "engine/scene/node.h"
+#include "engine/ui/particle_system.h"
 
 namespace eng {
 
 HeadlessRunner::HeadlessRunner(uint64_t seed) {
     Director::shared().reset();
     Random::game().seed(seed);
+    ParticleSystem::reseedEmitters(seed);
 }
 
 HeadlessRunner::~HeadlessRunner() = default;

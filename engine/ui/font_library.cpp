@@ -29,6 +29,11 @@ std::u32string decodeUtf8(std::string_view s) {
 }
 
 namespace {
+// Liberation Sans has the widths of the face the screens were laid out for;
+// DejaVu, wider, stands in on machines without it. Noto Sans CJK Bold keeps
+// Japanese and Chinese labels (and any label with one CJK mark in it) bold.
+constexpr const char* kLatinBold = "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf";
+constexpr const char* kCjkBold = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 constexpr const char* kSansBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr const char* kSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kCjk = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
@@ -45,8 +50,10 @@ FontLibrary& FontLibrary::shared() {
 }
 
 FontLibrary::FontLibrary() {
-    candidates_["Arial-BoldMT"] = {kSansBold, kCjk, kSans};
-    candidates_["HiraKakuProN-W6"] = {kCjk, kSansBold};
+    // Bold names try every bold face before a regular one, so a label whose
+    // text needs a fallback glyph keeps its weight.
+    candidates_["Arial-BoldMT"] = {kLatinBold, kCjkBold, kSansBold, kCjk, kSans};
+    candidates_["HiraKakuProN-W6"] = {kCjkBold, kLatinBold, kSansBold, kCjk};
     candidates_[""] = {kSans, kCjk, kSansBold};
 }
 

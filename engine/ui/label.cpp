@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/resources/bmfont.h"
+#include "engine/resources/image_decode.h"
 #include "engine/resources/file_utils.h"
 #include "engine/resources/texture_cache.h"
 #include "engine/ui/font_library.h"
@@ -156,33 +157,60 @@ void Label::refresh() {
         layoutTrueType();
 }
 
+namespace {
+float gRenderScale = 1;
+}  // namespace
+
+void Label::setRenderScale(float scale) { gRenderScale = scale > 0 ? scale : 1; }
+float Label::getRenderScale() { return gRenderScale; }
+
 void Label::layoutTrueType() {
     texture_ = nullptr;
+    renderedScale_ = gRenderScale;
     const std::vector<std::string> lines = splitLines(FontLibrary::displayForm(text_));
     lineCount_ = lines.size();
+    // The size is measured at the design scale, so that layouts and touch
+    // areas are the same in every window; the picture is drawn at the
+    // window's scale, so that text stays sharp when the window is large.
     const int size = std::max(1, static_cast<int>(fontSize_ + 0.5f));
     TTF_Font* font = FontLibrary::shared().open(fontFile_, size);
-    TTF_Font* border = outline_ > 0 ? FontLibrary::shared().open(fontFile_, size, outline_) : nullptr;
     if (!font) {
         setContentSize(Size());
         return;
     }
-    const int skip = TTF_FontLineSkip(font);
+    auto measure = [&](TTF_Font* f, std::vector<int>& widths) {
+        int maxW = 0;
+        widths.clear();
+        for (const auto& line : lines) {
+            int w = 0, h = 0;
+            if (!line.empty()) TTF_SizeUTF8(f, line.c_str(), &w, &h);
+            widths.push_back(w);
+            maxW = std::max(maxW, w);
+        }
+        return maxW;
+    };
     std::vector<int> widths;
-    int maxW = 0;
-    for (const auto& line : lines) {
-        int w = 0, h = 0;
-        if (!line.empty()) TTF_SizeUTF8(font, line.c_str(), &w, &h);
-        widths.push_back(w);
-        maxW = std::max(maxW, w);
-    }
-    const int pad = border ? outline_ : 0;
-    const int W = maxW > 0 ? maxW + 2 * pad : 0;
-    const int H = static_cast<int>(lines.size()) * skip + 2 * pad;
+    const int designW = measure(font, widths);
+    const int designPad = outline_ > 0 ? outline_ : 0;
+    const int W = designW > 0 ? designW + 2 * designPad : 0;
+    const int H = static_cast<int>(lines.size()) * TTF_FontLineSkip(font) + 2 * designPad;
     setContentSize(Size(static_cast<float>(W), static_cast<float>(H)));
     if (W == 0) return;
 
-    std::vector<uint8_t> px(size_t(W) * size_t(H) * 4, 0);
+    const float k = renderedScale_;
+    int drawSize = size, pad = designPad;
+    if (k != 1) {
+        drawSize = std::max(1, static_cast<int>(fontSize_ * k + 0.5f));
+        pad = outline_ > 0 ? std::max(1, static_cast<int>(static_cast<float>(outline_) * k + 0.5f)) : 0;
+    }
+    TTF_Font* drawFont = FontLibrary::shared().open(fontFile_, drawSize);
+    if (!drawFont) drawFont = font, drawSize = size, pad = designPad;
+    const int maxW = drawFont == font ? designW : measure(drawFont, widths);
+    const int skip = TTF_FontLineSkip(drawFont);
+    const int pw = maxW + 2 * pad, ph = static_cast<int>(lines.size()) * skip + 2 * pad;
+    TTF_Font* border = outline_ > 0 ? FontLibrary::shared().open(fontFile_, drawSize, pad) : nullptr;
+
+    std::vector<uint8_t> px(size_t(pw) * size_t(ph) * 4, 0);
     const SDL_Color text{textColor_.r, textColor_.g, textColor_.b, textColor_.a};
     const SDL_Color edge{outlineColor_.r, outlineColor_.g, outlineColor_.b, outlineColor_.a};
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -192,17 +220,17 @@ void Label::layoutTrueType() {
         if (alignment_ == TextHAlignment::Right) x = maxW - widths[i];
         const int y = static_cast<int>(i) * skip;
         if (border) {
-            if (SDL_Surface* s = TTF_RenderUTF8_Blended(border, lines[i].c_str(), edge)) {
-                compositeOver(s, px, W, H, x, y);
-                SDL_FreeSurface(s);
+            if (SDL_Surface* sf = TTF_RenderUTF8_Blended(border, lines[i].c_str(), edge)) {
+                compositeOver(sf, px, pw, ph, x, y);
+                SDL_FreeSurface(sf);
             }
         }
-        if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, lines[i].c_str(), text)) {
-            compositeOver(s, px, W, H, x + pad, y + pad);
-            SDL_FreeSurface(s);
+        if (SDL_Surface* sf = TTF_RenderUTF8_Blended(drawFont, lines[i].c_str(), text)) {
+            compositeOver(sf, px, pw, ph, x + pad, y + pad);
+            SDL_FreeSurface(sf);
         }
     }
-    texture_ = Texture2D::createWithPixels(W, H, std::move(px), "label:" + text_);
+    texture_ = Texture2D::createWithPixels(pw, ph, std::move(px), "label:" + text_);
 }
 
 void Label::layoutBitmap() {
@@ -254,8 +282,42 @@ void Label::layoutBitmap() {
     }
 }
 
+Rect Label::getInkBounds() const {
+    if (kind_ == Kind::BitmapFont) {
+        if (glyphs_.empty()) return Rect();
+        float x0 = glyphs_[0].place.minX(), x1 = glyphs_[0].place.maxX();
+        float y0 = glyphs_[0].place.minY(), y1 = glyphs_[0].place.maxY();
+        for (const GlyphQuad& q : glyphs_) {
+            x0 = std::min(x0, q.place.minX()), x1 = std::max(x1, q.place.maxX());
+            y0 = std::min(y0, q.place.minY()), y1 = std::max(y1, q.place.maxY());
+        }
+        return Rect(x0, y0, x1 - x0, y1 - y0);
+    }
+    const DecodedImage* img = texture_ ? texture_->getImage() : nullptr;
+    if (!img || img->width <= 0 || img->height <= 0) return Rect();
+    // A faint edge of anti-aliasing does not count as drawn.
+    constexpr uint8_t kFaint = 40;
+    int x0 = img->width, x1 = -1, y0 = img->height, y1 = -1;
+    for (int y = 0; y < img->height; ++y) {
+        const uint8_t* row = &img->rgba[size_t(y) * size_t(img->width) * 4];
+        for (int x = 0; x < img->width; ++x) {
+            if (row[size_t(x) * 4 + 3] <= kFaint) continue;
+            x0 = std::min(x0, x), x1 = std::max(x1, x);
+            y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    }
+    if (x1 < 0) return Rect();
+    const Size s = getContentSize();
+    const float sx = s.width / static_cast<float>(img->width), sy = s.height / static_cast<float>(img->height);
+    // Picture rows run top to bottom, the label's space bottom to top.
+    return Rect(static_cast<float>(x0) * sx, s.height - static_cast<float>(y1 + 1) * sy,
+                static_cast<float>(x1 + 1 - x0) * sx, static_cast<float>(y1 + 1 - y0) * sy);
+}
+
 void Label::draw(Renderer* renderer, const AffineTransform& transform, uint8_t opacity, Color3B color) {
     if (!renderer) return;
+    // The window changed its scale since the text was drawn: draw it again.
+    if (kind_ != Kind::BitmapFont && renderedScale_ != gRenderScale) layoutTrueType();
     const Color4B c = vertexColor(color, opacity);
     if (kind_ != Kind::BitmapFont) {
         if (!texture_) return;

@@ -57,8 +57,17 @@ public:
     // The text's picture (system and TrueType; null for empty text).
     Texture2D* getTexture() const { return texture_.get(); }
     size_t getLineCount() const { return lineCount_; }
+    // The part of the content box the text actually covers (glyph ink, its
+    // outline included), in the label's own space; empty for empty text.
+    Rect getInkBounds() const;
 
     void draw(Renderer* renderer, const AffineTransform& transform, uint8_t opacity, Color3B color) override;
+
+    // Output pixels per design unit that system and TrueType text is drawn
+    // at (the window's scale; 1 headless). Sizes stay in design units; a
+    // label drawn at another scale is drawn again at its next draw.
+    static void setRenderScale(float scale);
+    static float getRenderScale();
 
 private:
     Label() { anchorPoint_ = Vec2(0.5f, 0.5f); }
@@ -77,6 +86,7 @@ private:
     TextHAlignment alignment_ = TextHAlignment::Left;
     BlendFunc blend_;
     size_t lineCount_ = 0;
+    float renderedScale_ = 1;
 
     RefPtr<Texture2D> texture_;
     // Bitmap fonts: the font and one quad per drawn glyph (node space, y up).

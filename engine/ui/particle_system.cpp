@@ -13,10 +13,13 @@ namespace {
 constexpr float kDegToRad = 3.14159265f / 180.0f;
 
 // Each emitter its own stream: seeds taken in turn from one counter.
-uint64_t nextEmitterSeed() {
+uint64_t& emitterCounter() {
     static uint64_t counter = 0x9e3779b97f4a7c15ULL;
-    counter += 0x9e3779b97f4a7c15ULL;
     return counter;
+}
+uint64_t nextEmitterSeed() {
+    emitterCounter() += 0x9e3779b97f4a7c15ULL;
+    return emitterCounter();
 }
 
 ParticleColor clampColor(ParticleColor c) {
@@ -27,6 +30,8 @@ ParticleColor clampColor(ParticleColor c) {
 }  // namespace
 
 ParticleSystem::ParticleSystem() : random_(nextEmitterSeed()) { anchorPoint_ = Vec2(0, 0); }
+
+void ParticleSystem::reseedEmitters(uint64_t seed) { emitterCounter() = 0x9e3779b97f4a7c15ULL ^ seed; }
 
 RefPtr<ParticleSystem> ParticleSystem::create(const std::string& plistFile) {
     std::string path = FileUtils::shared().fullPathForFilename(plistFile);
@@ -101,9 +106,10 @@ void ParticleSystem::emit() {
     const float a = (c.angle + c.angleVariance * spread()) * kDegToRad;
     if (c.emitterType == EmitterMode::Gravity) {
         const float speed = c.speed + c.speedVariance * spread();
-        p.dir = Vec2(std::cos(a), std::sin(a)) * speed;
+        p.dir = Vec2(std::cos(a), std::sin(a) * yFlip()) * speed;
         p.radialAccel = c.radialAcceleration + c.radialAccelVariance * spread();
-        p.tangentialAccel = c.tangentialAcceleration + c.tangentialAccelVariance * spread();
+        // Mirrored, the turn of the tangential push reverses too.
+        p.tangentialAccel = (c.tangentialAcceleration + c.tangentialAccelVariance * spread()) * yFlip();
         if (c.rotationIsDir) p.rotation = -std::atan2(p.dir.y, p.dir.x) / kDegToRad;
     } else {
         const float startRadius = c.maxRadius + c.maxRadiusVariance * spread();
@@ -141,7 +147,8 @@ void ParticleSystem::update(float dt) {
             const float len = p.pos.length();
             if (len > 0) radial = p.pos * (1.0f / len);
             const Vec2 tangential = Vec2(-radial.y, radial.x) * p.tangentialAccel;
-            const Vec2 accel = radial * p.radialAccel + tangential + config_.gravity;
+            const Vec2 gravityNow(config_.gravity.x, config_.gravity.y * yFlip());
+            const Vec2 accel = radial * p.radialAccel + tangential + gravityNow;
             p.dir = p.dir + accel * dt;
             p.pos = p.pos + p.dir * dt;
         } else {

@@ -44,6 +44,10 @@ public:
     float getEmissionRate() const { return emissionRate_; }
     const ParticleConfig& getConfig() const { return config_; }
     void setRandomSeed(uint64_t seed) { random_.seed(seed); }
+    // Starts the emitters' seed sequence afresh: the emitters made after it
+    // draw the same streams in the same order, so a run that is started again
+    // with the same game seed removes its finished effects on the same frames.
+    static void reseedEmitters(uint64_t seed);
 
     struct Particle {
         Vec2 pos, startPos;
@@ -63,6 +67,9 @@ private:
     ParticleSystem();
     void emit();
     float spread() { return random_.nextFloat() * 2 - 1; }  // -1 .. 1
+    // A definition written with y growing downwards ("yCoordFlipped" -1)
+    // moves its gravity-mode particles as the mirror image in y.
+    float yFlip() const { return config_.yCoordFlipped.value_or(1) == -1 ? -1.0f : 1.0f; }
 
     ParticleConfig config_;
     RefPtr<Texture2D> texture_;

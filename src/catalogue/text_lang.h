@@ -53,3 +53,21 @@ constexpr int textLangColumn(int textLang)
 inline constexpr int kTextLangColumns = 5;
 
 }  // namespace velmora
+
+// Picks the entry of the text language from a five-language row written in
+// the order Japanese, English, Chinese, Russian, Spanish.
+template <class T>
+struct InLang {
+    T ja, en, zh, ru, es;
+    constexpr T in(int textLang) const
+    {
+        switch (textLang) {
+        case kTextLangJapanese: return ja;
+        case kTextLangChinese: return zh;
+        case kTextLangRussian: return ru;
+        case kTextLangSpanish: return es;
+        default: return en;
+        }
+    }
+};
+using LangText = InLang<const char*>;

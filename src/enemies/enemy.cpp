@@ -2,9 +2,10 @@
 // running game's selections and the boss decorations.
 #include "enemies/enemy.h"
 
+#include "app/settings.h"
+
 #include "enemies/enemy_pictures.h"
 #include "engine/director/director.h"
-#include "engine/platform/key_value_store.h"
 #include "play/game_layer.h"
 
 namespace {
@@ -111,7 +112,7 @@ Enemy::Enemy(int enemyType_, int patternId_, float x, float y, float moveAngle_,
     } else if (bossPracticeFlg || (bossRushFlg && (bossRushMode == 11 || bossRushMode == 12))) {
         setBossNextVitality();
     }
-    seVolume = static_cast<float>(eng::KeyValueStore::shared().getIntegerForKey("SEVolume", 50)) * 0.01f;
+    seVolume = readSettingVolume(Setting::SeVolume);
 }
 
 Enemy::Enemy() : hitDis(10) { winSize = eng::Director::shared().getWinSize(); }

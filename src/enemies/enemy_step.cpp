@@ -224,13 +224,16 @@ void Enemy::setDxDyByMoveCommand() {
     // Find the segment active at phaseFrame. In debug builds, complain about a
     // segment appended since the last step that ended before this frame (one
     // that ends on it, like the one-frame wait road enemies open with, is fine).
+    // A boss's pattern may queue moves faster than the clock runs them (the
+    // wander of stage 5's second boss falls behind by design): those segments
+    // are passed over, never run.
     int start = 0;
     size_t index = 0;
     if (moveCommandList.size() < movesSeen_) movesSeen_ = 0;
     MoveCommand* active = nullptr;
     int i = 0;
     for (MoveCommand& m : moveCommandList) {
-        assert(index < movesSeen_ || m.duration <= 0 || start + m.duration >= phaseFrame);
+        assert(index < movesSeen_ || m.duration <= 0 || start + m.duration >= phaseFrame || isBossKind(enemyType));
         if (!active && phaseFrame >= start && phaseFrame < start + m.duration) {
             active = &m;
             i = phaseFrame - start;

@@ -93,7 +93,7 @@ void phase12(PatternCall& c) {
     r.x = fl(c.odd(2) ? 320 - u + jx : u + jx);
     r.y = static_cast<float>(260 + p->stepY * n + jy);
     r.moveAngle = fl(270 + ja);
-    r.speed = tenths(p->speed, jv);
+    r.speed = tenthsOf(p->speed, jv);
     r.outCheckDelay = 50;
     r.funcNo = 41;
     r.funcParam1 = 2500;

@@ -83,7 +83,7 @@ void phase12(PatternCall& c) {
             const int r2 = MyMathUtil::random(0, 10);
             r.moveAngle = fl(point + r1 + p->sector * j);
             r.moveAngle2 = r.moveAngle;
-            r.speed = tenths(p->slow, r2);
+            r.speed = tenthsOf(p->slow, r2);
             c.fire(r);
         }
     }

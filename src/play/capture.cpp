@@ -3,11 +3,10 @@
 #include <string>
 
 #include "app/game_data.h"
+#include "app/settings.h"
 #include "catalogue/text_lang.h"
 #include "engine/actions/actions.h"
 #include "engine/platform/audio_engine.h"
-#include "engine/platform/device_language.h"
-#include "engine/platform/key_value_store.h"
 #include "play/capture.h"
 #include "play/game_layer.h"
 #include "play/play_assets.h"
@@ -31,10 +30,10 @@ int spellCaptureBonus(int limitTime, int bossId, int spellGrazeCount) {
 
 namespace {
 
-// Fades in, stays, then folds away to nothing.
+// Fades in, stays, folds away to nothing and leaves the scene.
 void showThenFold(eng::Node* node, float stay) {
     node->runAction(eng::Sequence::create({eng::FadeIn::create(0.5f), eng::DelayTime::create(stay),
-                                           eng::ScaleTo::create(0.2f, 0.5f, 0.0f)}));
+                                           eng::ScaleTo::create(0.2f, 0.5f, 0.0f), eng::RemoveSelf::create()}));
 }
 
 void addResultPicture(GameLayer& g, bool russian, bool captured) {
@@ -42,6 +41,8 @@ void addResultPicture(GameLayer& g, bool russian, bool captured) {
                                 : (russian ? "img_bonus_rs_02.png" : "img_bonus_02.png");
     eng::RefPtr<eng::Sprite> picture = PlayAssets::createSpriteFromFile(file);
     if (!picture) return;
+    // Drawn at half size with nearest sampling, as crisp as its pixels.
+    if (eng::Texture2D* t = picture->getTexture()) t->setAliasTexParameters();
     picture->setScale(0.5f);
     picture->setPosition(160, 384);
     picture->setOpacity(0);
@@ -52,8 +53,7 @@ void addResultPicture(GameLayer& g, bool russian, bool captured) {
 }  // namespace
 
 void GameLayer::setSpellBonus() {
-    textLang = velmora::resolveTextLang(eng::KeyValueStore::shared().getIntegerForKey("SystemLangVal", 0),
-                                        eng::deviceLanguage());
+    textLang = currentTextLang();
     const bool russian = textLang == kTextLangRussian;
     if (!spellCaptured(gameMode, usedBombInSpellFlg, usedLifeInSpellFlg, limitTime)) {
         ExeSoundEffect(kSeShot3);

@@ -7,6 +7,7 @@
 #include "app/frame_trace.h"
 #include "app/game_data.h"
 #include "app/my_math_util.h"
+#include "app/settings.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_controller.h"
 #include "engine/director/director.h"
@@ -77,8 +78,8 @@ bool GameLayer::init() {
     winSize = eng::Director::shared().getWinSize();
 
     eng::KeyValueStore& store = eng::KeyValueStore::shared();
-    bgmVolume = static_cast<float>(store.getIntegerForKey("BGMVolume", 50)) * 0.01f;
-    seVolume = static_cast<float>(store.getIntegerForKey("SEVolume", 50)) * 0.01f;
+    bgmVolume = readSettingVolume(Setting::BgmVolume);
+    seVolume = readSettingVolume(Setting::SeVolume);
     bgmAudioId = store.getIntegerForKey("BGMMenuId", 0);
     adMobHomeFlg = static_cast<int>(store.getFloatForKey("AdMobHomeFlg", 0.0f));
 
@@ -100,7 +101,7 @@ bool GameLayer::init() {
     data->setBombCount(0);
 
     setUpMode();
-    if (!spellPracticeFlg) myBombCutInFlg = store.getIntegerForKey("BombCutInValidVal", 0);
+    if (!spellPracticeFlg) myBombCutInFlg = readSetting(Setting::BombCutInValid);
 
     loadSpriteSheets();
     setGameMode(0);
@@ -123,13 +124,13 @@ bool GameLayer::init() {
 }
 
 void GameLayer::readSettings() {
-    slideValue = readInt("SlideVal", 10);
-    bombStyle = readInt("BombStyleVal", 2);
+    slideValue = readSetting(Setting::Slide);
+    bombStyle = readSetting(Setting::BombStyle);
     if (bombStyle == 2) {
-        bombBtnPosValue = readInt("BombButtonPosVal", 2);
-        bombBtnOpaValue = readInt("BombButtonOpaVal", 1);
+        bombBtnPosValue = readSetting(Setting::BombButtonPos);
+        bombBtnOpaValue = readSetting(Setting::BombButtonOpa);
     } else if (bombStyle == 1) {
-        doubleTapValue = readInt("DoubleTapVal", 10);
+        doubleTapValue = readSetting(Setting::DoubleTap);
     }
 }
 

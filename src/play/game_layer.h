@@ -314,6 +314,8 @@ public:
     void menuChangeScene(eng::Node* sender);
     void setBombBtn();
     void createExplosion(kTag tag, eng::Vec2 position, bool withSound);
+    // A self-removing particle burst in the effect layer.
+    void addExplosionParticle(const char* plist, eng::Vec2 at);
     virtual void cleanupEnemies();
     static eng::Rect shrinkRect(const eng::Rect& rect, float f);
 

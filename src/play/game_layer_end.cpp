@@ -1,6 +1,7 @@
 // The two ways a game ends: the last life lost (continue or game over) and
 // the run's last boss beaten (the clear).
 #include "app/game_data.h"
+#include "app/settings.h"
 #include "engine/director/director.h"
 #include "engine/director/transition.h"
 #include "engine/input/touch.h"
@@ -62,7 +63,7 @@ void GameLayer::gameOver() {
     } else if (!bossRushFlg) {
         saveGameHighScore();
     }
-    storeInt("SlideVal", slideValue);
+    writeSetting(Setting::Slide, slideValue);
 
     gameRetryCount -= 1;
     GameData::getInstance()->setRetryCount(gameRetryCount);
@@ -118,7 +119,7 @@ void GameLayer::gameClear() {
     }
     saveTotalPlayTime();
     savePlayTime();
-    storeInt("SlideVal", slideValue);
+    writeSetting(Setting::Slide, slideValue);
     scheduleOnce([this](float) { endingStep(); }, 1.5f, "endingStep");
 }
 

@@ -13,6 +13,7 @@
 #include "engine/platform/audio_engine.h"
 #include "engine/platform/key_value_store.h"
 #include "play/game_layer.h"
+#include "play/play_nodes.h"
 #include "play/selection.h"
 #include "play/sound_effect.h"
 #include "player/my_ship.h"
@@ -344,16 +345,33 @@ void GameLayer::onTouchMoved(eng::Touch* touch) {
 
 // --- explosions and finished enemies ---
 
-void GameLayer::createExplosion(kTag tag, eng::Vec2 /*position*/, bool withSound) {
+void GameLayer::addExplosionParticle(const char* plist, eng::Vec2 at) {
+    auto burst = playnodes::createParticle(plist);
+    if (!burst) return;
+    burst->setPosition(at);
+    burst->setAutoRemoveOnFinish(true);
+    addParticle(burst.get());
+}
+
+void GameLayer::createExplosion(kTag tag, eng::Vec2 position, bool withSound) {
     if (tag == kTagMyShip) {
         if (withSound) ExeSoundEffect(kSeDead);
+        addExplosionParticle("ply_dead_particle_01.plist", position);
         if (lifeCount != 0 && myShip) {
             // Below the field, where the re-entry starts.
             myShip->setPosition(winSize.width * 0.5f, myShip->getContentSize().height * 0.5f - 15.0f);
         }
     } else if (tag >= kTagBossMin && tag <= kTagBossMax) {
-        if (withSound) playSe("se_e_break.m4a", seVolume);
+        if (withSound) {
+            // The break cuts off whatever the shared effect slot is still playing.
+            eng::AudioEngine::current().stop(seAudioId[kSeBomb2 - 1]);
+            playSe("se_e_break.m4a", seVolume);
+        }
         for (Enemy* boss : bossesInList()) {
+            // In the main game each boss bursts where it breaks; in the
+            // practice modes at its pattern's live enemy.
+            const eng::Vec2 at = gameMode == 0 ? boss->getDistroyPoint() : getEnemyPos(boss->patternId);
+            addExplosionParticle("boss_break_effect_02.plist", at);
             deleteEnemyLifeGage(boss->patternId);
             if (gameMode == 0) boss->FinishSelf();
         }

@@ -4,7 +4,7 @@
 // the radial life gauges that follow the bosses.
 #include <cstdio>
 
-#include "engine/platform/key_value_store.h"
+#include "app/settings.h"
 #include "engine/ui/label.h"
 #include "engine/ui/menu.h"
 #include "engine/ui/progress_timer.h"
@@ -93,7 +93,7 @@ void GameLayer::createGameScoreLabel() {
 }
 
 void GameLayer::createMyShipStatus() {
-    const IconCorner corner = iconCorner(eng::KeyValueStore::shared().getIntegerForKey("IconPosVal", 1), selectStageNum);
+    const IconCorner corner = iconCorner(readSetting(Setting::IconPos), selectStageNum);
     lifeIconPos = corner.life;
     bombIconPos = corner.bomb;
     addCounter(this, "img_remain_life.png", lifeIconPos, kTagLifeLabel);

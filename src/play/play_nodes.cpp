@@ -1,8 +1,7 @@
 #include "play/play_nodes.h"
 
+#include "app/settings.h"
 #include "catalogue/text_lang.h"
-#include "engine/platform/device_language.h"
-#include "engine/platform/key_value_store.h"
 #include "play/play_assets.h"
 
 namespace playnodes {
@@ -33,8 +32,7 @@ eng::RefPtr<eng::Sprite> createPictureOrEmpty(const std::string& file) {
 }
 
 int textLanguage() {
-    const int value = eng::KeyValueStore::shared().getIntegerForKey("SystemLangVal", 0);
-    return velmora::resolveTextLang(value, eng::deviceLanguage());
+    return currentTextLang();
 }
 
 bool russianPictures() { return textLanguage() == kTextLangRussian; }

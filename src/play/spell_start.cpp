@@ -98,10 +98,12 @@ void GameLayer::setSpellCardEffect() {
     const bool previousRunning = spellEffectFlg;
     showBossSpellEffect();
     showBossSpellName();
-    if (previousRunning) return;  // the running start sprites are not laid out twice
 
+    // The start always sounds; only its sprites are not laid out twice while
+    // the previous start is still running.
     eng::AudioEngine& audio = eng::AudioEngine::current();
     auto addStartSprite = [&](const char* file, eng::Vec2 at, float rotation, int z, int tag) {
+        if (previousRunning) return;
         eng::RefPtr<eng::Sprite> sprite = playnodes::createPictureOrEmpty(file);
         sprite->setPosition(at);
         sprite->setRotation(rotation);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/my_math_util.h"
+#include "app/settings.h"
 #include "engine/actions/actions.h"
 #include "engine/director/director.h"
 #include "engine/platform/audio_engine.h"
@@ -60,9 +61,9 @@ MyShip::MyShip(kMyBullet bullet_, int bulletDamage_, int vitality_)
       winSize(eng::Director::shared().getWinSize()) {
     eng::KeyValueStore& store = eng::KeyValueStore::shared();
     setCharaFlg(store.getIntegerForKey("SelectChara", 11));
-    setMyShotValidFlg(store.getIntegerForKey("MyShotValidVal", 0));
+    setMyShotValidFlg(readSetting(Setting::MyShotValid));
     if (charaFlg >= 11 && charaFlg <= 36) bombRemainTime = bombTimingFor(charaFlg).remainTime;
-    seVolume = static_cast<float>(store.getIntegerForKey("SEVolume", 50)) * 0.01f;
+    seVolume = readSettingVolume(Setting::SeVolume);
 }
 
 void MyShip::update(float /*dt*/) {

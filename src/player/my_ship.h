@@ -101,6 +101,11 @@ public:
     };
     static BombTiming bombTimingFor(int charaId);
 
+    // One main or sub volley of the ship's shot type, as the cadence fires
+    // it (nothing for a type without one).
+    void createMainShot();
+    void createSubShot();
+
 private:
     void fireShots(int n);
     void runReentry();
@@ -115,8 +120,6 @@ private:
     void firePair(kMyBullet kind, float speed, const MyShotStyle& style, eng::Vec2 a, eng::Vec2 b);
 
     // --- the main (1) and sub (2) volley of every character and shot type ---
-    void createMainShot();
-    void createSubShot();
     void createBulletsTolvieA1();
     void createBulletsTolvieA2();
     void createBulletsTolvieB1();

@@ -215,6 +215,7 @@ void addPanelLabel(eng::Node* parent, const std::string& text, float size, eng::
     auto label = makeSystemLabel(text, size);
     label->setAnchorPoint(anchor);
     label->setPosition(pos);
+    fitLabelOnScreen(label.get());
     parent->addChild(label, 2, tag);
 }
 

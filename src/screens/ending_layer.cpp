@@ -81,7 +81,7 @@ bool EndingLayer::init()
     const int rushMode = readStoreInt("BossRushMode", 11);
     const int lang = screenTextLang();
     const bool ru = lang == kTextLangRussian, es = lang == kTextLangSpanish;
-    seVolume = readVolume("SEVolume");
+    seVolume = readSettingVolume(Setting::SeVolume);
     clearSpecialMode();
 
     addSprite(this, "bg_menu.png", screenPoint(0.5f, 0.5f), -20);

@@ -48,7 +48,7 @@ bool GameOverLayer::init()
     const int level = readStoreInt("SelectLevel", 11);
     const int chara = readStoreInt("SelectChara", 11);
     const int lang = screenTextLang();
-    seVolume = readVolume("SEVolume");
+    seVolume = readSettingVolume(Setting::SeVolume);
     if (readStoreInt("CheatFlg", 0) > 0) writeStoreInt("CheatFlg", 0);
     saveGameData();
 

@@ -25,12 +25,7 @@ constexpr float kRows[4][11] = {
     /* bomb style 3   */ {0.79f, 0.72f, 0.65f, 0.58f, 0, 0, 0, 0, 0.49f, 0.40f, 0.31f},
 };
 
-// A caption and its sizes: every language, Russian, Spanish.
-struct Caption {
-    LangText text;
-    float size, russian, spanish;
-    float sizeIn(int lang) const { return lang == kTextLangRussian ? russian : lang == kTextLangSpanish ? spanish : size; }
-};
+using Caption = SizedText;
 
 const Caption kNote = {{"※次回プレイ時に今のボスからリトライできます。", "※You can retry from the current boss next time",
                         "下次您可以从当前Boss开始", "※В следующий раз вы можете повторить попытку с текущего босса",
@@ -56,43 +51,20 @@ const Caption kBombOpa = {{"ボムボタンの透明度:", "Opacity of Bomb Butt
                           16, 14, 14};
 const LangText kBackToGame = {"ゲームに戻る", "Back To Game", "返回游戏", "Назад к игре", "Volver al Juego"};
 
-const LangText kShotTexts[2] = {
-    {"ショット有り", "Shot ON", "开启射击", "С выстрелами", "Disparos ON"},
-    {"ショット無し", "Shot OFF", "关闭射击", "Без выстрелов", "Disparos OFF"},
-};
-const LangText kBombPosTexts[3] = {
-    {"左下", "Bottom Left", "左下", "Внизу Слева", "Abajo-Izquierda"},
-    {"右下", "Bottom Right", "右下", "Внизу Справа", "Abajo-Derecha"},
-    {"右上", "Upper Right", "右上", "Вверху Право", "Arriba-Derecha"},
-};
-const LangText kBombOpaTexts[3] = {
-    {"通常", "Normal", "通常", "Обычная", "Normal"},
-    {"半透明", "Semitransparent", "半透明", "Полупрозрачная", "Semitransparente"},
-    {"透明", "Transparence", "透明", "Прозрачная", "Transparente"},
-};
-
 constexpr int kRestartBase = 100;  // the rows' heights come from the layout
 constexpr int kBackBase = 200;
 constexpr int kSaveButtonTag = 301;
-
-int wrap1To3Minus(int v) { return v < 2 ? 3 : v - 1; }
-int wrap1To3Plus(int v) { return v > 2 ? 1 : v + 1; }
 
 }  // namespace
 
 // One value row of the settings block: the value comes from the store and
 // its arrows step it by their own rules before the game is told.
 struct PauseMenu::ValueRow {
-    const char* key;
-    int defaultValue;
+    Setting setting;
     int tag;
     int rowIndex;
     float fontSize;
-    const LangText* texts;  // null: the value is shown as a number
-    int firstValue;         // the value of texts[0]
-    int textCount;
-    int (*minus)(int);
-    int (*plus)(int);
+    bool number;  // shown as digits rather than by its value's name
     void (*tell)(GameLayer*, int);
 };
 
@@ -100,7 +72,7 @@ namespace {
 
 void tellShot(GameLayer* game, int v)
 {
-    if (game && game->myShip) game->myShip->setMyShotValidFlg(readStoreInt("MyShotValidVal", v));
+    if (game && game->myShip) game->myShip->setMyShotValidFlg(v);
 }
 void tellDoubleTap(GameLayer* game, int v)
 {
@@ -119,20 +91,16 @@ void tellBombOpa(GameLayer* game, int v)
     game->setBombBtn();
 }
 
-//                                       key                 default tag row size  texts          first count
-const PauseMenu::ValueRow kShotRow = {"MyShotValidVal", 0, 12, 5, 20, kShotTexts, 0, 2,
-                                      [](int v) { return v >= 1 ? v - 1 : 1; },
-                                      [](int v) { return v > 0 ? 0 : v + 1; }, tellShot};
-const PauseMenu::ValueRow kDoubleTapRow = {"DoubleTapVal", 10, 4, 5, 20, nullptr, 0, 0,
-                                           [](int v) { return v < 2 ? 60 : v - 1; },
-                                           [](int v) { return v > 59 ? 1 : v + 1; }, tellDoubleTap};
-const PauseMenu::ValueRow kBombPosRow = {"BombButtonPosVal", 2, 10, 5, 20, kBombPosTexts, 1, 3,
-                                         wrap1To3Minus, wrap1To3Plus, tellBombPos};
-const PauseMenu::ValueRow kBombOpaRow = {"BombButtonOpaVal", 1, 11, 7, 18, kBombOpaTexts, 1, 3,
-                                         wrap1To3Minus, wrap1To3Plus, tellBombOpa};
+//                                   setting                 tag row size  digits
+const PauseMenu::ValueRow kShotRow = {Setting::MyShotValid, 12, 5, 20, false, tellShot};
+const PauseMenu::ValueRow kDoubleTapRow = {Setting::DoubleTap, 4, 5, 20, true, tellDoubleTap};
+const PauseMenu::ValueRow kBombPosRow = {Setting::BombButtonPos, 10, 5, 20, false, tellBombPos};
+const PauseMenu::ValueRow kBombOpaRow = {Setting::BombButtonOpa, 11, 7, 18, false, tellBombOpa};
 
-constexpr int kSlideMin = 1;
-constexpr int kSlideMax = 30;
+// The pause menu holds the swipe sensitivity at the ends of its range
+// instead of wrapping it as the options screen does.
+constexpr int kSlideMin = settingRule(Setting::Slide).lower;
+constexpr int kSlideMax = settingRule(Setting::Slide).upper;
 
 }  // namespace
 
@@ -153,7 +121,7 @@ eng::RefPtr<eng::Scene> PauseMenu::scene() { return makeScreenScene<PauseMenu>()
 bool PauseMenu::init()
 {
     GameLayer* game = GameLayer::getGameLayer();
-    const int bombStyle = readStoreInt("BombStyleVal", 2);
+    const int bombStyle = readSetting(Setting::BombStyle);
     bossRushFlg = readStoreInt("BossRushFlg", 0) != 0;
     bossRushMode = readStoreInt("BossRushMode", 11);
     if (bossRushFlg) {
@@ -175,7 +143,7 @@ bool PauseMenu::init()
     addSprite(this, "bg_menu.png", screenPoint(0.5f, 0.5f), -20);
     addControlArea(this, -5);
     addResultHeader(this, "bar_pause_menu.png", "bar_pause_menu_rs.png", lang, screenPoint(0.5f, 0.9f), 1, -5);
-    addMenuParticles(this, screenPoint(0.5f, 0.5f));
+    addMenuParticles(this, screenPoint(0.5f, 0.5f), -5);
 
     if (bossRushFlg && bossRushMode == 11) {
         addCaption(this, kNote.text.in(lang), kNote.sizeIn(lang), 0.05f, rowPosY[0]);
@@ -189,14 +157,14 @@ bool PauseMenu::init()
     addCaption(this, kSwipe.text.in(lang), kSwipe.sizeIn(lang), 0.05f, rowPosY[2]);
     addArrowPair(rowPosY[3], [this](eng::MenuItem* s) { slideValueMinus(s); },
                  [this](eng::MenuItem* s) { slideValuePlus(s); });
-    showSlideValue(readStoreInt("SlideVal", 10));
+    showSlideValue(readSetting(Setting::Slide));
 
     const auto block = [&](const Caption& caption, float captionRow, const ValueRow& row,
                            void (PauseMenu::*minus)(eng::MenuItem*), void (PauseMenu::*plus)(eng::MenuItem*)) {
         addCaption(this, caption.text.in(lang), caption.sizeIn(lang), 0.05f, rowPosY[static_cast<int>(captionRow)]);
         addArrowPair(rowPosY[row.rowIndex], [this, minus](eng::MenuItem* s) { (this->*minus)(s); },
                      [this, plus](eng::MenuItem* s) { (this->*plus)(s); });
-        showValue(row, readStoreInt(row.key, row.defaultValue), lang);
+        showValue(row, readSetting(row.setting), lang);
     };
     switch (layout) {
     case Layout::SpellPractice:
@@ -246,8 +214,7 @@ void PauseMenu::sliderConfBGM(eng::Slider* slider, eng::SliderEventType type)
     if (type != eng::SliderEventType::ValueChanged || !slider || sceneChangeFlg != 0) return;
     const int p = slider->getPercent();
     eng::AudioEngine::current().setVolume(bgmAudioId, static_cast<float>(p) * 0.01f);
-    eng::KeyValueStore::shared().setFloatForKey("BGMVolume", static_cast<float>(p));
-    eng::KeyValueStore::shared().flush();
+    writeVolumePercent(Setting::BgmVolume, p);
 }
 
 void PauseMenu::sliderConfSE(eng::Slider* slider, eng::SliderEventType type)
@@ -255,16 +222,15 @@ void PauseMenu::sliderConfSE(eng::Slider* slider, eng::SliderEventType type)
     if (type != eng::SliderEventType::ValueChanged || !slider || sceneChangeFlg != 0) return;
     const int p = slider->getPercent();
     seVolume = static_cast<float>(p) * 0.01f;
-    eng::KeyValueStore::shared().setFloatForKey("SEVolume", static_cast<float>(p));
-    eng::KeyValueStore::shared().flush();
+    writeVolumePercent(Setting::SeVolume, p);
 }
 
 // --- value arrows ------------------------------------------------------------
 
 void PauseMenu::showSlideValue(int v)
 {
-    // Shown in tenths: the whole part, the point and the tenth.
-    const std::string texts[3] = {std::to_string(v / 10), ".", std::to_string(v % 10)};
+    const SlideDigits digits = slideDigits(v);
+    const std::string texts[3] = {digits.whole, digits.point, digits.tenth};
     const float xs[3] = {0.47f, 0.5f, 0.53f};
     for (int i = 0; i < 3; ++i) {
         auto label = makeSystemLabel(texts[i], 20);
@@ -275,12 +241,7 @@ void PauseMenu::showSlideValue(int v)
 
 void PauseMenu::showValue(const ValueRow& row, int v, int textLang)
 {
-    std::string text;
-    if (!row.texts) {
-        text = std::to_string(v);
-    } else if (v >= row.firstValue && v < row.firstValue + row.textCount) {
-        text = row.texts[v - row.firstValue].in(textLang);
-    }
+    const std::string text = row.number ? std::to_string(v) : settingValueText(row.setting, v, textLang);
     auto label = makeSystemLabel(text, row.fontSize);
     label->setPosition(screenPoint(0.5f, rowPosY[row.rowIndex]));
     addChild(label, 2, row.tag);
@@ -293,10 +254,10 @@ void PauseMenu::stepValue(const ValueRow& row, bool plus)
     playSe(kSeSelect, seVolume);
     const int lang = screenTextLang();
     removeChildByTag(row.tag);
-    const int v = readStoreInt(row.key, row.defaultValue);
-    const int next = plus ? row.plus(v) : row.minus(v);
+    const int v = readSetting(row.setting);
+    const int next = plus ? stepSettingUp(row.setting, v) : stepSettingDown(row.setting, v);
     showValue(row, next, lang);
-    writeStoreInt(row.key, next);
+    writeSetting(row.setting, next);
     row.tell(GameLayer::getGameLayer(), next);
 }
 
@@ -306,10 +267,10 @@ void PauseMenu::stepSlideValue(int delta)
     playSe(kSeSelect, seVolume);
     for (int tag = 1; tag <= 3; ++tag) removeChildByTag(tag);
     GameLayer* game = GameLayer::getGameLayer();
-    const int v = game ? game->getSlideValue() : readStoreInt("SlideVal", 10);
+    const int v = game ? game->getSlideValue() : readSetting(Setting::Slide);
     const int next = std::clamp(v + delta, kSlideMin, kSlideMax);
     showSlideValue(next);
-    writeStoreInt("SlideVal", next);
+    writeSetting(Setting::Slide, next);
     if (game) game->setSlideValue(next);
 }
 

@@ -58,19 +58,7 @@ struct PageRow {
     int defaultValue;
     Value value;
 };
-struct PageSizes {
-    float ja, en, zh, ru, es;
-    float in(int textLang) const
-    {
-        switch (textLang) {
-        case kTextLangJapanese: return ja;
-        case kTextLangChinese: return zh;
-        case kTextLangRussian: return ru;
-        case kTextLangSpanish: return es;
-        default: return en;
-        }
-    }
-};
+using PageSizes = InLang<float>;
 }  // namespace
 
 struct PlayerData::Page {
@@ -211,7 +199,7 @@ bool PlayerData::init()
                               [this](eng::MenuItem* s) { backTitleCallback(s); });
     addChild(makeMenuAtOrigin({back.get()}));
 
-    seVolume = readVolume("SEVolume");
+    seVolume = readSettingVolume(Setting::SeVolume);
 
     const bool narrow = textLang == kTextLangRussian || textLang == kTextLangSpanish;
     auto caption = makeSystemLabel(kPlayTimeCaption.in(textLang), narrow ? 15 : 18);

@@ -13,9 +13,10 @@
 namespace {
 
 // The thirteen characters as the result rows name them (Japanese, English,
-// Chinese, Russian, Spanish); the shot type letter follows.
+// Chinese, Russian, Spanish): the given name in English and Spanish, the full
+// name in the others; the shot type letter follows.
 const LangText kCharaNames[13] = {
-    {"Fenwarde　Tolvie", "Tolvie", "Fenwarde　Tolvie", "Fenwarde ", "Tolvie"},
+    {"Fenwarde　Tolvie", "Tolvie", "Fenwarde　Tolvie", "Fenwarde Tolvie", "Tolvie"},
     {"Ashwendle　Grenda", "Grenda", "Ashwendle　Grenda", "Ashwendle Grenda", "Grenda"},
     {"Penderby　Ovlin", "Ovlin", "Penderby　Ovlin", "Penderby Ovlin", "Ovlin"},
     {"Quennick　Delphe", "Delphe", "Quennick　Delphe", "Delphe Quennick", "Delphe"},
@@ -24,10 +25,10 @@ const LangText kCharaNames[13] = {
     {"Upworth　Nerth", "Nerth", "Upworth　Nerth", "Upworth Nerth", "Nerth"},
     {"Thistlebow　Valko", "Valko", "Thistlebow　Valko", "Thistlebow Valko", "Valko"},
     {"Himbel", "Himbel", "Himbel", "Himbel", "Himbel"},
-    {"Vantrel Ostrid", "Ostrid", "Vantrel　Ostrid", "Vantrel Ostrid", "Ostrid"},
-    {"Murrow・C", "Murrow", "Murrow·Courtenell", "Murrow Courtenell", "Murrow"},
-    {"Pellane・R", "Pellane", "Pellane·Ravelle", "Pellane Ravelle", "Pellane"},
-    {"Fallowby Drossa", "Drossa", "Fallowby　Drossa", "Fallowby Drossa", "Drossa"},
+    {"Vantrel　Ostrid", "Ostrid", "Vantrel　Ostrid", "Vantrel Ostrid", "Ostrid"},
+    {"Murrow・Courtenell", "Murrow", "Murrow·Courtenell", "Murrow Courtenell", "Murrow"},
+    {"Pellane・Ravelle", "Pellane", "Pellane·Ravelle", "Pellane Ravelle", "Pellane"},
+    {"Fallowby　Drossa", "Drossa", "Fallowby　Drossa", "Fallowby Drossa", "Drossa"},
 };
 
 const LangText kTextAreYouSure = {"本当にいいですか？", "Are you sure？", "你确定要退出吗？", "Вы уверены？",
@@ -52,6 +53,12 @@ std::string charaLabelText(int chara, int textLang)
     return std::string(kCharaNames[n - 1].in(textLang)) + (chara % 2 == 1 ? ":A" : ":B");
 }
 
+std::string charaGivenName(int chara)
+{
+    if (chara < 11 || chara > 36) return {};
+    return kCharaNames[(chara - 9) / 2 - 1].en;
+}
+
 const char* levelNameText(int level)
 {
     static constexpr const char* kNames[4] = {"Easy", "Normal", "Hard", "Lunatic"};
@@ -64,6 +71,7 @@ eng::Node* addCaption(eng::Node* parent, const std::string& text, float size, fl
     auto label = makeSystemLabel(text, size, colour);
     label->setAnchorPoint({0, 0.5f});
     label->setPosition(screenPoint(fx, fy));
+    fitLabelOnScreen(label.get());
     parent->addChild(label, z, tag);
     return label.get();
 }
@@ -71,10 +79,21 @@ eng::Node* addCaption(eng::Node* parent, const std::string& text, float size, fl
 eng::Node* addResultRow(eng::Node* parent, float rowY, const std::string& caption, const std::string& value,
                         float captionSize, int z)
 {
-    addCaption(parent, caption, captionSize, 0.1f, rowY, z);
+    eng::Node* captionLabel = addCaption(parent, caption, captionSize, 0.1f, rowY, z);
     auto label = makeSystemLabel(value, 16);
     label->setAnchorPoint({1, 0.5f});
     label->setPosition(screenPoint(0.9f, rowY));
+    fitLabelOnScreen(label.get());
+    // A caption and value too long for the row together are both set
+    // smaller, by the same share, rather than run into each other.
+    constexpr float kGap = 6;
+    const float captionW = captionLabel->getContentSize().width, valueW = label->getContentSize().width;
+    const float room = label->getPosition().x - captionLabel->getPosition().x - kGap;
+    if (captionW + valueW > room && captionW + valueW > 0) {
+        const float share = room / (captionW + valueW);
+        fitLabelWidth(captionLabel, captionW * share);
+        fitLabelWidth(label.get(), valueW * share);
+    }
     parent->addChild(label, z);
     return label.get();
 }

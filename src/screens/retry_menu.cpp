@@ -45,14 +45,14 @@ bool RetryMenu::init()
     const int stage = readStoreInt("SelectStage", 11);
     const int chara = readStoreInt("SelectChara", 11);
     const int lang = screenTextLang();
-    seVolume = readVolume("SEVolume");
+    seVolume = readSettingVolume(Setting::SeVolume);
     sceneChangeFlg = 0;
     GameLayer* game = GameLayer::getGameLayer();
 
     addSprite(this, "bg_menu.png", screenPoint(0.5f, 0.5f), -20);
     addControlArea(this, -5);
     addResultHeader(this, "bar_retry_menu.png", "bar_retry_menu_rs.png", lang, screenPoint(0.5f, 0.9f), 1, -5);
-    addMenuParticles(this, screenPoint(0.5f, 0.5f));
+    addMenuParticles(this, screenPoint(0.5f, 0.5f), -5);
 
     const std::string values[5] = {
         std::to_string(GameData::getInstance()->getScore()),

@@ -1,8 +1,11 @@
 #include "screens/screen_common.h"
 
 #include "engine/ui/label.h"
+#include "engine/ui/particle_system.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "catalogue/text_lang.h"
 #include "engine/director/director.h"
@@ -25,7 +28,6 @@ void writeStoreInt(std::string_view key, int value)
     store.flush();
 }
 
-float readVolume(std::string_view key) { return static_cast<float>(readStoreInt(key, 50)) * 0.01f; }
 
 bool isSpellMet(int level, int stage, int chara, int boss, int phase)
 {
@@ -45,22 +47,11 @@ bool isStageCleared(int level, int stage, int chara)
 
 // --- language --------------------------------------------------------------
 
-int readLangSetting() { return readStoreInt("SystemLangVal", 0); }
+int readLangSetting() { return readSetting(Setting::SystemLang); }
 
 int textLangOf(int langSetting) { return velmora::resolveTextLang(langSetting, eng::deviceLanguage()); }
 
-int screenTextLang() { return textLangOf(readLangSetting()); }
-
-const char* LangText::in(int textLang) const
-{
-    switch (textLang) {
-    case kTextLangJapanese: return ja;
-    case kTextLangChinese: return zh;
-    case kTextLangRussian: return ru;
-    case kTextLangSpanish: return es;
-    default: return en;
-    }
-}
+int screenTextLang() { return currentTextLang(); }
 
 // --- audio -------------------------------------------------------------------
 
@@ -80,8 +71,8 @@ void startMenuBgm(int& menuBgmId, float bgmVolume, MenuBgmStop stop)
 
 void readScreenAudio(float& bgmVolume, float& seVolume, int& menuBgmId)
 {
-    bgmVolume = readVolume("BGMVolume");
-    seVolume = readVolume("SEVolume");
+    bgmVolume = readSettingVolume(Setting::BgmVolume);
+    seVolume = readSettingVolume(Setting::SeVolume);
     menuBgmId = readStoreInt("BGMMenuId", 0);
 }
 
@@ -136,30 +127,41 @@ void addControlArea(eng::Node* parent, int z)
     }
 }
 
-void addHeaderBar(eng::Node* parent, const std::string& file, const std::string& russianFile, int textLang)
+eng::Sprite* addHeaderBar(eng::Node* parent, const std::string& file, const std::string& russianFile, int textLang)
 {
     auto bar = eng::Sprite::create(file);
     if (!bar) bar = eng::Sprite::create();
     if (textLang == kTextLangRussian) bar->initWithFile(russianFile);
     bar->setPosition(140, 455);
     parent->addChild(bar, 0);
+    return bar.get();
 }
 
-void addMenuParticles(eng::Node* parent, eng::Vec2 pos)
+void addMenuParticles(eng::Node* parent, eng::Vec2 pos, int z)
 {
-    // The engine has no particle system node yet; the sparkles join the menus
-    // when it does. The screens already ask for them at their place.
-    (void)parent;
-    (void)pos;
+    // A missing definition leaves the screen without sparkles and nothing else.
+    auto sparkles = eng::ParticleSystem::create("title_particle_texture.plist");
+    if (!sparkles) return;
+    sparkles->setPosition(pos);
+    sparkles->setAutoRemoveOnFinish(true);
+    parent->addChild(sparkles, z);
 }
 
-void addMenuBackdrop(eng::Node* parent, int controlZ, const std::string& header, const std::string& russianHeader,
-                     int textLang, eng::Vec2 particlePos)
+eng::Sprite* addMenuBackdrop(eng::Node* parent, int controlZ, const std::string& header,
+                             const std::string& russianHeader, int textLang, eng::Vec2 particlePos)
 {
     addSprite(parent, "bg_menu.png", screenPoint(0.5f, 0.5f), -20);
     addControlArea(parent, controlZ);
-    addHeaderBar(parent, header, russianHeader, textLang);
+    eng::Sprite* bar = addHeaderBar(parent, header, russianHeader, textLang);
     addMenuParticles(parent, particlePos);
+    return bar;
+}
+
+void removeChildrenTagged(eng::Node* parent, int low, int high)
+{
+    std::vector<eng::Node*> nodes;
+    parent->forEachChildWithTagIn(low, high, [&](eng::Node* child) { nodes.push_back(child); });
+    for (eng::Node* node : nodes) parent->removeChild(node, true);
 }
 
 BackArrows makeBackArrows(eng::MenuItem::Callback toTitle, eng::MenuItem::Callback toPrevious)
@@ -239,9 +241,10 @@ private:
 
 }  // namespace
 
-eng::RefPtr<eng::Node> makeSystemLabel(const std::string& text, float fontSize, eng::Color3B color)
+eng::RefPtr<eng::Node> makeSystemLabel(const std::string& text, float fontSize, eng::Color3B color,
+                                       const char* fontName)
 {
-    eng::RefPtr<eng::Label> label = eng::Label::createWithSystemFont(text, "Arial-BoldMT", fontSize);
+    eng::RefPtr<eng::Label> label = eng::Label::createWithSystemFont(text, fontName, fontSize);
     if (!label) {
         // No font on this machine: keep a measured stand-in so the screen still works.
         auto standIn = eng::makeRef<SystemFontLabel>(text, fontSize);
@@ -259,6 +262,28 @@ void setLabelFontSize(eng::Node* label, float fontSize)
 {
     if (auto* l = dynamic_cast<eng::Label*>(label)) l->setSystemFontSize(fontSize);
     if (auto* l = dynamic_cast<SystemFontLabel*>(label)) l->setFontSize(fontSize);
+}
+
+void fitLabelWidth(eng::Node* label, float maxWidth)
+{
+    const float width = label->getContentSize().width * std::abs(label->getScaleX());
+    const float size = labelFontSize(label);
+    if (width <= maxWidth || width <= 0 || size <= 0) return;
+    // Text width follows the font size closely; step down until it fits.
+    float next = std::floor(size * maxWidth / width * 2) / 2;
+    for (int tries = 0; tries < 8 && next >= 1; ++tries, next -= 0.5f) {
+        setLabelFontSize(label, next);
+        if (label->getContentSize().width * std::abs(label->getScaleX()) <= maxWidth) return;
+    }
+}
+
+void fitLabelOnScreen(eng::Node* label, float margin)
+{
+    const float x = label->getPosition().x, a = label->getAnchorPoint().x, w = screenSize().width;
+    float room = w - 2 * margin;
+    if (a > 0) room = std::min(room, (x - margin) / a);
+    if (a < 1) room = std::min(room, (w - margin - x) / (1 - a));
+    fitLabelWidth(label, room);
 }
 
 std::string labelText(const eng::Node* label)

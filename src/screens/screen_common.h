@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "app/record_key.h"
+#include "app/settings.h"
+#include "catalogue/text_lang.h"  // LangText
 #include "engine/base/types.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
@@ -20,9 +22,6 @@
 int readStoreInt(std::string_view key, int defaultValue = 0);
 // Every write of the game is followed by a flush.
 void writeStoreInt(std::string_view key, int value);
-
-// "BGMVolume" or "SEVolume" (0..100, default 50) as a 0..1 volume.
-float readVolume(std::string_view key);
 
 // Progress tests on the play records.
 // The spell card of that difficulty, stage, character, boss and phase has been met.
@@ -42,15 +41,15 @@ int textLangOf(int langSetting);
 // The kTextLang the screens show now.
 int screenTextLang();
 
-// Picks the text of the text language from a five-language row written in
-// the order Japanese, English, Chinese, Russian, Spanish.
-struct LangText {
-    const char* ja;
-    const char* en;
-    const char* zh;
-    const char* ru;
-    const char* es;
-    const char* in(int textLang) const;
+// A text in the five languages and the size it is drawn at: in every
+// language, in Russian, in Spanish.
+struct SizedText {
+    LangText text;
+    float size, russian, spanish;
+    float sizeIn(int textLang) const
+    {
+        return textLang == kTextLangRussian ? russian : textLang == kTextLangSpanish ? spanish : size;
+    }
 };
 
 // The one-word mark a stage shows as its title, the same in every language
@@ -100,15 +99,17 @@ eng::Sprite* addSprite(eng::Node* parent, const std::string& file, eng::Vec2 pos
 void addControlArea(eng::Node* parent, int z);
 
 // A header bar at (140, 455); Russian shows its "_rs" picture.
-void addHeaderBar(eng::Node* parent, const std::string& file, const std::string& russianFile, int textLang);
+eng::Sprite* addHeaderBar(eng::Node* parent, const std::string& file, const std::string& russianFile, int textLang);
 
-// The menus' drifting sparkles, "title_particle_texture.plist".
-void addMenuParticles(eng::Node* parent, eng::Vec2 pos);
+// The menus' drifting sparkles, "title_particle_texture.plist", removing
+// themselves when they finish.
+void addMenuParticles(eng::Node* parent, eng::Vec2 pos, int z = 0);
 
 // The backdrop of the set-up screens: "bg_menu.png" behind everything, the
-// control strip at controlZ, the header bar and the sparkles.
-void addMenuBackdrop(eng::Node* parent, int controlZ, const std::string& header, const std::string& russianHeader,
-                     int textLang, eng::Vec2 particlePos);
+// control strip at controlZ, the header bar and the sparkles. Returns the
+// header bar.
+eng::Sprite* addMenuBackdrop(eng::Node* parent, int controlZ, const std::string& header,
+                             const std::string& russianHeader, int textLang, eng::Vec2 particlePos);
 
 // The two arrows of the top corners: back to the title (top right) and one
 // screen back (left, turned a quarter to the left).
@@ -126,13 +127,24 @@ eng::RefPtr<eng::MenuItemSprite> makeImageItem(const std::string& file, eng::Men
 // A menu at the origin holding the items.
 eng::RefPtr<eng::Menu> makeMenuAtOrigin(std::initializer_list<eng::MenuItem*> items);
 
-// A system-font ("Arial-BoldMT") label with a black outline of width 1.
+inline constexpr const char* kSystemFont = "Arial-BoldMT";
+// A system-font label (by default "Arial-BoldMT") with a black outline of width 1.
 eng::RefPtr<eng::Node> makeSystemLabel(const std::string& text, float fontSize,
-                                       eng::Color3B color = eng::Color3B(255, 255, 255));
+                                       eng::Color3B color = eng::Color3B(255, 255, 255),
+                                       const char* fontName = kSystemFont);
 void setLabelFontSize(eng::Node* label, float fontSize);
+// Makes a label's font smaller, as little as needed, until its text is at
+// most maxWidth wide (a long translation on a screen laid out for a short one).
+void fitLabelWidth(eng::Node* label, float maxWidth);
+// The same with the width the label has from its place and anchor to the
+// screen's edges, less a margin each side.
+void fitLabelOnScreen(eng::Node* label, float margin = 2);
 // What a label shows; empty and 0 for a node that is no label.
 std::string labelText(const eng::Node* label);
 float labelFontSize(const eng::Node* label);
+
+// Removes (with clean-up) every child whose tag lies in low..high.
+void removeChildrenTagged(eng::Node* parent, int low, int high);
 
 // The window size the screens lay out in (the design size).
 eng::Size screenSize();

@@ -102,9 +102,15 @@ bool StageSelect::init()
     return true;
 }
 
+namespace {
+constexpr float kPanelTextWidth = 200;
+}  // namespace
+
 void StageSelect::addPanelText(const char* text, eng::Color3B colour, float y, int tag)
 {
     auto label = makeSystemLabel(text, 18, colour);
+    // A long unlock condition is set smaller so that it stays on its panel.
+    fitLabelWidth(label.get(), kPanelTextWidth);
     label->setRotation(-10);
     label->setPosition(screenPoint(0.5f, y));
     addChild(label, 2, tag);

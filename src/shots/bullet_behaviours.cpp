@@ -71,6 +71,14 @@ void B::quake(ShotScene& s, int count, int lastShake) {
     }
 }
 
+bool B::screenShaken(const EnemyBullet& b) {
+    if (b.funcNo == 50) return b.funcParam1 == 1 && b.funcParam2 >= 1;  // counts 1..12 of its quake
+    if (b.funcNo == 67) return b.funcParam2 >= 1 && b.funcParam3 >= 1 && b.funcParam3 <= 10;
+    return false;
+}
+
+void B::settleScreen(ShotScene& s) { s.BossChargeEffect({0, 0}, 99, 0, 0, 0, 0); }
+
 eng::Vec2 B::dir(float angle) { return {MyMathUtil::cos(angle), MyMathUtil::sin(angle)}; }
 
 uint8_t B::opacityOf(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
@@ -296,10 +304,9 @@ struct BulletRules : BulletBehaviours {
         int v = (t - b.funcParam2) * b.funcParam3;
         b.setOpacity(static_cast<uint8_t>(std::clamp(std::min(b.funcParam1, v), 0, 255)));
     }
-    // 47: moves in steps.
+    // 47: moves in steps; the sprite keeps the turn it was made with.
     static void vel47(EnemyBullet& b, ShotScene&) {
         const int since = b.frameCount - b.funcParam1;
-        if (b.rotateFlg == 0) b.setRotation(shotRotationFor(b.moveAngle));
         b.velocity = since >= 0 && shotEvery(since, b.funcParam2) ? EnemyBullet::velocityFor(b.speed, b.moveAngle)
                                                                   : eng::Vec2{0, 0};
     }

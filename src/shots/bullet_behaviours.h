@@ -41,6 +41,11 @@ struct BulletBehaviours {
     // a random shake on the even counts up to `lastShake`, and the scene put
     // back two counts later.
     static void quake(ShotScene& s, int count, int lastShake);
+    // True while the bullet's quake (behaviours 50 and 67) has moved the play
+    // scene and not yet put it back; a bullet that goes then puts it back
+    // through settleScreen.
+    static bool screenShaken(const EnemyBullet& b);
+    static void settleScreen(ShotScene& s);
     // Bounces off all four edges, tested on the frame position as read, while
     // funcParam1 allows; `after` runs after each bounce.
     template <class After>

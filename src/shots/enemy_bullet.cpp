@@ -96,7 +96,11 @@ void EnemyBullet::update(float) {
     }
     framePos = getPosition();
 
-    if (shotRemovedOffField(*this, outCheckDelay, winSize, 2)) return;
+    const bool shaken = BulletBehaviours::screenShaken(*this);
+    if (shotRemovedOffField(*this, outCheckDelay, winSize, 2)) {
+        if (shaken) BulletBehaviours::settleScreen(scene);  // gone mid-quake: the scene goes back in place
+        return;
+    }
     if (shotLifeRunsOut(lifeFrames)) finished = true;
 
     appearStep();
@@ -159,6 +163,8 @@ void EnemyBullet::finishedStep() {
     if (vanishStep == 0) {
         vanishStart = frameCount;
         hitHantei = false;
+        // Its quake stops here: the scene goes back in place.
+        if (BulletBehaviours::screenShaken(*this)) BulletBehaviours::settleScreen(ShotScene::current());
     }
     if (shotEvery(frameCount - vanishStart, 3)) {
         if (vanishStep == 8) {

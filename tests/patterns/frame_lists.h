@@ -1,19 +1,26 @@
 #pragma once
-// Lists of pattern frames for the boss fingerprint tables: a cadence, the
-// union of several, and volleys held back by their delays.
+// Lists of pattern frames for the clock tables of the boss tests.
+#include <algorithm>
 #include <initializer_list>
 #include <set>
 #include <vector>
 
-namespace frames {
+namespace frame_lists {
 
-// a, a + step, ... up to b inclusive.
+// a, a + step, ... up to b.
 inline std::vector<int> steps(int a, int b, int step) {
     std::vector<int> v;
     for (int f = a; f <= b; f += step) v.push_back(f);
     return v;
 }
-// The union of several frame lists, in order.
+// Both lists in one, sorted, each frame once.
+inline std::vector<int> joined(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    std::sort(a.begin(), a.end());
+    a.erase(std::unique(a.begin(), a.end()), a.end());
+    return a;
+}
+// Any number of lists in one, sorted, each frame once.
 inline std::vector<int> join(std::initializer_list<std::vector<int>> parts) {
     std::set<int> s;
     for (const auto& p : parts) s.insert(p.begin(), p.end());
@@ -28,4 +35,4 @@ inline std::vector<int> delayed(const std::vector<int>& volleys, std::initialize
     return {s.begin(), s.end()};
 }
 
-}  // namespace frames
+}  // namespace frame_lists

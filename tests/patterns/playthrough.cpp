@@ -21,7 +21,13 @@ Result expectStagePlaysThrough(const Options& o, const std::vector<int>& kinds) 
     const Result b = play(o);
     EXPECT_EQ(a.frames, b.frames) << "level " << o.level;
     EXPECT_EQ(a.traceHash, b.traceHash) << "level " << o.level;
-    EXPECT_EQ(a.trace, b.trace) << "level " << o.level;
+    // The first line the two runs part at, rather than both traces whole.
+    size_t i = 0;
+    while (i < a.trace.size() && i < b.trace.size() && a.trace[i] == b.trace[i]) ++i;
+    EXPECT_TRUE(i == a.trace.size() && i == b.trace.size())
+        << "level " << o.level << ": the runs part at trace line " << i << ": "
+        << (i < a.trace.size() ? a.trace[i] : std::string("(end)")) << " | "
+        << (i < b.trace.size() ? b.trace[i] : std::string("(end)"));
     return a;
 }
 

@@ -21,9 +21,9 @@
 
 namespace {
 
-using frames::delayed;
-using frames::join;
-using frames::steps;
+using frame_lists::delayed;
+using frame_lists::join;
+using frame_lists::steps;
 
 // The sorts of shot a card makes.
 enum class Sort { Bullet, Laser, Beam };

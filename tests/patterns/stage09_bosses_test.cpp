@@ -24,9 +24,9 @@
 
 namespace {
 
-using frames::delayed;
-using frames::join;
-using frames::steps;
+using frame_lists::delayed;
+using frame_lists::join;
+using frame_lists::steps;
 
 // n copies of a count.
 std::vector<size_t> times(size_t n, size_t each) { return std::vector<size_t>(n, each); }

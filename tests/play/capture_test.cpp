@@ -59,6 +59,33 @@ TEST_F(CollisionTest, AFailedCardPaysNothingButResetsTheGrazes) {
     EXPECT_EQ(g->getChildByTag(GameLayer::kTagSpellBonusLabel), nullptr);
 }
 
+// The result picture (drawn with nearest sampling) and the bonus label show,
+// fold away and then leave the scene: a captured card after 1.7 seconds, a
+// failed one after 2.7.
+TEST_F(CollisionTest, TheResultPictureAndBonusLabelLeaveOnceFolded) {
+    struct Case {
+        bool captured;
+        int framesShown;
+    };
+    for (const Case c : {Case{true, 102}, Case{false, 162}}) {
+        SCOPED_TRACE(c.captured);
+        g->setUsedBombInSpellFlg(!c.captured);
+        g->limitTime = 1800;
+        g->setSpellBonus();
+        eng::Node* picture = g->getChildByTag(GameLayer::kTagSpellBonusImage);
+        ASSERT_NE(picture, nullptr);
+        auto* sprite = dynamic_cast<eng::Sprite*>(picture);
+        ASSERT_TRUE(sprite && sprite->getTexture());
+        EXPECT_TRUE(sprite->getTexture()->isAliased());
+        EXPECT_EQ(g->getChildByTag(GameLayer::kTagSpellBonusLabel) != nullptr, c.captured);
+        step(uint64_t(c.framesShown - 10));
+        EXPECT_NE(g->getChildByTag(GameLayer::kTagSpellBonusImage), nullptr);
+        step(20);
+        EXPECT_EQ(g->getChildByTag(GameLayer::kTagSpellBonusImage), nullptr);
+        EXPECT_EQ(g->getChildByTag(GameLayer::kTagSpellBonusLabel), nullptr);
+    }
+}
+
 TEST_F(CollisionTest, SpellPracticeCountsTheCaptureButKeepsItsScoreKey) {
     g->setSpellPracticeFlg(true);
     g->limitTime = 100;

@@ -195,11 +195,12 @@ TEST_F(SpellStart, LinesOrCautionAndTheCardIsAlwaysCounted) {
     EXPECT_EQ(childrenWithTag(166) - 1, 3);  // three portraits beside the particle layer
 
     // A second start while the first still runs lays out no sprites, but
-    // the card still counts as met.
+    // it sounds and the card still counts as met.
     show->deleteSpellCardEffect();
     show->setSpellCardEffect();
     EXPECT_EQ(GameData::getInstance()->getSpellTotalCount(), met + 2);
     EXPECT_EQ(childrenWithTag(GameLayer::kTagSpellEffect1), 1);
+    EXPECT_EQ(playsOf("se_e_spell_start.m4a"), 2);
 
     for (int i = 0; i <= 160; ++i) show->updateImage();
     EXPECT_FALSE(show->spellEffectFlg);

@@ -224,10 +224,11 @@ TEST_F(FrameStep, TheClearComes41StepsAfterTheLastBossFalls) {
     step(10);
     EXPECT_EQ(g->limitTime, 100);
     EXPECT_EQ(g->score, score + 110);
-    // A second and a half after the clear the practice screen fades in.
+    // A second and a half after the clear the practice screen fades in; the
+    // play scene let the menu music go ("BGMTitle" 0), so the screen starts it again.
     step(80);
     EXPECT_NE(eng::Director::shared().getRunningScene(), holder.get());
-    EXPECT_EQ(stored("BGMTitle"), 0);
+    EXPECT_EQ(stored("BGMTitle"), 1);
 }
 
 TEST_F(FrameStep, OnceOneEndingHasBegunTheOtherIsBlocked) {

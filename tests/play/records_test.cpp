@@ -114,6 +114,7 @@ TEST_F(RecordsTest, BossRushRankingMovesTheCharactersWithTheScores) {
 TEST_F(RecordsTest, BossRushKeysFollowTheMode) {
     select(12, 11, 19);
     g->setBossRushInfScoreCnt(17);
+    GameData::getInstance()->initSpellGetCount(23);  // cards captured in this run
     struct Case {
         int mode;
         const char* retry;
@@ -122,7 +123,7 @@ TEST_F(RecordsTest, BossRushKeysFollowTheMode) {
         int countValue;
     } cases[] = {
         {kBossRushModeAll, "BossRushAllEachRetryCount1219", "BossRushAllEachHighScore1219",
-         "BossRushAllEachHighGetCount1219", GameData::getInstance()->getSpellGetCount()},
+         "BossRushAllEachHighGetCount1219", 23},
         {kBossRushModeInf, "BossRushInfEachRetryCount1219", "BossRushInfEachHighScore1219",
          "BossRushInfEachHighGetCount1219", 17},
     };
@@ -133,9 +134,7 @@ TEST_F(RecordsTest, BossRushKeysFollowTheMode) {
         g->saveBossRushGetCount();
         EXPECT_EQ(stored(c.retry), 1);
         EXPECT_EQ(stored(c.high), 9000);
-        if (c.countValue > 0) {
-            EXPECT_EQ(stored(c.count), c.countValue);
-        }
+        EXPECT_EQ(stored(c.count), c.countValue) << c.count;
     }
     g->setBossRushMode(0);  // no boss rush: nothing
     g->saveBossRushRetryCount();

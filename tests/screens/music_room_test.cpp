@@ -251,3 +251,16 @@ TEST_F(MusicRoomTest, RussianHeaderAndTheOneSmallerName)
 }
 
 }  // namespace
+
+#include "layout_check.h"
+
+namespace {
+
+// The music room with every title open, walked two taps deep.
+const layoutcheck::Join kJoinMusicRoom{
+    {"music room", [](layoutcheck::Env& env) {
+         env.set(makeRecordKey("SpellRetryCount", {11, 22, 11, 11, 12}), 1);
+         layoutcheck::runScene(env, MusicRoom::scene());
+     }, 2, layoutcheck::headerBarClear}};
+
+}  // namespace

@@ -231,3 +231,19 @@ TEST_F(PlayerDataTest, ShowsWhatARealPlayStored)
 }
 
 }  // namespace
+
+#include "layout_check.h"
+
+namespace {
+
+// The player-data screen with stored records (the widest values), every
+// selector walked a tap deep in every language.
+const layoutcheck::Join kJoinPlayerData{
+    {"player data", [](layoutcheck::Env& env) {
+         env.set("TotalPlayTime", 2147483647);
+         env.set("GameHighScore11111111", 999999999);
+         env.set("LowPlayTime111111", 215999);
+         layoutcheck::runScene(env, PlayerData::scene());
+     }, 2, layoutcheck::headerBarClear}};
+
+}  // namespace

@@ -31,6 +31,18 @@ public:
         runner->step();
         return screen<L>();
     }
+    // The same as plain nodes, for tables of screens.
+    template <class L>
+    eng::Node* openAs()
+    {
+        return open<L>();
+    }
+    template <class L>
+    eng::Node* overGameAs()
+    {
+        startGame();
+        return pushOverGame<L>();
+    }
     // Activates the only item of the menu under the tag.
     void press(eng::Node* layer, int tag)
     {

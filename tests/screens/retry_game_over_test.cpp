@@ -114,3 +114,39 @@ TEST_F(ResultTest, GameOverOutsideTheTablesShowsZeroAndLeavesOnce)
     runner->step(2);
     EXPECT_NE(screen<GameLayer>(), nullptr);
 }
+
+// The result screens name the character in full in Japanese, Chinese and
+// Russian, and the caption of the row leaves room for it.
+TEST_F(ResultTest, ResultRowsNameTheCharacterInFull)
+{
+    struct Case {
+        int setting, chara;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {4, 11, "Fenwarde Tolvie:A"},    {4, 36, "Fallowby Drossa:B"},     {1, 31, "Murrow・Courtenell:A"},
+        {1, 34, "Pellane・Ravelle:B"},   {3, 29, "Vantrel　Ostrid:A"},    {2, 12, "Tolvie:B"},
+        {5, 21, "Bastre:A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        set("SystemLangVal", c.setting), set("SelectLevel", 12), set("SelectStage", 11), set("SelectChara", c.chara);
+        GameOverLayer* over = open<GameOverLayer>();
+        ASSERT_NE(over, nullptr);
+        const eng::Node* value = nullptr;
+        std::vector<const eng::Node*> labels;
+        screentest::collectLabels(over, labels);
+        for (const eng::Node* l : labels) {
+            if (labelText(l) == c.shown) value = l;
+        }
+        ASSERT_NE(value, nullptr);
+        // The caption on the value's row ends before the value begins.
+        const eng::Rect v = value->getBoundingBox();
+        for (const eng::Node* l : labels) {
+            const eng::Rect b = l->getBoundingBox();
+            if (l == value || b.maxY() < v.minY() || b.minY() > v.maxY()) continue;
+            EXPECT_LT(b.maxX(), v.minX()) << labelText(l);
+        }
+        eng::Director::shared().reset();
+    }
+}

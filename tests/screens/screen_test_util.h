@@ -76,6 +76,13 @@ public:
                           120);
     }
     void tapAt(float fx, float fy) { tapAt(screenPoint(fx, fy)); }
+    // A tap at the middle of a node as it stands on the screen.
+    void tapOn(const eng::Node* node)
+    {
+        ASSERT_NE(node, nullptr);
+        const eng::Size size = node->getContentSize();
+        tapAt(node->convertToWorldSpace({size.width / 2, size.height / 2}));
+    }
 
     size_t count(eng::RecordingAudioEngine::Call call, const std::string& file = "")
     {
@@ -119,6 +126,16 @@ inline void collectLabels(eng::Node* node, std::vector<const eng::Node*>& out)
 {
     if (!labelText(node).empty()) out.push_back(node);
     for (auto& c : node->getChildrenSnapshot()) collectLabels(c.get(), out);
+}
+
+// The first label found depth-first under a node that shows the text, or null.
+inline const eng::Node* findLabel(eng::Node* node, const std::string& text)
+{
+    if (labelText(node) == text) return node;
+    for (auto& c : node->getChildrenSnapshot()) {
+        if (const eng::Node* found = findLabel(c.get(), text)) return found;
+    }
+    return nullptr;
 }
 
 }  // namespace screentest

@@ -236,7 +236,7 @@ TEST_F(ScreenTest, CharaShotTypeRoutesByTheModeFlags)
 
 TEST_F(ScreenTest, CharaPictureButtonStoresTheSameCodeAndOnlyTheLeavingTapIsStored)
 {
-    set("SelectChara", 15);
+    set("SelectChara", 16);  // opens on character 3 (its B type)
     CharaLayer* chara = open<CharaLayer>();
     audio->clearEvents();
     tapAt(0.7f, 0.49f);  // character 3's A picture

@@ -394,4 +394,24 @@ TEST_F(BulletPathsTest, FadesAndSteps) {
     EXPECT_NEAR(steps->getPositionX(), 163, 1e-3);
 }
 
+// A stepping bullet keeps the sprite's turn it was made with while its
+// course turns; an ordinary bullet on the same turning course faces its way.
+TEST_F(BulletPathsTest, SteppingBulletsDoNotTurnToFaceTheirWay) {
+    BulletArgs a = rule(47, 0, 2);
+    a.speed = 1;
+    a.moveAngle = 30;
+    a.angleSpeed = 5;
+    a.angleRange = 90;
+    EnemyBullet* steps = add(a);
+    BulletArgs plain = a;
+    plain.funcNo = 0;
+    EnemyBullet* faces = add(plain);
+    const float made = steps->getRotation();
+    step(5);
+    EXPECT_NE(steps->getMoveAngle(), 30.0f);  // the course did turn
+    EXPECT_FLOAT_EQ(steps->getRotation(), made);
+    EXPECT_NE(faces->getRotation(), made);
+    EXPECT_GT(steps->getPositionY(), 240.0f);  // it did move, up and to the right
+}
+
 }  // namespace

@@ -164,6 +164,29 @@ TEST_F(BulletStopsTest, BounceQuakeShakesFiveTimesThenGlows) {
     EXPECT_EQ(field().chargeCount, 6);
 }
 
+TEST_F(BulletStopsTest, QuakingBulletThatGoesPutsTheSceneBack) {
+    struct Case { int funcNo; float x; int stepsBefore; bool shaken; };
+    // Behaviour 50 stops at the edge and shakes on its first counts (not in
+    // the middle of the field); 67 shakes from its bounce until count 10 puts
+    // the scene back itself.
+    for (const Case k : {Case{50, 290, 4, true}, Case{50, 160, 4, false}, Case{67, 330, 4, true},
+                         Case{67, 330, 12, false}}) {
+        BulletArgs a = rule(k.funcNo, k.funcNo == 67 ? 1 : 0);
+        a.x = k.x;
+        a.speed = k.funcNo == 67 ? 2 : 0;
+        EnemyBullet* b = add(a);
+        step(k.stepsBefore);
+        const int before = field().chargeCount;
+        b->setFinished(true);  // erased, hit or out of life
+        step();
+        EXPECT_EQ(field().chargeCount - before, k.shaken ? 1 : 0) << k.funcNo << " " << k.stepsBefore;
+        if (k.shaken) {
+            EXPECT_EQ(field().lastChargeType, 99);
+            EXPECT_EQ(field().lastChargePos, eng::Vec2(0, 0));
+        }
+    }
+}
+
 TEST_F(BulletStopsTest, FlameBelowTheShip) {
     BulletArgs a = rule(53, 3);
     a.y = 110;

@@ -1,4 +1,6 @@
 // Particle emitters and motion streaks.
+#include <optional>
+
 #include "engine/render/render_test_util.h"
 #include "assets/asset_pack.h"
 #include "engine/ui/motion_streak.h"
@@ -146,3 +148,34 @@ TEST_F(EffectsTest, MotionStreakTrailsAndFades) {
 }
 
 }  // namespace
+
+// A definition written with y growing downwards moves its particles as the
+// mirror image: thrown up with gravity to the side, they go down instead,
+// the same distance, while the x motion stays.
+TEST_F(EffectsTest, YFlippedDefinitionsMoveAsTheMirrorImage) {
+    struct Case { std::optional<int> flag; float ySign; };
+    const Case cases[] = {{std::nullopt, 1}, {1, 1}, {-1, -1}};
+    std::vector<Vec2> plain;
+    for (const Case& c : cases) {
+        ParticleConfig def = config(-1);
+        def.gravity = Vec2(30, 0);
+        def.tangentialAcceleration = 40;
+        def.yCoordFlipped = c.flag;
+        RefPtr<ParticleSystem> p = ParticleSystem::createWithConfig(def);
+        p->setRandomSeed(7);
+        p->setPositionType(ParticleSystem::PositionType::Grouped);
+        for (int i = 0; i < 20; ++i) p->update(1.0f / 60);
+        ASSERT_GT(p->getParticleCount(), 5u);
+        std::vector<Vec2> now;
+        for (const auto& q : p->getParticles()) now.push_back(q.pos);
+        if (plain.empty()) plain = now;
+        ASSERT_EQ(now.size(), plain.size());
+        for (size_t i = 0; i < now.size(); ++i) {
+            EXPECT_NEAR(now[i].x, plain[i].x, 1e-3f) << i;
+            EXPECT_NEAR(now[i].y, plain[i].y * c.ySign, 1e-3f) << i;
+        }
+        float meanY = 0;
+        for (const Vec2& v : now) meanY += v.y / float(now.size());
+        EXPECT_GT(meanY * c.ySign, 5.0f);  // thrown upwards, or downwards when flipped
+    }
+}

@@ -36,6 +36,33 @@ TEST_F(LabelTest, EveryTextLanguageHasAllItsGlyphs) {
     EXPECT_TRUE(FontLibrary::shared().missingGlyphs(dash->getFontFile(), FontLibrary::displayForm(dash->getString())).empty());
 }
 
+// The bold system fonts stay bold in every language, also when one mark of
+// the text (a Japanese bracket, a full-width colon) needs a fallback face; Latin
+// and Cyrillic use the face with the widths the screens were laid out for.
+TEST_F(LabelTest, BoldFontsKeepTheirWeightAndLatinWidths) {
+    struct Case { const char* text; const char* family; };
+    const Case cases[] = {
+        {"Select Character:", "Liberation Sans"},
+        {"Выберите Персонажа:", "Liberation Sans"},
+        {"Bonificación ¿¡", "Liberation Sans"},
+        {"「キャラクター選択」", "Noto Sans CJK JP"},
+        {"Score：", "Noto Sans CJK JP"},
+        {"选择角色：", "Noto Sans CJK JP"},
+    };
+    for (const Case& c : cases) {
+        for (const char* font : {"Arial-BoldMT", "HiraKakuProN-W6"}) {
+            RefPtr<Label> l = Label::createWithSystemFont(c.text, font, 14);
+            ASSERT_TRUE(l) << c.text;
+            TTF_Font* face = FontLibrary::shared().open(l->getFontFile(), 14);
+            ASSERT_TRUE(face) << l->getFontFile();
+            EXPECT_STREQ(TTF_FontFaceStyleName(face), "Bold") << c.text << " in " << font << ": " << l->getFontFile();
+            if (std::string(font) == "Arial-BoldMT") {
+                EXPECT_STREQ(TTF_FontFaceFamilyName(face), c.family) << c.text;
+            }
+        }
+    }
+}
+
 TEST_F(LabelTest, ContentSizeFollowsTextLinesFontSizeAndOutline) {
     RefPtr<Label> l = Label::createWithSystemFont("Pause", "Arial-BoldMT", 16);
     ASSERT_TRUE(l);
@@ -140,3 +167,41 @@ TEST_F(LabelTest, TrueTypeAndBitmapFontsFromFiles) {
 }
 
 }  // namespace
+
+// Text is drawn at the window's scale (sharp in a large window) while its
+// size stays in design units, so layouts and touch areas do not change; a
+// label drawn before the scale changed is drawn again at its next draw.
+TEST_F(LabelTest, TextIsDrawnAtTheWindowScaleInTheSameSize) {
+    struct Case { float scale; };
+    RefPtr<Label> plain = Label::createWithSystemFont("Do All Over Again", "Arial-BoldMT", 16);
+    plain->enableOutline(Color4B(0, 0, 0, 255), 1);
+    const Size designSize = plain->getContentSize();
+    const int plainWide = plain->getTexture()->getPixelsWide();
+    EXPECT_EQ(plainWide, int(designSize.width));
+    for (Case c : {Case{2}, Case{3}, Case{1.5f}}) {
+        SCOPED_TRACE(c.scale);
+        Label::setRenderScale(c.scale);
+        RefPtr<Label> l = Label::createWithSystemFont("Do All Over Again", "Arial-BoldMT", 16);
+        l->enableOutline(Color4B(0, 0, 0, 255), 1);
+        EXPECT_EQ(l->getContentSize(), designSize);
+        // Hinting makes glyph widths grow a little unevenly with the size.
+        EXPECT_NEAR(l->getTexture()->getPixelsWide(), designSize.width * c.scale, designSize.width * c.scale * 0.03f + 2);
+        EXPECT_NEAR(l->getTexture()->getPixelsHigh(), designSize.height * c.scale, designSize.height * c.scale * 0.03f + 2);
+        // The drawn part sits where the plain label's does.
+        const Rect a = plain->getInkBounds(), b = l->getInkBounds();
+        EXPECT_NEAR(a.minX(), b.minX(), 1.5f);
+        EXPECT_NEAR(a.maxX(), b.maxX(), 1.5f);
+        EXPECT_NEAR(a.minY(), b.minY(), 1.5f);
+        EXPECT_NEAR(a.maxY(), b.maxY(), 1.5f);
+    }
+    // The label made at scale 1 is drawn again at the new scale when next drawn.
+    Label::setRenderScale(2);
+    plain->setPosition(160, 240);
+    scene->addChild(plain);
+    draw();
+    EXPECT_NEAR(plain->getTexture()->getPixelsWide(), designSize.width * 2, designSize.width * 0.06f + 2);
+    EXPECT_EQ(plain->getContentSize(), designSize);
+    Label::setRenderScale(1);
+    draw();
+    EXPECT_EQ(plain->getTexture()->getPixelsWide(), plainWide);
+}

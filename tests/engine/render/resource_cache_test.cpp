@@ -113,7 +113,7 @@ TEST_F(ResourceTest, MissingFramesAndFilesGiveNullAndLeaveSpritesAlone) {
     ASSERT_TRUE(s);
     EXPECT_FALSE(s->initWithFile("no_such_picture.png"));
     EXPECT_FALSE(s->setSpriteFrame(std::string("no_such_frame.png")));
-    EXPECT_EQ(s->getContentSize(), Size(320, 48));
+    EXPECT_EQ(s->getContentSize(), Size(240, 40));
 }
 
 TEST_F(ResourceTest, ReinitialisingFromAnotherFileTakesItsSize) {

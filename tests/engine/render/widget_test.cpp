@@ -28,7 +28,7 @@ TEST_F(WidgetTest, MenuItemImagesAreDrawnAndMissingPicturesGiveNull) {
     RefPtr<MenuItemImage> item =
         MenuItemImage::create("bar_config.png", "no_such_selected.png", [&](MenuItem*) { ++pressed; });
     ASSERT_TRUE(item);
-    EXPECT_EQ(item->getContentSize(), Size(320, 48));
+    EXPECT_EQ(item->getContentSize(), Size(240, 40));
     EXPECT_EQ(item->getSelectedImage(), nullptr);
     item->setPosition(160, 100);
     RefPtr<Menu> menu = Menu::create({item.get()});
@@ -36,7 +36,7 @@ TEST_F(WidgetTest, MenuItemImagesAreDrawnAndMissingPicturesGiveNull) {
     scene->addChild(menu);
     step();
     draw();
-    EXPECT_GT(inkIn(Rect(0, 76, 320, 48)), 320 * 48 / 4);
+    EXPECT_GT(inkIn(Rect(40, 80, 240, 40)), 240 * 40 / 4);
     EXPECT_EQ(inkIn(Rect(0, 200, 320, 48)), 0);
     TouchDispatcher::shared().touchBegan(0, {160, 100});
     TouchDispatcher::shared().touchEnded(0, {160, 100});

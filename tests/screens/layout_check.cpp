@@ -1,0 +1,300 @@
+#include "layout_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/ui/label.h"
+#include "engine/ui/menu.h"
+
+namespace layoutcheck {
+
+std::vector<Screen>& registry()
+{
+    static std::vector<Screen> screens;
+    return screens;
+}
+
+Join::Join(std::initializer_list<Screen> screens)
+{
+    for (const Screen& s : screens) registry().push_back(s);
+}
+
+void runScene(Env& env, eng::RefPtr<eng::Scene> scene)
+{
+    eng::Director::shared().runWithScene(scene);
+    env.runner->step();
+}
+
+std::vector<eng::Vec2> worldQuad(const eng::Node* node, eng::Rect local)
+{
+    const eng::AffineTransform t = node->nodeToWorldTransform();
+    return {t.apply({local.minX(), local.minY()}), t.apply({local.maxX(), local.minY()}),
+            t.apply({local.maxX(), local.maxY()}), t.apply({local.minX(), local.maxY()})};
+}
+
+eng::Rect worldBox(const eng::Node* node, eng::Rect local)
+{
+    const std::vector<eng::Vec2> corners = worldQuad(node, local);
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const eng::Vec2& c : corners) {
+        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+    }
+    return eng::Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+eng::Rect worldBox(const eng::Node* node)
+{
+    const eng::Size s = node->getContentSize();
+    return worldBox(node, eng::Rect(0, 0, s.width, s.height));
+}
+
+bool isShown(const eng::Node* node)
+{
+    for (const eng::Node* n = node; n; n = n->getParent()) {
+        if (!n->isVisible() || n->getOpacity() == 0) return false;
+    }
+    return true;
+}
+
+bool isVisibleChain(const eng::Node* node)
+{
+    for (const eng::Node* n = node; n; n = n->getParent()) {
+        if (!n->isVisible()) return false;
+    }
+    return true;
+}
+
+bool overlaps(const eng::Rect& a, const eng::Rect& b, float slack)
+{
+    const float w = std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX());
+    const float h = std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY());
+    return w > slack && h > slack;
+}
+
+bool overlaps(const Box& a, const Box& b, float slack)
+{
+    if (a.quad.size() != 4 || b.quad.size() != 4) return overlaps(a.rect, b.rect, slack);
+    for (const Box* edgeOf : {&a, &b}) {
+        for (int e = 0; e < 2; ++e) {
+            eng::Vec2 axis(edgeOf->quad[e + 1].x - edgeOf->quad[e].x, edgeOf->quad[e + 1].y - edgeOf->quad[e].y);
+            const float len = std::sqrt(axis.x * axis.x + axis.y * axis.y);
+            if (len <= 0) continue;
+            axis = eng::Vec2(axis.x / len, axis.y / len);
+            auto span = [&](const Box& q, float& lo, float& hi) {
+                lo = hi = q.quad[0].x * axis.x + q.quad[0].y * axis.y;
+                for (const eng::Vec2& p : q.quad) {
+                    const float d = p.x * axis.x + p.y * axis.y;
+                    lo = std::min(lo, d), hi = std::max(hi, d);
+                }
+            };
+            float alo, ahi, blo, bhi;
+            span(a, alo, ahi), span(b, blo, bhi);
+            if (std::min(ahi, bhi) - std::max(alo, blo) <= slack) return false;
+        }
+    }
+    return true;
+}
+
+bool inside(const eng::Rect& r, eng::Size screen, float slack)
+{
+    return r.minX() >= -slack && r.minY() >= -slack && r.maxX() <= screen.width + slack
+           && r.maxY() <= screen.height + slack;
+}
+
+namespace {
+
+// The part of a label that is drawn; a measured stand-in draws its whole box.
+eng::Rect inkBox(const eng::Node* node)
+{
+    if (const auto* label = dynamic_cast<const eng::Label*>(node)) return label->getInkBounds();
+    const eng::Size s = node->getContentSize();
+    return eng::Rect(0, 0, s.width, s.height);
+}
+
+std::string itemName(const eng::MenuItem* item)
+{
+    if (const auto* l = dynamic_cast<const eng::MenuItemLabel*>(item)) return "\"" + labelText(l->getLabel()) + "\"";
+    if (const auto* s = dynamic_cast<const eng::MenuItemSprite*>(item)) {
+        if (const auto* sprite = dynamic_cast<const eng::Sprite*>(s->getNormalImage())) {
+            if (sprite->getTexture()) {
+                const std::string& name = sprite->getTexture()->getName();
+                return "[" + name.substr(name.find_last_of('/') + 1) + "]";
+            }
+        }
+    }
+    return "[item tag " + std::to_string(item->getTag()) + "]";
+}
+
+bool menuTakesTouches(const eng::Node* item)
+{
+    const auto* menu = dynamic_cast<const eng::Menu*>(item->getParent());
+    return menu && menu->isEnabled();
+}
+
+void collect(eng::Node* node, Snapshot& shot)
+{
+    if (!node->isVisible()) return;
+    if (!labelText(node).empty() && isShown(node)) {
+        const eng::Rect ink = inkBox(node);
+        if (ink.size.width > 0) {
+            shot.labels.push_back({"\"" + labelText(node) + "\"", worldBox(node, ink), worldQuad(node, ink)});
+        }
+    }
+    // Items take touches at any opacity, so a see-through button counts too;
+    // one that is both see-through and wholly off the screen is a hidden
+    // button no finger can reach, and does not.
+    if (auto* item = dynamic_cast<eng::MenuItem*>(node)) {
+        const eng::Size s = item->getContentSize();
+        const eng::Rect box = worldBox(item);
+        const bool hiddenAway = !isShown(item) && !overlaps(box, eng::Rect(0, 0, screenSize().width, screenSize().height), 0);
+        if (item->isEnabled() && menuTakesTouches(item) && isVisibleChain(item) && s.width > 0 && s.height > 0
+            && !hiddenAway) {
+            shot.items.push_back(
+                {itemName(item), box, worldQuad(item, eng::Rect(0, 0, s.width, s.height)), isShown(item)});
+        }
+    }
+    for (auto& c : node->getChildrenSnapshot()) collect(c.get(), shot);
+}
+
+std::string describe(const eng::Rect& r)
+{
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "(%.1f, %.1f)-(%.1f, %.1f)", r.minX(), r.minY(), r.maxX(), r.maxY());
+    return buf;
+}
+
+}  // namespace
+
+Snapshot snapshot(eng::Node* scene)
+{
+    Snapshot shot;
+    if (scene) collect(scene, shot);
+    return shot;
+}
+
+std::vector<std::string> layoutFaults(const Snapshot& shot, eng::Size screen)
+{
+    std::vector<std::string> faults;
+    auto offScreen = [&](const std::vector<Box>& boxes, const char* kind) {
+        for (const Box& b : boxes) {
+            if (!inside(b.rect, screen)) faults.push_back(std::string(kind) + " " + b.what + " runs off the screen at " + describe(b.rect));
+        }
+    };
+    auto apart = [&](const std::vector<Box>& boxes, const char* kind, float slack) {
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                if (overlaps(boxes[i], boxes[j], slack)) {
+                    faults.push_back(std::string(kind) + " " + boxes[i].what + " " + describe(boxes[i].rect) + " overlaps "
+                                     + boxes[j].what + " " + describe(boxes[j].rect));
+                }
+            }
+        }
+    };
+    offScreen(shot.labels, "text");
+    // Text outlines may touch (a sign before its number); they must not cross.
+    apart(shot.labels, "text", 2.0f);
+    offScreen(shot.items, "item");
+    apart(shot.items, "item", 0.5f);
+    return faults;
+}
+
+namespace {
+
+std::string fileOf(const eng::Sprite* sprite)
+{
+    if (!sprite || !sprite->getTexture()) return {};
+    const std::string& name = sprite->getTexture()->getName();
+    return name.substr(name.find_last_of('/') + 1);
+}
+
+template <class F>
+void forEachShownSprite(eng::Node* node, F&& f)
+{
+    if (!node->isVisible()) return;
+    if (auto* sprite = dynamic_cast<eng::Sprite*>(node); sprite && isShown(sprite)) f(sprite);
+    for (auto& c : node->getChildrenSnapshot()) forEachShownSprite(c.get(), f);
+}
+
+}  // namespace
+
+std::vector<Box> picturesNamed(eng::Node* scene, const std::vector<std::string>& files)
+{
+    std::vector<Box> out;
+    forEachShownSprite(scene, [&](eng::Sprite* sprite) {
+        const std::string file = fileOf(sprite);
+        if (std::find(files.begin(), files.end(), file) == files.end()) return;
+        const eng::Size s = sprite->getContentSize();
+        const eng::Rect local(0, 0, s.width, s.height);
+        out.push_back({"[" + file + "]", worldBox(sprite, local), worldQuad(sprite, local)});
+    });
+    return out;
+}
+
+std::vector<std::string> apartAndOnScreen(const std::vector<Box>& boxes, eng::Size screen, float slack)
+{
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        if (!inside(boxes[i].rect, screen)) faults.push_back(boxes[i].what + " runs off the screen at " + describe(boxes[i].rect));
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            if (overlaps(boxes[i], boxes[j], slack)) {
+                faults.push_back(boxes[i].what + " " + describe(boxes[i].rect) + " overlaps " + boxes[j].what + " "
+                                 + describe(boxes[j].rect));
+            }
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> textsOverPicture(eng::Node* scene, const std::string& file)
+{
+    std::vector<std::string> faults;
+    const Snapshot shot = snapshot(scene);
+    forEachShownSprite(scene, [&](eng::Sprite* sprite) {
+        if (fileOf(sprite) != file || !sprite->getTexture()->getImage()) return;
+        const eng::DecodedImage& img = *sprite->getTexture()->getImage();
+        const eng::Size s = sprite->getContentSize();
+        const eng::AffineTransform toPicture = sprite->worldToNodeTransform();
+        for (const Box& label : shot.labels) {
+            // Sample the text's box on a 2-point grid; count the points that
+            // fall on drawn pixels of the picture.
+            int covered = 0, total = 0;
+            for (float y = label.rect.minY(); y <= label.rect.maxY(); y += 2) {
+                for (float x = label.rect.minX(); x <= label.rect.maxX(); x += 2) {
+                    ++total;
+                    const eng::Vec2 p = toPicture.apply({x, y});
+                    if (p.x < 0 || p.y < 0 || p.x >= s.width || p.y >= s.height) continue;
+                    const int px = int(p.x / s.width * float(img.width));
+                    const int py = int((s.height - p.y) / s.height * float(img.height));
+                    if (px < 0 || py < 0 || px >= img.width || py >= img.height) continue;
+                    covered += img.rgba[(size_t(py) * size_t(img.width) + size_t(px)) * 4 + 3] > 200;
+                }
+            }
+            if (total > 0 && covered * 10 > total) {
+                faults.push_back("text " + label.what + " lies over the drawn part of [" + file + "]");
+            }
+        }
+    });
+    return faults;
+}
+
+std::vector<std::string> headerBarClear(eng::Scene* scene)
+{
+    std::vector<std::string> faults;
+    const eng::Size screen = screenSize();
+    const Snapshot shot = snapshot(scene);
+    forEachShownSprite(scene, [&](eng::Sprite* sprite) {
+        const std::string file = fileOf(sprite);
+        if (file.rfind("bar_", 0) != 0) return;
+        const eng::Size s = sprite->getContentSize();
+        const Box bar{"header [" + file + "]", worldBox(sprite, eng::Rect(0, 0, s.width, s.height)), {}};
+        if (!inside(bar.rect, screen)) faults.push_back(bar.what + " runs off the screen at " + describe(bar.rect));
+        for (const Box& item : shot.items) {
+            if (item.seen && overlaps(bar, item, 0.5f)) faults.push_back(bar.what + " " + describe(bar.rect) + " lies under the item " + item.what + " " + describe(item.rect));
+        }
+    });
+    return faults;
+}
+
+}  // namespace layoutcheck

@@ -1,0 +1,98 @@
+#pragma once
+// The layout check: every screen is opened headless in the five device
+// languages and walked through every state a tap on one of its items reaches
+// without leaving it. In each state the texts must lie on the screen and not
+// run into one another, and the touchable items must lie on the screen and
+// not cover one another.
+//
+// A screen joins with a few lines in any test file:
+//
+//     static const layoutcheck::Join kJoinMyScreen{
+//         {"my screen", [](layoutcheck::Env& env) {
+//              env.set("SomeStoreKey", 1);           // optional: the store it opens with
+//              layoutcheck::runScene(env, MyScreen::scene());
+//              // or env.startGame(); env.pushOverGame<MyScreen>();
+//          }}};
+//
+// Each joined screen is one test, LayoutCheck/Screens.Fit/<name>, run in every
+// language. Opening must make the screen the running scene; the check then
+// steps it for a second, looks, and taps each item in turn from a fresh start.
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "result_test_util.h"
+
+namespace layoutcheck {
+
+// The test fixture a screen is opened in: an in-memory store, the generated
+// assets, the device language of the run and a headless runner.
+using Env = resulttest::ResultTest;
+
+struct Screen {
+    std::string name;                     // letters, digits and spaces
+    std::function<void(Env&)> open;       // sets the store and makes the screen the running scene
+    int tapDepth = 2;                     // how many taps deep the walk goes
+    // Extra rules of this screen, checked in every state; each returned line is a fault.
+    std::function<std::vector<std::string>(eng::Scene*)> extraCheck = nullptr;
+};
+
+// Makes the scene the running one and steps once.
+void runScene(Env& env, eng::RefPtr<eng::Scene> scene);
+
+// Every joined screen, in the order they joined.
+std::vector<Screen>& registry();
+
+struct Join {
+    Join(std::initializer_list<Screen> screens);
+};
+
+// What one state of a screen shows, in screen points.
+struct Box {
+    std::string what;
+    eng::Rect rect;               // the axis-aligned box around it
+    std::vector<eng::Vec2> quad;  // its four corners, turned with it (empty: the rect)
+    bool seen = true;             // false for a see-through item (it still takes touches)
+};
+struct Snapshot {
+    std::vector<Box> labels;    // the drawn part of each visible text
+    std::vector<Box> items;     // every visible, enabled item of a visible, enabled menu
+};
+
+// The visible texts and touchable items under the scene.
+Snapshot snapshot(eng::Node* scene);
+// The faults of one state: texts or items off the screen, texts running into
+// each other, items covering each other.
+std::vector<std::string> layoutFaults(const Snapshot& shot, eng::Size screen);
+
+// The drawn box of a node in screen points: its content box through its
+// transform (an axis-aligned box around a turned node).
+eng::Rect worldBox(const eng::Node* node, eng::Rect local);
+std::vector<eng::Vec2> worldQuad(const eng::Node* node, eng::Rect local);
+eng::Rect worldBox(const eng::Node* node);
+// Whether a node and every parent up to the scene are visible.
+bool isVisibleChain(const eng::Node* node);
+// Whether a node and every parent up to the scene are visible and not fully transparent.
+bool isShown(const eng::Node* node);
+// The overlap of two boxes (empty when they only touch).
+bool overlaps(const eng::Rect& a, const eng::Rect& b, float slack = 0.5f);
+// The same for turned boxes: they overlap by more than slack along every
+// edge direction of both.
+bool overlaps(const Box& a, const Box& b, float slack);
+bool inside(const eng::Rect& r, eng::Size screen, float slack = 0.5f);
+
+// --- extra rules a screen can name in its extraCheck ---
+
+// The pictures under the scene whose image file is one of the names given
+// (loose image files, matched by their file name), shown and visible.
+std::vector<Box> picturesNamed(eng::Node* scene, const std::vector<std::string>& files);
+// Every pair that overlaps by more than slack, and every box off the screen.
+std::vector<std::string> apartAndOnScreen(const std::vector<Box>& boxes, eng::Size screen, float slack = 0.5f);
+// The texts of the snapshot that lie over drawn pixels of a picture (one
+// shown under the scene with that file name), so they cannot be read.
+std::vector<std::string> textsOverPicture(eng::Node* scene, const std::string& file);
+// The header bar ("bar_*.png") on the screen and clear of every item that is seen.
+std::vector<std::string> headerBarClear(eng::Scene* scene);
+
+}  // namespace layoutcheck

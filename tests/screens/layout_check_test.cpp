@@ -1,0 +1,271 @@
+// The layout check over every screen of the game, in the five languages and
+// every state a tap reaches (see layout_check.h for how a screen joins).
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/backend/offscreen.h"
+#include "engine/ui/label.h"
+#include "layout_check.h"
+#include "play/game_layer.h"
+#include "screens/chara_layer.h"
+#include "screens/ending_layer.h"
+#include "screens/game_over_layer.h"
+#include "screens/level_layer.h"
+#include "screens/pause_menu.h"
+#include "screens/retry_menu.h"
+#include "screens/stage_select.h"
+#include "screens/title_layer.h"
+
+using layoutcheck::Env;
+
+namespace {
+
+// A game of the main mode as the running scene: Normal, stage 1, the first character.
+void startMainGame(Env& env, int bombStyle)
+{
+    env.set("SelectLevel", 12), env.set("SelectStage", 11), env.set("SelectChara", 11);
+    env.set("BombStyleVal", bombStyle);
+    env.startGame();
+}
+
+// The HUD's top row: score and graze pictures, the three numbers and the
+// pause button stay apart and on the screen.
+std::vector<std::string> hudTopRow(eng::Scene* scene)
+{
+    std::vector<layoutcheck::Box> row = layoutcheck::picturesNamed(
+        scene, {"img_score.png", "img_score_rs.png", "img_graze.png", "img_graze_rs.png", "img_count.png",
+                "img_count_rs.png", "btn_pause.png"});
+    if (GameLayer* game = GameLayer::getGameLayer()) {
+        for (int tag : {GameLayer::kTagScoreLabel, GameLayer::kTagTimeLabel, GameLayer::kTagGrazeLabel,
+                        GameLayer::kTagInfCountLabel}) {
+            if (auto* label = dynamic_cast<eng::Label*>(game->getChildByTag(tag))) {
+                const eng::Rect ink = label->getInkBounds();
+                row.push_back({"number \"" + label->getString() + "\"", layoutcheck::worldBox(label, ink),
+                               layoutcheck::worldQuad(label, ink)});
+            }
+        }
+    }
+    return layoutcheck::apartAndOnScreen(row, screenSize());
+}
+
+// The character select: the portrait leaves the texts over it readable.
+std::vector<std::string> charaScreen(eng::Scene* scene)
+{
+    std::vector<std::string> faults = layoutcheck::headerBarClear(scene);
+    for (int n = 1; n <= 13; ++n) {
+        const std::string file = std::string("player_") + (n < 10 ? "0" : "") + std::to_string(n) + ".png";
+        for (std::string& f : layoutcheck::textsOverPicture(scene, file)) faults.push_back(std::move(f));
+    }
+    return faults;
+}
+
+// A menu pushed over a game of the main mode, with the store set first.
+template <class Menu>
+layoutcheck::Screen overGame(const char* name, int bombStyle, void (*prepare)(Env&) = nullptr)
+{
+    return {name,
+            [=](Env& env) {
+                if (prepare) prepare(env);
+                startMainGame(env, bombStyle);
+                env.pushOverGame<Menu>();
+            },
+            2, layoutcheck::headerBarClear};
+}
+
+const layoutcheck::Join kJoinGameScreens{
+    {"title", [](Env& env) { layoutcheck::runScene(env, TitleLayer::scene()); }},
+    {"difficulty select", [](Env& env) { layoutcheck::runScene(env, LevelLayer::scene()); }, 2,
+     layoutcheck::headerBarClear},
+    {"character select", [](Env& env) {
+         env.set("SelectLevel", 12), env.set("SelectChara", 11);
+         layoutcheck::runScene(env, CharaLayer::scene());
+     }, 2, charaScreen},
+    {"stage select", [](Env& env) {
+         env.set("SelectLevel", 12), env.set("SelectChara", 11), env.set("SelectStage", 11);
+         layoutcheck::runScene(env, StageSelect::scene());
+     }, 2, layoutcheck::headerBarClear},
+    {"play bomb button", [](Env& env) { startMainGame(env, 2); }, 1, hudTopRow},
+    {"play double tap", [](Env& env) { startMainGame(env, 1); }, 1, hudTopRow},
+    overGame<PauseMenu>("pause bomb button", 2),
+    overGame<PauseMenu>("pause double tap", 1),
+    overGame<PauseMenu>("pause no bombs", 3),
+    overGame<PauseMenu>("pause spell practice", 2,
+                        [](Env& env) { env.set("SpellPracticeFlg", 1), env.set("SelectBoss", 11), env.set("SelectPhase", 12); }),
+    overGame<PauseMenu>("pause all mode", 2, [](Env& env) { env.set("BossRushFlg", 1), env.set("BossRushMode", 11); }),
+    overGame<RetryMenu>("continue", 2),
+    {"game over", [](Env& env) {
+         env.set("SelectLevel", 12), env.set("SelectStage", 11), env.set("SelectChara", 11);
+         layoutcheck::runScene(env, GameOverLayer::scene());
+     }, 2, layoutcheck::headerBarClear},
+    {"ending", [](Env& env) {
+         env.set("SelectLevel", 12), env.set("SelectStage", 11), env.set("SelectChara", 11);
+         layoutcheck::runScene(env, EndingLayer::scene());
+     }, 2, layoutcheck::headerBarClear},
+};
+
+// The check itself: a screen made to go wrong in each way is caught, and the
+// same screen laid out apart passes.
+TEST_F(Env, LayoutCheckCatchesOverflowAndOverlaps)
+{
+    struct Case {
+        const char* what;
+        eng::Vec2 labelA, labelB, itemA, itemB;
+        size_t faults;
+    };
+    const Case cases[] = {
+        {"apart", {100, 300}, {100, 200}, {60, 100}, {200, 100}, 0},
+        {"texts overlap", {100, 300}, {110, 305}, {60, 100}, {200, 100}, 1},
+        {"text off the right edge", {300, 300}, {100, 200}, {60, 100}, {200, 100}, 1},
+        {"items overlap", {100, 300}, {100, 200}, {60, 100}, {70, 110}, 1},
+        {"item off the bottom", {100, 300}, {100, 200}, {60, 100}, {200, 5}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto scene = eng::Scene::create();
+        for (eng::Vec2 at : {c.labelA, c.labelB}) {
+            auto label = makeSystemLabel("Overlap", 20);
+            label->setPosition(at);
+            scene->addChild(label);
+        }
+        auto a = makeImageItem("img_menu_arrow_01.png", nullptr);
+        auto b = makeImageItem("img_menu_arrow_01.png", nullptr);
+        a->setPosition(c.itemA), b->setPosition(c.itemB);
+        scene->addChild(makeMenuAtOrigin({a.get(), b.get()}));
+        const layoutcheck::Snapshot shot = layoutcheck::snapshot(scene.get());
+        EXPECT_EQ(shot.labels.size(), 2u);
+        EXPECT_EQ(shot.items.size(), 2u);
+        const std::vector<std::string> faults = layoutcheck::layoutFaults(shot, {320, 480});
+        EXPECT_EQ(faults.size(), c.faults) << (faults.empty() ? "" : faults.front());
+    }
+}
+
+struct Language {
+    eng::Language device;
+    const char* name;
+};
+constexpr Language kLanguages[] = {
+    {eng::kLanguageEnglish, "en"}, {eng::kLanguageJapanese, "ja"}, {eng::kLanguageChinese, "zh"},
+    {eng::kLanguageRussian, "ru"}, {eng::kLanguageSpanish, "es"},
+};
+
+std::string testName(const std::string& screen)
+{
+    std::string out;
+    bool upper = true;
+    for (char c : screen) {
+        if (c == ' ') {
+            upper = true;
+        } else if (std::isalnum(static_cast<unsigned char>(c))) {
+            out += upper ? char(std::toupper(static_cast<unsigned char>(c))) : c;
+            upper = false;
+        }
+    }
+    return out;
+}
+
+class Screens : public Env, public ::testing::WithParamInterface<size_t> {
+protected:
+    struct Tap {
+        eng::Vec2 at;
+        std::string what;
+    };
+
+    // Opens the screen afresh, makes the taps and returns the running scene,
+    // or null when a tap left the screen.
+    eng::Scene* reach(const layoutcheck::Screen& screen, const Language& lang, const std::vector<Tap>& taps)
+    {
+        TearDown();
+        SetUp();
+        eng::setDeviceLanguageOverride(lang.device);
+        screen.open(*this);
+        runner->step(60);
+        eng::Scene* opened = eng::Director::shared().getRunningScene();
+        for (const Tap& tap : taps) {
+            tapAt(tap.at);
+            runner->step(60);
+            finishFade();
+            eng::Director& d = eng::Director::shared();
+            if (d.getRunningScene() != opened || d.hasPendingScene() || d.isInTransition()) return nullptr;
+        }
+        return opened;
+    }
+
+    // With VELMORA_LAYOUT_SHOTS naming a folder, every state walked is also
+    // written there as a picture, for looking at the screens.
+    static void saveShot(const layoutcheck::Screen& screen, const Language& lang, int n, const std::vector<Tap>& taps)
+    {
+        const char* dir = std::getenv("VELMORA_LAYOUT_SHOTS");
+        if (!dir || !*dir) return;
+        const std::string base = std::string(dir) + "/" + testName(screen.name) + "_" + lang.name + "_" + std::to_string(n);
+        eng::saveScreenshot(base + ".png");
+        std::ofstream(base + ".txt") << stateName(taps) << "\n";
+    }
+
+    static std::string stateName(const std::vector<Tap>& taps)
+    {
+        if (taps.empty()) return "as opened";
+        std::string out = "after";
+        for (const Tap& t : taps) out += " " + t.what;
+        return out;
+    }
+
+    // Walks the states the taps reach, breadth first; a state whose items are
+    // laid out as in one seen before is checked but not walked again.
+    std::vector<std::string> walk(const layoutcheck::Screen& screen, const Language& lang, int* states)
+    {
+        std::vector<std::string> faults;
+        std::set<std::string> walked, told;
+        std::vector<std::vector<Tap>> queue{{}};
+        for (size_t next = 0; next < queue.size() && next < 60; ++next) {
+            const std::vector<Tap> taps = queue[next];
+            eng::Scene* scene = reach(screen, lang, taps);
+            if (!scene) continue;
+            ++*states;
+            saveShot(screen, lang, *states, taps);
+            const layoutcheck::Snapshot shot = layoutcheck::snapshot(scene);
+            std::vector<std::string> found = layoutcheck::layoutFaults(shot, screenSize());
+            if (screen.extraCheck) {
+                for (std::string& f : screen.extraCheck(scene)) found.push_back(std::move(f));
+            }
+            // A fault is told once, in the first state that shows it.
+            for (const std::string& f : found) {
+                if (told.insert(f).second) faults.push_back(std::string(lang.name) + ", " + stateName(taps) + ": " + f);
+            }
+
+            std::ostringstream layout;
+            for (const layoutcheck::Box& b : shot.items) {
+                layout << b.what << int(b.rect.minX()) << ',' << int(b.rect.minY()) << ';';
+            }
+            if (!walked.insert(layout.str()).second || int(taps.size()) >= screen.tapDepth) continue;
+            for (const layoutcheck::Box& b : shot.items) {
+                std::vector<Tap> more = taps;
+                more.push_back({{b.rect.minX() + b.rect.size.width * 0.5f, b.rect.minY() + b.rect.size.height * 0.5f}, b.what});
+                queue.push_back(std::move(more));
+            }
+        }
+        return faults;
+    }
+};
+
+TEST_P(Screens, Fit)
+{
+    const layoutcheck::Screen& screen = layoutcheck::registry().at(GetParam());
+    for (const Language& lang : kLanguages) {
+        int states = 0;
+        const std::vector<std::string> faults = walk(screen, lang, &states);
+        EXPECT_GT(states, 0) << screen.name << " in " << lang.name << " never opened";
+        for (const std::string& f : faults) ADD_FAILURE() << screen.name << ", " << f;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LayoutCheck, Screens, ::testing::Range(size_t(0), layoutcheck::registry().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return testName(layoutcheck::registry()[info.param].name);
+                         });
+
+}  // namespace

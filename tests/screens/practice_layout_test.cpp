@@ -1,0 +1,80 @@
+// The practice and boss rush screens in the layout check, each in the states
+// that show its longest texts: met cards with their names, the pages of the
+// extra and phantasm bosses, three boss pictures, both rush modes and a
+// saved run on the resume screen.
+#include "layout_check.h"
+#include "practice_test_util.h"
+#include "screens/boss_practice.h"
+#include "screens/boss_rush.h"
+#include "screens/boss_rush_retry.h"
+#include "screens/spell_practice.h"
+
+using practicetest::metKey;
+
+namespace {
+
+// Every card of a fight met by the default character at Easy, so the list shows names.
+void meetFight(layoutcheck::Env& env, int stage, int keyBoss, std::initializer_list<int> phases)
+{
+    for (int phase : phases) env.set(metKey(11, stage, 11, keyBoss, phase), 1);
+}
+
+void saveRun(layoutcheck::Env& env)
+{
+    env.set("BossRushAllRetryDataSetFlg11", 1);
+    env.set("BossRushAllRetryDataScore11", 1234567890);
+    env.set("BossRushAllRetryDataChara11", 19);
+    env.set("BossRushAllRetryDataClearBoss11", 73);
+    env.set("BossRushAllRetryDataChallengeBossSt11", 13);
+    env.set("BossRushAllRetryDataChallengeBossBs11", 14);
+    env.set("BossRushAllRetryDataSpell11", 74);
+    env.set("BossRushAllRetryDataGraze11", 99999);
+    env.set("BossRushAllRetryDataHit11", 999);
+    env.set("BossRushAllRetryDataBomb11", 999);
+}
+
+const layoutcheck::Join kJoinPracticeScreens{
+    {"spell practice", [](layoutcheck::Env& env) {
+         meetFight(env, 12, 18, {12, 14, 16, 17, 18});
+         env.set("SelectStage", 12), env.set("SelectBoss", 18);
+         env.set(makeRecordKey("SpellHighScore", {11, 12, 11, 18, 12}), 2000000000);
+         layoutcheck::runScene(env, SpellPractice::scene());
+     }, 2, layoutcheck::headerBarClear},
+    {"spell practice extra page", [](layoutcheck::Env& env) {
+         meetFight(env, 21, 11, {12, 14, 16, 18, 20, 22, 24, 26, 27, 28});
+         env.set("SelectStage", 21), env.set("SelectPhase", 22);
+         layoutcheck::runScene(env, SpellPractice::scene());
+     }, 2, layoutcheck::headerBarClear},
+    {"spell practice phantasm", [](layoutcheck::Env& env) {
+         meetFight(env, 21, 11, {12});
+         meetFight(env, 22, 11, {12, 14, 16, 18, 20});
+         meetFight(env, 22, 12, {11});
+         env.set("SelectStage", 22), env.set("SelectBoss", 11), env.set("SelectPhase", 12);
+         layoutcheck::runScene(env, SpellPractice::scene());
+     }, 2, layoutcheck::headerBarClear},
+    {"boss practice", [](layoutcheck::Env& env) {
+         env.set("BossPracticeSelectStage", 12), env.set("BossPracticeSelectBoss", 14);
+         env.set(makeRecordKey("BossHighScore", {11, 12, 11, 14}), 2000000000);
+         layoutcheck::runScene(env, BossPractice::scene());
+     }, 2, layoutcheck::headerBarClear},
+    {"boss practice locked", [](layoutcheck::Env& env) {
+         env.set("BossPracticeSelectStage", 20), env.set("BossPracticeSelectBoss", 15);
+         layoutcheck::runScene(env, BossPractice::scene());
+     }, 2, layoutcheck::headerBarClear},
+    {"boss rush", [](layoutcheck::Env& env) {
+         env.set("BossRushAllEachHighScore1111", 2000000000);
+         env.set("BossRushAllTotalHighScoreChara1111", 20);
+         layoutcheck::runScene(env, BossRush::scene());
+     }, 2, layoutcheck::headerBarClear},
+    {"boss rush infinity", [](layoutcheck::Env& env) {
+         env.set("BossRushMode", 12);
+         env.set("BossRushInfEachHighScore1111", 2000000000);
+         layoutcheck::runScene(env, BossRush::scene());
+     }, 2, layoutcheck::headerBarClear},
+    {"boss rush resume", [](layoutcheck::Env& env) {
+         saveRun(env);
+         layoutcheck::runScene(env, BossRushRetry::scene());
+     }, 2, layoutcheck::headerBarClear},
+};
+
+}  // namespace
