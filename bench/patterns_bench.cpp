@@ -270,3 +270,24 @@ BENCHMARK(BM_ExtraSpellLunaticAll)->ArgNames({"boss", "phase"})
             if (isBossSpellPhase(kEnemyBossExB1, phase)) b->Args({11, phase});
     })
     ->Iterations(1200);
+
+// ---- stage 9 ------------------------------------------------------------------
+// Its bosses by boss id 11..17 (the sixth and seventh run against their kinds).
+namespace {
+constexpr int kStage9Kinds[7] = {kEnemyBossS09B1, kEnemyBossS09B2, kEnemyBossS09B3, kEnemyBossS09B4,
+                                 kEnemyBossS09B5, kEnemyBossS09B6, kEnemyBossS09B7};
+void BM_Stage09SpellLunatic(benchmark::State& state) { spellLunatic(state, 19, 11); }
+void BM_Stage09SpellLunaticAll(benchmark::State& state) { spellLunatic(state, 19, 11); }
+}  // namespace
+
+// The heaviest card: the first boss's turning ladders with their random
+// sprays (about 840 nodes on the field; the game wants the median under
+// 0.5 ms and the worst under 3 ms). Every card: --benchmark_filter=Stage09.*All.
+BENCHMARK(BM_Stage09SpellLunatic)->ArgNames({"boss", "phase"})->Args({11, 14})->Iterations(1200);
+BENCHMARK(BM_Stage09SpellLunaticAll)->ArgNames({"boss", "phase"})
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (int boss = 11; boss <= 17; ++boss)
+            for (int phase = 12; phase <= 17; ++phase)
+                if (isBossSpellPhase(kStage9Kinds[boss - 11], phase)) b->Args({boss, phase});
+    })
+    ->Iterations(1200);

@@ -232,17 +232,18 @@ inline float randomStep(float base, float scale, int low, int top) {
     return base + scale * static_cast<float>(r);
 }
 
-// ---- shared by stages 6 and 10: tenth steps and the direct "boon" ------------------
+// ---- tenth steps and the "boon" (shared by the stages) ----------------------
 
-// base + 0.1 x n, worked out in double precision and stored as a float.
-inline float tenths(double base, int n) { return static_cast<float>(base + 0.1 * n); }
+// base + 0.1 x n, worked out in double precision and stored as a float
+// (stage 8 keeps a drawing `tenths` of its own, in single precision).
+inline float tenthsOf(double base, int n) { return static_cast<float>(base + 0.1 * n); }
 // base + 0.1 x random(0, top), one draw.
 inline float tenthsUpTo(double base, int top) {
     const int n = MyMathUtil::random(0, top);
-    return tenths(base, n);
+    return tenthsOf(base, n);
 }
-// The heavy "boon" some cards start with, played straight through the audio
-// engine at the boss's effect volume.
+// The heavy "boon" some cards start with, played straight from its file at
+// the boss's effect volume.
 inline void boon(PatternCall& c) { c.soundFile("se_e_boon.m4a"); }
 
 // ---- the bodies of stage 1 (one file per boss) ---------------------------------

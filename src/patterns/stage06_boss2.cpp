@@ -45,7 +45,7 @@ void dropRain(PatternCall& c, int records, bool twoKinds, double slow) {
             const int cyan = MyMathUtil::random(0, 1);
             const int j = MyMathUtil::random(0, 8);
             r.bulletType = cyan == 0 ? kEnemyBulletDropCyan : kEnemyBulletDropBlue;
-            r.speed = tenths(cyan == 0 ? 1.5 : 2.5, j);
+            r.speed = tenthsOf(cyan == 0 ? 1.5 : 2.5, j);
             r.funcNo = 16;
             r.funcParam1 = 30;
         } else {

@@ -294,7 +294,7 @@ void phase17(PatternCall& c) {
         r.volleyInterval = static_cast<int16_t>(p->interval);
         c.placeAt(r, 20, a);
         r.moveAngle = a;
-        r.speedLimit = tenths(p->slow, l);
+        r.speedLimit = tenthsOf(p->slow, l);
         const float curl = static_cast<float>(0.03 * w);
         r.angleSpeed = red ? curl : -curl;
         r.angleRange = red ? 180.0f : -180.0f;

@@ -1,7 +1,7 @@
 #pragma once
 // The stage-6 bodies, one file per boss, and the few idioms only this stage
-// uses: its wander variants, tenth-step jitter, the rice laser of its laser
-// boss and the direct "boon" sound.
+// uses: its wander variants and the rice laser of its laser boss (the
+// tenth-step jitter and the "boon" sound are in the shared kit).
 #include "patterns/pattern_kit.h"
 
 void stage06Boss1(PatternCall& c);
@@ -27,7 +27,7 @@ constexpr WanderRule kOverlappingWander{.period = 200, .step = 30, .xLow = 0.3, 
 constexpr WanderRule kBriskWander{.period = 100, .step = 30, .xLow = 0.3, .xHigh = 0.7};
 constexpr WanderRule kLongWaitWander{.period = 600, .step = 30, .xLow = 0.3, .xHigh = 0.7};
 
-// The tenth steps and the direct "boon" are the kit's (tenths, tenthsUpTo,
+// The tenth steps and the direct "boon" are the kit's (tenthsOf, tenthsUpTo,
 // boon).
 
 // The stage's rice laser at the given colour, speed and grown length.

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "../enemies/enemy_scene_fixture.h"
 #include "app/my_math_util.h"
+#include "bare_boss_calls.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_kind.h"
 #include "engine/platform/audio_engine.h"
@@ -23,34 +23,7 @@
 
 namespace {
 
-class Stage06RecordsTest : public EnemySceneTest {
-protected:
-    void TearDown() override {
-        boss = nullptr;
-        EnemySceneTest::TearDown();
-    }
-    Enemy& start(int kind, int phase, int level) {
-        boss = bareBoss(kind, phase, level);
-        return *boss;
-    }
-    // One call at pattern frame f, as the driver makes it.
-    void callAt(int f) {
-        boss->patternFrame = f;
-        boss->setBossBullet16();
-    }
-    // Calls for f = from .. to - 1.
-    void run(int from, int to) {
-        for (int f = from; f < to; ++f) callAt(f);
-    }
-    template <class List>
-    static auto at(const List& list, size_t i) {
-        return *std::next(list.begin(), static_cast<long>(i));
-    }
-    Enemy::CreateBulletCommand bullet(size_t i) const { return at(boss->bulletCommandList, i); }
-    void shipAt(float x, float y) { game->getChildByTag(GameLayer::kTagMyShip)->setPosition(x, y); }
-
-    eng::RefPtr<Enemy> boss;
-};
+using Stage06RecordsTest = BareBossTest<&Enemy::setBossBullet16>;
 
 TEST_F(Stage06RecordsTest, FifthBossBallsWalkRoundTheBorder) {
     // Step m of the walk: the red ball, its mirror through (160, 260) in
