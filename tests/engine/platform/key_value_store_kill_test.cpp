@@ -123,7 +123,10 @@ TEST(KeyValueStoreKill, FlushedValuesSurviveSigkillAtAnyMoment) {
         flushedEver = seq;
     }
     EXPECT_GT(flushedEver, 200);
-    EXPECT_GT(killsWhileFlushing, 100) << "most kills land in the middle of the write stream";
+    // The odd rounds wait for the child's first report, so at least half the
+    // kills land in the middle of the write stream; how many of the others do
+    // depends on how busy the machine is.
+    EXPECT_GE(killsWhileFlushing, 100) << "the kills land in the middle of the write stream";
 }
 
 }  // namespace
