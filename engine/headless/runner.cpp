@@ -52,6 +52,12 @@ void HeadlessRunner::deliverTouchesDue(uint64_t due) {
             case TouchPhase::Cancel: d.touchCancelled(t.id, t.location); break;
         }
     }
+    // Delivered touches are let go once they make up most of the queue, so a
+    // finger that moves every frame of a long run keeps the queue short.
+    if (next_ >= 1024 && next_ * 2 >= pending_.size()) {
+        pending_.erase(pending_.begin(), pending_.begin() + static_cast<long>(next_));
+        next_ = 0;
+    }
 }
 
 void HeadlessRunner::step(uint64_t n) {
