@@ -206,3 +206,24 @@ void BM_Stage08ArmsLunatic(benchmark::State& state) { spellLunatic(state, 18, 11
 }  // namespace
 
 BENCHMARK(BM_Stage08ArmsLunatic)->ArgNames({"boss", "phase"})->Args({12, 11})->Args({12, 13})->Iterations(1200);
+
+// ---- phantasm (stage 22) -----------------------------------------------------
+
+namespace {
+
+void BM_PhantasmSpellLunatic(benchmark::State& state) { spellLunatic(state, 22, 11); }
+void BM_PhantasmSpellLunaticAll(benchmark::State& state) { spellLunatic(state, 22, 11); }
+
+}  // namespace
+
+// The heaviest phantasm card: the first boss's swinging rice curtain (phase
+// 27), whose grains stay on the field for hundreds of frames.
+BENCHMARK(BM_PhantasmSpellLunatic)->ArgNames({"boss", "phase"})->Args({11, 27})->Iterations(1200);
+// Every phantasm card: --benchmark_filter=PhantasmSpellLunaticAll.
+BENCHMARK(BM_PhantasmSpellLunaticAll)->ArgNames({"boss", "phase"})
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (int phase = 12; phase <= 28; ++phase)
+            if (isBossSpellPhase(kEnemyBossPhB1, phase)) b->Args({11, phase});
+        b->Args({12, 11});
+    })
+    ->Iterations(1200);
