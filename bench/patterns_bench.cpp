@@ -216,9 +216,10 @@ void BM_PhantasmSpellLunaticAll(benchmark::State& state) { spellLunatic(state, 2
 
 }  // namespace
 
-// The heaviest phantasm card: the first boss's swinging rice curtain (phase
-// 27), whose grains stay on the field for hundreds of frames.
-BENCHMARK(BM_PhantasmSpellLunatic)->ArgNames({"boss", "phase"})->Args({11, 27})->Iterations(1200);
+// The heaviest phantasm cards: the first boss's swinging rice curtain (phase
+// 27, about 780 nodes: its grains stay on the field for hundreds of frames)
+// and the second boss's single card (about 880 nodes in its first step).
+BENCHMARK(BM_PhantasmSpellLunatic)->ArgNames({"boss", "phase"})->Args({11, 27})->Args({12, 11})->Iterations(1200);
 // Every phantasm card: --benchmark_filter=PhantasmSpellLunaticAll.
 BENCHMARK(BM_PhantasmSpellLunaticAll)->ArgNames({"boss", "phase"})
     ->Apply([](benchmark::internal::Benchmark* b) {
