@@ -19,6 +19,7 @@
 #include "engine/platform/simple_audio.h"
 #include "play/game_layer.h"
 #include "play/selection.h"
+#include "file_sounds.h"
 #include "random_replay.h"
 #include "shots/enemy_bullet_kind.h"
 
@@ -184,30 +185,9 @@ TEST_F(Stage22RecordsTest, ThirdFigureSquareStandsLeftOfTheField) {
 // The sounds played straight from a file: phase 24's wheel through the
 // audio engine at the boss's volume, phase 26's anchors through the simple
 // player at full gain, and none for a skipped anchor slot.
-class Stage22SoundsTest : public Stage22RecordsTest {
+class Stage22SoundsTest : public FileSoundsTest<Stage22RecordsTest> {
 protected:
-    void SetUp() override {
-        Stage22RecordsTest::SetUp();
-        auto a = std::make_unique<eng::RecordingAudioEngine>();
-        engineLog = a.get();
-        eng::AudioEngine::setCurrent(std::move(a));
-        auto s = std::make_unique<eng::RecordingAudioEngine>();
-        simpleLog = s.get();
-        eng::SimpleAudio::setShared(std::make_unique<eng::SimpleAudio>(std::move(s)));
-    }
-    void TearDown() override {
-        eng::SimpleAudio::setShared(std::make_unique<eng::SimpleAudio>(nullptr));
-        eng::AudioEngine::setCurrent(std::make_unique<eng::RecordingAudioEngine>());
-        Stage22RecordsTest::TearDown();
-    }
-    static std::vector<float> boons(const eng::RecordingAudioEngine* log) {
-        std::vector<float> v;
-        for (const auto& e : log->eventsOf(eng::RecordingAudioEngine::Call::Play)) {
-            if (e.file == "se_e_boon.m4a") v.push_back(e.volume);
-        }
-        return v;
-    }
-    // The frames of `from` .. `to` - 1 on which a boon sounded in the log.
+    // The frames 0 .. `to` - 1 on which a boon sounded in the log.
     std::vector<int> boonFrames(const eng::RecordingAudioEngine* log, int to) {
         std::vector<int> frames;
         for (int f = 0; f < to; ++f) {
@@ -217,8 +197,6 @@ protected:
         }
         return frames;
     }
-    eng::RecordingAudioEngine* engineLog = nullptr;
-    eng::RecordingAudioEngine* simpleLog = nullptr;
 };
 
 TEST_F(Stage22SoundsTest, OrbitWheelBoonsAtTheBossVolume) {
