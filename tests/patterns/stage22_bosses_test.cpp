@@ -202,8 +202,8 @@ class Stage22LifeStepTest : public Stage22DriverTest {
 protected:
     static constexpr int kScale = 1000;
     Enemy* boss = nullptr;
-    void start() {
-        boss = fight(kEnemyBossPhB2, 11, kLevelEasy);
+    void start(int level = kLevelEasy) {
+        boss = fight(kEnemyBossPhB2, 11, level);
         ASSERT_NE(boss, nullptr);
         runTo(19);  // the volley of f = 18 still has its second shot pending
         boss->vitalityIni = 10000 * kScale;
@@ -268,5 +268,67 @@ TEST_F(Stage22LifeStepTest, ASkippedStepKeepsTheClockAndThePendingVolleys) {
     EXPECT_EQ(clock(), before + 1);
     EXPECT_FALSE(boss->bulletCommandList.empty()) << "no clear for a skipped step";
 }
+
+}  // namespace
+
+namespace {
+
+// Each later step fought from its entry: the life is walked down one step a
+// frame, and the step's shots are counted on its own clock c (0 on the call
+// that enters it), from its own rules.
+struct StepFire {
+    const char* name;
+    int level, step;
+    Sort what;
+    int kindLow, kindHigh;
+    int span;
+    std::vector<int> frames;  // c of the shots
+    int first;
+};
+void PrintTo(const StepFire& f, std::ostream* os) { *os << f.name; }
+class Stage22StepFiringTest : public Stage22LifeStepTest, public ::testing::WithParamInterface<StepFire> {};
+
+TEST_P(Stage22StepFiringTest, FiresOnTheStepClock) {
+    const StepFire& c = GetParam();
+    start(c.level);
+    static constexpr int kBelow[4] = {8000, 6500, 5000, 3000};
+    for (int s = 1; s <= c.step; ++s) lifeThenStep(kBelow[s - 1]);
+    ASSERT_EQ(marker(), c.step);
+    const int entry = boss->patternFrame - 1;
+    runTo(entry + c.span);
+    const Shot what = c.what == Sort::Bullet ? Shot::Bullet : c.what == Sort::Laser ? Shot::Laser : Shot::Beam;
+    std::map<int, int> made;
+    for (const Made& m : shots(what)) {
+        if (m.frame >= entry && m.frame < entry + c.span && m.kind >= c.kindLow && m.kind <= c.kindHigh)
+            ++made[m.frame - entry];
+    }
+    std::vector<int> frames;
+    for (const auto& [f, n] : made) frames.push_back(f);
+    EXPECT_EQ(frames, c.frames);
+    if (!c.frames.empty()) {
+        EXPECT_EQ(made[c.frames.front()], c.first);
+    }
+}
+
+const StepFire kStepFires[] = {
+    // Star rings from c = 120 every 18 frames while d % 150 <= 59, then the
+    // next cycle's first at d = 162 (the grid runs on d).
+    {"Step2_Easy_Rings", kLevelEasy, 2, Sort::Bullet, kEnemyBulletSmallStarBlue, kEnemyBulletSmallStarPurple, 300,
+     {120, 138, 156, 174, 282}, 10},
+    // Cross lasers from c = 181 every 30 frames, four at a time.
+    {"Step2_Easy_Lasers", kLevelEasy, 2, Sort::Laser, kAny, kAll, 250, {181, 211, 241}, 4},
+    // Corner rice at d = 0, 100, 180, 280: each corner a frame after the
+    // last.
+    {"Step3_Normal", kLevelNormal, 3, Sort::Bullet, kAny, kAll, 410, delayed({120, 220, 300, 400}, {0, 1, 2, 3}), 15},
+    // Twelve wedges every 6 frames for d = 0 .. 114.
+    {"Step4_Easy_Wedges", kLevelEasy, 4, Sort::Bullet, kEnemyBulletWedgeRed, kEnemyBulletWedgePurple, 420,
+     steps(120, 234, 6), 12},
+    // Bean rings from c = 261 every 120, four volleys 3 frames apart.
+    {"Step4_Easy_Beans", kLevelEasy, 4, Sort::Bullet, kEnemyBulletBeanWhite, kEnemyBulletBeanPurple, 400,
+     delayed({261, 381}, {0, 3, 6, 9}), 8},
+};
+
+INSTANTIATE_TEST_SUITE_P(Steps, Stage22StepFiringTest, ::testing::ValuesIn(kStepFires),
+                         [](const ::testing::TestParamInfo<StepFire>& i) { return std::string(i.param.name); });
 
 }  // namespace
