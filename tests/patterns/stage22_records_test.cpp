@@ -182,6 +182,47 @@ TEST_F(Stage22RecordsTest, ThirdFigureSquareStandsLeftOfTheField) {
     EXPECT_LE(bullet(0).speed, 2.0f + 1e-5f);
 }
 
+// A level outside the four runs a phase's prefix and nothing else; a kind or
+// phase the stage does not know gets nothing at all.
+TEST_F(Stage22RecordsTest, OnlyThePrefixRunsForAnUnknownLevel) {
+    struct Case { const char* name; int kind, phase, level, f; bool shipNear; size_t moves, bullets; };
+    const Case cases[] = {
+        {"wander of 11", kEnemyBossPhB1, 11, 0, 0, false, 2, 0},
+        {"wander of 20", kEnemyBossPhB1, 20, 15, 0, false, 2, 0},
+        {"ring of 14 near the ship", kEnemyBossPhB1, 14, 0, 1, true, 0, 1},
+        {"no ring of 14 at f = 0", kEnemyBossPhB1, 14, 0, 0, true, 0, 0},
+        {"cage of 26", kEnemyBossPhB1, 26, 0, 0, false, 0, 12},
+        {"nothing in 12", kEnemyBossPhB1, 12, 0, 0, false, 0, 0},
+        {"nothing in 28", kEnemyBossPhB1, 28, 0, 300, false, 0, 0},
+        {"first boss, phase 29", kEnemyBossPhB1, 29, kLevelLunatic, 0, false, 0, 0},
+        {"second boss, phase 12", kEnemyBossPhB2, 12, kLevelLunatic, 0, false, 0, 0},
+        {"second boss, no level", kEnemyBossPhB2, 11, 0, 0, false, 0, 0},
+        {"second boss, Lunatic", kEnemyBossPhB2, 11, kLevelLunatic, 0, false, 0, 6},
+    };
+    for (const Case& c : cases) {
+        start(c.phase, c.level, c.kind);
+        boss->vitality = boss->vitalityIni = 1000;  // full life: the second boss's first step
+        shipAt(c.shipNear ? 200 : 20, c.shipNear ? 300 : 40);
+        callAt(c.f);
+        EXPECT_EQ(boss->moveCommandList.size(), c.moves) << c.name;
+        EXPECT_EQ(boss->bulletCommandList.size(), c.bullets) << c.name;
+        EXPECT_TRUE(boss->laserCommandList.empty() && boss->beamCommandList.empty()) << c.name;
+    }
+}
+
+// The proximity ring of phase 14 needs the ship strictly inside 100 units
+// of the boss in x and in y.
+TEST_F(Stage22RecordsTest, ProximityRingBoxIsStrict) {
+    struct Case { float dx, dy; size_t rings; };
+    const Case cases[] = {{99.5f, 0, 1}, {100, 0, 0}, {0, -100, 0}, {-99.5f, 99.5f, 1}, {0, 100.5f, 0}};
+    for (const Case& c : cases) {
+        start(14, kLevelEasy);
+        shipAt(160 + c.dx, 340 + c.dy);
+        callAt(11);  // (11 - 1) % 10 == 0; no seed at f = 11 on Easy
+        EXPECT_EQ(boss->bulletCommandList.size(), c.rings) << c.dx << " " << c.dy;
+    }
+}
+
 // The sounds played straight from a file: phase 24's wheel through the
 // audio engine at the boss's volume, phase 26's anchors through the simple
 // player at full gain, and none for a skipped anchor slot.
