@@ -291,3 +291,25 @@ BENCHMARK(BM_Stage09SpellLunaticAll)->ArgNames({"boss", "phase"})
                 if (isBossSpellPhase(kStage9Kinds[boss - 11], phase)) b->Args({boss, phase});
     })
     ->Iterations(1200);
+
+// ---- phantasm (stage 22) -----------------------------------------------------
+
+namespace {
+
+void BM_PhantasmSpellLunatic(benchmark::State& state) { spellLunatic(state, 22, 11); }
+void BM_PhantasmSpellLunaticAll(benchmark::State& state) { spellLunatic(state, 22, 11); }
+
+}  // namespace
+
+// The heaviest phantasm cards: the first boss's swinging rice curtain (phase
+// 27, about 780 nodes: its grains stay on the field for hundreds of frames)
+// and the second boss's single card (about 880 nodes in its first step).
+BENCHMARK(BM_PhantasmSpellLunatic)->ArgNames({"boss", "phase"})->Args({11, 27})->Args({12, 11})->Iterations(1200);
+// Every phantasm card: --benchmark_filter=PhantasmSpellLunaticAll.
+BENCHMARK(BM_PhantasmSpellLunaticAll)->ArgNames({"boss", "phase"})
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (int phase = 12; phase <= 28; ++phase)
+            if (isBossSpellPhase(kEnemyBossPhB1, phase)) b->Args({11, phase});
+        b->Args({12, 11});
+    })
+    ->Iterations(1200);
