@@ -32,8 +32,10 @@ public:
     static constexpr const char* kFileName = "store.sqlite3";
 
     // Opens (or creates) the store file in `directory`, creating the directory
-    // if needed. A file that is not a readable, intact database is renamed
-    // aside (kept) and an empty store is started; that is reported on stderr.
+    // if needed. A file that is not a readable, intact database, or whose kv
+    // table is not the game's (a view, no primary key on key, a typed value
+    // column), is renamed aside (kept as it was) and an empty store is
+    // started; that is reported on stderr.
     // Returns null only when no store can be created there at all (no
     // permission, file locked by another process, I/O error).
     static std::unique_ptr<KeyValueStore> openInDirectory(const std::string& directory);
