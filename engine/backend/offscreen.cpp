@@ -50,13 +50,16 @@ Color4B OffscreenRenderer::designPixel(Vec2 p) const {
 
 bool OffscreenRenderer::savePng(const std::string& path) const { return IMG_SavePNG(surface_, path.c_str()) == 0; }
 
-bool saveScreenshot(const std::string& path, int scale) {
-    if (scale < 1) scale = 1;
-    auto o = OffscreenRenderer::create(static_cast<int>(kDesignSize.width) * scale,
-                                       static_cast<int>(kDesignSize.height) * scale);
-    if (!o) return false;
-    o->renderRunningScene();
-    return o->savePng(path);
+bool ScreenshotSeries::save(const std::string& path) {
+    if (!out_) {
+        out_ = OffscreenRenderer::create(static_cast<int>(kDesignSize.width) * scale_,
+                                         static_cast<int>(kDesignSize.height) * scale_);
+        if (!out_) return false;
+    }
+    out_->renderRunningScene();
+    return out_->savePng(path);
 }
+
+bool saveScreenshot(const std::string& path, int scale) { return ScreenshotSeries(scale).save(path); }
 
 }  // namespace eng

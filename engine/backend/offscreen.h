@@ -42,7 +42,20 @@ private:
     std::unique_ptr<SdlRenderer> renderer_;
 };
 
-// Draws the running scene headless into a PNG of the design size times scale.
+// Screenshots taken one after another (every Nth frame of a run) through one
+// offscreen renderer, so the pictures uploaded for one shot serve the next.
+class ScreenshotSeries {
+public:
+    explicit ScreenshotSeries(int scale = 1) : scale_(scale < 1 ? 1 : scale) {}
+    // Draws the running scene headless into a PNG of the design size times scale.
+    bool save(const std::string& path);
+
+private:
+    int scale_;
+    std::unique_ptr<OffscreenRenderer> out_;
+};
+
+// One screenshot of the running scene, as above.
 bool saveScreenshot(const std::string& path, int scale = 1);
 
 }  // namespace eng

@@ -139,12 +139,13 @@ int runLauncher(int argc, char** argv) {
     }
 
     bool shotFailed = false;
+    eng::ScreenshotSeries shots;
     auto afterStep = [&](uint64_t frame) {
         if (trace) std::fprintf(trace, "%s\n", traceLine(frame).c_str());
         if (opt.screenshotEvery > 0 && frame % static_cast<uint64_t>(opt.screenshotEvery) == 0) {
             char name[32];
             std::snprintf(name, sizeof name, "frame_%06llu.png", static_cast<unsigned long long>(frame));
-            shotFailed |= !eng::saveScreenshot((std::filesystem::path(opt.screenshotDir) / name).string());
+            shotFailed |= !shots.save((std::filesystem::path(opt.screenshotDir) / name).string());
         }
     };
 

@@ -15,6 +15,7 @@
 #include "play/play_assets.h"
 #include "play/selection.h"
 #include "player/my_ship.h"
+#include "shots/shot_scene.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ eng::RefPtr<eng::Scene> GameLayer::buildScene(eng::RefPtr<GameLayer> layer) {
     } else {
         sGameLayer = nullptr;
     }
+    ShotScene::playSceneChanged();
     velmora::setTraceProvider(traceRunningGame);
     return scene;
 }
@@ -66,7 +68,10 @@ GameLayer::GameLayer() : enemyController(std::make_unique<EnemyController>()) {}
 
 GameLayer::~GameLayer() {
     // An older play scene going away must not forget a newer one.
-    if (sGameLayer == this) sGameLayer = nullptr;
+    if (sGameLayer == this) {
+        sGameLayer = nullptr;
+        ShotScene::playSceneChanged();
+    }
 }
 
 // --- set-up ---
