@@ -1,8 +1,10 @@
 #include "engine/backend/offscreen.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include <cmath>
+#include <cstdio>
+#include <vector>
 
 #include "engine/director/director.h"
 
@@ -48,7 +50,47 @@ Color4B OffscreenRenderer::designPixel(Vec2 p) const {
     return pixel(static_cast<int>(std::floor(px.x)), static_cast<int>(std::floor(px.y)));
 }
 
-bool OffscreenRenderer::savePng(const std::string& path) const { return IMG_SavePNG(surface_, path.c_str()) == 0; }
+namespace {
+
+// libpng reports a failure by a long jump back here.
+bool writePngRows(png_structp png, png_infop info, FILE* f, int w, int h, png_bytep* rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_init_io(png, f);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8, PNG_COLOR_TYPE_RGBA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 1);
+    png_write_info(png, info);
+    png_write_image(png, rows);
+    png_write_end(png, nullptr);
+    return true;
+}
+
+}  // namespace
+
+// The output as an 8-bit RGBA PNG. Screenshots are taken many times a run,
+// so the file is packed for speed (fastest deflate, no row filters); any PNG
+// reader sees the same pixels.
+bool OffscreenRenderer::savePng(const std::string& path) const {
+    const int w = surface_->w, h = surface_->h;
+    std::vector<uint8_t> rgba(size_t(w) * size_t(h) * 4);
+    std::vector<png_bytep> rows(static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
+                                                            size_t(y) * size_t(surface_->pitch));
+        uint8_t* dst = rgba.data() + size_t(y) * size_t(w) * 4;
+        rows[static_cast<size_t>(y)] = dst;
+        for (int x = 0; x < w; ++x, dst += 4) SDL_GetRGBA(src[x], surface_->format, dst, dst + 1, dst + 2, dst + 3);
+    }
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    const bool written = info && writePngRows(png, info, f, w, h, rows.data());
+    png_destroy_write_struct(&png, &info);
+    const bool closed = std::fclose(f) == 0;
+    return written && closed;
+}
 
 bool ScreenshotSeries::save(const std::string& path) {
     if (!out_) {
