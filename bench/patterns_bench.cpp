@@ -109,6 +109,19 @@ BENCHMARK(BM_Stage01SpellLunaticAll)->ArgNames({"boss", "phase"})
     })
     ->Iterations(1200);
 
+// ---- stage 2 ------------------------------------------------------------------
+
+namespace {
+
+// Measured from the very first frames, so worst_ms counts the frame on which
+// the card starts (its name banner comes up then).
+void BM_Stage02SpellLunatic(benchmark::State& state) { spellLunatic(state, 12, 11, 0); }
+
+}  // namespace
+
+// The heaviest stage-2 card: the third boss's first card.
+BENCHMARK(BM_Stage02SpellLunatic)->ArgNames({"boss", "phase"})->Args({13, 12})->Iterations(1200);
+
 // ---- stage 4 ------------------------------------------------------------------
 
 namespace {

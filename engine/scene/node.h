@@ -73,6 +73,10 @@ public:
 
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
+    // What sort of game object the node is (0: none), set once by the class
+    // that makes it, so that a pass over many children tells them apart
+    // without a cast (see nodeCast).
+    int getNodeKind() const { return nodeKind_; }
     const std::string& getName() const { return name_; }
     void setName(const std::string& n) { name_ = n; }
 
@@ -199,6 +203,8 @@ protected:
     bool cascadeColor_ = false;
     Color3B color_;
 
+    void setNodeKind(int kind) { nodeKind_ = kind; }
+
 private:
     void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup);
@@ -217,6 +223,7 @@ private:
     size_t tailStart_ = 0;
     int zOrder_ = 0;
     int tag_ = -1;
+    int nodeKind_ = 0;
     uint64_t arrival_ = 0;
     std::string name_;
 
@@ -229,5 +236,12 @@ private:
 };
 
 inline constexpr int kNodeTagInvalid = -1;
+
+// The node as a T when it is of T's kind (T::kNodeKind, which T's constructor
+// sets and its subclasses keep), else null.
+template <class T>
+T* nodeCast(Node* n) {
+    return n && n->getNodeKind() == T::kNodeKind ? static_cast<T*>(n) : nullptr;
+}
 
 }  // namespace eng

@@ -136,3 +136,29 @@ TEST_F(EngineTest, OpacityCascadesOnlyWhereEnabled) {
     parent->setCascadeOpacityEnabled(true);
     EXPECT_EQ(child->getDisplayedOpacity(), 100);
 }
+
+namespace {
+struct KindA : Node {
+    static constexpr int kNodeKind = 7;
+    KindA() { setNodeKind(kNodeKind); }
+};
+struct KindASub : KindA {};
+struct KindB : Node {
+    static constexpr int kNodeKind = 8;
+    KindB() { setNodeKind(kNodeKind); }
+};
+}  // namespace
+
+TEST(NodeKind, NodeCastFindsTheKindAndItsSubclassesOnly) {
+    RefPtr<Node> plain = Node::create();
+    RefPtr<Node> a = makeRef<KindA>(), sub = makeRef<KindASub>(), b = makeRef<KindB>();
+    struct Case { Node* n; bool isA, isB; };
+    for (Case c : {Case{a.get(), true, false}, {sub.get(), true, false}, {b.get(), false, true},
+                   {plain.get(), false, false}, {nullptr, false, false}}) {
+        EXPECT_EQ(nodeCast<KindA>(c.n) != nullptr, c.isA) << (c.n ? c.n->getNodeKind() : -1);
+        EXPECT_EQ(nodeCast<KindB>(c.n) != nullptr, c.isB) << (c.n ? c.n->getNodeKind() : -1);
+        if (c.isA) {
+            EXPECT_EQ(nodeCast<KindA>(c.n), dynamic_cast<KindA*>(c.n));
+        }
+    }
+}
