@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/ref.h"
@@ -72,7 +73,7 @@ public:
     void sortAllChildren();
 
     int getTag() const { return tag_; }
-    void setTag(int tag) { tag_ = tag; }
+    void setTag(int tag);
     // What sort of game object the node is (0: none), set once by the class
     // that makes it, so that a pass over many children tells them apart
     // without a cast (see nodeCast).
@@ -212,6 +213,15 @@ private:
 
     Node* parent_ = nullptr;
     std::vector<Node*> children_;  // retained; null marks a hole left by a removal
+    // How many children carry each tag, and the one that does when it is the
+    // only one (null until a lookup finds it), so that finding a child by a
+    // tag that is absent or unique costs no scan of the children.
+    struct TagEntry {
+        int count = 0;
+        Node* only = nullptr;
+    };
+    mutable std::unordered_map<int, TagEntry> tags_;
+    void countTag(Node* child, int delta);
     size_t liveChildren_ = 0;
     int indexInParent_ = -1;
     int iterating_ = 0;
