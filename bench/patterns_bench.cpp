@@ -14,6 +14,7 @@
 
 #include "enemies/boss_phases.h"
 #include "enemies/enemy_kind.h"
+#include "engine/backend/offscreen.h"
 #include "engine/director/director.h"
 #include "engine/headless/runner.h"
 #include "engine/platform/ad_plugin.h"
@@ -40,7 +41,10 @@ std::string assetPack() {
 
 // A spell card of the stage at Lunatic with the character; range(0): boss
 // id, range(1): phase id. `warmup` frames pass before the measuring starts.
-void spellLunatic(benchmark::State& state, int stage, int chara, int warmup = 600) {
+// With `shots`, each iteration steps a frame untimed and times a screenshot of
+// it instead, as --screenshot-every takes them.
+void spellLunatic(benchmark::State& state, int stage, int chara, int warmup = 600,
+                  eng::ScreenshotSeries* shots = nullptr) {
     const std::string pack = assetPack();
     if (pack.empty()) {
         state.SkipWithError("asset pack missing: build velmora_assets first");
@@ -74,11 +78,18 @@ void spellLunatic(benchmark::State& state, int stage, int chara, int warmup = 60
     runner.step(static_cast<uint64_t>(warmup));
 
     std::vector<double> ms;
+    const std::string shotPath = (std::filesystem::temp_directory_path() / "velmora-bench-shot.png").string();
     for (auto _ : state) {
+        if (shots) runner.step();
         const auto t0 = std::chrono::steady_clock::now();
-        runner.step();
+        if (shots) {
+            shots->save(shotPath);
+        } else {
+            runner.step();
+        }
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
+    if (!ms.empty()) state.counters["worst_at"] = static_cast<double>(std::max_element(ms.begin(), ms.end()) - ms.begin());
     std::sort(ms.begin(), ms.end());
     if (!ms.empty()) {
         state.counters["median_ms"] = ms[ms.size() / 2];
@@ -108,6 +119,26 @@ BENCHMARK(BM_Stage01SpellLunaticAll)->ArgNames({"boss", "phase"})
                 if (isBossSpellPhase(kStage1Kinds[boss - 11], phase)) b->Args({boss, phase});
     })
     ->Iterations(1200);
+
+// ---- stage 2 ------------------------------------------------------------------
+
+namespace {
+
+// Measured from the very first frames, so worst_ms counts the frame on which
+// the card starts (its name banner comes up then).
+void BM_Stage02SpellLunatic(benchmark::State& state) { spellLunatic(state, 12, 11, 0); }
+
+}  // namespace
+
+// The heaviest stage-2 card (boss 13, phase 12).
+BENCHMARK(BM_Stage02SpellLunatic)->ArgNames({"boss", "phase"})->Args({13, 12})->Iterations(1200);
+
+// Screenshots of that card in full flow, one per frame.
+static void BM_Stage02CardScreenshots(benchmark::State& state) {
+    eng::ScreenshotSeries shots;
+    spellLunatic(state, 12, 11, 600, &shots);
+}
+BENCHMARK(BM_Stage02CardScreenshots)->ArgNames({"boss", "phase"})->Args({13, 12})->Iterations(120);
 
 // ---- stage 4 ------------------------------------------------------------------
 

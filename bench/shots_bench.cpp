@@ -3,7 +3,10 @@
 // tested against the ship each frame.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <vector>
+
+#include "bullet_anchors.h"
 
 #include "engine/director/director.h"
 #include "engine/headless/runner.h"
@@ -60,6 +63,55 @@ void BM_Bullets5000MixedBehaviours(benchmark::State& state) {
     stepBullets(state, funcs, 11);
 }
 BENCHMARK(BM_Bullets5000MixedBehaviours)->Unit(benchmark::kMillisecond);
+
+// The game's step of 5000 bullets against the anchors, alternating frame by
+// frame in one run: x_floor and x_peer are the ratios of time per bullet.
+void bulletStepRatio(benchmark::State& state, const int* funcs, int funcCount) {
+    constexpr int kBullets = 5000;
+    Field field;
+    field.fill(kBullets, funcs, funcCount);
+    anchors::FloorBullets floor(kBullets);
+#ifdef VELMORA_BULLETML_PEER
+    anchors::PeerBullets peer(kBullets);
+#endif
+    using Clock = std::chrono::steady_clock;
+    double game = 0, floorTime = 0, peerTime = 0;
+    auto timed = [](double& total, auto&& fn) {
+        const auto t0 = Clock::now();
+        fn();
+        total += std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
+    };
+    for (auto _ : state) {
+        timed(game, [&] { field.runner.step(); });
+        timed(floorTime, [&] { floor.step(); });
+        benchmark::DoNotOptimize(floor.data());
+#ifdef VELMORA_BULLETML_PEER
+        timed(peerTime, [&] { peer.step(); });
+        benchmark::DoNotOptimize(peer.data());
+#endif
+    }
+    const double perBullet = static_cast<double>(state.iterations()) * kBullets;
+    state.counters["ns_per_bullet"] = game / perBullet;
+    state.counters["floor_ns"] = floorTime / perBullet;
+    state.counters["x_floor"] = game / floorTime;
+    if (peerTime > 0) {
+        state.counters["peer_ns"] = peerTime / perBullet;
+        state.counters["x_peer"] = game / peerTime;
+    }
+    state.counters["bullets"] = static_cast<double>(field.scene->getChildrenCount());
+}
+
+void BM_BulletStepVsAnchorsMotion(benchmark::State& state) {
+    const int funcs[] = {7};
+    bulletStepRatio(state, funcs, 1);
+}
+BENCHMARK(BM_BulletStepVsAnchorsMotion)->Unit(benchmark::kMillisecond);
+
+void BM_BulletStepVsAnchorsBehaviours(benchmark::State& state) {
+    const int funcs[] = {7, 8, 2, 13, 14, 17, 21, 25, 30, 47, 85};
+    bulletStepRatio(state, funcs, 11);
+}
+BENCHMARK(BM_BulletStepVsAnchorsBehaviours)->Unit(benchmark::kMillisecond);
 
 // The ship's circle against a shot's four corners, as the collision pass
 // tests it: inside the rectangle, or within the radius of one of its edges.

@@ -1,8 +1,10 @@
 #include "engine/backend/offscreen.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include <cmath>
+#include <cstdio>
+#include <vector>
 
 #include "engine/director/director.h"
 #include "engine/resources/file_writer.h"
@@ -51,53 +53,67 @@ Color4B OffscreenRenderer::designPixel(Vec2 p) const {
 
 namespace {
 
-// An SDL stream that appends to a string: the PNG is made in memory first,
-// so that writing the file can check every step.
-SDL_RWops* appendingStream(std::string& out) {
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) return nullptr;
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->hidden.unknown.data1 = &out;
-    rw->size = [](SDL_RWops* ctx) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size()); };
-    rw->seek = [](SDL_RWops* ctx, Sint64 offset, int whence) -> Sint64 {
-        // Only "where am I" is answered: the stream only grows.
-        if (offset != 0 || whence == RW_SEEK_SET) return -1;
-        return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size());
-    };
-    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    rw->write = [](SDL_RWops* ctx, const void* p, size_t size, size_t num) -> size_t {
-        static_cast<std::string*>(ctx->hidden.unknown.data1)->append(static_cast<const char*>(p), size * num);
-        return num;
-    };
-    rw->close = [](SDL_RWops* ctx) -> int {
-        SDL_FreeRW(ctx);
-        return 0;
-    };
-    return rw;
+// libpng reports a failure by a long jump back here. The PNG is made in
+// memory first, so that writing the file can check every step.
+void appendToString(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+void flushNothing(png_structp) {}
+bool writePngRows(png_structp png, png_infop info, std::string& out, int w, int h, png_bytep* rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_write_fn(png, &out, appendToString, flushNothing);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8, PNG_COLOR_TYPE_RGBA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 1);
+    png_write_info(png, info);
+    png_write_image(png, rows);
+    png_write_end(png, nullptr);
+    return true;
 }
 
 }  // namespace
 
+// The output as an 8-bit RGBA PNG. Screenshots are taken many times a run,
+// so the file is packed for speed (fastest deflate, no row filters); any PNG
+// reader sees the same pixels.
 bool OffscreenRenderer::savePng(const std::string& path, std::string* error) const {
+    const int w = surface_->w, h = surface_->h;
+    std::vector<uint8_t> rgba(size_t(w) * size_t(h) * 4);
+    std::vector<png_bytep> rows(static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
+                                                            size_t(y) * size_t(surface_->pitch));
+        uint8_t* dst = rgba.data() + size_t(y) * size_t(w) * 4;
+        rows[static_cast<size_t>(y)] = dst;
+        for (int x = 0; x < w; ++x, dst += 4) SDL_GetRGBA(src[x], surface_->format, dst, dst + 1, dst + 2, dst + 3);
+    }
     std::string png, why;
-    SDL_RWops* out = appendingStream(png);
-    const bool encoded = out && IMG_SavePNG_RW(surface_, out, 1) == 0;
-    if (!encoded) why = std::string("cannot encode the picture: ") + SDL_GetError();
+    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = writer ? png_create_info_struct(writer) : nullptr;
+    const bool encoded = info && writePngRows(writer, info, png, w, h, rows.data());
+    png_destroy_write_struct(&writer, &info);
+    if (!encoded) why = "cannot encode the picture";
     const bool written = encoded && writeWholeFile(path, png, why);
     if (!written && error) *error = why;
     return written;
 }
 
-bool saveScreenshot(const std::string& path, int scale, std::string* error) {
-    if (scale < 1) scale = 1;
-    auto o = OffscreenRenderer::create(static_cast<int>(kDesignSize.width) * scale,
-                                       static_cast<int>(kDesignSize.height) * scale);
-    if (!o) {
-        if (error) *error = std::string("no offscreen renderer: ") + SDL_GetError();
-        return false;
+bool ScreenshotSeries::save(const std::string& path, std::string* error) {
+    if (!out_) {
+        out_ = OffscreenRenderer::create(static_cast<int>(kDesignSize.width) * scale_,
+                                         static_cast<int>(kDesignSize.height) * scale_);
+        if (!out_) {
+            if (error) *error = std::string("no offscreen renderer: ") + SDL_GetError();
+            return false;
+        }
     }
-    o->renderRunningScene();
-    return o->savePng(path, error);
+    out_->renderRunningScene();
+    return out_->savePng(path, error);
+}
+
+bool saveScreenshot(const std::string& path, int scale, std::string* error) {
+    return ScreenshotSeries(scale).save(path, error);
 }
 
 }  // namespace eng

@@ -44,7 +44,21 @@ private:
     std::unique_ptr<SdlRenderer> renderer_;
 };
 
-// Draws the running scene headless into a PNG of the design size times scale.
+// Screenshots taken one after another (every Nth frame of a run) through one
+// offscreen renderer, so the pictures uploaded for one shot serve the next.
+class ScreenshotSeries {
+public:
+    explicit ScreenshotSeries(int scale = 1) : scale_(scale < 1 ? 1 : scale) {}
+    // Draws the running scene headless into a PNG of the design size times
+    // scale, written whole or not at all; on failure says why in error.
+    bool save(const std::string& path, std::string* error = nullptr);
+
+private:
+    int scale_;
+    std::unique_ptr<OffscreenRenderer> out_;
+};
+
+// One screenshot of the running scene, as above.
 bool saveScreenshot(const std::string& path, int scale = 1, std::string* error = nullptr);
 
 }  // namespace eng

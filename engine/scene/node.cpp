@@ -66,11 +66,36 @@ void Node::insertChild(Node* child, int z) {
     }
     children_.push_back(child);
     ++liveChildren_;
+    countTag(child, 1);
+}
+
+void Node::countTag(Node* child, int delta) {
+    TagEntry& e = tags_[child->tag_];
+    e.count += delta;
+    if (delta > 0) {
+        e.only = e.count == 1 ? child : nullptr;
+    } else if (e.only == child || e.count != 1) {
+        e.only = nullptr;  // found again by the next lookup
+    }
+}
+
+void Node::setTag(int tag) {
+    if (tag == tag_) return;
+    if (parent_) parent_->countTag(this, -1);
+    tag_ = tag;
+    if (parent_) parent_->countTag(this, 1);
 }
 
 Node* Node::getChildByTag(int tag) const {
+    auto it = tags_.find(tag);
+    if (it == tags_.end() || it->second.count == 0) return nullptr;
+    TagEntry& e = it->second;
+    if (e.only) return e.only;
     for (Node* c : children_) {
-        if (c && c->tag_ == tag) return c;
+        if (c && c->tag_ == tag) {
+            if (e.count == 1) e.only = c;
+            return c;
+        }
     }
     return nullptr;
 }
@@ -91,6 +116,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     }
     if (cleanup) child->cleanup();
     children_[child->indexInParent_] = nullptr;
+    countTag(child, -1);
     child->parent_ = nullptr;
     child->indexInParent_ = -1;
     --liveChildren_;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/ref.h"
@@ -72,7 +73,11 @@ public:
     void sortAllChildren();
 
     int getTag() const { return tag_; }
-    void setTag(int tag) { tag_ = tag; }
+    void setTag(int tag);
+    // What sort of game object the node is (0: none), set once by the class
+    // that makes it, so that a pass over many children tells them apart
+    // without a cast (see nodeCast).
+    int getNodeKind() const { return nodeKind_; }
     const std::string& getName() const { return name_; }
     void setName(const std::string& n) { name_ = n; }
 
@@ -199,6 +204,8 @@ protected:
     bool cascadeColor_ = false;
     Color3B color_;
 
+    void setNodeKind(int kind) { nodeKind_ = kind; }
+
 private:
     void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup);
@@ -206,6 +213,15 @@ private:
 
     Node* parent_ = nullptr;
     std::vector<Node*> children_;  // retained; null marks a hole left by a removal
+    // How many children carry each tag, and the one that does when it is the
+    // only one (null until a lookup finds it), so that finding a child by a
+    // tag that is absent or unique costs no scan of the children.
+    struct TagEntry {
+        int count = 0;
+        Node* only = nullptr;
+    };
+    mutable std::unordered_map<int, TagEntry> tags_;
+    void countTag(Node* child, int delta);
     size_t liveChildren_ = 0;
     int indexInParent_ = -1;
     int iterating_ = 0;
@@ -217,6 +233,7 @@ private:
     size_t tailStart_ = 0;
     int zOrder_ = 0;
     int tag_ = -1;
+    int nodeKind_ = 0;
     uint64_t arrival_ = 0;
     std::string name_;
 
@@ -229,5 +246,12 @@ private:
 };
 
 inline constexpr int kNodeTagInvalid = -1;
+
+// The node as a T when it is of T's kind (T::kNodeKind, which T's constructor
+// sets and its subclasses keep), else null.
+template <class T>
+T* nodeCast(Node* n) {
+    return n && n->getNodeKind() == T::kNodeKind ? static_cast<T*>(n) : nullptr;
+}
 
 }  // namespace eng

@@ -26,6 +26,11 @@ void Scheduler::unscheduleUpdate(Node* target) {
     target->updateSlot_ = -1;
     ++deadUpdates_;
     if (!stepping_ && deadUpdates_ * 2 > updates_.size()) compactUpdates();
+    // A node that unschedules itself in its own update lives until that update returns.
+    if (target == updating_) {
+        releaseUpdating_ = true;
+        return;
+    }
     target->release();
 }
 
@@ -100,8 +105,15 @@ void Scheduler::step(uint64_t frame) {
     for (size_t i = 0; i < n; ++i) {
         Node* t = updates_[i].target;
         if (!t || t->paused_ || updates_[i].addedFrame >= frame) continue;
-        RefPtr<Node> hold(t);
+        // The entry's own reference keeps the node alive through its update,
+        // unless the update unschedules it: then the release waits till it returns.
+        updating_ = t;
         t->update(dt);
+        updating_ = nullptr;
+        if (releaseUpdating_) {
+            releaseUpdating_ = false;
+            t->release();
+        }
     }
 
     const size_t m = timers_.size();
@@ -139,6 +151,10 @@ void Scheduler::reset() {
     for (auto& e : updates_) {
         if (!e.target) continue;
         e.target->updateSlot_ = -1;
+        if (e.target == updating_) {
+            releaseUpdating_ = true;
+            continue;
+        }
         e.target->release();
     }
     updates_.clear();

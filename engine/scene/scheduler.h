@@ -58,6 +58,8 @@ private:
     size_t deadUpdates_ = 0;
     std::vector<Timer*> timers_;
     bool stepping_ = false;
+    Node* updating_ = nullptr;      // the node whose update is running
+    bool releaseUpdating_ = false;  // its entry's reference is dropped once that update returns
     uint64_t frame_ = 0;
 };
 

@@ -151,10 +151,24 @@ void Label::setAlignment(TextHAlignment a) {
 }
 
 void Label::refresh() {
-    if (kind_ == Kind::BitmapFont)
+    if (kind_ == Kind::BitmapFont) {
         layoutBitmap();
-    else
-        layoutTrueType();
+    } else {
+        // Only the size now: the picture is drawn when it is first wanted, so
+        // a label set up in several steps (text, outline, colour) or never
+        // drawn at all (headless) pays for one picture or none.
+        texture_ = nullptr;
+        pictureStale_ = measureTrueType().width > 0;
+    }
+}
+
+void Label::ensurePicture() const {
+    if (pictureStale_) const_cast<Label*>(this)->layoutTrueType();
+}
+
+Texture2D* Label::getTexture() const {
+    ensurePicture();
+    return texture_.get();
 }
 
 namespace {
@@ -164,38 +178,53 @@ float gRenderScale = 1;
 void Label::setRenderScale(float scale) { gRenderScale = scale > 0 ? scale : 1; }
 float Label::getRenderScale() { return gRenderScale; }
 
-void Label::layoutTrueType() {
-    texture_ = nullptr;
-    renderedScale_ = gRenderScale;
+namespace {
+
+// The widest of the lines in the font, and each line's width.
+int measureLines(TTF_Font* f, const std::vector<std::string>& lines, std::vector<int>& widths) {
+    int maxW = 0;
+    widths.clear();
+    for (const auto& line : lines) {
+        int w = 0, h = 0;
+        if (!line.empty()) TTF_SizeUTF8(f, line.c_str(), &w, &h);
+        widths.push_back(w);
+        maxW = std::max(maxW, w);
+    }
+    return maxW;
+}
+
+}  // namespace
+
+// The size is measured at the design scale, so that layouts and touch areas
+// are the same in every window; the picture is drawn at the window's scale,
+// so that text stays sharp when the window is large.
+Size Label::measureTrueType() {
     const std::vector<std::string> lines = splitLines(FontLibrary::displayForm(text_));
     lineCount_ = lines.size();
-    // The size is measured at the design scale, so that layouts and touch
-    // areas are the same in every window; the picture is drawn at the
-    // window's scale, so that text stays sharp when the window is large.
     const int size = std::max(1, static_cast<int>(fontSize_ + 0.5f));
     TTF_Font* font = FontLibrary::shared().open(fontFile_, size);
     if (!font) {
         setContentSize(Size());
-        return;
+        return Size();
     }
-    auto measure = [&](TTF_Font* f, std::vector<int>& widths) {
-        int maxW = 0;
-        widths.clear();
-        for (const auto& line : lines) {
-            int w = 0, h = 0;
-            if (!line.empty()) TTF_SizeUTF8(f, line.c_str(), &w, &h);
-            widths.push_back(w);
-            maxW = std::max(maxW, w);
-        }
-        return maxW;
-    };
     std::vector<int> widths;
-    const int designW = measure(font, widths);
+    const int designW = measureLines(font, lines, widths);
     const int designPad = outline_ > 0 ? outline_ : 0;
     const int W = designW > 0 ? designW + 2 * designPad : 0;
     const int H = static_cast<int>(lines.size()) * TTF_FontLineSkip(font) + 2 * designPad;
     setContentSize(Size(static_cast<float>(W), static_cast<float>(H)));
-    if (W == 0) return;
+    return getContentSize();
+}
+
+void Label::layoutTrueType() {
+    texture_ = nullptr;
+    pictureStale_ = false;
+    renderedScale_ = gRenderScale;
+    if (measureTrueType().width <= 0) return;
+    const std::vector<std::string> lines = splitLines(FontLibrary::displayForm(text_));
+    const int size = std::max(1, static_cast<int>(fontSize_ + 0.5f));
+    TTF_Font* font = FontLibrary::shared().open(fontFile_, size);
+    const int designPad = outline_ > 0 ? outline_ : 0;
 
     const float k = renderedScale_;
     int drawSize = size, pad = designPad;
@@ -205,7 +234,8 @@ void Label::layoutTrueType() {
     }
     TTF_Font* drawFont = FontLibrary::shared().open(fontFile_, drawSize);
     if (!drawFont) drawFont = font, drawSize = size, pad = designPad;
-    const int maxW = drawFont == font ? designW : measure(drawFont, widths);
+    std::vector<int> widths;
+    const int maxW = measureLines(drawFont, lines, widths);
     const int skip = TTF_FontLineSkip(drawFont);
     const int pw = maxW + 2 * pad, ph = static_cast<int>(lines.size()) * skip + 2 * pad;
     TTF_Font* border = outline_ > 0 ? FontLibrary::shared().open(fontFile_, drawSize, pad) : nullptr;
@@ -293,6 +323,7 @@ Rect Label::getInkBounds() const {
         }
         return Rect(x0, y0, x1 - x0, y1 - y0);
     }
+    ensurePicture();
     const DecodedImage* img = texture_ ? texture_->getImage() : nullptr;
     if (!img || img->width <= 0 || img->height <= 0) return Rect();
     // A faint edge of anti-aliasing does not count as drawn.
@@ -317,7 +348,7 @@ Rect Label::getInkBounds() const {
 void Label::draw(Renderer* renderer, const AffineTransform& transform, uint8_t opacity, Color3B color) {
     if (!renderer) return;
     // The window changed its scale since the text was drawn: draw it again.
-    if (kind_ != Kind::BitmapFont && renderedScale_ != gRenderScale) layoutTrueType();
+    if (kind_ != Kind::BitmapFont && (pictureStale_ || renderedScale_ != gRenderScale)) layoutTrueType();
     const Color4B c = vertexColor(color, opacity);
     if (kind_ != Kind::BitmapFont) {
         if (!texture_) return;

@@ -55,7 +55,7 @@ public:
     // The font file drawing the text now (system and TrueType).
     const std::string& getFontFile() const { return fontFile_; }
     // The text's picture (system and TrueType; null for empty text).
-    Texture2D* getTexture() const { return texture_.get(); }
+    Texture2D* getTexture() const;
     size_t getLineCount() const { return lineCount_; }
     // The part of the content box the text actually covers (glyph ink, its
     // outline included), in the label's own space; empty for empty text.
@@ -73,6 +73,9 @@ private:
     Label() { anchorPoint_ = Vec2(0.5f, 0.5f); }
     void refresh();
     void layoutTrueType();
+    // The content size of system and TrueType text, without drawing it.
+    Size measureTrueType();
+    void ensurePicture() const;
     void layoutBitmap();
 
     Kind kind_ = Kind::SystemFont;
@@ -89,6 +92,7 @@ private:
     float renderedScale_ = 1;
 
     RefPtr<Texture2D> texture_;
+    bool pictureStale_ = false;  // the text changed since its picture was drawn
     // Bitmap fonts: the font and one quad per drawn glyph (node space, y up).
     std::shared_ptr<const BMFontData> bmfont_;
     RefPtr<Texture2D> page_;

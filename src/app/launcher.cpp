@@ -187,6 +187,7 @@ int runLauncher(int argc, char** argv) {
 
     std::string shotError;
     const eng::Scene* shownScene = nullptr;
+    eng::ScreenshotSeries shots;
     auto afterStep = [&](uint64_t frame) {
         // A new scene: pictures only the scenes gone used are let go (the
         // sheets stay with their frames). Within one long scene (a boss rush
@@ -202,8 +203,7 @@ int runLauncher(int argc, char** argv) {
             char name[32];
             std::snprintf(name, sizeof name, "frame_%06llu.png", static_cast<unsigned long long>(frame));
             std::string why;
-            if (!eng::saveScreenshot((std::filesystem::path(opt.screenshotDir) / name).string(), 1, &why) &&
-                shotError.empty())
+            if (!shots.save((std::filesystem::path(opt.screenshotDir) / name).string(), &why) && shotError.empty())
                 shotError = why;
         }
         // Writes a held lock kept back go out on a later frame.

@@ -88,6 +88,7 @@ Enemy::Enemy(int enemyType_, int patternId_, float x, float y, float moveAngle_,
       scriptParam2(scriptParam2_),
       scriptParam3(scriptParam3_),
       scriptParam4(scriptParam4_) {
+    setNodeKind(kNodeKind);
     winSize = eng::Director::shared().getWinSize();
     setPosition(x, y);
     setRotation(360.0f - moveAngle_ + 90.0f);
@@ -115,7 +116,10 @@ Enemy::Enemy(int enemyType_, int patternId_, float x, float y, float moveAngle_,
     seVolume = readSettingVolume(Setting::SeVolume);
 }
 
-Enemy::Enemy() : hitDis(10) { winSize = eng::Director::shared().getWinSize(); }
+Enemy::Enemy() : hitDis(10) {
+    setNodeKind(kNodeKind);
+    winSize = eng::Director::shared().getWinSize();
+}
 
 Enemy::~Enemy() {
     // A decoration still on a shadow layer is taken off it; one whose layer is

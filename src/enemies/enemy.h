@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <list>
 
+#include "app/node_kinds.h"
 #include "enemies/enemy_commands.h"
 #include "enemies/enemy_kind.h"
 #include "engine/base/ref.h"
@@ -15,6 +16,7 @@
 
 class Enemy : public eng::Sprite {
 public:
+    static constexpr int kNodeKind = static_cast<int>(NodeKind::Enemy);
     using MoveCommand = EnemyMoveCommand;
     using CreateBulletCommand = EnemyCreateBulletCommand;
     using CreateLaserCommand = EnemyCreateLaserCommand;

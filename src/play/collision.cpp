@@ -96,19 +96,19 @@ void GameLayer::checkCollision() {
     forEachChild([this](eng::Node* child) {
         const int tag = child->getTag();
         if (CollisionPass::isShipBulletTag(tag)) {
-            if (auto* b = dynamic_cast<EnemyBullet*>(child)) CollisionPass::enemyBullet(*this, *b);
+            if (auto* b = eng::nodeCast<EnemyBullet>(child)) CollisionPass::enemyBullet(*this, *b);
         } else if (tag == kTagMyBomb) {
             CollisionPass::bombNode(*this, child);
         } else if (CollisionPass::isItemTag(tag)) {
-            if (auto* item = dynamic_cast<GameItem*>(child)) CollisionPass::item(*this, *item, tag);
+            if (auto* item = eng::nodeCast<GameItem>(child)) CollisionPass::item(*this, *item, tag);
         } else if (CollisionPass::isLaserTag(tag)) {
-            if (auto* laser = dynamic_cast<EnemyLaser*>(child)) CollisionPass::quadShot(*this, *laser);
+            if (auto* laser = eng::nodeCast<EnemyLaser>(child)) CollisionPass::quadShot(*this, *laser);
         } else if (CollisionPass::isBeamTag(tag)) {
-            if (auto* beam = dynamic_cast<EnemyBeam*>(child)) CollisionPass::quadShot(*this, *beam);
+            if (auto* beam = eng::nodeCast<EnemyBeam>(child)) CollisionPass::quadShot(*this, *beam);
         } else if (CollisionPass::isBodyTag(tag, gameMode)) {
-            if (auto* e = dynamic_cast<Enemy*>(child)) CollisionPass::enemyBody(*this, *e);
+            if (auto* e = eng::nodeCast<Enemy>(child)) CollisionPass::enemyBody(*this, *e);
         } else if (tag == kTagMyBullet) {
-            if (auto* shot = dynamic_cast<MyBullet*>(child)) CollisionPass::playerShot(*this, *shot);
+            if (auto* shot = eng::nodeCast<MyBullet>(child)) CollisionPass::playerShot(*this, *shot);
         }
     });
     for (eng::Node* n : removeList) removeChild(n, true);

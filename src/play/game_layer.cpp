@@ -16,6 +16,7 @@
 #include "play/play_assets.h"
 #include "play/selection.h"
 #include "player/my_ship.h"
+#include "shots/shot_scene.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ eng::RefPtr<eng::Scene> GameLayer::buildScene(eng::RefPtr<GameLayer> layer) {
     } else {
         sGameLayer = nullptr;
     }
+    ShotScene::playSceneChanged();
     velmora::setTraceProvider(traceRunningGame);
     return scene;
 }
@@ -64,7 +66,10 @@ GameLayer::GameLayer() : enemyController(std::make_unique<EnemyController>()) {}
 
 GameLayer::~GameLayer() {
     // An older play scene going away must not forget a newer one.
-    if (sGameLayer == this) sGameLayer = nullptr;
+    if (sGameLayer == this) {
+        sGameLayer = nullptr;
+        ShotScene::playSceneChanged();
+    }
 }
 
 // --- set-up ---

@@ -81,6 +81,7 @@ MyBullet::MyBullet(kMyBullet kind, float moveAngle_, float speed_, float accel_,
       stepCount(stepCount_),
       winSize(eng::Director::shared().getWinSize()),
       prevAngle(moveAngle_) {
+    setNodeKind(kNodeKind);
     breakRotation = MyMathUtil::random(0, 360);
     spinOffset = static_cast<float>(MyMathUtil::random(1, 360));
     setRotation(rotationForAngle(moveAngle));

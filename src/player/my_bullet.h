@@ -2,11 +2,13 @@
 // One player shot (and the graze spark): moves itself once per frame by its
 // movement mode, leaves when it flies off the screen or its mode's time is up,
 // and breaks over eight frames once the collision pass has marked it finished.
+#include "app/node_kinds.h"
 #include "engine/scene/sprite.h"
 #include "player/my_bullet_kind.h"
 
 class MyBullet : public eng::Sprite {
 public:
+    static constexpr int kNodeKind = static_cast<int>(NodeKind::MyBullet);
     // Movement modes.
     enum : int {
         kMoveStraight = 0,

@@ -441,7 +441,3 @@ const BulletBehaviours::Row BulletBehaviours::kRows[BulletBehaviours::kCount] = 
 };
 // clang-format on
 
-const BulletBehaviours::Row& BulletBehaviours::row(int funcNo) {
-    static const Row none{};
-    return funcNo >= 1 && funcNo < kCount ? kRows[funcNo] : none;
-}

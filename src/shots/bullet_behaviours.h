@@ -18,7 +18,9 @@ struct BulletBehaviours {
     };
     static constexpr int kCount = 86;
     // The row of a behaviour number; an empty row outside 1..85.
-    static const Row& row(int funcNo);
+    static const Row& row(int funcNo) {
+        return funcNo >= 1 && funcNo < kCount ? kRows[funcNo] : kRows[0];
+    }
 
     // Shared pieces of several behaviours.
     static void takeSecondSpeeds(EnemyBullet& b);

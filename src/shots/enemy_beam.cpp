@@ -96,6 +96,7 @@ EnemyBeam::EnemyBeam(kEnemyBeam beamType_, float x, float y, float moveAngle_, f
       spareFloat2(spareFloat2_),
       widthFull2(widthFull2_),
       beamLength2(beamLength2_) {
+    setNodeKind(kNodeKind);
     velocity = shotVelocity(speed, moveAngle);
     setPosition(x, y);
 }

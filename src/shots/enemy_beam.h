@@ -4,6 +4,7 @@
 // stays a while, narrows and goes. Its origin may move, its aim may turn on
 // its own, and numbered behaviours swing, orbit, follow, pulse or lie in wait.
 // Built only by EnemyBeam::spriteWithFile; the volley adds it under a beam tag.
+#include "app/node_kinds.h"
 #include "engine/base/ref.h"
 #include "shots/shot_motion.h"
 #include "shots/stretched_shot.h"
@@ -29,6 +30,7 @@ int enemyBeamColour(int kind);
 
 class EnemyBeam : public StretchedShot, private ShotMotion, private ShotMotion2, private ShotScript {
 public:
+    static constexpr int kNodeKind = static_cast<int>(NodeKind::EnemyBeam);
     static eng::RefPtr<EnemyBeam> spriteWithFile(
         kEnemyBeam beamType, int blend, float x, float y, float moveAngle, float angleSpeed, float angleRange,
         float speed, float accel, float speedLimit, float aimAngle, float aimAngleSpeed, float aimAngleRange,

@@ -75,6 +75,7 @@ EnemyBullet::EnemyBullet(kEnemyBullet bulletType_, float x, float y, bool bombNo
       phaseDelay(phaseDelay_),
       phaseFrames(phaseFrames_),
       baseAngle2(moveAngle2_) {
+    setNodeKind(kNodeKind);
     velocity = velocityFor(speed, moveAngle);
     // The fixed-rate homing keeps its heading as a whole number of degrees.
     if (funcNo == 13) funcParam2 = saturatingToInt(moveAngle);

@@ -3,6 +3,7 @@
 // its hit data, the full shared motion model and its life-cycle flags. Built
 // only by EnemyBullet::spriteWithFile; the caller adds it to the play scene
 // under its family's tag. From then on it moves, animates and ends itself.
+#include "app/node_kinds.h"
 #include "engine/base/ref.h"
 #include "engine/scene/sprite.h"
 #include "shots/enemy_bullet_kind.h"
@@ -16,6 +17,7 @@ struct ShotCommon;
 
 class EnemyBullet : public eng::Sprite, private ShotMotion, private ShotMotion2, private ShotScript {
 public:
+    static constexpr int kNodeKind = static_cast<int>(NodeKind::EnemyBullet);
     static eng::RefPtr<EnemyBullet> spriteWithFile(kEnemyBullet bulletType, int blend, float x, float y,
                                                    bool bombNoVanishFlg, float moveAngle, float angleSpeed,
                                                    float angleRange, float speed, float accel, float speedLimit,

@@ -93,7 +93,9 @@ constexpr Tint kTints[] = {
 
 }  // namespace
 
-bool enemyBulletKind(int kind, EnemyBulletKind& out) {
+namespace {
+
+bool buildBulletKind(int kind, EnemyBulletKind& out) {
     const BulletFamily* f = familyOf(kind);
     if (!f) return false;
     int i = kind - f->first;
@@ -115,6 +117,27 @@ bool enemyBulletKind(int kind, EnemyBulletKind& out) {
         out.anchorX = f->anchorX;
         out.anchorY = f->anchorY;
     }
+    return true;
+}
+
+// Every kind's data, formatted once: a bullet asks for it when it is made and
+// again when it has appeared, thousands of times a second in a dense card.
+struct KindTable {
+    static constexpr int kSize = 256;
+    EnemyBulletKind kinds[kSize];
+    bool known[kSize] = {};
+    KindTable() {
+        for (int k = 0; k < kSize; ++k) known[k] = buildBulletKind(k, kinds[k]);
+    }
+};
+
+}  // namespace
+
+bool enemyBulletKind(int kind, EnemyBulletKind& out) {
+    static const KindTable table;
+    if (kind < 0 || kind >= KindTable::kSize) return buildBulletKind(kind, out);
+    if (!table.known[kind]) return false;
+    out = table.kinds[kind];
     return true;
 }
 

@@ -98,6 +98,7 @@ EnemyLaser::EnemyLaser(kEnemyLaser laserType_, float x, float y, float moveAngle
       speed2(speed2_),
       accel2(accel2_),
       speedLimit2(speedLimit2_) {
+    setNodeKind(kNodeKind);
     velocity = shotVelocity(speed, moveAngle);
     setPosition(x, y);
 }

@@ -5,6 +5,7 @@
 // length, speed and direction once, change colour in flight, and it carries a
 // four-cornered hit area for the collision pass. Built only by
 // EnemyLaser::spriteWithFile; the volley adds it under a laser tag.
+#include "app/node_kinds.h"
 #include "engine/base/ref.h"
 #include "shots/shot_motion.h"
 #include "shots/stretched_shot.h"
@@ -37,6 +38,7 @@ int enemyLaserMoveDelay(int kind, float lengthScale, float lengthTarget, float s
 
 class EnemyLaser : public StretchedShot, private ShotScript {
 public:
+    static constexpr int kNodeKind = static_cast<int>(NodeKind::EnemyLaser);
     static eng::RefPtr<EnemyLaser> spriteWithFile(
         kEnemyLaser laserType, int blend, float x, float y, float moveAngle, int scaleStartAge,
         float widthScale, int widthFrames, float widthTarget, float lengthScale, int lengthFrames,

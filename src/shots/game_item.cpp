@@ -60,6 +60,7 @@ GameItem::GameItem(kGameItem itemType_, float x, float y, float moveAngle_, floa
       winSize(eng::Director::shared().getWinSize()),
       waitFrames(waitFrames_),
       phaseDelay(phaseDelay_) {
+    setNodeKind(kNodeKind);
     velocity = shotVelocity(speed, moveAngle);
     setPosition(x, y);
 }

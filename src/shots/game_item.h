@@ -3,6 +3,7 @@
 // small shower item. It drifts by the shared motion model and, once attracted
 // (close flag), flies at the ship, accelerating. Attracting and collecting are
 // the collision pass's work; the item only moves and takes itself away.
+#include "app/node_kinds.h"
 #include "engine/base/ref.h"
 #include "engine/scene/sprite.h"
 #include "shots/shot_motion.h"
@@ -16,6 +17,7 @@ enum kGameItem : int {
 
 class GameItem : public eng::Sprite, private ShotMotion, private ShotScript {
 public:
+    static constexpr int kNodeKind = static_cast<int>(NodeKind::GameItem);
     static eng::RefPtr<GameItem> spriteWithFile(kGameItem itemType, float x, float y, float moveAngle,
                                                 float angleSpeed, float angleRange, float speed, float accel,
                                                 float speedLimit, int waitFrames, int phaseDelay, int lifeFrames,

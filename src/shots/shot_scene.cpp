@@ -31,10 +31,7 @@ public:
         layer->BossChargeEffect(p, type, a, b, c, d);
     }
 };
-ShotScene& standInScene() {
-    static ShotScene s;
-    return s;
-}
+ShotScene standInScene;
 }  // namespace
 
 float ShotScene::getAngleToMyShip(float x, float y) const {
@@ -75,15 +72,16 @@ void ShotScene::BossChargeEffect(eng::Vec2 position, int type, int a, int b, flo
     lastChargePos = position;
 }
 
-ShotScene& ShotScene::current() {
-    if (installed) return *installed;
-    if (GameLayer* layer = GameLayer::getGameLayer()) {
-        static GameLayerShots shots;
-        shots.layer = layer;
-        return shots;
-    }
-    return standInScene();
+ShotScene* ShotScene::active_ = &standInScene;
+
+void ShotScene::playSceneChanged() {
+    static GameLayerShots shots;
+    shots.layer = GameLayer::getGameLayer();
+    active_ = installed ? installed : shots.layer ? &shots : &standInScene;
 }
-void ShotScene::install(ShotScene* scene) { installed = scene; }
-ShotScene& ShotScene::standIn() { return standInScene(); }
-void ShotScene::resetStandIn() { standInScene() = ShotScene(); }
+void ShotScene::install(ShotScene* scene) {
+    installed = scene;
+    playSceneChanged();
+}
+ShotScene& ShotScene::standIn() { return standInScene; }
+void ShotScene::resetStandIn() { standInScene = ShotScene(); }

@@ -34,7 +34,11 @@ public:
     bool frozen() const { return getHitAcceptFlg() && getHitAcceptTime() > 0; }
 
     // The answers in force: the installed play scene's, else the stand-in's.
-    static ShotScene& current();
+    // Every shot asks once a frame, so the answer is worked out only when the
+    // play scene comes or goes (playSceneChanged) and read here.
+    static ShotScene& current() { return *active_; }
+    // The running play scene came or went: answers are taken from it now.
+    static void playSceneChanged();
     // Installs (or, with null, removes) the play scene's answers.
     static void install(ShotScene* scene);
     // The stand-in, reset to an empty field (tests).
@@ -64,4 +68,7 @@ public:
     void addEnemy(int patternId, eng::Vec2 pos) {
         if (enemyCount < kMaxEnemies) enemies[enemyCount++] = {patternId, pos};
     }
+
+private:
+    static ShotScene* active_;  // never null
 };

@@ -136,3 +136,65 @@ TEST_F(EngineTest, OpacityCascadesOnlyWhereEnabled) {
     parent->setCascadeOpacityEnabled(true);
     EXPECT_EQ(child->getDisplayedOpacity(), 100);
 }
+
+namespace {
+struct KindA : Node {
+    static constexpr int kNodeKind = 7;
+    KindA() { setNodeKind(kNodeKind); }
+};
+struct KindASub : KindA {};
+struct KindB : Node {
+    static constexpr int kNodeKind = 8;
+    KindB() { setNodeKind(kNodeKind); }
+};
+}  // namespace
+
+TEST(NodeKind, NodeCastFindsTheKindAndItsSubclassesOnly) {
+    RefPtr<Node> plain = Node::create();
+    RefPtr<Node> a = makeRef<KindA>(), sub = makeRef<KindASub>(), b = makeRef<KindB>();
+    struct Case { Node* n; bool isA, isB; };
+    for (Case c : {Case{a.get(), true, false}, {sub.get(), true, false}, {b.get(), false, true},
+                   {plain.get(), false, false}, {nullptr, false, false}}) {
+        EXPECT_EQ(nodeCast<KindA>(c.n) != nullptr, c.isA) << (c.n ? c.n->getNodeKind() : -1);
+        EXPECT_EQ(nodeCast<KindB>(c.n) != nullptr, c.isB) << (c.n ? c.n->getNodeKind() : -1);
+        if (c.isA) {
+            EXPECT_EQ(nodeCast<KindA>(c.n), dynamic_cast<KindA*>(c.n));
+        }
+    }
+}
+
+TEST_F(EngineTest, ChildByTagFollowsAddsRemovalsRetagsAndTheChildOrder) {
+    // The first child with the tag in (z, arrival) order, through every change
+    // that can alter the answer: a tag that is unique, shared, absent, moved.
+    RefPtr<Node> parent = Node::create();
+    scene->addChild(parent);
+    RefPtr<Node> a = Node::create(), b = Node::create(), c = Node::create();
+    parent->addChild(a, 5, 1);
+    EXPECT_EQ(parent->getChildByTag(1), a.get());
+    EXPECT_EQ(parent->getChildByTag(2), nullptr);
+    parent->addChild(b, 3, 1);  // a lower z: first once the order is settled
+    step();
+    EXPECT_EQ(parent->getChildByTag(1), b.get());
+    parent->removeChild(b);
+    EXPECT_EQ(parent->getChildByTag(1), a.get());
+    a->setTag(2);
+    EXPECT_EQ(parent->getChildByTag(1), nullptr);
+    EXPECT_EQ(parent->getChildByTag(2), a.get());
+    parent->addChild(c, 9, 2);
+    c->setTag(1);
+    EXPECT_EQ(parent->getChildByTag(1), c.get());
+    c->setTag(2);
+    EXPECT_EQ(parent->getChildByTag(2), a.get());
+    a->setLocalZOrder(10);
+    step();
+    EXPECT_EQ(parent->getChildByTag(2), c.get());
+    parent->removeChild(c);
+    EXPECT_EQ(parent->getChildByTag(2), a.get());
+    parent->removeAllChildren();
+    EXPECT_EQ(parent->getChildByTag(2), nullptr);
+    // Out of the parent, a retag concerns nobody; back in, it counts again.
+    a->setTag(7);
+    EXPECT_EQ(parent->getChildByTag(7), nullptr);
+    parent->addChild(a);
+    EXPECT_EQ(parent->getChildByTag(7), a.get());
+}

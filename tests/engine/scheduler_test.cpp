@@ -67,6 +67,45 @@ TEST_F(EngineTest, UpdatesRunInSchedulingOrderAndNewOnesWaitAFrame) {
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "late"}));
 }
 
+TEST_F(EngineTest, NodesEndedDuringUpdatesLiveOutTheFrame) {
+    // A node that ends its own update and leaves the scene in that update is
+    // still whole while the update goes on, the updates after it still run,
+    // and it and the others it ended go once the frame is over.
+    std::vector<std::string> log;
+    struct Logged : UpdateNode {
+        std::vector<std::string>* log = nullptr;
+        std::string name;
+        ~Logged() override { log->push_back(name + " gone"); }
+    };
+    auto make = [&](const char* name) {
+        RefPtr<Logged> n = makeRef<Logged>();
+        n->log = &log;
+        n->name = name;
+        scene->addChild(n);
+        n->scheduleUpdate();
+        return n;
+    };
+    RefPtr<Logged> a = make("a"), b = make("b"), c = make("c");
+    Logged* cRaw = c.get();
+    a->onUpdate = [&](UpdateNode* self) {
+        self->unscheduleUpdate();
+        self->removeFromParent(true);
+        cRaw->removeFromParent(true);
+        log.push_back("a still here: " + std::to_string(self->updates));
+    };
+    b->onUpdate = [&](UpdateNode*) { log.push_back("b"); };
+    a = nullptr;
+    c = nullptr;
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"a still here: 1", "b", "a gone", "c gone"}));
+    step();
+    EXPECT_EQ(b->updates, 2);
+    b->removeFromParent(true);
+    b = nullptr;
+    step();
+    EXPECT_EQ(log.back(), "b gone");
+}
+
 TEST_F(EngineTest, CallbacksWaitForTheRunningSceneAndPauseWithTheirTarget) {
     RefPtr<UpdateNode> n = makeRef<UpdateNode>();
     n->scheduleUpdate();

@@ -1,0 +1,89 @@
+// Screenshots: the PNG on disk holds exactly the pixels drawn, and a series of
+// shots through one renderer shows each frame as it was.
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "render_test_util.h"
+
+using namespace eng;
+using rendertest::RenderTest;
+
+namespace {
+
+std::string tempPng(const char* name) {
+    return (std::filesystem::temp_directory_path() / (std::string("velmora-") + name + ".png")).string();
+}
+
+// Every pixel of the PNG at `path` against the offscreen output.
+::testing::AssertionResult samePixels(const std::string& path, const OffscreenRenderer& out) {
+    SDL_Surface* raw = IMG_Load(path.c_str());
+    if (!raw) return ::testing::AssertionFailure() << "cannot read " << path;
+    SDL_Surface* png = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    const int w = out.surface()->w, h = out.surface()->h;
+    ::testing::AssertionResult result = ::testing::AssertionSuccess();
+    if (png->w != w || png->h != h) {
+        result = ::testing::AssertionFailure() << "size " << png->w << "x" << png->h;
+    } else {
+        for (int y = 0; y < h && result; ++y) {
+            const auto* row = static_cast<const uint8_t*>(png->pixels) + size_t(y) * size_t(png->pitch);
+            for (int x = 0; x < w; ++x) {
+                const Color4B want = out.pixel(x, y);
+                const uint8_t* p = row + size_t(x) * 4;
+                if (p[0] != want.r || p[1] != want.g || p[2] != want.b || p[3] != want.a) {
+                    result = ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << int(p[0]) << ","
+                                                           << int(p[1]) << "," << int(p[2]) << "," << int(p[3]);
+                    break;
+                }
+            }
+        }
+    }
+    SDL_FreeSurface(png);
+    return result;
+}
+
+}  // namespace
+
+class ScreenshotTest : public RenderTest {};
+
+TEST_F(ScreenshotTest, ThePngHoldsThePixelsAsDrawn) {
+    // Opaque, half-covered and blended colours over the black field, with
+    // edges that fall between pixels.
+    struct Patch { float x, y, w, h; Color4B c; };
+    for (Patch p : {Patch{40, 60, 101, 57, {255, 0, 0, 255}}, {90.5f, 100.5f, 80, 80, {0, 128, 255, 128}},
+                    {200, 300, 33, 91, {255, 255, 0, 200}}, {10, 400, 300, 20, {17, 200, 93, 255}}}) {
+        auto s = rendertest::solidSprite(p.w, p.h, p.c);
+        s->setPosition(p.x, p.y);
+        scene->addChild(s);
+    }
+    draw();
+    const std::string path = tempPng("shot-pixels");
+    ASSERT_TRUE(out->savePng(path));
+    EXPECT_TRUE(samePixels(path, *out));
+    std::remove(path.c_str());
+}
+
+TEST_F(ScreenshotTest, EveryShotOfASeriesShowsItsOwnFrame) {
+    auto s = rendertest::solidSprite(60, 60, {255, 255, 255, 255});
+    scene->addChild(s);
+    step();
+    ScreenshotSeries series;
+    const std::string first = tempPng("series-1"), second = tempPng("series-2");
+    s->setPosition(50, 50);
+    ASSERT_TRUE(series.save(first));
+    s->setPosition(250, 400);
+    s->setColor({0, 255, 0});
+    ASSERT_TRUE(series.save(second));
+    // The series' pictures against single shots of the same frames.
+    out->render(Director::shared().getRunningScene());
+    EXPECT_TRUE(samePixels(second, *out));
+    s->setPosition(50, 50);
+    s->setColor({255, 255, 255});
+    out->render(Director::shared().getRunningScene());
+    EXPECT_TRUE(samePixels(first, *out));
+    EXPECT_FALSE(samePixels(second, *out));
+    std::remove(first.c_str());
+    std::remove(second.c_str());
+}
