@@ -5,6 +5,7 @@
 // Every shot the volley executors make is logged with the pattern frame it
 // was made on and then built for real, so the field fills as it would.
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "../enemies/enemy_scene_fixture.h"
@@ -54,6 +55,14 @@ protected:
             if (m.what == what) out.push_back(m);
         }
         return out;
+    }
+    // Shots of the sort (and kind, unless -1) per pattern frame.
+    static std::map<int, size_t> perFrame(Shot what, int kind = -1) {
+        std::map<int, size_t> m;
+        for (const Made& s : log()) {
+            if (s.what == what && (kind < 0 || s.kind == kind)) ++m[s.frame];
+        }
+        return m;
     }
     // The distinct pattern frames on which shots of the sort were made.
     static std::vector<int> framesOf(Shot what) {

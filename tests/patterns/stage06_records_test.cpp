@@ -11,6 +11,7 @@
 
 #include "app/my_math_util.h"
 #include "bare_boss_calls.h"
+#include "file_sounds.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_kind.h"
 #include "engine/platform/audio_engine.h"
@@ -230,32 +231,7 @@ TEST_F(Stage06RecordsTest, LastBossBeamFansSweepFromAlternateSides) {
 
 // The sounds played straight from a file: by the audio engine at the effect
 // volume, or by the simple player at full gain.
-class Stage06SoundsTest : public Stage06RecordsTest {
-protected:
-    void SetUp() override {
-        Stage06RecordsTest::SetUp();
-        auto a = std::make_unique<eng::RecordingAudioEngine>();
-        engineLog = a.get();
-        eng::AudioEngine::setCurrent(std::move(a));
-        auto s = std::make_unique<eng::RecordingAudioEngine>();
-        simpleLog = s.get();
-        eng::SimpleAudio::setShared(std::make_unique<eng::SimpleAudio>(std::move(s)));
-    }
-    void TearDown() override {
-        eng::SimpleAudio::setShared(std::make_unique<eng::SimpleAudio>(nullptr));
-        eng::AudioEngine::setCurrent(std::make_unique<eng::RecordingAudioEngine>());
-        Stage06RecordsTest::TearDown();
-    }
-    static std::vector<float> boons(const eng::RecordingAudioEngine* log) {
-        std::vector<float> v;
-        for (const auto& e : log->eventsOf(eng::RecordingAudioEngine::Call::Play)) {
-            if (e.file == "se_e_boon.m4a") v.push_back(e.volume);
-        }
-        return v;
-    }
-    eng::RecordingAudioEngine* engineLog = nullptr;
-    eng::RecordingAudioEngine* simpleLog = nullptr;
-};
+using Stage06SoundsTest = FileSoundsTest<Stage06RecordsTest>;
 
 TEST_F(Stage06SoundsTest, LastBossBoonOnEasyIgnoresTheEffectVolume) {
     struct Case { int level; std::vector<float> engine, simple; };

@@ -45,13 +45,6 @@ protected:
         eng::KeyValueStore::shared().setIntegerForKey("CheatFlg", 0);
         BossDriverTest::TearDown();
     }
-    static std::map<int, size_t> perFrame(Shot what, int kind = -1) {
-        std::map<int, size_t> m;
-        for (const Made& s : log()) {
-            if (s.what == what && (kind < 0 || s.kind == kind)) ++m[s.frame];
-        }
-        return m;
-    }
     size_t plays(const std::string& file) const {
         size_t n = 0;
         for (const auto& e : audio->eventsOf(eng::RecordingAudioEngine::Call::Play)) n += e.file == file;

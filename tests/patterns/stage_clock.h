@@ -62,14 +62,6 @@ protected:
         audio = &static_cast<eng::RecordingAudioEngine&>(
             eng::AudioEngine::setCurrent(std::make_unique<eng::RecordingAudioEngine>()));
     }
-    // Shots of the sort (and bullet kind, unless -1) per pattern frame.
-    static std::map<int, size_t> perFrame(Shot what, int kind = -1) {
-        std::map<int, size_t> m;
-        for (const Made& s : log()) {
-            if (s.what == what && (kind < 0 || s.kind == kind)) ++m[s.frame];
-        }
-        return m;
-    }
     size_t plays(const std::string& file) const {
         size_t n = 0;
         for (const auto& e : audio->eventsOf(eng::RecordingAudioEngine::Call::Play)) n += e.file == file;
