@@ -26,6 +26,7 @@ struct Args {
     uint64_t rushFrames = 216000;
     uint64_t seed = 20240611;
     bool twice = false;  // run each stage twice and compare the traces
+    std::string traceOut;  // write the stage runs' trace lines here
     std::string assetDir = VELMORA_BINARY_DIR "/assets";
 };
 
@@ -43,7 +44,7 @@ std::vector<int> parseList(const char* s) {
 int usage() {
     std::fprintf(stderr,
                  "usage: velmora_soak [--stages 11,12,..] [--levels 11,..] [--no-stages] [--no-cards]\n"
-                 "                    [--rush-frames N] [--seed N] [--twice] [--assets DIR]\n");
+                 "                    [--rush-frames N] [--seed N] [--twice] [--assets DIR] [--trace-out FILE]\n");
     return 2;
 }
 
@@ -87,10 +88,14 @@ void soakStage(const Args& a, int stage, int level) {
     o.level = level;
     o.seed = a.seed;
     o.assetDir = a.assetDir;
-    o.keepTrace = false;
+    o.keepTrace = !a.traceOut.empty();
     o.maxFrames = 600000;
     o.shootFirst = sim::familiarsToShootFirst(stage);
     const sim::RunReport r = sim::run(o);
+    if (std::FILE* f = a.traceOut.empty() ? nullptr : std::fopen(a.traceOut.c_str(), "a")) {
+        for (const std::string& line : r.trace) std::fprintf(f, "%d %d %s\n", stage, level, line.c_str());
+        std::fclose(f);
+    }
     std::string problems = boundsProblems(r);
     if (!r.cleared) problems += " no-end";
     const std::vector<std::string> missed = sim::phasesMissed(r, stageKinds(stage));
@@ -182,6 +187,10 @@ int main(int argc, char** argv) {
             const char* v = next();
             if (!v) return usage();
             a.seed = std::strtoull(v, nullptr, 10);
+        } else if (arg == "--trace-out") {
+            const char* v = next();
+            if (!v) return usage();
+            a.traceOut = v;
         } else if (arg == "--twice") {
             a.twice = true;
         } else if (arg == "--assets") {
