@@ -220,6 +220,18 @@ inline float lifeQuotient(const PatternCall& c) {
 
 // A float from an int computation, for angles and offsets.
 inline float fl(int v) { return static_cast<float>(v); }
+// A float from a double computation (0.1 x n and the like), cut once at the end.
+inline float narrow(double v) { return static_cast<float>(v); }
+// base + scale x r, worked out in double precision and kept as a float.
+inline float dstep(double base, double scale, int r) { return narrow(base + scale * r); }
+// One of the four levels; a body runs nothing after its prefix for any other.
+inline bool knownLevel(int level) { return level >= 11 && level <= 14; }
+// The squared distance from the ship to a point.
+inline float shipDistance2(eng::Vec2 ship, float px, float py) {
+    const float dx = px - ship.x;
+    const float dy = py - ship.y;
+    return dx * dx + dy * dy;
+}
 
 // A random direction: random(1, 360), one draw.
 inline float randomAngle() { return static_cast<float>(MyMathUtil::random(1, 360)); }

@@ -28,8 +28,6 @@ inline WanderRule stage03Wander(int period = 300, int waitFrames = 250, int move
     return w;
 }
 
-// A value worked out in double precision and kept in a record's float.
-inline float narrow(double v) { return static_cast<float>(v); }
 
 // A ring at a random heading (its one draw), fired `volleys` times,
 // `interval` + 1 frames apart, each volley `speedStep` faster.

@@ -8,7 +8,6 @@
 
 namespace {
 
-using stage04::dstep;
 
 // An aimed fan of rice from the point r units from the boss along a.
 void aimedRiceFrom(PatternCall& c, float r, float a, float turn, float speed, float limit, int ways, float spread,

@@ -9,7 +9,6 @@
 
 namespace {
 
-using stage04::dstep;
 
 // A red and a blue talisman ring from opposite points of a 40-unit circle,
 // each fired twice, the second volley slower.

@@ -8,7 +8,6 @@
 
 namespace {
 
-using stage04::dstep;
 
 // A ring fired as a short volley that turns and slows from the boss.
 BulletRecord turningRing(int kind, float angle, float speed, int ways, int volleys, int turn, float slowDown) {

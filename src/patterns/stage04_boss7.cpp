@@ -9,7 +9,6 @@
 
 namespace {
 
-using stage04::dstep;
 using stage04::outward;
 
 // A bullet that falls from y 500 at x, gathering speed up to its limit.

@@ -28,9 +28,6 @@ inline WanderRule wanderRule(int period = 300, double xLow = 0.2, double xHigh =
 // The middle of the field: x 0.3..0.7.
 inline WanderRule wanderMiddle(int period = 300) { return wanderRule(period, 0.3, 0.7); }
 
-// base + scale x r, worked out in double precision and kept as a float: the
-// random speed limits and radii of the stage.
-inline float dstep(double base, double scale, int r) { return static_cast<float>(base + scale * r); }
 
 // A bullet placed r units out from the boss along a, flying on along a.
 inline BulletRecord outward(const PatternCall& c, int kind, float speed, float r, float a, int blend = 0) {

@@ -19,7 +19,7 @@ void spiral(PatternCall& c, const SpiralRow& p, int cycle, int window, bool slow
     const int n = c.word(0);
     const int a = c.odd(1) ? p.turn * n : -p.turn * n;
     for (int i = 0; i < p.ways; ++i) {
-        BulletRecord r = singleShot(kEnemyBulletSmallBallBlue, slowing ? dbl(1.5 + 0.1 * n) : p.speed);
+        BulletRecord r = singleShot(kEnemyBulletSmallBallBlue, slowing ? narrow(1.5 + 0.1 * n) : p.speed);
         r.moveAngle = fl(a + 90 + (360 / p.ways) * i);
         if (n % 2 == 1 && n < strikeBefore) strike(r, p);
         c.fire(r);
@@ -124,7 +124,7 @@ void phase14(PatternCall& c) {
         const eng::Vec2 ship = c.ship();
         const int n = c.word(0);
         // The radius swings through the centre: a negative one puts the points opposite.
-        const int rho = static_cast<int>(240 * MyMathUtil::sin(dbl(1.6 * n)));
+        const int rho = static_cast<int>(240 * MyMathUtil::sin(narrow(1.6 * n)));
         for (int i = 0; i < 6; ++i) {
             const int a = 15 - 4 * n + 60 * i;
             if ((2 * i + n) % p->gap > 6) continue;
@@ -146,7 +146,7 @@ void phase14(PatternCall& c) {
         const int m = c.word(1);
         const int jitter = MyMathUtil::random(0, 6);
         BulletRecord r = ringShot(kEnemyBulletTinyBall2Purple, 3, p->fanWays);
-        r.moveAngle = dbl(90 + p->fanTurn * m - 0.5 * jitter);
+        r.moveAngle = narrow(90 + p->fanTurn * m - 0.5 * jitter);
         r.accel = -0.1f;
         r.speedLimit = 1.2f;
         c.fire(r);

@@ -70,7 +70,7 @@ void phase12(PatternCall& c) {
     c.sound(kSeShot3);
     BulletRecord r = ringShot(kEnemyBulletHeartBlue, 0, p->ways);
     r.moveAngle = randomAngle();
-    r.speed = dbl(p->base - p->slowing * c.word(1));
+    r.speed = narrow(p->base - p->slowing * c.word(1));
     c.fire(r);
     c.word(1) += 1;
 }
@@ -105,7 +105,7 @@ void phase14(PatternCall& c) {
             BulletRecord r = singleShot(kEnemyBulletFlameGreen, 0, 1);
             r.moveAngle = fl(r0 + p->step * k);
             c.placeAt(r, 10, r.moveAngle);
-            r.speed = randomTenths(p->base, p->top);
+            r.speed = tenthsUpTo(p->base, p->top);
             c.fire(r);
         }
     }

@@ -34,7 +34,7 @@ void phase12(PatternCall& c) {
     const int s = c.word(2);
     const bool odd = c.odd(1);
     for (int k = 0; k < 360 / p->step; ++k) {
-        const float a = odd ? dbl(s + 2.0 * n + p->step * k) : dbl(s - 2.0 * n - p->step * k);
+        const float a = odd ? narrow(s + 2.0 * n + p->step * k) : narrow(s - 2.0 * n - p->step * k);
         BulletRecord r = singleShot(odd ? kEnemyBulletWedgeRed : kEnemyBulletWedgePurple, 3);
         r.moveAngle = a;
         c.placeAt(r, 10, a);
@@ -73,7 +73,7 @@ void phase13(PatternCall& c) {
         // then fires from the boss's own x.
         c.placeAt(r, fl(d), a);
         r.moveAngle = c.aimFrom(r.x, r.y) + 45;
-        r.speed = randomTenths(p->base, 10);
+        r.speed = tenthsUpTo(p->base, 10);
         // One bounce off a side or the top, turning yellow.
         r.funcNo = 1;
         r.funcParam1 = 1;
@@ -104,7 +104,7 @@ void phase14(PatternCall& c) {
             c.placeAt(r, 40, q);
             r.moveAngle = q + fl((360 / p->ways) * k);
             r.accel = p->accel;
-            r.speedLimit = randomTenths(1, p->top);
+            r.speedLimit = tenthsUpTo(1, p->top);
             c.fire(r);
         }
     }

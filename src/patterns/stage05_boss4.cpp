@@ -14,8 +14,8 @@ struct Motion { float speed, accel, limit; };
 // three blue the other, each arm curving further with every emission.
 struct SpiralRow { int cadence; double curl; int spread; double widen; Motion motion; };
 void tripleSpiral(PatternCall& c, const SpiralRow& p, int n, bool widening) {
-    const float radius = widening ? dbl(10 + p.widen * n) : dbl(82 - p.widen * n);
-    const float turn = dbl((p.curl * n + 1) * n);
+    const float radius = widening ? narrow(10 + p.widen * n) : narrow(82 - p.widen * n);
+    const float turn = narrow((p.curl * n + 1) * n);
     for (const int side : {1, -1}) {
         for (int j = 0; j < 3; ++j) {
             BulletRecord r = singleShot(side > 0 ? kEnemyBulletRiceRed : kEnemyBulletRiceBlue, p.motion.speed);
@@ -84,7 +84,7 @@ void phase12(PatternCall& c) {
         const int k = MyMathUtil::random(0, 10);
         r.moveAngle = 270;
         r.accel = p->accel;
-        r.speedLimit = dbl(1 + 0.1 * k);
+        r.speedLimit = narrow(1 + 0.1 * k);
         // Falls, and drifts with the player's last drag, at most 1.5 a frame.
         r.speed2 = 1.5f;
         r.outCheckDelay = 120;
@@ -135,7 +135,7 @@ void lifeWatch(PatternCall& c) {
         const eng::Vec2 ship = c.ship();
         const int a = MyMathUtil::random(-50, 50);
         const int b = MyMathUtil::random(-50, 50);
-        chargeEffectAt(c, ship, 19, 1, 0, dbl(0.15 * a), dbl(0.15 * b));
+        chargeEffectAt(c, ship, 19, 1, 0, narrow(0.15 * a), narrow(0.15 * b));
     }
     c.wordF(19) = ratio;
 }
@@ -160,10 +160,10 @@ void phase14(PatternCall& c) {
         c.placeAt(r, 30, a);
         r.moveAngle = a;
         // Green notes curl one way, purple ones the other, by up to half a turn.
-        r.angleSpeed = even ? dbl(0.03 * k) : dbl(-0.03 * k);
+        r.angleSpeed = even ? narrow(0.03 * k) : narrow(-0.03 * k);
         r.angleRange = even ? 180.0f : -180.0f;
         r.accel = -0.1f;
-        r.speedLimit = dbl(0.8 + 0.1 * h);
+        r.speedLimit = narrow(0.8 + 0.1 * h);
         c.fire(r);
     }
     c.word(0) = n + 1;
@@ -207,7 +207,7 @@ void phase15(PatternCall& c) {
             r.phaseFrames = 20;
             r.speed2 = 0.2f;
             r.accel2 = p->accel;
-            r.speedLimit2 = dbl(p->base + 0.1 * h);
+            r.speedLimit2 = narrow(p->base + 0.1 * h);
             r.outCheckDelay = 200;
             c.fire(r);
         }

@@ -204,7 +204,7 @@ void phase16(PatternCall& c) {
     for (int k = 0; k < p->count; ++k) {
         const int h = MyMathUtil::random(0, 8);
         const float a = fl(r0 + (360 / p->count) * k);
-        BulletRecord r = singleShot(kind, dbl(c.wordF(12) + 0.1 * h));
+        BulletRecord r = singleShot(kind, narrow(c.wordF(12) + 0.1 * h));
         r.moveAngle = a;
         c.placeAt(r, 10, a);
         c.fire(r);

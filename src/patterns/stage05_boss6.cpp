@@ -15,7 +15,7 @@ struct HailRow { int cadence; double turn; int spacing, step, delay; float accel
 void hailRing(PatternCall& c, const HailRow& p, int kind, bool wholeDegrees) {
     const int n = c.word(0);
     const int s = c.odd(1) ? -1 : 1;
-    const float base = dbl(c.word(2) + s * p.turn * n);
+    const float base = narrow(c.word(2) + s * p.turn * n);
     const float radius = fl(32 + p.spacing * n);
     const eng::Vec2 ship = c.ship();
     const int layers = p.offset > 0 ? 2 : 1;
@@ -214,7 +214,7 @@ void phase16(PatternCall& c) {
         for (const Part& part : parts) {
             for (int i = 0; i < part.count; ++i) {
                 const float phi = fl(d - 58 + part.step * i + MyMathUtil::random(-part.jitter, part.jitter));
-                BulletRecord r = singleShot(kEnemyBulletRiceRed, randomTenths(part.base, 6));
+                BulletRecord r = singleShot(kEnemyBulletRiceRed, tenthsUpTo(part.base, 6));
                 r.x = arcCoordinate(cx + 180 * MyMathUtil::cos(phi));
                 r.y = arcCoordinate(cy + 180 * MyMathUtil::sin(phi));
                 r.moveAngle = fl(d);

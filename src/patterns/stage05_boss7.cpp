@@ -29,7 +29,7 @@ void phase11(PatternCall& c) {
     c.fire(r);
     if (!p->doubled) return;
     // Lunatic doubles the spokes half a gap over, laid a frame later.
-    r.moveAngle = dbl(c.word(2) + 7.5);
+    r.moveAngle = narrow(c.word(2) + 7.5);
     r.waitFrames = 0;
     r.volleyWait = 1;
     c.fire(r);
@@ -98,7 +98,7 @@ void phase13(PatternCall& c) {
     // Two interleaved offsets creeping on together braid the spiral; every
     // ring starts to move one frame after it is fired.
     BulletRecord r = ringShot(kEnemyBulletMidBallYellow, p->speed, p->ways, 1);
-    const float creep = dbl(s * n * p->creep);
+    const float creep = narrow(s * n * p->creep);
     r.moveAngle = (even ? 90.0f : p->oddBase) + creep;
     r.accel = p->accel;
     r.speedLimit = p->limit;
@@ -218,7 +218,7 @@ void spray(PatternCall& c, int kind, int base, int count, int jitter, float reac
             BulletRecord r = singleShot(kind, 0);
             c.placeAt(r, reach, t);
             r.moveAngle = t;
-            r.speed = randomTenths(speed, top);
+            r.speed = tenthsUpTo(speed, top);
             r.outCheckDelay = 100;
             c.fire(r);
         }

@@ -28,23 +28,10 @@ constexpr WanderRule roam(int period, int wait, int move, float step, double xLo
     return w;
 }
 
-// The squared distance from the ship to a point.
-inline float shipDistance2(eng::Vec2 ship, float px, float py) {
-    const float dx = px - ship.x;
-    const float dy = py - ship.y;
-    return dx * dx + dy * dy;
-}
 
 // A charge effect at a point of the screen other than the boss.
 inline void chargeEffectAt(PatternCall& c, eng::Vec2 at, int type, int a, int b, float f1, float f2) {
     if (c.game) c.game->BossChargeEffect(at, type, a, b, f1, f2);
 }
 
-// A float from a product taken in double precision (0.1 x n and the like).
-inline float dbl(double v) { return static_cast<float>(v); }
 
-// base + 0.1 x random(0, top) in double precision, stored as a float: one draw.
-inline float randomTenths(double base, int top) {
-    const int r = MyMathUtil::random(0, top);
-    return dbl(base + 0.1 * r);
-}

@@ -8,7 +8,6 @@
 
 namespace {
 
-using stage07::dstep;
 
 // A purple wedge ring at a random heading, fired twice, the second volley
 // slower; the wedges turn back once at the top edge (behaviour in funcNo).

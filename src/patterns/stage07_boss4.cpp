@@ -12,7 +12,6 @@
 
 namespace {
 
-using stage07::dstep;
 
 void phase11(PatternCall& c) {
     struct Row { int step; float base; int e; };

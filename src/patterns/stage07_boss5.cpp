@@ -8,7 +8,6 @@
 
 namespace {
 
-using stage07::dstep;
 
 // The arrow spiral of phases 11, 13 and 15: ten rings a cycle in its first
 // 100 frames, each turned further than the last by turn x c (c the ring's

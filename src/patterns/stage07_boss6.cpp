@@ -11,7 +11,6 @@
 
 namespace {
 
-using stage07::dstep;
 
 // A cycle: word 0 back to 0, word 1 counted up, word 2 a new base angle.
 bool cycleStart(PatternCall& c, int period) {

@@ -10,7 +10,6 @@
 
 namespace {
 
-using stage07::dstep;
 
 // A braking yellow arrow ring; it vanishes at age 120, when the bloom comes.
 BulletRecord arrowRing(float speed, int ways, float accel) {

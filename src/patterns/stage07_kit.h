@@ -26,8 +26,6 @@ inline WanderRule wanderRule(int period, int moveFrames) {
     return w;
 }
 
-// base + scale x r, worked out in double precision and kept as a float.
-inline float dstep(double base, double scale, int r) { return static_cast<float>(base + scale * r); }
 
 // A record placed r units out from the boss along a and flying along a.
 // Points around the boss keep the executor's rule that an x or y of exactly
@@ -42,10 +40,6 @@ inline BulletRecord outward(const PatternCall& c, BulletRecord r, float radius, 
 
 // True when (px, py) lies more than 30 units from the ship: records that
 // would start on the ship are left out.
-inline bool clearOfShip(eng::Vec2 ship, float px, float py) {
-    const float dx = px - ship.x;
-    const float dy = py - ship.y;
-    return dx * dx + dy * dy > 900.0f;
-}
+inline bool clearOfShip(eng::Vec2 ship, float px, float py) { return shipDistance2(ship, px, py) > 900.0f; }
 
 }  // namespace stage07

@@ -26,8 +26,6 @@ constexpr WanderRule kSlowWander{.period = 600, .moveFrames = 100, .step = 20, .
 // A short, quick step every 600 frames after a 550-frame pause.
 constexpr WanderRule kLongPauseWander{.period = 600, .moveFrames = 50, .step = 20, .xLow = 0.3, .xHigh = 0.7};
 
-// A level of the four; a body runs nothing after its prefix for any other.
-inline bool knownLevel(int level) { return level >= 11 && level <= 14; }
 
 // Record i of a ring that appears over `layers` frames and sets off all at
 // once: it shows i % layers frames late and waits the rest. With two layers

@@ -41,7 +41,7 @@ void swirl(PatternCall& c, int kind) {
 
 void phase11(PatternCall& c) {
     c.wander(kNarrowWander);
-    if (!knownLevel(c)) return;
+    if (!knownLevel(c.level())) return;
     // Three bursts in the first 150 frames of every 200, then a rest.
     if (shotRemainder(c.f, 200) > 149) return;
     if (every(c.f, 50)) {
@@ -97,7 +97,7 @@ void phase12(PatternCall& c) {
 
 void phase13(PatternCall& c) {
     c.wander(kNarrowWander);
-    if (!knownLevel(c)) return;
+    if (!knownLevel(c.level())) return;
     // A burst every 50 frames, with no rest.
     if (every(c.f, 50)) {
         c.word(0) = 0;

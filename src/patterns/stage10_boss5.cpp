@@ -79,7 +79,7 @@ Rings ringsOf(const PatternCall& c, bool narrowAlways, int window, int sound) {
 }
 
 void phase11(PatternCall& c) {
-    if (knownLevel(c)) pairedRings(c, ringsOf(c, false, 179, kSeShot3));
+    if (knownLevel(c.level())) pairedRings(c, ringsOf(c, false, 179, kSeShot3));
 }
 
 void phase12(PatternCall& c) {
@@ -183,7 +183,7 @@ void phase14(PatternCall& c) {
 
 void phase15(PatternCall& c) {
     c.wander(kNarrowWander);
-    if (knownLevel(c)) pairedRings(c, ringsOf(c, false, 179, kSeShot2));
+    if (knownLevel(c.level())) pairedRings(c, ringsOf(c, false, 179, kSeShot2));
 }
 
 void phase16(PatternCall& c) {

@@ -46,7 +46,7 @@ void phase11(PatternCall& c) {
 }
 
 void phase12(PatternCall& c) {
-    if (!knownLevel(c)) return;
+    if (!knownLevel(c.level())) return;
     if (c.periodStart(every(c.f, 300), 0, 1)) c.word(2) = MyMathUtil::random(-10, 10);
     if (!burst(c.f, 300, 159, 20)) return;
     // A row of eight orbs along the top edge: from the right in odd cycles

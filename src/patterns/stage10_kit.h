@@ -34,8 +34,6 @@ constexpr WanderRule kGlide200{.period = 200, .moveFrames = 150, .step = 30, .xL
 constexpr WanderRule kGlideThenRest{
     .period = 300, .moveFrames = 150, .step = 30, .xLow = 0.2, .xHigh = 0.8, .moveFirst = true, .waitFrames = 150};
 
-// Whether the level is one of the four (a body does nothing for another).
-inline bool knownLevel(const PatternCall& c) { return c.level() >= 11 && c.level() <= 14; }
 
 // K records of the model round the boss: record k at direction
 // base + step k, set out r units along it and flying along it.

@@ -242,7 +242,7 @@ void phase18(PatternCall& c) {
         // From burst T on, no star is born on top of the ship.
         const float sx = 160 + radius * MyMathUtil::cos(a);
         const float sy = 260 + radius * MyMathUtil::sin(a);
-        if (w >= p->spare && shipDistance2(c, sx, sy) <= 400) continue;
+        if (w >= p->spare && shipDistance2(c.ship(), sx, sy) <= 400) continue;
         BulletRecord s = singleShot(kKinds[i % 3], 2, 1);
         s.moveAngle = 90;
         s.moveAngle2 = a;

@@ -68,7 +68,7 @@ void step1(PatternCall& c, int t) {
         const int s = MyMathUtil::random(0, p->top);
         const float sx = fl(10 + p->gap * j + a);
         const float sy = fl(40 + p->rise * c.word(0) + b);
-        if (shipDistance2(c, sx, sy) <= 900) continue;
+        if (shipDistance2(c.ship(), sx, sy) <= 900) continue;
         BulletRecord r = singleShot(kEnemyBulletSmallStarRed, 0.5f);
         r.x = sx;
         r.y = sy;

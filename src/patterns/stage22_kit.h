@@ -23,11 +23,6 @@ void phase26(PatternCall& c);
 void phase27(PatternCall& c);
 void phase28(PatternCall& c);
 
-// The squared distance from the ship to (px, py).
-inline float shipDistance2(const PatternCall& c, float px, float py) {
-    const eng::Vec2 s = c.ship();
-    return (s.x - px) * (s.x - px) + (s.y - py) * (s.y - py);
-}
 
 // The second boss's life steps. A step is entered only from the step just
 // above it: when her life falls past a whole step between two frames (say
