@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "catalogue/boss_names.h"
+#include "catalogue/spell_comment_label.h"
+#include "catalogue/spell_comment_table.h"
 #include "catalogue/spell_practice_list.h"
 #include "catalogue/text_lang.h"
 #include "engine/actions/actions.h"
@@ -151,7 +153,24 @@ void SpellPractice::showSpellData()
                      {rowPosY[7], rowPosY[8], rowPosY[9]});
 }
 
-void SpellPractice::showSpellComment() {}
+void SpellPractice::showSpellComment()
+{
+    const int textLang = refreshTextLang();
+    auto heading = makeSystemLabel(kCommentHeading.in(textLang), kCommentHeadingFontSize);
+    heading->setAnchorPoint({kCommentAnchorX, kCommentAnchorY});
+    heading->setPosition(screenPoint(kCommentHeadingX, kCommentHeadingY));
+    addChild(heading, kCommentZOrder, kCommentHeadingTag);
+
+    // The comment shows once this character has captured the card at this
+    // difficulty; until then, and for a selection with no card, the placeholder.
+    const char* comment =
+        velmora::spellComment(textLang, selectStageNum, selectBossNum, selectPhaseNum, selectLevelNum, selectCharaNum);
+    const bool captured = isSpellCaptured(selectLevelNum, selectStageNum, selectCharaNum, keyBoss(), selectPhaseNum);
+    auto label = makeSystemLabel(captured ? (comment ? comment : "") : kCommentPlaceholder, kCommentFontSize);
+    label->setAnchorPoint({kCommentAnchorX, kCommentAnchorY});
+    label->setPosition(screenPoint(kCommentX, kCommentY));
+    addChild(label, kCommentZOrder, kCommentTag);
+}
 
 void SpellPractice::showSelectIcon()
 {

@@ -2,6 +2,10 @@
 // that show its longest texts: met cards with their names, the pages of the
 // extra and phantasm bosses, three boss pictures, both rush modes and a
 // saved run on the resume screen.
+#include "catalogue/spell_comment_check.h"
+#include "catalogue/spell_practice_list.h"
+#include "catalogue/wenlo_spell_set.h"
+#include "engine/platform/device_language.h"
 #include "layout_check.h"
 #include "practice_test_util.h"
 #include "screens/boss_practice.h"
@@ -17,6 +21,45 @@ namespace {
 void meetFight(layoutcheck::Env& env, int stage, int keyBoss, std::initializer_list<int> phases)
 {
     for (int phase : phases) env.set(metKey(11, stage, 11, keyBoss, phase), 1);
+}
+
+// The captured card whose comment in the run's language has the most lines,
+// and of those the widest, chosen on the screen.
+void showTallestComment(layoutcheck::Env& env)
+{
+    const int column = velmora::textLangColumn(eng::deviceLanguage());
+    const velmora::SpellCommentFile file = velmora::parseSpellComments(velmora::builtInSpellComments(column));
+    const velmora::SpellCommentCard* best = nullptr;
+    int bestLevel = 0;
+    eng::Size bestSize;
+    for (const auto& card : file.cards) {
+        for (int level = 0; level < velmora::kCommentLevels; ++level) {
+            const eng::Size size = velmora::measureSpellComment(card.text[level]);
+            if (!best || size.height > bestSize.height || (size.height == bestSize.height && size.width > bestSize.width)) {
+                best = &card, bestLevel = level, bestSize = size;
+            }
+        }
+    }
+    if (!best) return;
+    const velmora::SpellCommentKey& key = best->key;
+    // A character and phase that meet the body, or a character of the group.
+    int chara = key.group == velmora::kCommentGroupEven ? 13 : 11;
+    int phase = key.phase;
+    for (int c = 11; c <= 36 && key.body != 0; ++c) {
+        for (int p : {12, 14, 15}) {
+            if (wenloSpellSet(p, c) == key.body) chara = c, phase = p;
+        }
+    }
+    int row = 11;
+    while (row < 15 && velmora::spellPracticePhase(key.stage, key.page, row) != phase) ++row;
+    const int keyBoss = velmora::spellPracticeKeyBoss(key.stage, key.page);
+    env.set(metKey(11 + bestLevel, key.stage, chara, keyBoss, phase), 1);
+    env.set(makeRecordKey("SpellGetCount", {11 + bestLevel, key.stage, chara, keyBoss, phase}), 1);
+    env.set(metKey(11, 21, 11, 11, 12), 1);  // the extra and phantasm stages open
+    env.set(metKey(11, 22, 11, 11, 12), 1);
+    env.set("SelectLevel", 11 + bestLevel), env.set("SelectChara", chara);
+    env.set("SelectStage", key.stage), env.set("SelectBoss", keyBoss);
+    env.set("SelectPhase", phase), env.set("SelectSpellNum", row);
 }
 
 void saveRun(layoutcheck::Env& env)
@@ -52,6 +95,10 @@ const layoutcheck::Join kJoinPracticeScreens{
          env.set("SelectStage", 22), env.set("SelectBoss", 11), env.set("SelectPhase", 12);
          layoutcheck::runScene(env, SpellPractice::scene());
      }, 2, layoutcheck::headerBarClear},
+    {"spell practice comment", [](layoutcheck::Env& env) {
+         showTallestComment(env);
+         layoutcheck::runScene(env, SpellPractice::scene());
+     }, 1, layoutcheck::headerBarClear},
     {"boss practice", [](layoutcheck::Env& env) {
          env.set("BossPracticeSelectStage", 12), env.set("BossPracticeSelectBoss", 14);
          env.set(makeRecordKey("BossHighScore", {11, 12, 11, 14}), 2000000000);

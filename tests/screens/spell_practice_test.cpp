@@ -1,6 +1,8 @@
 // The spell practice screen, driven by touches where its buttons stand.
 #include <random>
 
+#include "catalogue/spell_comment_label.h"
+#include "catalogue/spell_comment_table.h"
 #include "catalogue/spell_practice_list.h"
 #include "play/game_layer.h"
 #include "practice_test_util.h"
@@ -324,7 +326,7 @@ TEST_F(SpellPracticeTest, RandomTapsLeaveEveryRedrawnChildOnce)
         }
         for (int tag = 1; tag <= 15; ++tag) {
             const size_t n = childrenTagged(s, tag).size();
-            const bool always = tag <= 3 || (tag >= 7 && tag <= 13);
+            const bool always = tag <= 3 || tag >= 7;
             EXPECT_EQ(n, always ? 1u : 0u) << "tag " << tag << " after tap " << i;
         }
         EXPECT_EQ(get("SelectStage"), s->selectStageNum);
@@ -374,4 +376,140 @@ TEST_F(SpellPracticeTest, FromTheTitleToACardAndBackWithItsRecords)
     EXPECT_EQ(s->selectSpellNum, 12);
     EXPECT_EQ(taggedText(s, 12), std::to_string(get(metKey(11, 11, 12, 11, 14))));
     EXPECT_GE(get(metKey(11, 11, 12, 11, 14)), 2);
+}
+
+// --- the comment under the list ---------------------------------------------------
+
+namespace {
+
+void capture(SpellPracticeTest& t, int level, int stage, int chara, int keyBoss, int phase)
+{
+    t.set(metKey(level, stage, chara, keyBoss, phase), 1);
+    t.set(makeRecordKey("SpellGetCount", {level, stage, chara, keyBoss, phase}), 1);
+}
+
+std::string commentOf(int lang, int stage, int page, int phase, int level = 11, int chara = 11)
+{
+    const char* text = velmora::spellComment(lang, stage, page, phase, level, chara);
+    return text ? text : "<none>";
+}
+
+}  // namespace
+
+TEST_F(SpellPracticeTest, CommentShowsOnlyForACardThisCharacterCapturedAtThisLevel)
+{
+    set("SelectStage", 14);
+    set("SelectBoss", 15);  // phases 12, 14, 16, 17
+    capture(*this, 11, 14, 12, 15, 14);  // another character
+    capture(*this, 12, 14, 11, 15, 14);  // another level
+    capture(*this, 11, 14, 11, 15, 16);
+    SpellPractice* s = open<SpellPractice>();
+    EXPECT_EQ(taggedText(s, kCommentHeadingTag), "Supplement:");
+    EXPECT_EQ(taggedText(s, kCommentTag), kCommentPlaceholder);  // row 1, never captured
+    tapOn(row(s, 2));
+    EXPECT_EQ(taggedText(s, kCommentTag), kCommentPlaceholder);
+    tapOn(row(s, 3));
+    EXPECT_EQ(taggedText(s, kCommentTag), commentOf(kTextLangEnglish, 14, 15, 16));
+    EXPECT_EQ(taggedText(s, kCommentHeadingTag), "Supplement:");
+    auto comments = childrenTagged(s, kCommentTag);
+    ASSERT_EQ(comments.size(), 1u);
+    EXPECT_EQ(comments[0]->getPosition(), screenPoint(0.12f, 0.19f));
+    EXPECT_EQ(comments[0]->getAnchorPoint(), eng::Vec2(0, 0.5f));
+    EXPECT_EQ(labelFontSize(comments[0]), 12.0f);
+    EXPECT_EQ(childrenTagged(s, kCommentHeadingTag).at(0)->getPosition(), screenPoint(0.1f, 0.25f));
+    // The arrows redraw the block for the next boss, its first row uncaptured.
+    tapAt(bossPlus());
+    EXPECT_EQ(taggedText(s, kCommentTag), kCommentPlaceholder);
+    EXPECT_EQ(childrenTagged(s, kCommentHeadingTag).size(), 1u);
+}
+
+TEST_F(SpellPracticeTest, CommentAndHeadingFollowTheLanguageSetting)
+{
+    struct Case {
+        int setting;
+        eng::Language device;
+        int textLang;
+        const char* heading;
+    };
+    const Case cases[] = {
+        {1, eng::kLanguageEnglish, kTextLangJapanese, "補足:"},
+        {2, eng::kLanguageRussian, kTextLangEnglish, "Supplement:"},
+        {3, eng::kLanguageEnglish, kTextLangChinese, "补充:"},
+        {4, eng::kLanguageEnglish, kTextLangRussian, "Дополнительно:"},
+        {5, eng::kLanguageEnglish, kTextLangSpanish, "Suplemento:"},
+        {0, eng::kLanguageRussian, kTextLangRussian, "Дополнительно:"},
+        {9, eng::kLanguageSpanish, kTextLangSpanish, "Suplemento:"},
+        {0, eng::kLanguageOther, kTextLangEnglish, "Supplement:"},
+    };
+    capture(*this, 13, 18, 20, 17, 17);
+    set("SelectLevel", 13), set("SelectChara", 20), set("SelectStage", 18), set("SelectBoss", 17);
+    set("SelectSpellNum", 14);
+    for (const Case& c : cases) {
+        set("SystemLangVal", c.setting);
+        eng::setDeviceLanguageOverride(c.device);
+        SpellPractice* s = open<SpellPractice>();
+        EXPECT_EQ(taggedText(s, kCommentHeadingTag), c.heading) << c.setting;
+        EXPECT_EQ(taggedText(s, kCommentTag), commentOf(c.textLang, 18, 17, 17, 13, 20)) << c.setting;
+    }
+}
+
+TEST_F(SpellPracticeTest, CommentsOfTheFightsThatDependOnTheCharacter)
+{
+    // Character 23 meets the second body as its first card, character 11 as its second.
+    for (int chara : {23, 11}) {
+        const int phase = chara == 23 ? 12 : 14;
+        capture(*this, 11, 11, chara, 14, phase);
+        set("SelectChara", chara), set("SelectStage", 11), set("SelectBoss", 14);
+        set("SelectSpellNum", chara == 23 ? 11 : 12);
+        SpellPractice* s = open<SpellPractice>();
+        EXPECT_EQ(taggedText(s, kCommentTag), commentOf(kTextLangEnglish, 11, 14, 14, 11, 11)) << chara;
+    }
+    // Stage 3's fourth boss: one comment per character group.
+    for (int chara : {13, 15}) {
+        capture(*this, 11, 13, chara, 14, 15);
+        set("SelectChara", chara), set("SelectStage", 13), set("SelectBoss", 14), set("SelectSpellNum", 13);
+        SpellPractice* s = open<SpellPractice>();
+        EXPECT_EQ(taggedText(s, kCommentTag), commentOf(kTextLangEnglish, 13, 14, 15, 11, chara)) << chara;
+    }
+    EXPECT_NE(commentOf(kTextLangEnglish, 13, 14, 15, 11, 13), commentOf(kTextLangEnglish, 13, 14, 15, 11, 15));
+}
+
+TEST_F(SpellPracticeTest, CommentCaptureOfTheExtraAndPhantasmPagesIsKeptUnderTheRealBoss)
+{
+    unlockExtra();
+    unlockPhantasm();
+    struct Case {
+        int stage, page, phase, keyBoss, row;
+    };
+    for (Case c : {Case{21, 12, 26, 11, 13}, Case{22, 12, 22, 11, 11}, Case{22, 11, 20, 11, 15}, Case{22, 13, 11, 12, 11}}) {
+        capture(*this, 11, c.stage, 11, c.keyBoss, c.phase);
+        set("SelectStage", c.stage), set("SelectBoss", c.keyBoss), set("SelectPhase", c.phase);
+        set("SelectSpellNum", c.row);
+        SpellPractice* s = open<SpellPractice>();
+        ASSERT_EQ(s->selectBossNum, c.page) << c.stage << " " << c.phase;
+        EXPECT_EQ(taggedText(s, kCommentTag), commentOf(kTextLangEnglish, c.stage, c.page, c.phase)) << c.phase;
+    }
+}
+
+TEST_F(SpellPracticeTest, HiddenNormalFlagShowsThePlaceholderButThePhantasmLastCardKeepsItsComment)
+{
+    capture(*this, 11, 12, 11, 13, 14);
+    set("SelectStage", 12), set("SelectBoss", 13);
+    SpellPractice* s = open<SpellPractice>();
+    tapOn(row(s, 2));
+    EXPECT_EQ(taggedText(s, kCommentTag), commentOf(kTextLangEnglish, 12, 13, 14));
+    tapOn(hiddenButton(s));
+    tapOn(row(s, 2));  // now the phase before the card, which has neither comment nor capture
+    EXPECT_EQ(get("SelectPhase"), 13);
+    EXPECT_EQ(taggedText(s, kCommentTag), kCommentPlaceholder);
+
+    unlockExtra();
+    unlockPhantasm();
+    capture(*this, 11, 22, 11, 12, 11);
+    set("SelectStage", 22), set("SelectBoss", 12), set("SelectPhase", 11), set("SelectSpellNum", 11);
+    s = open<SpellPractice>();
+    tapOn(hiddenButton(s));
+    tapOn(row(s, 1));
+    EXPECT_EQ(get("SelectPhase"), 11);
+    EXPECT_EQ(taggedText(s, kCommentTag), commentOf(kTextLangEnglish, 22, 13, 11));
 }

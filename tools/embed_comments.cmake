@@ -1,0 +1,23 @@
+# Writes the spell comments (one XML file per language) into a C++ source as
+# raw string literals, in the comment table's column order. A missing file
+# gives an empty column: the game then shows no comments in that language.
+set(langs ja en zh ru es)
+set(delimiter "velmora_comments")
+set(body "// Generated from src/catalogue/spell_comments/*.xml; edit those.\n#include <string_view>\n\nnamespace velmora::generated {\nextern const std::string_view kSpellCommentXml[5];\nconst std::string_view kSpellCommentXml[5] = {\n")
+foreach(lang ${langs})
+  set(file "${DIR}/${lang}.xml")
+  if(EXISTS "${file}")
+    file(READ "${file}" text)
+    string(FIND "${text}" ")${delimiter}\"" clash)
+    if(NOT clash EQUAL -1)
+      message(FATAL_ERROR "${file} holds the literal's end marker")
+    endif()
+    string(APPEND body "    R\"${delimiter}(${text})${delimiter}\",\n")
+  else()
+    string(APPEND body "    {},\n")
+  endif()
+endforeach()
+string(APPEND body "};\n}  // namespace velmora::generated\n")
+file(WRITE "${OUT}.tmp" "${body}")
+file(COPY_FILE "${OUT}.tmp" "${OUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUT}.tmp")
