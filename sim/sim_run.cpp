@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/frame_trace.h"
+#include "app/picture_upkeep.h"
 #include "enemies/boss_phases.h"
 #include "enemies/boss_queue.h"
 #include "enemies/enemy.h"
@@ -84,6 +85,33 @@ void setUpStore(const RunOptions& o) {
 
 }  // namespace
 
+// Logic step times in microsecond bins. The whole table is touched at the
+// start, so a long run's own bookkeeping does not grow the memory it
+// measures (a list of every step would add a few bytes each frame).
+class StepHistogram {
+public:
+    StepHistogram() : bins_(kBins, 0) {}
+    void add(double ms) {
+        const double us = std::max(0.0, ms * 1000);
+        ++bins_[us >= kBins - 1 ? kBins - 1 : static_cast<size_t>(us)];
+        ++count_;
+    }
+    // The middle step, to the microsecond; 0 for no steps.
+    double median() const {
+        uint64_t seen = 0;
+        for (size_t i = 0; i < bins_.size(); ++i) {
+            seen += bins_[i];
+            if (seen * 2 > count_) return (static_cast<double>(i) + 0.5) / 1000;
+        }
+        return 0;
+    }
+
+private:
+    static constexpr size_t kBins = 100000;  // up to 100 ms; slower steps share the last bin
+    std::vector<uint32_t> bins_;
+    uint64_t count_ = 0;
+};
+
 long residentKb() {
     std::FILE* f = std::fopen("/proc/self/statm", "r");
     if (!f) return 0;
@@ -107,15 +135,13 @@ RunReport run(const RunOptions& o) {
         hashLine(hash, line);
         if (o.keepTrace) out.trace.push_back(std::move(line));
     };
-    // Reserved once, so that a long run's own bookkeeping does not grow the
-    // memory it measures.
-    std::vector<float> steps;
-    steps.reserve(static_cast<size_t>(std::min<uint64_t>(o.maxFrames, uint64_t{1} << 22)));
+    StepHistogram steps;
     size_t nextRss = 0;
     std::vector<uint64_t> rssFrames = o.rssFrames;
     std::sort(rssFrames.begin(), rssFrames.end());
     {
         eng::HeadlessRunner runner(o.seed);
+        velmora::PictureUpkeep pictures;  // as the game keeps them between frames
         eng::RefPtr<eng::Scene> scene = GameLayer::scene();
         eng::Director::shared().runWithScene(scene);
         runner.step();
@@ -143,7 +169,8 @@ RunReport run(const RunOptions& o) {
             runner.step();
             const double ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-            steps.push_back(static_cast<float>(ms));
+            pictures.afterFrame(runner.frame());
+            steps.add(ms);
             out.worstStepMs = std::max(out.worstStepMs, ms);
             while (nextRss < rssFrames.size() && rssFrames[nextRss] <= runner.frame()) {
                 out.rssKb.push_back({runner.frame(), residentKb()});
@@ -209,10 +236,7 @@ RunReport run(const RunOptions& o) {
     }
     if (!o.assetDir.empty()) PlayAssets::clear();
     out.traceHash = hash;
-    if (!steps.empty()) {
-        std::nth_element(steps.begin(), steps.begin() + static_cast<long>(steps.size() / 2), steps.end());
-        out.medianStepMs = steps[steps.size() / 2];
-    }
+    out.medianStepMs = steps.median();
     return out;
 }
 

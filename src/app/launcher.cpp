@@ -9,6 +9,7 @@
 #include "app/frame_trace.h"
 #include "app/game_application.h"
 #include "app/launch_options.h"
+#include "app/picture_upkeep.h"
 #include "app/start_scene.h"
 #include "engine/backend/offscreen.h"
 #include "engine/backend/sdl_window.h"
@@ -38,10 +39,6 @@ constexpr uint64_t kFirstPlayTouchFrame = 2;
 // How long the end of a run waits for store writes that another program's
 // lock holds back.
 constexpr auto kStoreExitWait = std::chrono::seconds(3);
-// How often, and down to how many bytes of pixels, pictures no sprite shows
-// are let go during one scene.
-constexpr uint64_t kPictureTrimFrames = 60;
-constexpr size_t kUnusedPictureBudget = size_t{32} << 20;
 // Pictures every asset pack has (the title's); a folder with none of them is
 // not the game's.
 constexpr const char* kPackPictures[] = {"bg_title.png", "title_logo.png", "title_logo_en_2.png"};
@@ -186,18 +183,10 @@ int runLauncher(int argc, char** argv) {
     }
 
     std::string shotError;
-    const eng::Scene* shownScene = nullptr;
+    PictureUpkeep pictures;
     eng::ScreenshotSeries shots;
     auto afterStep = [&](uint64_t frame) {
-        // A new scene: pictures only the scenes gone used are let go (the
-        // sheets stay with their frames). Within one long scene (a boss rush
-        // without end) those no sprite shows are kept only up to a budget.
-        if (eng::Director::shared().getRunningScene() != shownScene) {
-            shownScene = eng::Director::shared().getRunningScene();
-            eng::TextureCache::shared().removeUnusedTextures();
-        } else if (frame % kPictureTrimFrames == 0) {
-            eng::TextureCache::shared().trimUnusedTextures(kUnusedPictureBudget);
-        }
+        pictures.afterFrame(frame);
         if (trace) std::fprintf(trace, "%s\n", traceLine(frame).c_str());
         if (opt.screenshotEvery > 0 && frame % static_cast<uint64_t>(opt.screenshotEvery) == 0) {
             char name[32];

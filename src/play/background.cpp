@@ -1,6 +1,7 @@
 // The play field's background: two copies of the stage's picture scrolling
 // down one unit a frame and, during spell cards, two copies of an overlay
 // that fade in over them and turn slowly in opposite directions.
+#include "play/fight_pictures.h"
 #include "play/game_layer.h"
 #include "play/play_assets.h"
 #include "play/selection.h"
@@ -15,6 +16,21 @@ const char* backgroundCode(int stage) {
     return kCodes[stage - kStage01];
 }
 
+}  // namespace
+
+namespace velmora {
+
+std::vector<std::string> stageBackgroundFiles(int stage) {
+    const char* code = backgroundCode(stage);
+    if (!code) return {};
+    const std::string base = std::string("bg_") + code;
+    return {base + "_01.png", base + "_02.png"};
+}
+
+}  // namespace velmora
+
+namespace {
+
 void addBackground(GameLayer* layer, const std::string& file, float scale, eng::Vec2 at, bool visible, int z,
                    int tag) {
     auto sprite = PlayAssets::createSpriteFromFile(file);
@@ -28,16 +44,15 @@ void addBackground(GameLayer* layer, const std::string& file, float scale, eng::
 enum Overlays { kStageOverlays, kDarkOverlays, kNoOverlays };
 
 void buildBackground(GameLayer* layer, int stage, Overlays overlays) {
-    const char* code = backgroundCode(stage);
-    if (!code) return;
-    const std::string base = std::string("bg_") + code;
-    addBackground(layer, base + "_01.png", 2.0f, {160, 240}, true, GameLayer::kZOrderBackGround,
+    const std::vector<std::string> files = velmora::stageBackgroundFiles(stage);
+    if (files.empty()) return;
+    addBackground(layer, files[0], 2.0f, {160, 240}, true, GameLayer::kZOrderBackGround,
                   GameLayer::kTagBackGround0);
-    addBackground(layer, base + "_01.png", 2.0f, {160, 752}, true, GameLayer::kZOrderBackGround,
+    addBackground(layer, files[0], 2.0f, {160, 752}, true, GameLayer::kZOrderBackGround,
                   GameLayer::kTagBackGround1);
     if (overlays == kStageOverlays) {
-        addBackground(layer, base + "_02.png", 2.4f, {160, 240}, false, 2, GameLayer::kTagBackGround2);
-        addBackground(layer, base + "_02.png", 2.4f, {160, 240}, false, 2, GameLayer::kTagBackGround3);
+        addBackground(layer, files[1], 2.4f, {160, 240}, false, 2, GameLayer::kTagBackGround2);
+        addBackground(layer, files[1], 2.4f, {160, 240}, false, 2, GameLayer::kTagBackGround3);
     } else if (overlays == kDarkOverlays) {
         addBackground(layer, "img_dark_effect_2.png", 1.0f, {160, 240}, false, 2, GameLayer::kTagBackGround2);
         addBackground(layer, "bg_title.png", 1.0f, {160, 240}, false, 2, GameLayer::kTagBackGround3);

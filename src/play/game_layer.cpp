@@ -171,6 +171,7 @@ void GameLayer::setUpMode() {
         saveBossRetryCount();
     } else if (bossRushFlg) {
         resumeBossRushAll();
+        keepBossRushPictures();
         createMyShipStatus();
         setBossRushBossNormalStatus();
         onWayFlg = false;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "player/my_bullet_kind.h"
 
@@ -337,6 +338,10 @@ public:
 
     // --- boss rush (game_layer_boss_rush.cpp) ---
     void setBossRushBossNormalStatus();
+    // Reads the pictures of every fight of the rush once, at its start, and
+    // keeps them for the scene's life: no fight's first card waits on a file,
+    // and an hour-long rush does not keep growing as it meets new bosses.
+    void keepBossRushPictures();
     int getBossRushBossSpellStatus(int stage, int boss);
     void saveBossRushRetryData();
     void setBossRushPhaseByBossCnt(int n, int count);
@@ -469,6 +474,7 @@ protected:
     bool bossPracticeFlg = false;
     bool bossRushFlg = false;
     int bossRushMode = 0;
+    std::vector<eng::RefPtr<eng::Texture2D>> bossRushPictures;
     int bossRushBossCnt = 0;
     int bossRushPhaseCnt = 0;
     int bossRushInfScoreCnt = 0;

@@ -3,7 +3,9 @@
 #include "app/game_data.h"
 #include "app/my_math_util.h"
 #include "enemies/enemy.h"
+#include "play/fight_pictures.h"
 #include "play/game_layer.h"
+#include "play/play_assets.h"
 #include "play/selection.h"
 
 namespace {
@@ -40,6 +42,17 @@ int bossRushStartPhase(int entry, bool allMode) {
 }
 
 }  // namespace
+
+void GameLayer::keepBossRushPictures() {
+    for (int entry = 1; entry <= kBossRushEntries; ++entry) {
+        const StageBoss fight = bossRushEntry(entry);
+        std::vector<std::string> files = velmora::bossPortraitFiles(fight.stage, fight.boss, selectCharaNum);
+        for (std::string& f : velmora::stageBackgroundFiles(fight.stage)) files.push_back(std::move(f));
+        for (const std::string& f : files) {
+            if (eng::Texture2D* picture = PlayAssets::loadPicture(f)) bossRushPictures.push_back(picture);
+        }
+    }
+}
 
 void GameLayer::setBossRushBossNormalStatus() {
     const bool allMode = bossRushMode == kBossRushModeAll;

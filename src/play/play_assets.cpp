@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/resources/texture_cache.h"
 #include "engine/platform/audio_engine.h"
 #include "engine/resources/file_utils.h"
 #include "engine/resources/sprite_frame_cache.h"
@@ -63,6 +64,11 @@ eng::RefPtr<eng::Sprite> PlayAssets::createSpriteFromFrame(const std::string& na
 eng::RefPtr<eng::Sprite> PlayAssets::createSpriteFromFile(const std::string& file) {
     ensureSearchPath();
     return eng::Sprite::create(file);
+}
+
+eng::Texture2D* PlayAssets::loadPicture(const std::string& file) {
+    ensureSearchPath();
+    return eng::TextureCache::shared().addImage(file);
 }
 
 eng::RefPtr<eng::Node> PlayAssets::createLabel(const std::string& text) {

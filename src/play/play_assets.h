@@ -34,6 +34,8 @@ public:
     static eng::RefPtr<eng::Sprite> createSpriteFromFrame(const std::string& name);
     // A sprite showing a whole image file, or null when there is no such picture.
     static eng::RefPtr<eng::Sprite> createSpriteFromFile(const std::string& file);
+    // The picture of an image file, read into the picture cache, or null.
+    static eng::Texture2D* loadPicture(const std::string& file);
     // A number or text in the game's bitmap font ("fonts/ascii01.fnt"); a
     // text-only node when the font is missing.
     static eng::RefPtr<eng::Node> createLabel(const std::string& text);

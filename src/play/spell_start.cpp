@@ -11,18 +11,16 @@
 #include "engine/platform/audio_engine.h"
 #include "engine/render/texture.h"
 #include "play/bomb_names.h"
+#include "play/fight_pictures.h"
 #include "play/game_layer.h"
 #include "play/play_assets.h"
 #include "play/play_nodes.h"
 #include "play/selection.h"
 #include "play/stage_codes.h"
 
-namespace {
+namespace velmora {
 
-constexpr int kTagBossPortrait = 166;
-
-// The portraits of a boss fight's group, first the boss itself.
-std::vector<std::string> bossPortraits(int stage, int boss, int chara) {
+std::vector<std::string> bossPortraitFiles(int stage, int boss, int chara) {
     std::vector<std::string> files;
     if (stage == kStageEx) return {"boss_20_11.png"};
     if (stage == kStagePh) return {"boss_30_11.png"};
@@ -32,6 +30,12 @@ std::vector<std::string> bossPortraits(int stage, int boss, int chara) {
     if (stage == kStage10 && boss == 15) files.push_back("boss_10_52.png");
     return files;
 }
+
+}  // namespace velmora
+
+namespace {
+
+constexpr int kTagBossPortrait = 166;
 
 // Whether a fight's first portrait rises from the bottom instead of sweeping.
 bool firstPortraitRises(int stage, int boss) {
@@ -131,7 +135,7 @@ void GameLayer::showBossSpellEffect() {
     static constexpr float kDownRight[3][2] = {{0.5f, -0.25f}, {0.5f, -0.25f}, {0.5f, -0.25f}};
     static constexpr float kRise[3][2] = {{0, 0.25f}, {0, 0.25f}, {0, 0.5f}};
     const float w = std::trunc(winSize.width), h = std::trunc(winSize.height);
-    const std::vector<std::string> files = bossPortraits(selectStageNum, selectBossNum, selectCharaNum);
+    const std::vector<std::string> files = velmora::bossPortraitFiles(selectStageNum, selectBossNum, selectCharaNum);
     for (int i = 0; i < bossExistCount && i < 3; ++i) {
         if (i >= static_cast<int>(files.size())) break;  // a member with no portrait shows nothing
         auto portrait = PlayAssets::createSpriteFromFile(files[i]);

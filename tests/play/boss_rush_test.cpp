@@ -2,6 +2,7 @@
 // the spell-card choice, the random draw and the "All Mode" hand-over.
 #include "app/game_data.h"
 #include "hud_test_util.h"
+#include "engine/resources/texture_cache.h"
 #include "play/selection.h"
 
 namespace playtest {
@@ -100,6 +101,30 @@ TEST_F(BossRush, SpellChoiceFollowsTheModeTable) {
         EXPECT_TRUE(early == 12 || early == 14);
     }
     EXPECT_EQ(show->getBossRushBossSpellStatus(11, 18), 0);
+}
+
+}  // namespace
+}  // namespace playtest
+
+namespace playtest {
+namespace {
+
+// The rush reads the portraits and backgrounds of all its fights as it
+// starts and holds them while it runs, through the upkeep that lets unshown
+// pictures go; a stage keeps only what it shows.
+TEST_F(BossRush, EveryFightsPicturesAreReadAtTheStartAndHeldWhileTheRushRuns) {
+    const char* files[] = {"boss_01_11.png", "boss_02_43.png", "boss_10_52.png", "boss_20_11.png",
+                           "boss_30_11.png", "bg_20_02.png",   "bg_30_01.png"};
+    for (int mode : {kBossRushModeInf, kBossRushModeAll}) {
+        startRush(mode);
+        eng::TextureCache::shared().removeUnusedTextures();
+        for (const char* f : files) EXPECT_NE(eng::TextureCache::shared().getTextureForKey(f), nullptr) << f;
+    }
+    set("BossRushFlg", 0);
+    set("SelectStage", 11);
+    startShow();
+    eng::TextureCache::shared().removeUnusedTextures();
+    EXPECT_EQ(eng::TextureCache::shared().getTextureForKey("boss_30_11.png"), nullptr);
 }
 
 }  // namespace
