@@ -1,5 +1,8 @@
 #include "sim/sim_run.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -112,13 +115,18 @@ private:
     uint64_t count_ = 0;
 };
 
+// Read with plain system calls into a buffer on the stack: a reading must
+// not allocate, or it would move the very heap it measures.
 long residentKb() {
-    std::FILE* f = std::fopen("/proc/self/statm", "r");
-    if (!f) return 0;
+    const int fd = ::open("/proc/self/statm", O_RDONLY);
+    if (fd < 0) return 0;
+    char text[128];
+    const ssize_t n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (n <= 0) return 0;
+    text[n] = '\0';
     long pages = 0, resident = 0;
-    const int got = std::fscanf(f, "%ld %ld", &pages, &resident);
-    std::fclose(f);
-    return got == 2 ? resident * 4 : 0;
+    return std::sscanf(text, "%ld %ld", &pages, &resident) == 2 ? resident * (::sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
 
 RunReport run(const RunOptions& o) {
@@ -138,6 +146,7 @@ RunReport run(const RunOptions& o) {
     StepHistogram steps;
     size_t nextRss = 0;
     std::vector<uint64_t> rssFrames = o.rssFrames;
+    out.rssKb.reserve(rssFrames.size());  // no allocation between readings
     std::sort(rssFrames.begin(), rssFrames.end());
     {
         eng::HeadlessRunner runner(o.seed);

@@ -65,8 +65,12 @@ int failures = 0;
 
 void row(const std::string& name, const sim::RunReport& r, int phases, int timeouts, const std::string& problems) {
     std::string rss;
-    for (const auto& [frame, kb] : r.rssKb) rss += (rss.empty() ? "" : "/") + std::to_string(kb / 1024);
-    std::printf("%-22s %7llu %5s %6d %5d %6d %5d %5d %5d %5d %7d %6.3f %6.2f %-12s %016llx %s\n", name.c_str(),
+    for (const auto& [frame, kb] : r.rssKb) {
+        char mb[16];
+        std::snprintf(mb, sizeof mb, "%.1f", static_cast<double>(kb) / 1024);
+        rss += (rss.empty() ? "" : "/") + std::string(mb);
+    }
+    std::printf("%-22s %7llu %5s %6d %5d %6d %5d %5d %5d %5d %7d %6.3f %6.2f %-14s %016llx %s\n", name.c_str(),
                 static_cast<unsigned long long>(r.frames), r.cleared ? "yes" : "NO", phases, timeouts, r.peaks.bullets,
                 r.peaks.lasers, r.peaks.beams, r.peaks.items, r.peaks.enemies, r.peaks.records, r.medianStepMs,
                 r.worstStepMs, rss.empty() ? "-" : rss.c_str(), static_cast<unsigned long long>(r.traceHash),
@@ -204,7 +208,7 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
-    std::printf("%-22s %7s %5s %6s %5s %6s %5s %5s %5s %5s %7s %6s %6s %-12s %-16s %s\n", "run", "frames", "end",
+    std::printf("%-22s %7s %5s %6s %5s %6s %5s %5s %5s %5s %7s %6s %6s %-14s %-16s %s\n", "run", "frames", "end",
                 "phases", "t/out", "bullet", "laser", "beam", "item", "enemy", "records", "med_ms", "max_ms", "rss_MB",
                 "trace", "problems");
     for (const int level : a.levels) {
