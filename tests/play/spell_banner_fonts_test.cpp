@@ -12,21 +12,6 @@
 namespace playtest {
 namespace {
 
-class SpellBannerFonts : public PlayTest {
-protected:
-    void TearDown() override {
-        eng::Label::setRenderScale(1);
-        PlayTest::TearDown();
-    }
-    // The real play scene, as the game builds it.
-    GameLayer* startRealGame() {
-        holder = GameLayer::scene();
-        eng::Director::shared().runWithScene(holder);
-        runner->step();
-        return GameLayer::getGameLayer();
-    }
-};
-
 struct Case {
     const char* language;
     int systemLang;  // "SystemLangVal"
@@ -37,21 +22,40 @@ constexpr Case kCases[] = {
     {"English in a large window", kSystemLangEnglish, 2}, {"Chinese in a large window", kSystemLangChinese, 1.5f},
 };
 
-// Spell practice of the heaviest stage-2 card: the frame its banner comes up
-// on, its picture drawn, opens no face.
-TEST_F(SpellBannerFonts, ThePracticeCardsFirstFrameOpensNoFont) {
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.language);
+class SpellBannerFonts : public PlayTest {
+protected:
+    void TearDown() override {
+        eng::Label::setRenderScale(1);
+        PlayTest::TearDown();
+    }
+    // A fresh store and no font open, in the case's language and window scale.
+    void beginCase(const Case& c) {
         TearDown();
         SetUp();
         eng::FontLibrary::shared().closeAll();
         eng::Label::setRenderScale(c.scale);
         set("SystemLangVal", c.systemLang);
-        set("SpellPracticeFlg", 1);
         set("SelectStage", 12);
+        set("SelectLevel", 14);
+    }
+    // The real play scene, as the game builds it.
+    GameLayer* startRealGame() {
+        holder = GameLayer::scene();
+        eng::Director::shared().runWithScene(holder);
+        runner->step();
+        return GameLayer::getGameLayer();
+    }
+};
+
+// Spell practice of the heaviest stage-2 card: the frame its banner comes up
+// on, its picture drawn, opens no face.
+TEST_F(SpellBannerFonts, ThePracticeCardsFirstFrameOpensNoFont) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.language);
+        beginCase(c);
+        set("SpellPracticeFlg", 1);
         set("SelectBoss", 13);
         set("SelectPhase", 12);
-        set("SelectLevel", 14);
         set("SelectChara", 11);
         GameLayer* g = startRealGame();
         ASSERT_TRUE(g);
@@ -75,13 +79,7 @@ TEST_F(SpellBannerFonts, ThePracticeCardsFirstFrameOpensNoFont) {
 TEST_F(SpellBannerFonts, EveryCardOfTheStageFindsItsFontsOpen) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.language);
-        TearDown();
-        SetUp();
-        eng::FontLibrary::shared().closeAll();
-        eng::Label::setRenderScale(c.scale);
-        set("SystemLangVal", c.systemLang);
-        set("SelectStage", 12);
-        set("SelectLevel", 14);
+        beginCase(c);
         ASSERT_TRUE(startRealGame());
         const size_t loaded = eng::FontLibrary::shared().facesOpened();
         const int lang = langTypeTable[c.systemLang - 1];
