@@ -224,11 +224,13 @@ void Label::preloadSystemFont(const std::string& text, const std::string& fontNa
     if (file.empty()) return;
     const std::vector<std::string> lines = splitLines(FontLibrary::displayForm(text));
     const TextSizes t = textSizes(fontSize, std::max(0, outline), gRenderScale);
+    // The label measures its text in the design face as it is made; the
+    // drawing faces load their glyphs as they draw them, so they are only
+    // opened here.
     std::vector<int> widths;
-    for (TTF_Font* font : {fonts.open(file, t.size), fonts.open(file, t.drawSize),
-                           t.pad > 0 ? fonts.open(file, t.drawSize, t.pad) : nullptr}) {
-        if (font) measureLines(font, lines, widths);
-    }
+    if (TTF_Font* font = fonts.open(file, t.size)) measureLines(font, lines, widths);
+    fonts.open(file, t.drawSize);
+    if (t.pad > 0) fonts.open(file, t.drawSize, t.pad);
 }
 
 // The size is measured at the design scale, so that layouts and touch areas

@@ -71,9 +71,9 @@ public:
 
     // Opens the faces a system-font label of the text would use (its size,
     // and its drawing size and outline at the current render scale) and
-    // measures the text in each, so that a label of it made later, such as
-    // one that comes up in the middle of play, opens no font and loads no
-    // glyph of it. Draws nothing; the label looks the same either way.
+    // measures the text, so that a label of it made later, such as one that
+    // comes up in the middle of play, opens no font and measures its text
+    // from loaded glyphs. Draws nothing; the label looks the same either way.
     static void preloadSystemFont(const std::string& text, const std::string& fontName, float fontSize,
                                   int outline = 0);
 
