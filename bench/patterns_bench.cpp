@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/spell_name_banner.h"
 #include "enemies/boss_phases.h"
 #include "enemies/enemy_kind.h"
 #include "engine/backend/offscreen.h"
@@ -78,6 +79,10 @@ void spellLunatic(benchmark::State& state, int stage, int chara, int warmup = 60
     runner.step(static_cast<uint64_t>(warmup));
 
     std::vector<double> ms;
+    // The measured frame the card's name banner came up on (none when it was
+    // up before the measuring began).
+    bool bannerUp = game->getChildByTag(kSpellBannerLabelTag) != nullptr;
+    int cardStart = -1;
     const std::string shotPath = (std::filesystem::temp_directory_path() / "velmora-bench-shot.png").string();
     for (auto _ : state) {
         if (shots) runner.step();
@@ -88,6 +93,14 @@ void spellLunatic(benchmark::State& state, int stage, int chara, int warmup = 60
             runner.step();
         }
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        if (!bannerUp && game->getChildByTag(kSpellBannerLabelTag)) {
+            bannerUp = true;
+            cardStart = static_cast<int>(ms.size()) - 1;
+        }
+    }
+    if (cardStart >= 0) {
+        state.counters["card_start_at"] = cardStart;
+        state.counters["card_start_ms"] = ms[static_cast<size_t>(cardStart)];
     }
     if (!ms.empty()) state.counters["worst_at"] = static_cast<double>(std::max_element(ms.begin(), ms.end()) - ms.begin());
     std::sort(ms.begin(), ms.end());
@@ -125,7 +138,8 @@ BENCHMARK(BM_Stage01SpellLunaticAll)->ArgNames({"boss", "phase"})
 namespace {
 
 // Measured from the very first frames, so worst_ms counts the frame on which
-// the card starts (its name banner comes up then).
+// the card starts (its name banner comes up then; card_start_ms is that
+// frame's time, card_start_at its place).
 void BM_Stage02SpellLunatic(benchmark::State& state) { spellLunatic(state, 12, 11, 0); }
 
 }  // namespace

@@ -96,7 +96,7 @@ TTF_Font* FontLibrary::open(const std::string& file, int pointSize, int outline)
     if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
     TTF_Font* f = exists(file) ? TTF_OpenFont(file.c_str(), pointSize) : nullptr;
     if (f && outline > 0) TTF_SetFontOutline(f, outline);
-    if (f) open_.emplace(key, f);
+    if (f) open_.emplace(key, f), ++facesOpened_;
     return f;
 }
 

@@ -36,12 +36,16 @@ public:
     std::u32string missingGlyphs(const std::string& file, std::string_view text);
 
     void closeAll();
+    // Faces opened so far (each file, size and outline once; a large face
+    // takes milliseconds to open, so a frame of play should open none).
+    size_t facesOpened() const { return facesOpened_; }
 
 private:
     FontLibrary();
     ~FontLibrary();
     std::map<std::string, std::vector<std::string>> candidates_;
     std::map<std::tuple<std::string, int, int>, TTF_Font*> open_;
+    size_t facesOpened_ = 0;
 };
 
 }  // namespace eng

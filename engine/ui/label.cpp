@@ -193,7 +193,45 @@ int measureLines(TTF_Font* f, const std::vector<std::string>& lines, std::vector
     return maxW;
 }
 
+// The point sizes a label's text is measured and drawn at: the design size
+// for its content size, and at the render scale k the drawing size and the
+// outline's width in pixels.
+struct TextSizes {
+    int size;
+    int designPad;
+    int drawSize;
+    int pad;
+};
+
+TextSizes textSizes(float fontSize, int outline, float k) {
+    TextSizes t;
+    t.size = std::max(1, static_cast<int>(fontSize + 0.5f));
+    t.designPad = outline > 0 ? outline : 0;
+    t.drawSize = t.size;
+    t.pad = t.designPad;
+    if (k != 1) {
+        t.drawSize = std::max(1, static_cast<int>(fontSize * k + 0.5f));
+        t.pad = outline > 0 ? std::max(1, static_cast<int>(static_cast<float>(outline) * k + 0.5f)) : 0;
+    }
+    return t;
+}
+
 }  // namespace
+
+void Label::preloadSystemFont(const std::string& text, const std::string& fontName, float fontSize, int outline) {
+    FontLibrary& fonts = FontLibrary::shared();
+    const std::string file = fonts.systemFontFile(fontName, text);
+    if (file.empty()) return;
+    const std::vector<std::string> lines = splitLines(FontLibrary::displayForm(text));
+    const TextSizes t = textSizes(fontSize, std::max(0, outline), gRenderScale);
+    // The label measures its text in the design face as it is made; the
+    // drawing faces load their glyphs as they draw them, so they are only
+    // opened here.
+    std::vector<int> widths;
+    if (TTF_Font* font = fonts.open(file, t.size)) measureLines(font, lines, widths);
+    fonts.open(file, t.drawSize);
+    if (t.pad > 0) fonts.open(file, t.drawSize, t.pad);
+}
 
 // The size is measured at the design scale, so that layouts and touch areas
 // are the same in every window; the picture is drawn at the window's scale,
@@ -201,17 +239,16 @@ int measureLines(TTF_Font* f, const std::vector<std::string>& lines, std::vector
 Size Label::measureTrueType() {
     const std::vector<std::string> lines = splitLines(FontLibrary::displayForm(text_));
     lineCount_ = lines.size();
-    const int size = std::max(1, static_cast<int>(fontSize_ + 0.5f));
-    TTF_Font* font = FontLibrary::shared().open(fontFile_, size);
+    const TextSizes t = textSizes(fontSize_, outline_, 1);
+    TTF_Font* font = FontLibrary::shared().open(fontFile_, t.size);
     if (!font) {
         setContentSize(Size());
         return Size();
     }
     std::vector<int> widths;
     const int designW = measureLines(font, lines, widths);
-    const int designPad = outline_ > 0 ? outline_ : 0;
-    const int W = designW > 0 ? designW + 2 * designPad : 0;
-    const int H = static_cast<int>(lines.size()) * TTF_FontLineSkip(font) + 2 * designPad;
+    const int W = designW > 0 ? designW + 2 * t.designPad : 0;
+    const int H = static_cast<int>(lines.size()) * TTF_FontLineSkip(font) + 2 * t.designPad;
     setContentSize(Size(static_cast<float>(W), static_cast<float>(H)));
     return getContentSize();
 }
@@ -222,18 +259,11 @@ void Label::layoutTrueType() {
     renderedScale_ = gRenderScale;
     if (measureTrueType().width <= 0) return;
     const std::vector<std::string> lines = splitLines(FontLibrary::displayForm(text_));
-    const int size = std::max(1, static_cast<int>(fontSize_ + 0.5f));
-    TTF_Font* font = FontLibrary::shared().open(fontFile_, size);
-    const int designPad = outline_ > 0 ? outline_ : 0;
-
-    const float k = renderedScale_;
-    int drawSize = size, pad = designPad;
-    if (k != 1) {
-        drawSize = std::max(1, static_cast<int>(fontSize_ * k + 0.5f));
-        pad = outline_ > 0 ? std::max(1, static_cast<int>(static_cast<float>(outline_) * k + 0.5f)) : 0;
-    }
+    const TextSizes t = textSizes(fontSize_, outline_, renderedScale_);
+    TTF_Font* font = FontLibrary::shared().open(fontFile_, t.size);
+    int drawSize = t.drawSize, pad = t.pad;
     TTF_Font* drawFont = FontLibrary::shared().open(fontFile_, drawSize);
-    if (!drawFont) drawFont = font, drawSize = size, pad = designPad;
+    if (!drawFont) drawFont = font, drawSize = t.size, pad = t.designPad;
     std::vector<int> widths;
     const int maxW = measureLines(drawFont, lines, widths);
     const int skip = TTF_FontLineSkip(drawFont);

@@ -69,6 +69,14 @@ public:
     static void setRenderScale(float scale);
     static float getRenderScale();
 
+    // Opens the faces a system-font label of the text would use (its size,
+    // and its drawing size and outline at the current render scale) and
+    // measures the text, so that a label of it made later, such as one that
+    // comes up in the middle of play, opens no font and measures its text
+    // from loaded glyphs. Draws nothing; the label looks the same either way.
+    static void preloadSystemFont(const std::string& text, const std::string& fontName, float fontSize,
+                                  int outline = 0);
+
 private:
     Label() { anchorPoint_ = Vec2(0.5f, 0.5f); }
     void refresh();

@@ -33,6 +33,9 @@ struct SpellNameBanner {
     eng::Vec2 labelEnd;
 };
 
+// The label's font size in a text language.
+float spellNameBannerFontSize(int textLang);
+
 // The banner for the card now starting (the fight's real stage, boss and
 // phase, the player's character and the difficulty).
 SpellNameBanner spellNameBanner(int textLang, int stageId, int bossId, int phaseId, int charaId, int levelId);

@@ -105,6 +105,7 @@ bool GameLayer::init() {
 
     setUpMode();
     if (!spellPracticeFlg) myBombCutInFlg = readSetting(Setting::BombCutInValid);
+    preloadPlayLabels();
 
     loadSpriteSheets();
     setGameMode(0);

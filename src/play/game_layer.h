@@ -586,6 +586,12 @@ public:
                                            const std::string& normalFrame, const std::string& name);
     void showBossSpellEffect();
     void showBossSpellName();
+    // Opens the fonts of the labels that come up in the middle of play (the
+    // spell-card name banners this play can raise and the bomb cut-in's name)
+    // and measures their texts while the scene loads: a card's or a bomb's
+    // first frame then opens no font (a large face at a new size costs
+    // milliseconds).
+    void preloadPlayLabels();
     int getLangValue() const;
     void preloadGameBGM(int stage);
 

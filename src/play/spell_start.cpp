@@ -6,10 +6,12 @@
 
 #include "app/game_data.h"
 #include "catalogue/spell_name_banner.h"
+#include "catalogue/spell_names.h"
 #include "catalogue/text_lang.h"
 #include "engine/actions/actions.h"
 #include "engine/platform/audio_engine.h"
 #include "engine/render/texture.h"
+#include "engine/ui/label.h"
 #include "play/bomb_names.h"
 #include "play/fight_pictures.h"
 #include "play/game_layer.h"
@@ -77,10 +79,13 @@ constexpr PortraitScale kCutInPortraits[13] = {
     {"player_13.png", 1.2f},
 };
 
+constexpr int kSpellBannerOutline = static_cast<int>(kSpellBannerLabelOutline);
+constexpr float kBombNameSize = 16;  // the bomb cut-in's name, in the banner's font
+
 // A text label, or a text-only node when no font is at hand, so the nodes
 // that belong together are always there together.
 eng::RefPtr<eng::Node> makeText(const std::string& text, float size) {
-    if (auto label = playnodes::createOutlinedLabel(text, "Arial-BoldMT", size, 2)) return label;
+    if (auto label = playnodes::createOutlinedLabel(text, kSpellBannerFont, size, kSpellBannerOutline)) return label;
     return PlayAssets::createLabel(text);
 }
 
@@ -179,6 +184,30 @@ void GameLayer::showBossSpellName() {
     addChild(label, kSpellBannerZOrder, kSpellBannerLabelTag);
 }
 
+void GameLayer::preloadPlayLabels() {
+    const int lang = playnodes::textLanguage();
+    auto preload = [](const std::string& text, float size) {
+        eng::Label::preloadSystemFont(text, kSpellBannerFont, size, kSpellBannerOutline);
+    };
+    if (myBombCutInFlg == 1) {
+        if (const char* name = bombName(selectCharaNum, lang)) preload(name, kBombNameSize);
+    }
+    if (spellPracticeFlg) {
+        const velmora::SpellNameBanner banner = velmora::spellNameBanner(
+            lang, selectStageNum, selectBossNum, selectPhaseNum, selectCharaNum, selectLevelNum);
+        preload(banner.text, banner.labelFontSize);
+        return;
+    }
+    // Every card of the stage (a boss rush: of its first fight's stage; the
+    // later fights find the fonts open and load only their names' glyphs).
+    const int column = velmora::textLangColumn(lang);
+    const float size = velmora::spellNameBannerFontSize(lang);
+    for (const SpellNameRow& row : spellNameRows()) {
+        if (row.stageId != selectStageNum || !row.text[column]) continue;
+        preload(row.text[column], size);
+    }
+}
+
 void GameLayer::deleteSpellCardEffect() {
     eng::Node* name = getChildByTag(kTagSpellName);
     eng::Node* plate = getChildByTag(kTagSpellNamePlate);
@@ -213,7 +242,7 @@ void GameLayer::showBombCutIn() {
     const int lang = playnodes::textLanguage();
     const char* name = bombName(chara, lang);
     const float x = (lang == kTextLangChinese && (chara == kCharaOvlinA || chara == kCharaOvlinB)) ? 0.0f : 8.0f;
-    eng::RefPtr<eng::Node> label = makeText(name ? name : "", 16);
+    eng::RefPtr<eng::Node> label = makeText(name ? name : "", kBombNameSize);
     label->setAnchorPoint({0, 0});
     label->setPosition(x, 313);
     label->setOpacity(0);

@@ -205,3 +205,42 @@ TEST_F(LabelTest, TextIsDrawnAtTheWindowScaleInTheSameSize) {
     draw();
     EXPECT_EQ(plain->getTexture()->getPixelsWide(), plainWide);
 }
+
+// A label that comes up in the middle of play, its fonts opened beforehand:
+// making it and drawing its picture opens no face, at the window's scale too,
+// and it looks as a label made without the preload does.
+TEST_F(LabelTest, PreloadedTextOpensNoFontWhenItsLabelComesUp) {
+    struct Case { const char* text; float size; int outline; float scale; };
+    const Case cases[] = {
+        {"\u300CGavel Opens the Court\u300D", 23, 2, 1},  // a bracket sends it to the CJK face
+        {"\u300CGavel Opens the Court\u300D", 23, 2, 2.5f},
+        {"\u300C\u6708\u5149\u306E\u6E2F\u300D", 19, 2, 1.5f},
+        {"Plain Latin", 21, 0, 1},
+    };
+    FontLibrary& fonts = FontLibrary::shared();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.scale);
+        Label::setRenderScale(c.scale);
+        fonts.closeAll();
+        const size_t before = fonts.facesOpened();
+        Label::preloadSystemFont(c.text, "Arial-BoldMT", c.size, c.outline);
+        EXPECT_GT(fonts.facesOpened(), before);
+        const size_t preloaded = fonts.facesOpened();
+        RefPtr<Label> l = Label::createWithSystemFont(c.text, "Arial-BoldMT", c.size);
+        ASSERT_TRUE(l);
+        if (c.outline > 0) l->enableOutline(Color4B(0, 0, 0, 255), c.outline);
+        ASSERT_TRUE(l->getTexture());
+        EXPECT_EQ(fonts.facesOpened(), preloaded) << "the label opened a face of its own";
+        // The same picture as a label drawn with none of its faces opened first.
+        fonts.closeAll();
+        RefPtr<Label> fresh = Label::createWithSystemFont(c.text, "Arial-BoldMT", c.size);
+        ASSERT_TRUE(fresh);
+        if (c.outline > 0) fresh->enableOutline(Color4B(0, 0, 0, 255), c.outline);
+        ASSERT_TRUE(fresh->getTexture());
+        EXPECT_EQ(fresh->getContentSize(), l->getContentSize());
+        ASSERT_TRUE(fresh->getTexture()->getImage() && l->getTexture()->getImage());
+        EXPECT_TRUE(fresh->getTexture()->getImage()->rgba == l->getTexture()->getImage()->rgba);
+    }
+    Label::setRenderScale(1);
+}
