@@ -79,7 +79,11 @@ bool B::screenShaken(const EnemyBullet& b) {
 
 void B::settleScreen(ShotScene& s) { s.BossChargeEffect({0, 0}, 99, 0, 0, 0, 0); }
 
-eng::Vec2 B::dir(float angle) { return {MyMathUtil::cos(angle), MyMathUtil::sin(angle)}; }
+eng::Vec2 B::dir(float angle) {
+    float s, c;
+    MyMathUtil::sinCos(angle, s, c);
+    return {c, s};
+}
 
 uint8_t B::opacityOf(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
 
