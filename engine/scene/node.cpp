@@ -50,6 +50,8 @@ void Node::insertChild(Node* child, int z) {
     child->arrival_ = ++gArrivalCounter;
     child->parent_ = this;
     child->indexInParent_ = static_cast<int>(children_.size());
+    if (children_.empty()) childrenBecame(false);
+    if (!child->children_.empty()) ++parentChildren_;
     // A new arrival goes to the end; it only needs placing if it breaks the
     // order, and then only it and the arrivals after it are merged in.
     if (!children_.empty() && !reorderDirty_) {
@@ -116,6 +118,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     }
     if (cleanup) child->cleanup();
     children_[child->indexInParent_] = nullptr;
+    if (!child->children_.empty()) --parentChildren_;
     countTag(child, -1);
     child->parent_ = nullptr;
     child->indexInParent_ = -1;
@@ -176,6 +179,18 @@ void Node::compactChildren() {
     }
     children_.resize(w);
     tailStart_ = std::min(tail, w);
+    if (w == 0) childrenBecame(true);
+}
+
+// This node's children_ went from empty to not, or back: its parent's count
+// of children to go into follows.
+void Node::childrenBecame(bool empty) {
+    if (!parent_) return;
+    if (empty) {
+        --parent_->parentChildren_;
+    } else {
+        ++parent_->parentChildren_;
+    }
 }
 
 void Node::sortAllChildren() {
@@ -201,7 +216,6 @@ void Node::sortAllChildren() {
 
 // ---------------------------------------------------------------- geometry
 
-void Node::setPosition(const Vec2& p) { position_ = p; }
 void Node::setContentSize(const Size& s) { contentSize_ = s; }
 void Node::setAnchorPoint(const Vec2& a) { anchorPoint_ = a; }
 
@@ -357,6 +371,7 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentTransform, uin
         // Headless runs keep the child order of every visible subtree current,
         // exactly as a drawn frame would.
         // A childless node has no order to keep: most of a dense field.
+        if (parentChildren_ == 0) return;
         for (size_t i = 0; i < children_.size(); ++i) {
             Node* c = children_[i];
             if (c && !c->children_.empty()) c->visit(nullptr, parentTransform, parentOpacity, parentColor);

@@ -85,7 +85,8 @@ public:
     const Vec2& getPosition() const { return position_; }
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }
-    virtual void setPosition(const Vec2& p);
+    // Not virtual: every moving object sets its place each frame.
+    void setPosition(const Vec2& p) { position_ = p; }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     void setPositionX(float x) { setPosition(Vec2(x, position_.y)); }
     void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
@@ -192,6 +193,13 @@ protected:
     friend class Scheduler;
     friend class ActionManager;
 
+private:
+    // Read for every node each frame (the scheduler's pause test), so kept on
+    // the node's first cache line, next to its place.
+    bool running_ = false;
+    bool paused_ = true;  // not running yet: actions and callbacks wait for onEnter
+
+protected:
     Vec2 position_;
     Size contentSize_;
     Vec2 anchorPoint_;
@@ -223,6 +231,11 @@ private:
     mutable std::unordered_map<int, TagEntry> tags_;
     void countTag(Node* child, int delta);
     size_t liveChildren_ = 0;
+    // How many slots of children_ hold a child whose own children_ is not
+    // empty: the only children a headless visit has to go into. A dense field
+    // of childless bullets then costs its parent's visit nothing.
+    size_t parentChildren_ = 0;
+    void childrenBecame(bool empty);
     int indexInParent_ = -1;
     int iterating_ = 0;
     // The child order: sorted by (z, arrival); or sorted up to tailStart_, with
@@ -237,8 +250,6 @@ private:
     uint64_t arrival_ = 0;
     std::string name_;
 
-    bool running_ = false;
-    bool paused_ = true;  // not running yet: actions and callbacks wait for onEnter
     int updateSlot_ = -1;
     int timerCount_ = 0;
     std::vector<RefPtr<Action>> actions_;

@@ -178,6 +178,12 @@ void EnemyBullet::finishedStep() {
 }
 
 void EnemyBullet::appearStep() {
+    // Most of a bullet's life: shown in full, its first step long done.
+    if (firstStepDone && (blend > 1 || appearCount > 10)) return;
+    appearSteps();
+}
+
+void EnemyBullet::appearSteps() {
     if (blend == 0 || blend == 1) {
         if (appearCount <= 9) {
             if (appearCount == 0) hitHantei = false;

@@ -91,6 +91,7 @@ private:
 
     void finishedStep();
     void appearStep();
+    void appearSteps();  // the appear animation's frames and the first step
     void hitAdjust27();
     void phaseChange(ShotScene& scene);
     void takeSecondTurn();
