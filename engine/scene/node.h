@@ -198,6 +198,7 @@ private:
     // the node's first cache line, next to its place.
     bool running_ = false;
     bool paused_ = true;  // not running yet: actions and callbacks wait for onEnter
+    int nodeKind_ = 0;
 
 protected:
     Vec2 position_;
@@ -246,7 +247,6 @@ private:
     size_t tailStart_ = 0;
     int zOrder_ = 0;
     int tag_ = -1;
-    int nodeKind_ = 0;
     uint64_t arrival_ = 0;
     std::string name_;
 

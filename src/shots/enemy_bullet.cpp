@@ -4,6 +4,7 @@
 
 #include "app/my_math_util.h"
 #include "engine/director/director.h"
+#include "engine/scene/scheduler_run.h"
 #include "shots/bullet_behaviours.h"
 #include "shots/shot_common.h"
 #include "shots/shot_frames.h"
@@ -55,6 +56,11 @@ eng::RefPtr<EnemyBullet> EnemyBullet::spriteWithFile(
         b->hitDis = b->baseHitDis = static_cast<float>(funcParam1 * 0.1 * static_cast<double>(k.hitDis));
     }
     b->setRotation(shotRotationFor(drawAngle));
+    static const bool runStepSet = [] {
+        eng::Scheduler::shared().setRunStep(kNodeKind, &eng::Scheduler::stepRun<EnemyBullet, &EnemyBullet::frameStep>);
+        return true;
+    }();
+    (void)runStepSet;
     b->scheduleUpdate();
     return b;
 }
@@ -88,7 +94,8 @@ void EnemyBullet::showFrame(const char* name) { ShotFrames::show(this, name); }
 
 void EnemyBullet::setAdditive() { setBlendFunc(eng::BlendFunc::additive()); }
 
-void EnemyBullet::update(float) {
+// Inline into both callers: the virtual update and the scheduler's run.
+[[gnu::always_inline]] inline void EnemyBullet::frameStep() {
     ShotScene& scene = ShotScene::current();
     if (scene.frozen()) return;
     if (finished) {
@@ -159,6 +166,8 @@ void EnemyBullet::update(float) {
     if (bulletType != kEnemyBulletDark) shotGrazeCooldown(grazeFlg, grazeCount);
     ++frameCount;
 }
+
+void EnemyBullet::update(float) { frameStep(); }
 
 void EnemyBullet::finishedStep() {
     if (vanishStep == 0) {

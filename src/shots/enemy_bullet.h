@@ -17,7 +17,7 @@ struct ShotCommon;
 
 // The second motion comes first and the per-frame state right after the
 // motion and script, so that a frame's step reads few cache lines.
-class EnemyBullet : public eng::Sprite, private ShotMotion2, private ShotMotion, private ShotScript {
+class EnemyBullet final : public eng::Sprite, private ShotMotion2, private ShotMotion, private ShotScript {
 public:
     static constexpr int kNodeKind = static_cast<int>(NodeKind::EnemyBullet);
     static eng::RefPtr<EnemyBullet> spriteWithFile(kEnemyBullet bulletType, int blend, float x, float y,
@@ -91,6 +91,9 @@ private:
     friend struct BulletRulesMore;
     friend struct ShotCommon;
 
+    // What update does. The scheduler steps a run of bullets through it
+    // directly, without a virtual call each.
+    void frameStep();
     void finishedStep();
     void appearStep();
     void appearSteps();  // the appear animation's frames and the first step
