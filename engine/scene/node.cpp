@@ -72,7 +72,8 @@ void Node::insertChild(Node* child, int z) {
 }
 
 void Node::countTag(Node* child, int delta) {
-    TagEntry& e = tags_[child->tag_];
+    if (!tags_) tags_ = std::make_unique<std::unordered_map<int, TagEntry>>();
+    TagEntry& e = (*tags_)[child->tag_];
     e.count += delta;
     if (delta > 0) {
         e.only = e.count == 1 ? child : nullptr;
@@ -89,8 +90,9 @@ void Node::setTag(int tag) {
 }
 
 Node* Node::getChildByTag(int tag) const {
-    auto it = tags_.find(tag);
-    if (it == tags_.end() || it->second.count == 0) return nullptr;
+    if (!tags_) return nullptr;
+    auto it = tags_->find(tag);
+    if (it == tags_->end() || it->second.count == 0) return nullptr;
     TagEntry& e = it->second;
     if (e.only) return e.only;
     for (Node* c : children_) {

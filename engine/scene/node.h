@@ -12,6 +12,7 @@
 // callbacks add or remove children.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -229,7 +230,8 @@ private:
         int count = 0;
         Node* only = nullptr;
     };
-    mutable std::unordered_map<int, TagEntry> tags_;
+    // Made with the first child: most nodes (a field of bullets) have none.
+    mutable std::unique_ptr<std::unordered_map<int, TagEntry>> tags_;
     void countTag(Node* child, int delta);
     size_t liveChildren_ = 0;
     // How many slots of children_ hold a child whose own children_ is not
