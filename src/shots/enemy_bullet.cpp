@@ -104,9 +104,10 @@ void EnemyBullet::setAdditive() { setBlendFunc(eng::BlendFunc::additive()); }
     }
     framePos = getPosition();
 
-    const bool shaken = BulletBehaviours::screenShaken(*this);
     if (shotRemovedOffField(*this, outCheckDelay, winSize, 2)) {
-        if (shaken) BulletBehaviours::settleScreen(scene);  // gone mid-quake: the scene goes back in place
+        // Gone mid-quake: the scene goes back in place. (Leaving the scene
+        // changes none of the bullet's own state, so it is asked after.)
+        if (BulletBehaviours::screenShaken(*this)) BulletBehaviours::settleScreen(scene);
         return;
     }
     if (shotLifeRunsOut(lifeFrames)) finished = true;
