@@ -21,12 +21,14 @@ size_t Scheduler::stepRun(Scheduler& s, size_t first, size_t end, uint64_t frame
         if (t->paused_ || s.updates_[i].addedFrame >= frame) continue;
         s.updating_ = t;
         (static_cast<T*>(t)->*Step)();
-        s.updating_ = nullptr;
         if (s.releaseUpdating_) {
             s.releaseUpdating_ = false;
             t->release();
         }
     }
+    // Nothing runs between two steps of the run, so the node in its update
+    // is cleared once, at its end.
+    s.updating_ = nullptr;
     return i;
 }
 

@@ -164,7 +164,7 @@ void EnemyBullet::setAdditive() { setBlendFunc(eng::BlendFunc::additive()); }
     }
 
     if (phaseDelay >= 1) --phaseDelay;
-    if (bulletType != kEnemyBulletDark) shotGrazeCooldown(grazeFlg, grazeCount);
+    if (grazeFlg && bulletType != kEnemyBulletDark) shotGrazeCooldown(grazeFlg, grazeCount);
     ++frameCount;
 }
 
@@ -189,8 +189,9 @@ void EnemyBullet::finishedStep() {
 
 void EnemyBullet::appearStep() {
     // Most of a bullet's life: shown in full, its first step long done.
-    if (firstStepDone && (blend > 1 || appearCount > 10)) return;
+    if (appearDone) return;
     appearSteps();
+    appearDone = firstStepDone && (blend > 1 || appearCount > 10);
 }
 
 void EnemyBullet::appearSteps() {

@@ -116,6 +116,7 @@ private:
     bool grazeFlg = false;
     bool hitHantei = true;
     bool firstStepDone = false;
+    bool appearDone = false;  // the appear animation and the first step are over
     int grazeCount = 0;
     eng::Size winSize;
     eng::Vec2 velocity;
