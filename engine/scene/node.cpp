@@ -50,6 +50,8 @@ void Node::insertChild(Node* child, int z) {
     child->arrival_ = ++gArrivalCounter;
     child->parent_ = this;
     child->indexInParent_ = static_cast<int>(children_.size());
+    if (children_.empty()) childrenBecame(false);
+    if (!child->children_.empty()) ++parentChildren_;
     // A new arrival goes to the end; it only needs placing if it breaks the
     // order, and then only it and the arrivals after it are merged in.
     if (!children_.empty() && !reorderDirty_) {
@@ -70,7 +72,8 @@ void Node::insertChild(Node* child, int z) {
 }
 
 void Node::countTag(Node* child, int delta) {
-    TagEntry& e = tags_[child->tag_];
+    if (!tags_) tags_ = std::make_unique<std::unordered_map<int, TagEntry>>();
+    TagEntry& e = (*tags_)[child->tag_];
     e.count += delta;
     if (delta > 0) {
         e.only = e.count == 1 ? child : nullptr;
@@ -87,8 +90,9 @@ void Node::setTag(int tag) {
 }
 
 Node* Node::getChildByTag(int tag) const {
-    auto it = tags_.find(tag);
-    if (it == tags_.end() || it->second.count == 0) return nullptr;
+    if (!tags_) return nullptr;
+    auto it = tags_->find(tag);
+    if (it == tags_->end() || it->second.count == 0) return nullptr;
     TagEntry& e = it->second;
     if (e.only) return e.only;
     for (Node* c : children_) {
@@ -116,6 +120,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     }
     if (cleanup) child->cleanup();
     children_[child->indexInParent_] = nullptr;
+    if (!child->children_.empty()) --parentChildren_;
     countTag(child, -1);
     child->parent_ = nullptr;
     child->indexInParent_ = -1;
@@ -176,6 +181,18 @@ void Node::compactChildren() {
     }
     children_.resize(w);
     tailStart_ = std::min(tail, w);
+    if (w == 0) childrenBecame(true);
+}
+
+// This node's children_ went from empty to not, or back: its parent's count
+// of children to go into follows.
+void Node::childrenBecame(bool empty) {
+    if (!parent_) return;
+    if (empty) {
+        --parent_->parentChildren_;
+    } else {
+        ++parent_->parentChildren_;
+    }
 }
 
 void Node::sortAllChildren() {
@@ -201,7 +218,6 @@ void Node::sortAllChildren() {
 
 // ---------------------------------------------------------------- geometry
 
-void Node::setPosition(const Vec2& p) { position_ = p; }
 void Node::setContentSize(const Size& s) { contentSize_ = s; }
 void Node::setAnchorPoint(const Vec2& a) { anchorPoint_ = a; }
 
@@ -357,6 +373,7 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentTransform, uin
         // Headless runs keep the child order of every visible subtree current,
         // exactly as a drawn frame would.
         // A childless node has no order to keep: most of a dense field.
+        if (parentChildren_ == 0) return;
         for (size_t i = 0; i < children_.size(); ++i) {
             Node* c = children_[i];
             if (c && !c->children_.empty()) c->visit(nullptr, parentTransform, parentOpacity, parentColor);

@@ -12,6 +12,7 @@
 // callbacks add or remove children.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -85,7 +86,8 @@ public:
     const Vec2& getPosition() const { return position_; }
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }
-    virtual void setPosition(const Vec2& p);
+    // Not virtual: every moving object sets its place each frame.
+    void setPosition(const Vec2& p) { position_ = p; }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     void setPositionX(float x) { setPosition(Vec2(x, position_.y)); }
     void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
@@ -192,6 +194,14 @@ protected:
     friend class Scheduler;
     friend class ActionManager;
 
+private:
+    // Read for every node each frame (the scheduler's pause test), so kept on
+    // the node's first cache line, next to its place.
+    bool running_ = false;
+    bool paused_ = true;  // not running yet: actions and callbacks wait for onEnter
+    int nodeKind_ = 0;
+
+protected:
     Vec2 position_;
     Size contentSize_;
     Vec2 anchorPoint_;
@@ -220,9 +230,15 @@ private:
         int count = 0;
         Node* only = nullptr;
     };
-    mutable std::unordered_map<int, TagEntry> tags_;
+    // Made with the first child: most nodes (a field of bullets) have none.
+    mutable std::unique_ptr<std::unordered_map<int, TagEntry>> tags_;
     void countTag(Node* child, int delta);
     size_t liveChildren_ = 0;
+    // How many slots of children_ hold a child whose own children_ is not
+    // empty: the only children a headless visit has to go into. A dense field
+    // of childless bullets then costs its parent's visit nothing.
+    size_t parentChildren_ = 0;
+    void childrenBecame(bool empty);
     int indexInParent_ = -1;
     int iterating_ = 0;
     // The child order: sorted by (z, arrival); or sorted up to tailStart_, with
@@ -233,12 +249,9 @@ private:
     size_t tailStart_ = 0;
     int zOrder_ = 0;
     int tag_ = -1;
-    int nodeKind_ = 0;
     uint64_t arrival_ = 0;
     std::string name_;
 
-    bool running_ = false;
-    bool paused_ = true;  // not running yet: actions and callbacks wait for onEnter
     int updateSlot_ = -1;
     int timerCount_ = 0;
     std::vector<RefPtr<Action>> actions_;

@@ -104,7 +104,12 @@ void Scheduler::step(uint64_t frame) {
     const size_t n = updates_.size();
     for (size_t i = 0; i < n; ++i) {
         Node* t = updates_[i].target;
-        if (!t || t->paused_ || updates_[i].addedFrame >= frame) continue;
+        if (!t) continue;
+        if (const auto kind = static_cast<size_t>(t->nodeKind_); kind < runSteps_.size() && runSteps_[kind]) {
+            i = runSteps_[kind](*this, i, n, frame) - 1;  // it steps at least entry i
+            continue;
+        }
+        if (t->paused_ || updates_[i].addedFrame >= frame) continue;
         // The entry's own reference keeps the node alive through its update,
         // unless the update unschedules it: then the release waits till it returns.
         updating_ = t;
@@ -166,6 +171,13 @@ void Scheduler::reset() {
         delete t;
     }
     frame_ = 0;
+}
+
+void Scheduler::setRunStep(int nodeKind, RunStep step) {
+    if (nodeKind <= 0) return;
+    const auto kind = static_cast<size_t>(nodeKind);
+    if (runSteps_.size() <= kind) runSteps_.resize(kind + 1);
+    runSteps_[kind] = step;
 }
 
 size_t Scheduler::updateCount() const { return updates_.size() - deadUpdates_; }

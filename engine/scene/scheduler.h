@@ -35,6 +35,19 @@ public:
     size_t updateCount() const;
     size_t timerCount() const;
 
+    // A class whose nodes are updated by the thousand (bullets) can have a run
+    // of consecutive update entries of its kind stepped by one loop that calls
+    // its frame step directly: the same entries, in the same order, with the
+    // same tests as one by one. It registers, once, with
+    //   setRunStep(T::kNodeKind, &Scheduler::stepRun<T, &T::frameStep>)
+    // where T is final and T::frameStep is what T's update does.
+    using RunStep = size_t (*)(Scheduler&, size_t first, size_t end, uint64_t frame);
+    void setRunStep(int nodeKind, RunStep step);
+    // Steps entries from `first` while they are of T's kind (or empty); returns
+    // where it stopped. Defined in engine/scene/scheduler_run.h.
+    template <class T, void (T::*Step)()>
+    static size_t stepRun(Scheduler& s, size_t first, size_t end, uint64_t frame);
+
 private:
     struct UpdateEntry {
         Node* target;  // retained; null once unscheduled
@@ -55,6 +68,7 @@ private:
     void compactUpdates();
 
     std::vector<UpdateEntry> updates_;
+    std::vector<RunStep> runSteps_;  // by node kind
     size_t deadUpdates_ = 0;
     std::vector<Timer*> timers_;
     bool stepping_ = false;

@@ -14,6 +14,7 @@ float toRadians(float degrees) {
 
 float MyMathUtil::sin(float degrees) { return std::sin(toRadians(degrees)); }
 float MyMathUtil::cos(float degrees) { return std::cos(toRadians(degrees)); }
+void MyMathUtil::sinCos(float degrees, float& s, float& c) { ::sincosf(toRadians(degrees), &s, &c); }
 
 int MyMathUtil::random(int low, int high) {
     if (high < low) {

@@ -71,15 +71,13 @@ void B::quake(ShotScene& s, int count, int lastShake) {
     }
 }
 
-bool B::screenShaken(const EnemyBullet& b) {
-    if (b.funcNo == 50) return b.funcParam1 == 1 && b.funcParam2 >= 1;  // counts 1..12 of its quake
-    if (b.funcNo == 67) return b.funcParam2 >= 1 && b.funcParam3 >= 1 && b.funcParam3 <= 10;
-    return false;
-}
-
 void B::settleScreen(ShotScene& s) { s.BossChargeEffect({0, 0}, 99, 0, 0, 0, 0); }
 
-eng::Vec2 B::dir(float angle) { return {MyMathUtil::cos(angle), MyMathUtil::sin(angle)}; }
+eng::Vec2 B::dir(float angle) {
+    float s, c;
+    MyMathUtil::sinCos(angle, s, c);
+    return {c, s};
+}
 
 uint8_t B::opacityOf(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
 

@@ -46,7 +46,11 @@ struct BulletBehaviours {
     // True while the bullet's quake (behaviours 50 and 67) has moved the play
     // scene and not yet put it back; a bullet that goes then puts it back
     // through settleScreen.
-    static bool screenShaken(const EnemyBullet& b);
+    static bool screenShaken(const EnemyBullet& b) {
+        if (b.funcNo == 50) return b.funcParam1 == 1 && b.funcParam2 >= 1;  // counts 1..12 of its quake
+        if (b.funcNo == 67) return b.funcParam2 >= 1 && b.funcParam3 >= 1 && b.funcParam3 <= 10;
+        return false;
+    }
     static void settleScreen(ShotScene& s);
     // Bounces off all four edges, tested on the frame position as read, while
     // funcParam1 allows; `after` runs after each bounce.

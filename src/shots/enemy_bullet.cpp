@@ -4,6 +4,7 @@
 
 #include "app/my_math_util.h"
 #include "engine/director/director.h"
+#include "engine/scene/scheduler_run.h"
 #include "shots/bullet_behaviours.h"
 #include "shots/shot_common.h"
 #include "shots/shot_frames.h"
@@ -55,6 +56,11 @@ eng::RefPtr<EnemyBullet> EnemyBullet::spriteWithFile(
         b->hitDis = b->baseHitDis = static_cast<float>(funcParam1 * 0.1 * static_cast<double>(k.hitDis));
     }
     b->setRotation(shotRotationFor(drawAngle));
+    static const bool runStepSet = [] {
+        eng::Scheduler::shared().setRunStep(kNodeKind, &eng::Scheduler::stepRun<EnemyBullet, &EnemyBullet::frameStep>);
+        return true;
+    }();
+    (void)runStepSet;
     b->scheduleUpdate();
     return b;
 }
@@ -64,16 +70,16 @@ EnemyBullet::EnemyBullet(kEnemyBullet bulletType_, float x, float y, bool bombNo
                          int waitFrames_, int phaseDelay_, int phaseFrames_, float moveAngle2_, float angleSpeed2_,
                          float angleRange2_, float speed2_, float accel2_, float speedLimit2_, int lifeFrames_,
                          int outCheckDelay_, int funcNo_, int funcParam1_, int funcParam2_, int funcParam3_)
-    : ShotMotion(moveAngle_, angleSpeed_, angleRange_, speed_, accel_, speedLimit_),
-      ShotMotion2(moveAngle2_, angleSpeed2_, angleRange2_, speed2_, accel2_, speedLimit2_),
+    : ShotMotion2(moveAngle2_, angleSpeed2_, angleRange2_, speed2_, accel2_, speedLimit2_),
+      ShotMotion(moveAngle_, angleSpeed_, angleRange_, speed_, accel_, speedLimit_),
       ShotScript(lifeFrames_, outCheckDelay_, funcNo_, funcParam1_, funcParam2_, funcParam3_),
       rotateAngle(moveAngle_),
       bulletType(bulletType_),
-      bombNoVanishFlg(bombNoVanishFlg_),
       winSize(eng::Director::shared().getWinSize()),
       waitFrames(waitFrames_),
       phaseDelay(phaseDelay_),
       phaseFrames(phaseFrames_),
+      bombNoVanishFlg(bombNoVanishFlg_),
       baseAngle2(moveAngle2_) {
     setNodeKind(kNodeKind);
     velocity = velocityFor(speed, moveAngle);
@@ -88,7 +94,8 @@ void EnemyBullet::showFrame(const char* name) { ShotFrames::show(this, name); }
 
 void EnemyBullet::setAdditive() { setBlendFunc(eng::BlendFunc::additive()); }
 
-void EnemyBullet::update(float) {
+// Inline into both callers: the virtual update and the scheduler's run.
+[[gnu::always_inline]] inline void EnemyBullet::frameStep() {
     ShotScene& scene = ShotScene::current();
     if (scene.frozen()) return;
     if (finished) {
@@ -97,9 +104,10 @@ void EnemyBullet::update(float) {
     }
     framePos = getPosition();
 
-    const bool shaken = BulletBehaviours::screenShaken(*this);
     if (shotRemovedOffField(*this, outCheckDelay, winSize, 2)) {
-        if (shaken) BulletBehaviours::settleScreen(scene);  // gone mid-quake: the scene goes back in place
+        // Gone mid-quake: the scene goes back in place. (Leaving the scene
+        // changes none of the bullet's own state, so it is asked after.)
+        if (BulletBehaviours::screenShaken(*this)) BulletBehaviours::settleScreen(scene);
         return;
     }
     if (shotLifeRunsOut(lifeFrames)) finished = true;
@@ -156,9 +164,11 @@ void EnemyBullet::update(float) {
     }
 
     if (phaseDelay >= 1) --phaseDelay;
-    if (bulletType != kEnemyBulletDark) shotGrazeCooldown(grazeFlg, grazeCount);
+    if (grazeFlg && bulletType != kEnemyBulletDark) shotGrazeCooldown(grazeFlg, grazeCount);
     ++frameCount;
 }
+
+void EnemyBullet::update(float) { frameStep(); }
 
 void EnemyBullet::finishedStep() {
     if (vanishStep == 0) {
@@ -178,6 +188,13 @@ void EnemyBullet::finishedStep() {
 }
 
 void EnemyBullet::appearStep() {
+    // Most of a bullet's life: shown in full, its first step long done.
+    if (appearDone) return;
+    appearSteps();
+    appearDone = firstStepDone && (blend > 1 || appearCount > 10);
+}
+
+void EnemyBullet::appearSteps() {
     if (blend == 0 || blend == 1) {
         if (appearCount <= 9) {
             if (appearCount == 0) hitHantei = false;

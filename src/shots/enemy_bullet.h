@@ -15,7 +15,9 @@ struct BulletRules;
 struct BulletRulesMore;
 struct ShotCommon;
 
-class EnemyBullet : public eng::Sprite, private ShotMotion, private ShotMotion2, private ShotScript {
+// The second motion comes first and the per-frame state right after the
+// motion and script, so that a frame's step reads few cache lines.
+class EnemyBullet final : public eng::Sprite, private ShotMotion2, private ShotMotion, private ShotScript {
 public:
     static constexpr int kNodeKind = static_cast<int>(NodeKind::EnemyBullet);
     static eng::RefPtr<EnemyBullet> spriteWithFile(kEnemyBullet bulletType, int blend, float x, float y,
@@ -89,8 +91,12 @@ private:
     friend struct BulletRulesMore;
     friend struct ShotCommon;
 
+    // What update does. The scheduler steps a run of bullets through it
+    // directly, without a virtual call each.
+    void frameStep();
     void finishedStep();
     void appearStep();
+    void appearSteps();  // the appear animation's frames and the first step
     void hitAdjust27();
     void phaseChange(ShotScene& scene);
     void takeSecondTurn();
@@ -101,36 +107,39 @@ private:
     void showFrame(const char* name);
     void setAdditive();
 
-    bool penetrate = false;
+    // Read or written by every frame's step.
     int rotateFlg = 0;
     float rotateAngle = 0;
     kEnemyBullet bulletType;
     int blend = 0;
     bool finished = false;
     bool grazeFlg = false;
-    int grazeCount = 0;
     bool hitHantei = true;
-    float hitDis = 0;
-    bool bombNoVanishFlg = false;
+    bool firstStepDone = false;
+    bool appearDone = false;  // the appear animation and the first step are over
+    int grazeCount = 0;
     eng::Size winSize;
     eng::Vec2 velocity;
     int waitFrames = 0;
     int phaseDelay = 0;
     int phaseFrames = 0;
+    int appearCount = 0;
+    int frameCount = 0;
+    // The position this frame's step works from (read at the start of the
+    // move, changed by the wrap behaviours, moved by the velocity at the end).
+    eng::Vec2 framePos;
+
+    // The rest: looks, hits, the appear and break animations.
+    bool penetrate = false;
+    bool bombNoVanishFlg = false;
+    float hitDis = 0;
     float baseAngle2 = 0;
     float bulletScale = 1.0f;
     float baseHitDis = 0;
     float appearScaleFrom = 0, appearScale = 0, appearScaleTo = 0;
-    int appearCount = 0;
-    int frameCount = 0;
     int vanishStep = 0;
     int colorNo = 0;
     int spinAngle = 0;
     int vanishStart = 0;
     float vanishScale = 1.0f;
-
-    // The position this frame's step works from (read at the start of the
-    // move, changed by the wrap behaviours, moved by the velocity at the end).
-    eng::Vec2 framePos;
-    bool firstStepDone = false;
 };

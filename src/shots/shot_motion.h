@@ -7,7 +7,9 @@
 
 // Per-frame displacement of a shot flying at `speed` toward `angle` degrees.
 inline eng::Vec2 shotVelocity(float speed, float angle) {
-    return {speed * MyMathUtil::cos(angle), speed * MyMathUtil::sin(angle)};
+    float s, c;
+    MyMathUtil::sinCos(angle, s, c);
+    return {speed * c, speed * s};
 }
 
 // Adds the turn rate; a positive range caps the direction at base + range, a

@@ -12,6 +12,7 @@ public:
     GameLayer* layer = nullptr;
     bool getHitAcceptFlg() const override { return layer->getHitAcceptFlg(); }
     int getHitAcceptTime() const override { return layer->getHitAcceptTime(); }
+    bool frozen() const override { return layer->getHitAcceptFlg() && layer->getHitAcceptTime() > 0; }
     bool getEBulettFlg() const override { return layer->getEBulettFlg(); }
     int getGameEffect() const override { return layer->getGameEffect(); }
     eng::Vec2 getMyShipPos() const override { return layer->getMyShipPos(); }

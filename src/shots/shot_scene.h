@@ -30,8 +30,11 @@ public:
     virtual void ExeSoundEffect(int soundId);
     virtual void BossChargeEffect(eng::Vec2 position, int type, int a, int b, float c, float d);
 
-    // True while the death-bomb window holds every object still.
-    bool frozen() const { return getHitAcceptFlg() && getHitAcceptTime() > 0; }
+    // True while the death-bomb window holds every object still. Every shot
+    // asks first thing each frame: one call answers, from the same state as
+    // getHitAcceptFlg and getHitAcceptTime (a scene that answers those from
+    // elsewhere answers this from there too).
+    virtual bool frozen() const { return hitAcceptFlg && hitAcceptTime > 0; }
 
     // The answers in force: the installed play scene's, else the stand-in's.
     // Every shot asks once a frame, so the answer is worked out only when the

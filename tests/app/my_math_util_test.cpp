@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
+#include <vector>
 
 #include "app/my_math_util.h"
 #include "engine/base/random.h"
@@ -10,6 +12,20 @@ TEST(MyMathUtil, SineAndCosineInDegrees) {
     EXPECT_NEAR(MyMathUtil::cos(180), -1.0f, 1e-6);
     EXPECT_NEAR(MyMathUtil::sin(-30), -0.5f, 1e-6);
     EXPECT_NEAR(MyMathUtil::cos(450), 0.0f, 1e-6);
+}
+
+// Bullets take both at once; a replay only stays the same if the pair is the
+// very same bits as the two apart, over every range of angle a pattern makes.
+TEST(MyMathUtil, SineAndCosineTogetherAreTheSameBitsAsApart) {
+    std::vector<float> angles = {0, 90, 180, 270, 360, -90, 45.5f, 1e-9f, -1e-9f, 12345.678f, -98765.4f, 3e7f};
+    for (int i = 0; i < 20000; ++i) angles.push_back(static_cast<float>(i) * 0.0731f - 700.0f);
+    for (float a : angles) {
+        float s = 0, c = 0;
+        MyMathUtil::sinCos(a, s, c);
+        const float s1 = MyMathUtil::sin(a), c1 = MyMathUtil::cos(a);
+        ASSERT_EQ(std::memcmp(&s, &s1, sizeof s), 0) << "sine of " << a;
+        ASSERT_EQ(std::memcmp(&c, &c1, sizeof c), 0) << "cosine of " << a;
+    }
 }
 
 TEST(MyMathUtil, RandomStaysWithinItsBoundsAndRepeatsWithTheSeed) {

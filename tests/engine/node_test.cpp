@@ -39,6 +39,55 @@ TEST_F(EngineTest, ChildOrderIsSettledByTheVisitNotByAdd) {
     EXPECT_EQ(tagsOf(parent), (std::vector<int>{5, 4, 3, 1}));
 }
 
+// A headless frame goes only into children that have children of their own;
+// a node that gains, loses or regains children, or moves to another parent,
+// must still have its children put in order by the next frame.
+TEST_F(EngineTest, HeadlessFramesOrderTheChildrenOfEveryDepth) {
+    RefPtr<Node> layer = Node::create();
+    scene->addChild(layer);
+    RefPtr<Node> holder = Node::create();  // childless when it arrives
+    layer->addChild(holder);
+    for (int i = 0; i < 40; ++i) layer->addChild(Node::create(), 1, 100 + i);  // a childless crowd
+    step();
+    holder->addChild(Node::create(), 3, 1);
+    holder->addChild(Node::create(), 1, 2);
+    step();
+    EXPECT_EQ(tagsOf(holder), (std::vector<int>{2, 1}));
+    // Emptied, then given children again: still gone into.
+    holder->removeAllChildren();
+    step();
+    holder->addChild(Node::create(), 2, 3);
+    holder->addChild(Node::create(), 0, 4);
+    step();
+    EXPECT_EQ(tagsOf(holder), (std::vector<int>{4, 3}));
+    // A grandchild that gains children while its parent already has some.
+    RefPtr<Node> inner = Node::create();
+    holder->addChild(inner, 5, 5);
+    step();
+    inner->addChild(Node::create(), 9, 6);
+    inner->addChild(Node::create(), -9, 7);
+    step();
+    EXPECT_EQ(tagsOf(inner), (std::vector<int>{7, 6}));
+    // Moved, with its children, to a parent that had none with children.
+    inner->removeFromParent(false);
+    RefPtr<Node> other = Node::create();
+    scene->addChild(other);
+    other->addChild(inner);
+    inner->addChild(Node::create(), -20, 8);
+    holder->addChild(Node::create(), -1, 9);
+    step();
+    EXPECT_EQ(tagsOf(inner), (std::vector<int>{8, 7, 6}));
+    EXPECT_EQ(tagsOf(holder), (std::vector<int>{9, 4, 3}));
+    // Children removed down to holes only, then a new one out of order.
+    holder->removeChildByTag(3);
+    holder->removeChildByTag(4);
+    holder->removeChildByTag(9);
+    holder->addChild(Node::create(), 7, 10);
+    holder->addChild(Node::create(), 6, 11);
+    step();
+    EXPECT_EQ(tagsOf(holder), (std::vector<int>{11, 10}));
+}
+
 TEST_F(EngineTest, GetChildByTagReturnsFirstMatchAndRemoveByTagRemovesOne) {
     RefPtr<Node> a = Node::create(), b = Node::create();
     scene->addChild(a, 2, 9);

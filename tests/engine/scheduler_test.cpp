@@ -1,7 +1,9 @@
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/base/frame_time.h"
+#include "engine/scene/scheduler_run.h"
 #include "engine_test_util.h"
 
 using namespace eng;
@@ -128,4 +130,69 @@ TEST_F(EngineTest, CallbacksWaitForTheRunningSceneAndPauseWithTheirTarget) {
     step(3);
     EXPECT_EQ(n->updates, 4);
     EXPECT_EQ(timer, 4);
+}
+
+namespace {
+// A kind of node stepped in runs: its frame step logs its name; its update,
+// which the runs must not need, logs it marked.
+class RunNode final : public Node {
+public:
+    static constexpr int kNodeKind = 90;
+    RunNode(std::vector<std::string>* log, std::string name) : log_(log), name_(std::move(name)) {
+        setNodeKind(kNodeKind);
+    }
+    ~RunNode() override { log_->push_back(name_ + " gone"); }
+    void update(float) override { log_->push_back("virtual " + name_); }
+    void frameStep() {
+        log_->push_back(name_);
+        if (onStep) onStep(this);
+    }
+    std::function<void(RunNode*)> onStep;
+
+private:
+    std::vector<std::string>* log_;
+    std::string name_;
+};
+}  // namespace
+
+TEST_F(EngineTest, RunsOfOneKindKeepTheOrderPausesAndEndsOfOneByOne) {
+    Scheduler::shared().setRunStep(RunNode::kNodeKind, &Scheduler::stepRun<RunNode, &RunNode::frameStep>);
+    std::vector<std::string> log;
+    auto run = [&](const char* name) {
+        RefPtr<RunNode> n = makeRef<RunNode>(&log, name);
+        scene->addChild(n);
+        n->scheduleUpdate();
+        return n;
+    };
+    RefPtr<RunNode> r1 = run("r1"), r2 = run("r2");
+    RefPtr<UpdateNode> plain = makeRef<UpdateNode>();
+    scene->addChild(plain);
+    plain->onUpdate = [&](UpdateNode*) { log.push_back("plain"); };
+    plain->scheduleUpdate();
+    RefPtr<RunNode> r3 = run("r3"), r4 = run("r4"), late = run("late");
+    late->unscheduleUpdate();  // leaves a hole in the middle of a run
+    RefPtr<RunNode> r5 = run("r5");
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"r1", "r2", "plain", "r3", "r4", "r5"}));
+
+    // Paused nodes are skipped; one scheduled during a run waits a frame; one
+    // that ends itself in its step lives out that step and the frame.
+    log.clear();
+    r2->pause();
+    r3->onStep = [&](RunNode* self) {
+        if (!late->isUpdateScheduled()) late->scheduleUpdate();
+        self->unscheduleUpdate();
+        self->removeFromParent(true);
+    };
+    r3 = nullptr;
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"r1", "plain", "r3", "r4", "r5", "r3 gone"}));
+    log.clear();
+    r2->resume();
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"r1", "r2", "plain", "r4", "r5", "late"}));
+    // The nodes go while the log they write to is still there.
+    scene->removeAllChildren();
+    r1 = r2 = r4 = r5 = late = nullptr;
+    step();
 }
