@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backend/soft_triangles.h"
 #include "engine/scene/node.h"
 
 namespace eng {
@@ -79,6 +80,7 @@ void SdlRenderer::applyClip() {
     SDL_Rect clip{static_cast<int>(std::lround(vp.origin.x)), static_cast<int>(std::lround(vp.origin.y)),
                   static_cast<int>(std::lround(vp.size.width)), static_cast<int>(std::lround(vp.size.height))};
     SDL_RenderSetClipRect(renderer_, &clip);
+    clip_ = clip;
 }
 
 void SdlRenderer::beginFrame() {
@@ -216,6 +218,7 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size
         // triangle lists are left as they are: the stretch could squash
         // parts of them that the renderer takes for blits.
         if (quad && kind != SoftwareQuad::Blit) adjustForSoftwareTriangles(texture, base);
+        if (quad && kind == SoftwareQuad::Triangles && drawTrianglesByHand(texture, base, blend)) return;
     }
     for (size_t i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
 }
@@ -353,6 +356,30 @@ bool SdlRenderer::copyTurnedQuad(Texture2D* texture, int base) {
             return true;
         }
     }
+    return false;
+}
+
+// A turned quad of a picture, drawn into the target surface directly rather
+// than through SDL (the same pixels, far faster); the batch so far goes out
+// first. False when it is left to SDL, its vertices from `base` on.
+bool SdlRenderer::drawTrianglesByHand(Texture2D* texture, int& base, const BlendFunc& blend) {
+    if (!surface_ || toTexture_ || !texture) return false;
+    const bool alpha = blend == BlendFunc::alpha();
+    if (!alpha && !(blend == BlendFunc::additive())) return false;
+    const DecodedImage* img = texture->getImage();
+    if (!img || img->rgba.size() != size_t(img->width) * size_t(img->height) * 4) return false;
+    // Only the quad's own vertices: what came before it goes out first.
+    SDL_Vertex mine[4];
+    std::copy(verts_.begin() + base, verts_.begin() + base + 4, mine);
+    verts_.resize(size_t(base));
+    flush();
+    SDL_RenderFlush(renderer_);
+    static constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
+    const bool drawn = drawSoftTriangles(surface_, clip_, SoftTexels{img->rgba.data(), img->width, img->height},
+                                         alpha ? SoftBlend::Alpha : SoftBlend::Add, mine, kQuad, 6);
+    if (drawn) return true;
+    base = static_cast<int>(verts_.size());
+    verts_.insert(verts_.end(), mine, mine + 4);
     return false;
 }
 

@@ -62,10 +62,12 @@ private:
     SoftwareQuad classifySoftwareQuad(int base);
     bool copyTurnedQuad(Texture2D* texture, int base);
     void adjustForSoftwareTriangles(Texture2D* texture, int base);
+    bool drawTrianglesByHand(Texture2D* texture, int& base, const BlendFunc& blend);
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;
     Letterbox letterbox_;
+    SDL_Rect clip_{};  // the output's clip rectangle as SDL has it
     std::unordered_map<const Texture2D*, TextureEntry> textures_;
     SDL_Texture* fadeTarget_ = nullptr;
     int fadeTargetW_ = 0, fadeTargetH_ = 0;
