@@ -375,12 +375,51 @@ bool SdlRenderer::drawTrianglesByHand(Texture2D* texture, int& base, const Blend
     flush();
     SDL_RenderFlush(renderer_);
     static constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
-    const bool drawn = drawSoftTriangles(surface_, clip_, SoftTexels{img->rgba.data(), img->width, img->height},
-                                         alpha ? SoftBlend::Alpha : SoftBlend::Add, mine, kQuad, 6);
+    SoftTexels texels{img->rgba.data(), img->width, img->height};
+    auto sameColor = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    if (sameColor(mine[0].color, mine[1].color) && sameColor(mine[0].color, mine[2].color) &&
+        sameColor(mine[0].color, mine[3].color)) {
+        float x0 = mine[0].position.x, x1 = x0, y0 = mine[0].position.y, y1 = y0;
+        for (const SDL_Vertex& v : mine) {
+            x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+        }
+        texels.tint = mine[0].color;
+        texels.premultiplied = tintedTexels(texture, *img, mine[0].color, (x1 - x0) * (y1 - y0) * 0.5f);
+    }
+    const bool drawn = drawSoftTriangles(surface_, clip_, texels, alpha ? SoftBlend::Alpha : SoftBlend::Add, mine,
+                                         kQuad, 6);
     if (drawn) return true;
     base = static_cast<int>(verts_.size());
     verts_.insert(verts_.end(), mine, mine + 4);
     return false;
+}
+
+// The picture's texels tinted, once its quads of that tint have covered
+// about as many pixels as it has texels (so that a tint seen once on a small
+// sprite costs no table); null until then.
+const uint32_t* SdlRenderer::tintedTexels(Texture2D* texture, const DecodedImage& img, SDL_Color tint, float pixels) {
+    if (!sdlTexture(texture)) return nullptr;
+    auto it = textures_.find(texture);
+    if (it == textures_.end()) return nullptr;
+    auto& slots = it->second.tinted;
+    auto same = [&](const TextureEntry::Tinted& t) {
+        return t.tint.r == tint.r && t.tint.g == tint.g && t.tint.b == tint.b && t.tint.a == tint.a;
+    };
+    TextureEntry::Tinted* slot = same(slots[0]) ? &slots[0] : same(slots[1]) ? &slots[1] : nullptr;
+    if (!slot) {
+        // The less used tint makes way.
+        slot = slots[0].pixels <= slots[1].pixels ? &slots[0] : &slots[1];
+        *slot = TextureEntry::Tinted{tint, 0, {}};
+    }
+    const size_t texelCount = size_t(img.width) * size_t(img.height);
+    if (slot->texels.empty()) {
+        slot->pixels += static_cast<size_t>(std::max(0.0f, std::min(pixels, 1e9f)));
+        if (slot->pixels < texelCount) return nullptr;
+        slot->texels.resize(texelCount);
+        premultiplyTexels(img.rgba.data(), texelCount, tint, slot->texels.data());
+    }
+    return slot->texels.data();
 }
 
 // out = src * (1 - dst), weighted by the source's coverage so that the

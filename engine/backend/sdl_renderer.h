@@ -52,7 +52,17 @@ private:
     struct TextureEntry {
         std::weak_ptr<const void> alive;
         SDL_Texture* texture = nullptr;
+        // Software targets: the texels tinted for the hand-drawn quads, for
+        // the two tints drawn most; a tint's table is made once its quads
+        // have covered as many pixels as the picture has texels.
+        struct Tinted {
+            SDL_Color tint{};
+            size_t pixels = 0;
+            std::vector<uint32_t> texels;
+        };
+        Tinted tinted[2];
     };
+    const uint32_t* tintedTexels(Texture2D* texture, const DecodedImage& img, SDL_Color tint, float pixels);
     SDL_Texture* sdlTexture(Texture2D* t);
     bool applyBlend(SDL_Texture* t, const BlendFunc& b);
     void applyClip();

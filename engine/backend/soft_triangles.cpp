@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace eng {
 
 namespace {
@@ -122,44 +126,65 @@ struct Stepper {
     }
     // n steps at once.
     void advance(int64_t n) {
-        if (n <= 16) {
-            while (n-- > 0) next();
-            return;
-        }
         q += n * dq;
         r += n * dr;
-        q += r / d;
-        r %= d;
+        if (r >= d) {
+            const int64_t carry = r / d;
+            q += carry;
+            r -= carry * d;
+        }
     }
 };
 
 inline uint32_t div255(uint32_t x) { return x / 255; }
 
-// One pixel as SDL's blitter blends it: the texel modulated by the vertex
-// colour, its colour weighted by its alpha, then over or added to the pixel.
-template <SoftBlend kBlend, bool kModColor, bool kModAlpha>
-inline void blendPixel(uint32_t* px, const uint8_t* texel, const uint32_t mod[4]) {
+// A texel as SDL's blitter takes it: modulated by the vertex colour, its
+// colour weighted by its alpha; 0xAARRGGBB.
+template <bool kModColor, bool kModAlpha>
+inline uint32_t tinted(const uint8_t* texel, const uint32_t mod[4]) {
     uint32_t sa = texel[3];
-    if (sa == 0) return;  // nothing is added, and "over" leaves the pixel as it is
+    if (sa == 0) return 0;
     uint32_t sr = texel[0], sg = texel[1], sb = texel[2];
     if (kModColor) sr = div255(sr * mod[0]), sg = div255(sg * mod[1]), sb = div255(sb * mod[2]);
     if (kModAlpha) sa = div255(sa * mod[3]);
-    if (kBlend == SoftBlend::Alpha && sa == 255) {
-        *px = 0xff000000u | (sr << 16) | (sg << 8) | sb;
-        return;
-    }
     if (sa < 255) sr = div255(sr * sa), sg = div255(sg * sa), sb = div255(sb * sa);
-    const uint32_t d = *px;
-    uint32_t da = d >> 24, dr = (d >> 16) & 0xff, dg = (d >> 8) & 0xff, db = d & 0xff;
+    return (sa << 24) | (sr << 16) | (sg << 8) | sb;
+}
+
+// A tinted texel over or added to the pixel. Nothing is added by a texel of
+// no colour, and "over" leaves the pixel as it is under a clear one.
+template <SoftBlend kBlend>
+inline void blendTinted(uint32_t* px, uint32_t s) {
     if (kBlend == SoftBlend::Alpha) {
+        const uint32_t sa = s >> 24;
         if (sa == 0) return;
-        const uint32_t k = 255 - sa;
-        dr = sr + div255(k * dr), dg = sg + div255(k * dg), db = sb + div255(k * db), da = sa + div255(k * da);
+        if (sa == 255) {
+            *px = s;
+            return;
+        }
+        const uint32_t d = *px, k = 255 - sa;
+        const uint32_t da = sa + div255(k * (d >> 24)), dr = ((s >> 16) & 0xff) + div255(k * ((d >> 16) & 0xff));
+        const uint32_t dg = ((s >> 8) & 0xff) + div255(k * ((d >> 8) & 0xff)), db = (s & 0xff) + div255(k * (d & 0xff));
+        *px = (da << 24) | (dr << 16) | (dg << 8) | db;
     } else {
-        if ((sr | sg | sb) == 0) return;
-        dr = std::min(255u, sr + dr), dg = std::min(255u, sg + dg), db = std::min(255u, sb + db);
+        s &= 0xffffff;  // the pixel keeps its alpha
+        if (s == 0) return;
+#if defined(__SSE2__)
+        *px = static_cast<uint32_t>(_mm_cvtsi128_si32(
+            _mm_adds_epu8(_mm_cvtsi32_si128(static_cast<int>(*px)), _mm_cvtsi32_si128(static_cast<int>(s)))));
+#else
+        const uint32_t d = *px;
+        const uint32_t dr = std::min(255u, (s >> 16) + ((d >> 16) & 0xff));
+        const uint32_t dg = std::min(255u, ((s >> 8) & 0xff) + ((d >> 8) & 0xff));
+        const uint32_t db = std::min(255u, (s & 0xff) + (d & 0xff));
+        *px = (d & 0xff000000u) | (dr << 16) | (dg << 8) | db;
+#endif
     }
-    *px = (da << 24) | (dr << 16) | (dg << 8) | db;
+}
+
+template <SoftBlend kBlend, bool kModColor, bool kModAlpha>
+inline void blendPixel(uint32_t* px, const uint8_t* texel, const uint32_t mod[4]) {
+    blendTinted<kBlend>(px, tinted<kModColor, kModAlpha>(texel, mod));
 }
 
 using PixelFn = void (*)(uint32_t*, const uint8_t*, const uint32_t*);
@@ -181,6 +206,24 @@ void steppedSpan(uint32_t* out, int64_t n, const SoftTexels& tex, Stepper u, Ste
     }
 }
 
+// The same from texels tinted beforehand.
+template <SoftBlend kBlend>
+void premultipliedSpan(uint32_t* out, int64_t n, const SoftTexels& tex, Stepper u, Stepper v, const uint32_t*) {
+    // Both coordinates folded into one texel index: whole steps together,
+    // each remainder carrying one texel or one row.
+    const int64_t width = tex.width, d = u.d;
+    int64_t at = v.q * width + u.q, ru = u.r, rv = v.r;
+    const int64_t step = v.dq * width + u.dq, dru = u.dr, drv = v.dr;
+    for (int64_t x = 0; x < n; ++x) {
+        blendTinted<kBlend>(out + x, tex.premultiplied[at]);
+        at += step;
+        ru += dru;
+        rv += drv;
+        if (ru >= d) ru -= d, ++at;
+        if (rv >= d) rv -= d, at += width;
+    }
+}
+
 using SpanFn = void (*)(uint32_t*, int64_t, const SoftTexels&, Stepper, Stepper, const uint32_t*);
 
 template <SoftBlend kBlend>
@@ -199,8 +242,10 @@ void fill(SDL_Surface* dst, const SoftTexels& tex, SoftBlend blend, const Setup&
     const bool modColor = t.modColor, modAlpha = t.modAlpha;
     const PixelFn pixel = blend == SoftBlend::Alpha ? pixelFn<SoftBlend::Alpha>(modColor, modAlpha)
                                                     : pixelFn<SoftBlend::Add>(modColor, modAlpha);
-    const SpanFn span = blend == SoftBlend::Alpha ? spanFn<SoftBlend::Alpha>(modColor, modAlpha)
-                                                  : spanFn<SoftBlend::Add>(modColor, modAlpha);
+    SpanFn span = blend == SoftBlend::Alpha ? spanFn<SoftBlend::Alpha>(modColor, modAlpha)
+                                            : spanFn<SoftBlend::Add>(modColor, modAlpha);
+    if (tex.premultiplied && t.uniform && sameColor(t.c[0], tex.tint))
+        span = blend == SoftBlend::Alpha ? premultipliedSpan<SoftBlend::Alpha> : premultipliedSpan<SoftBlend::Add>;
     // Edge i holds for x >= lo_i (rising) or x < hi_i (falling), each a floor
     // of the edge function at x = 0 over its step, moving row by row.
     enum Kind { Always, Never, Rising, Falling };
@@ -286,6 +331,11 @@ bool drawSoftTriangles(SDL_Surface* dst, const SDL_Rect& clip, const SoftTexels&
         if (setups[i].w > 0 && setups[i].h > 0) fill(dst, tex, blend, setups[i]);
     }
     return true;
+}
+
+void premultiplyTexels(const uint8_t* rgba, size_t texelCount, SDL_Color tint, uint32_t* out) {
+    const uint32_t mod[4] = {tint.r, tint.g, tint.b, tint.a};
+    for (size_t i = 0; i < texelCount; ++i) out[i] = tinted<true, true>(rgba + i * 4, mod);
 }
 
 }  // namespace eng

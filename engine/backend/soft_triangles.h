@@ -14,6 +14,10 @@ namespace eng {
 struct SoftTexels {
     const uint8_t* rgba = nullptr;  // width * height * 4 bytes, rows top to bottom
     int width = 0, height = 0;
+    // Optional: the texels already tinted by `tint` and weighted by their
+    // alpha (premultiplyTexels), used for triangles of exactly that colour.
+    const uint32_t* premultiplied = nullptr;
+    SDL_Color tint{255, 255, 255, 255};
 };
 
 enum class SoftBlend { Alpha, Add };
@@ -25,5 +29,9 @@ enum class SoftBlend { Alpha, Add };
 // texels outside the picture); the caller then leaves them to SDL.
 bool drawSoftTriangles(SDL_Surface* dst, const SDL_Rect& clip, const SoftTexels& tex, SoftBlend blend,
                        const SDL_Vertex* v, const int* indices, int indexCount);
+
+// Each texel as the blend sees it once tinted by `tint`: alpha in the top
+// byte, colour weighted by it below (0xAARRGGBB); width * height values.
+void premultiplyTexels(const uint8_t* rgba, size_t texelCount, SDL_Color tint, uint32_t* out);
 
 }  // namespace eng

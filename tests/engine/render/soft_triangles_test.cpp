@@ -78,8 +78,17 @@ protected:
     // Draws the case both ways; false when the hand path declined it.
     bool drawBoth(const Case& c, SDL_Texture* tex, const std::vector<uint8_t>& rgba, int tw, int th) {
         static constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
-        const bool drawn = eng::drawSoftTriangles(ours, c.clip, eng::SoftTexels{rgba.data(), tw, th}, c.blend, c.v,
-                                                  kQuad, 6);
+        eng::SoftTexels texels{rgba.data(), tw, th};
+        // Every other quad of one colour draws from texels tinted beforehand.
+        std::vector<uint32_t> tinted;
+        if (withTinted && c.v[0].color.r == c.v[1].color.r && c.v[0].color.a == c.v[3].color.a) {
+            tinted.resize(size_t(tw) * size_t(th));
+            eng::premultiplyTexels(rgba.data(), tinted.size(), c.v[0].color, tinted.data());
+            texels.premultiplied = tinted.data();
+            texels.tint = c.v[0].color;
+        }
+        withTinted = !withTinted;
+        const bool drawn = eng::drawSoftTriangles(ours, c.clip, texels, c.blend, c.v, kQuad, 6);
         if (!drawn) return false;
         SDL_SetTextureBlendMode(tex, c.blend == eng::SoftBlend::Alpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD);
         SDL_RenderSetClipRect(sdl, &c.clip);
@@ -110,6 +119,7 @@ protected:
     SDL_Surface* theirs = nullptr;
     SDL_Renderer* sdl = nullptr;
     std::vector<SDL_Texture*> textures;
+    bool withTinted = false;
 };
 
 TEST_F(SoftTrianglesTest, RandomTurnedQuadsMatchSdlPixelForPixel) {
