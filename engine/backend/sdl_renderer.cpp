@@ -218,7 +218,14 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size
         // triangle lists are left as they are: the stretch could squash
         // parts of them that the renderer takes for blits.
         if (quad && kind != SoftwareQuad::Blit) adjustForSoftwareTriangles(texture, base);
-        if (quad && kind == SoftwareQuad::Triangles && drawTrianglesByHand(texture, base, blend)) return;
+        static constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
+        if (quad && kind == SoftwareQuad::Triangles && drawTrianglesByHand(texture, base, blend, kQuad, 6)) return;
+        const bool indicesInRange = std::all_of(indices, indices + indexCount, [&](int i) {
+            return i >= 0 && size_t(i) < vertexCount;
+        });
+        if (!quad && indexCount % 3 == 0 && indicesInRange && !holdsRectanglePair(base, indices, indexCount) &&
+            drawTrianglesByHand(texture, base, blend, indices, indexCount))
+            return;
     }
     for (size_t i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
 }
@@ -359,39 +366,68 @@ bool SdlRenderer::copyTurnedQuad(Texture2D* texture, int base) {
     return false;
 }
 
-// A turned quad of a picture, drawn into the target surface directly rather
-// than through SDL (the same pixels, far faster); the batch so far goes out
-// first. False when it is left to SDL, its vertices from `base` on.
-bool SdlRenderer::drawTrianglesByHand(Texture2D* texture, int& base, const BlendFunc& blend) {
+// Triangles of a picture (a turned quad, or a list SDL draws as plain
+// triangles), drawn into the target surface directly rather than through SDL:
+// the same pixels, far faster. The batch so far goes out first. False when
+// they are left to SDL, their vertices from `base` on.
+bool SdlRenderer::drawTrianglesByHand(Texture2D* texture, int& base, const BlendFunc& blend, const int* indices,
+                                      size_t indexCount) {
     if (!surface_ || toTexture_ || !texture) return false;
     const bool alpha = blend == BlendFunc::alpha();
     if (!alpha && !(blend == BlendFunc::additive())) return false;
     const DecodedImage* img = texture->getImage();
     if (!img || img->rgba.size() != size_t(img->width) * size_t(img->height) * 4) return false;
-    // Only the quad's own vertices: what came before it goes out first.
-    SDL_Vertex mine[4];
-    std::copy(verts_.begin() + base, verts_.begin() + base + 4, mine);
+    // Only these vertices: what came before them goes out first.
+    handVerts_.assign(verts_.begin() + base, verts_.end());
     verts_.resize(size_t(base));
     flush();
     SDL_RenderFlush(renderer_);
-    static constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
     SoftTexels texels{img->rgba.data(), img->width, img->height};
     auto sameColor = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
-    if (sameColor(mine[0].color, mine[1].color) && sameColor(mine[0].color, mine[2].color) &&
-        sameColor(mine[0].color, mine[3].color)) {
-        float x0 = mine[0].position.x, x1 = x0, y0 = mine[0].position.y, y1 = y0;
-        for (const SDL_Vertex& v : mine) {
+    const SDL_Vertex& first = handVerts_[0];
+    if (std::all_of(handVerts_.begin(), handVerts_.end(), [&](const SDL_Vertex& v) { return sameColor(v.color, first.color); })) {
+        float x0 = first.position.x, x1 = x0, y0 = first.position.y, y1 = y0;
+        for (const SDL_Vertex& v : handVerts_) {
             x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
             y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
         }
-        texels.tint = mine[0].color;
-        texels.premultiplied = tintedTexels(texture, *img, mine[0].color, (x1 - x0) * (y1 - y0) * 0.5f);
+        texels.tint = first.color;
+        texels.premultiplied = tintedTexels(texture, *img, first.color, (x1 - x0) * (y1 - y0) * 0.5f);
     }
-    const bool drawn = drawSoftTriangles(surface_, clip_, texels, alpha ? SoftBlend::Alpha : SoftBlend::Add, mine,
-                                         kQuad, 6);
+    const bool drawn = drawSoftTriangles(surface_, clip_, texels, alpha ? SoftBlend::Alpha : SoftBlend::Add,
+                                         handVerts_.data(), indices, static_cast<int>(indexCount));
     if (drawn) return true;
     base = static_cast<int>(verts_.size());
-    verts_.insert(verts_.end(), mine, mine + 4);
+    verts_.insert(verts_.end(), handVerts_.begin(), handVerts_.end());
+    return false;
+}
+
+// SDL's software renderer draws two triangles in a row that share an edge and
+// make an axis-aligned rectangle as a blit; true when a list has such a pair
+// (any four corners on two columns and two rows), so that it is left to SDL.
+bool SdlRenderer::holdsRectanglePair(int base, const int* indices, size_t indexCount) const {
+    for (size_t t = 3; t + 2 < indexCount; t += 3) {
+        const int* a = indices + t - 3;
+        const int* b = indices + t;
+        int shared = 0;
+        for (int i = 0; i < 3; ++i) shared += (b[i] == a[0] || b[i] == a[1] || b[i] == a[2]);
+        if (shared != 2) continue;
+        float xs[2] = {}, ys[2] = {};
+        int nx = 0, ny = 0;
+        bool rect = true;
+        for (const int* tri : {a, b}) {
+            for (int i = 0; i < 3 && rect; ++i) {
+                const SDL_FPoint p = verts_[size_t(base + tri[i])].position;
+                if (!(nx > 0 && xs[0] == p.x) && !(nx > 1 && xs[1] == p.x)) {
+                    if (nx == 2) rect = false; else xs[nx++] = p.x;
+                }
+                if (!(ny > 0 && ys[0] == p.y) && !(ny > 1 && ys[1] == p.y)) {
+                    if (ny == 2) rect = false; else ys[ny++] = p.y;
+                }
+            }
+        }
+        if (rect) return true;
+    }
     return false;
 }
 

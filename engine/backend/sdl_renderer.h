@@ -72,7 +72,9 @@ private:
     SoftwareQuad classifySoftwareQuad(int base);
     bool copyTurnedQuad(Texture2D* texture, int base);
     void adjustForSoftwareTriangles(Texture2D* texture, int base);
-    bool drawTrianglesByHand(Texture2D* texture, int& base, const BlendFunc& blend);
+    bool drawTrianglesByHand(Texture2D* texture, int& base, const BlendFunc& blend, const int* indices,
+                             size_t indexCount);
+    bool holdsRectanglePair(int base, const int* indices, size_t indexCount) const;
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;
@@ -89,6 +91,7 @@ private:
     BlendFunc batchBlend_;
     std::vector<SDL_Vertex> verts_;
     std::vector<int> indices_;
+    std::vector<SDL_Vertex> handVerts_;
     size_t drawCalls_ = 0;
     unsigned framesSinceSweep_ = 0;
 };

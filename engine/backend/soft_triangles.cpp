@@ -163,9 +163,21 @@ inline void blendTinted(uint32_t* px, uint32_t s) {
             return;
         }
         const uint32_t d = *px, k = 255 - sa;
+#if defined(__SSE2__)
+        // All four channels at once: s + (k d) / 255, the division exact as
+        // (x + 1 + (x >> 8)) >> 8 for every product of two bytes. The sums
+        // stay within a byte, the colour being weighted by the alpha.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i kd = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(d)), zero),
+                                           _mm_set1_epi16(static_cast<short>(k)));
+        const __m128i q = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(kd, _mm_set1_epi16(1)), _mm_srli_epi16(kd, 8)), 8);
+        const __m128i sum = _mm_add_epi16(q, _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(s)), zero));
+        *px = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+#else
         const uint32_t da = sa + div255(k * (d >> 24)), dr = ((s >> 16) & 0xff) + div255(k * ((d >> 16) & 0xff));
         const uint32_t dg = ((s >> 8) & 0xff) + div255(k * ((d >> 8) & 0xff)), db = (s & 0xff) + div255(k * (d & 0xff));
         *px = (da << 24) | (dr << 16) | (dg << 8) | db;
+#endif
     } else {
         s &= 0xffffff;  // the pixel keeps its alpha
         if (s == 0) return;

@@ -166,6 +166,38 @@ TEST_F(SoftTrianglesTest, RandomTurnedQuadsMatchSdlPixelForPixel) {
     EXPECT_GE(drawn, kCases * 9 / 10);
 }
 
+// Fans such as a radial progress ring: a centre and points around it.
+TEST_F(SoftTrianglesTest, RandomTriangleFansMatchSdlPixelForPixel) {
+    std::vector<uint8_t> px;
+    SDL_Texture* tex = picture(104, 104, px);
+    std::uniform_real_distribution<float> unit(0, 1);
+    for (int i = 0; i < 60; ++i) {
+        noiseBackground();
+        const int points = 3 + i % 6;
+        std::vector<SDL_Vertex> v(size_t(points) + 1);
+        const float cx = 40 + 240 * unit(rng), cy = 40 + 400 * unit(rng), radius = 10 + 150 * unit(rng);
+        const SDL_Color tint{255, static_cast<uint8_t>(rng()), 255, static_cast<uint8_t>(i % 2 ? 255 : rng())};
+        v[0] = SDL_Vertex{{cx, cy}, tint, {0.5f, 0.5f}};
+        float angle = unit(rng);
+        for (int k = 1; k <= points; ++k, angle += 0.2f + unit(rng)) {
+            const float c = std::cos(angle), s = std::sin(angle);
+            v[size_t(k)] = SDL_Vertex{{cx + radius * c, cy + radius * s}, tint, {0.5f + 0.5f * c, 0.5f + 0.5f * s}};
+        }
+        std::vector<int> indices;
+        for (int k = 1; k < points; ++k) indices.insert(indices.end(), {0, k, k + 1});
+        const eng::SoftBlend blend = i % 3 ? eng::SoftBlend::Alpha : eng::SoftBlend::Add;
+        const SDL_Rect clip{0, 0, kW, kH};
+        ASSERT_TRUE(eng::drawSoftTriangles(ours, clip, eng::SoftTexels{px.data(), 104, 104}, blend, v.data(),
+                                           indices.data(), static_cast<int>(indices.size())));
+        SDL_SetTextureBlendMode(tex, blend == eng::SoftBlend::Alpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD);
+        SDL_RenderSetClipRect(sdl, &clip);
+        SDL_RenderGeometry(sdl, tex, v.data(), points + 1, indices.data(), static_cast<int>(indices.size()));
+        SDL_RenderFlush(sdl);
+        std::string where;
+        ASSERT_EQ(differences(where), 0) << "fan " << i << ", first at " << where;
+    }
+}
+
 TEST_F(SoftTrianglesTest, QuadsBeyondWhatIsReproducedAreLeftToSdl) {
     std::vector<uint8_t> px;
     picture(8, 8, px);
