@@ -209,7 +209,7 @@ PixelFn pixelFn(bool modColor, bool modAlpha) {
 
 // A span of one row whose texel steps evenly: numerator / area, stepped.
 template <SoftBlend kBlend, bool kModColor, bool kModAlpha>
-void steppedSpan(uint32_t* out, int64_t n, const SoftTexels& tex, Stepper u, Stepper v, const uint32_t mod[4]) {
+inline void steppedSpan(uint32_t* out, int64_t n, const SoftTexels& tex, Stepper u, Stepper v, const uint32_t mod[4]) {
     for (int64_t x = 0; x < n; ++x) {
         blendPixel<kBlend, kModColor, kModAlpha>(out + x, tex.rgba + (size_t(v.q) * size_t(tex.width) + size_t(u.q)) * 4,
                                                  mod);
@@ -220,7 +220,7 @@ void steppedSpan(uint32_t* out, int64_t n, const SoftTexels& tex, Stepper u, Ste
 
 // The same from texels tinted beforehand.
 template <SoftBlend kBlend>
-void premultipliedSpan(uint32_t* out, int64_t n, const SoftTexels& tex, Stepper u, Stepper v, const uint32_t*) {
+inline void premultipliedSpan(uint32_t* out, int64_t n, const SoftTexels& tex, Stepper u, Stepper v, const uint32_t*) {
     // Both coordinates folded into one texel index: whole steps together,
     // each remainder carrying one texel or one row.
     const int64_t width = tex.width, d = u.d;
@@ -236,28 +236,14 @@ void premultipliedSpan(uint32_t* out, int64_t n, const SoftTexels& tex, Stepper 
     }
 }
 
-using SpanFn = void (*)(uint32_t*, int64_t, const SoftTexels&, Stepper, Stepper, const uint32_t*);
-
-template <SoftBlend kBlend>
-SpanFn spanFn(bool modColor, bool modAlpha) {
-    if (modColor) return modAlpha ? steppedSpan<kBlend, true, true> : steppedSpan<kBlend, true, false>;
-    return modAlpha ? steppedSpan<kBlend, false, true> : steppedSpan<kBlend, false, false>;
-}
-
 // Inside the triangle every texel numerator is at least 0, where SDL's
 // rounding toward zero is the floor the steppers keep; the span bounds of a
 // row are floors of the edge functions too, so a row costs no division.
-void fill(SDL_Surface* dst, const SoftTexels& tex, SoftBlend blend, const Setup& t) {
+template <void (*kSpan)(uint32_t*, int64_t, const SoftTexels&, Stepper, Stepper, const uint32_t*)>
+void fillRows(SDL_Surface* dst, const SoftTexels& tex, PixelFn pixel, const Setup& t) {
     uint32_t mod[4] = {t.c[0].r, t.c[0].g, t.c[0].b, t.c[0].a};
     const int64_t dnx = t.stepX[0] * t.s2s0x + t.stepX[1] * t.s2s1x;
     const int64_t dny = t.stepX[0] * t.s2s0y + t.stepX[1] * t.s2s1y;
-    const bool modColor = t.modColor, modAlpha = t.modAlpha;
-    const PixelFn pixel = blend == SoftBlend::Alpha ? pixelFn<SoftBlend::Alpha>(modColor, modAlpha)
-                                                    : pixelFn<SoftBlend::Add>(modColor, modAlpha);
-    SpanFn span = blend == SoftBlend::Alpha ? spanFn<SoftBlend::Alpha>(modColor, modAlpha)
-                                            : spanFn<SoftBlend::Add>(modColor, modAlpha);
-    if (tex.premultiplied && t.uniform && sameColor(t.c[0], tex.tint))
-        span = blend == SoftBlend::Alpha ? premultipliedSpan<SoftBlend::Alpha> : premultipliedSpan<SoftBlend::Add>;
     // Edge i holds for x >= lo_i (rising) or x < hi_i (falling), each a floor
     // of the edge function at x = 0 over its step, moving row by row.
     enum Kind { Always, Never, Rising, Falling };
@@ -299,7 +285,7 @@ void fill(SDL_Surface* dst, const SoftTexels& tex, SoftBlend blend, const Setup&
                 u.q += ux.q, u.r = ux.r, v.q += uy.q, v.r = uy.r;
                 u.advance(lo);
                 v.advance(lo);
-                span(out + lo, hi - lo, tex, u, v, mod);
+                kSpan(out + lo, hi - lo, tex, u, v, mod);
             } else {
                 const int64_t w0 = t.row[0] + int64_t(y) * t.stepY[0], w1 = t.row[1] + int64_t(y) * t.stepY[1];
                 const int64_t w2 = t.row[2] + int64_t(y) * t.stepY[2];
@@ -323,6 +309,25 @@ void fill(SDL_Surface* dst, const SoftTexels& tex, SoftBlend blend, const Setup&
         ux.next();
         uy.next();
     }
+}
+
+void fill(SDL_Surface* dst, const SoftTexels& tex, SoftBlend blend, const Setup& t) {
+    const bool alpha = blend == SoftBlend::Alpha, mc = t.modColor, ma = t.modAlpha;
+    const PixelFn pixel = alpha ? pixelFn<SoftBlend::Alpha>(mc, ma) : pixelFn<SoftBlend::Add>(mc, ma);
+    if (tex.premultiplied && t.uniform && sameColor(t.c[0], tex.tint)) {
+        return alpha ? fillRows<premultipliedSpan<SoftBlend::Alpha>>(dst, tex, pixel, t)
+                     : fillRows<premultipliedSpan<SoftBlend::Add>>(dst, tex, pixel, t);
+    }
+    if (alpha) {
+        if (mc) return ma ? fillRows<steppedSpan<SoftBlend::Alpha, true, true>>(dst, tex, pixel, t)
+                          : fillRows<steppedSpan<SoftBlend::Alpha, true, false>>(dst, tex, pixel, t);
+        return ma ? fillRows<steppedSpan<SoftBlend::Alpha, false, true>>(dst, tex, pixel, t)
+                  : fillRows<steppedSpan<SoftBlend::Alpha, false, false>>(dst, tex, pixel, t);
+    }
+    if (mc) return ma ? fillRows<steppedSpan<SoftBlend::Add, true, true>>(dst, tex, pixel, t)
+                      : fillRows<steppedSpan<SoftBlend::Add, true, false>>(dst, tex, pixel, t);
+    return ma ? fillRows<steppedSpan<SoftBlend::Add, false, true>>(dst, tex, pixel, t)
+              : fillRows<steppedSpan<SoftBlend::Add, false, false>>(dst, tex, pixel, t);
 }
 
 }  // namespace
