@@ -122,7 +122,9 @@ struct Stepper {
     void next() {
         q += dq;
         r += dr;
-        if (r >= d) r -= d, ++q;
+        const int64_t carry = -static_cast<int64_t>(r >= d);
+        r -= d & carry;
+        q += 1 & carry;
     }
     // n steps at once.
     void advance(int64_t n) {
@@ -218,6 +220,23 @@ inline void steppedSpan(uint32_t* out, int64_t n, const SoftTexels& tex, Stepper
     }
 }
 
+#if defined(__SSE2__)
+// Four tinted texels over four pixels: s + (255 - sa) d / 255 in every
+// channel, the division exact as in blendTinted. A clear texel (all zero)
+// gives the pixel back and an opaque one itself, so no pixel needs a test.
+inline __m128i over4(__m128i s, __m128i d) {
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), full = _mm_set1_epi16(255);
+    auto half = [&](__m128i s16, __m128i d16) {
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i kd = _mm_mullo_epi16(d16, _mm_sub_epi16(full, a));
+        const __m128i q = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(kd, one), _mm_srli_epi16(kd, 8)), 8);
+        return _mm_add_epi16(q, s16);
+    };
+    return _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                            half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+}
+#endif
+
 // The same from texels tinted beforehand.
 template <SoftBlend kBlend>
 inline void premultipliedSpan(uint32_t* out, int64_t n, const SoftTexels& tex, Stepper u, Stepper v, const uint32_t*) {
@@ -226,14 +245,32 @@ inline void premultipliedSpan(uint32_t* out, int64_t n, const SoftTexels& tex, S
     const int64_t width = tex.width, d = u.d;
     int64_t at = v.q * width + u.q, ru = u.r, rv = v.r;
     const int64_t step = v.dq * width + u.dq, dru = u.dr, drv = v.dr;
-    for (int64_t x = 0; x < n; ++x) {
-        blendTinted<kBlend>(out + x, tex.premultiplied[at]);
+    auto next = [&] {
+        const uint32_t texel = tex.premultiplied[at];
         at += step;
         ru += dru;
         rv += drv;
-        if (ru >= d) ru -= d, ++at;
-        if (rv >= d) rv -= d, at += width;
+        // Without branches: the carries follow no pattern a predictor learns.
+        const int64_t cu = -static_cast<int64_t>(ru >= d), cv = -static_cast<int64_t>(rv >= d);
+        ru -= d & cu;
+        rv -= d & cv;
+        at += (1 & cu) + (width & cv);
+        return texel;
+    };
+    int64_t x = 0;
+#if defined(__SSE2__)
+    if (kBlend == SoftBlend::Alpha) {
+        for (; x + 4 <= n; x += 4) {
+            const uint32_t s0 = next(), s1 = next(), s2 = next(), s3 = next();
+            if ((s0 | s1 | s2 | s3) == 0) continue;
+            auto* px = reinterpret_cast<__m128i*>(out + x);
+            _mm_storeu_si128(px, over4(_mm_set_epi32(static_cast<int>(s3), static_cast<int>(s2), static_cast<int>(s1),
+                                                     static_cast<int>(s0)),
+                                       _mm_loadu_si128(px)));
+        }
     }
+#endif
+    for (; x < n; ++x) blendTinted<kBlend>(out + x, next());
 }
 
 // Inside the triangle every texel numerator is at least 0, where SDL's
