@@ -147,10 +147,12 @@ void BM_Stage02SpellLunatic(benchmark::State& state) { spellLunatic(state, 12, 1
 // The heaviest stage-2 card (boss 13, phase 12).
 BENCHMARK(BM_Stage02SpellLunatic)->ArgNames({"boss", "phase"})->Args({13, 12})->Iterations(1200);
 
-// Screenshots of that card in full flow, one per frame.
+// Screenshots of that card in full flow, one per frame, as --screenshot-every
+// takes them (target: under 5 ms a shot, median_ms).
 static void BM_Stage02CardScreenshots(benchmark::State& state) {
     eng::ScreenshotSeries shots;
     spellLunatic(state, 12, 11, 600, &shots);
+    state.SetLabel("target: a screenshot under 5 ms");
 }
 BENCHMARK(BM_Stage02CardScreenshots)->ArgNames({"boss", "phase"})->Args({13, 12})->Iterations(120);
 

@@ -1,6 +1,7 @@
 #include "engine/backend/offscreen.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <cmath>
 #include <cstdio>
@@ -65,7 +66,7 @@ bool writePngRows(png_structp png, png_infop info, std::string& out, int w, int 
     png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8, PNG_COLOR_TYPE_RGBA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_compression_level(png, 1);
+    png_set_compression_level(png, Z_NO_COMPRESSION);
     png_write_info(png, info);
     png_write_image(png, rows);
     png_write_end(png, nullptr);
@@ -75,20 +76,21 @@ bool writePngRows(png_structp png, png_infop info, std::string& out, int w, int 
 }  // namespace
 
 // The output as an 8-bit RGBA PNG. Screenshots are taken many times a run,
-// so the file is packed for speed (fastest deflate, no row filters); any PNG
+// every frame if asked, so the file is stored rather than packed (no deflate
+// and no row filters): packing took longer than drawing the frame. Any PNG
 // reader sees the same pixels.
 bool OffscreenRenderer::savePng(const std::string& path, std::string* error) const {
     const int w = surface_->w, h = surface_->h;
     std::vector<uint8_t> rgba(size_t(w) * size_t(h) * 4);
     std::vector<png_bytep> rows(static_cast<size_t>(h));
-    for (int y = 0; y < h; ++y) {
-        const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
-                                                            size_t(y) * size_t(surface_->pitch));
-        uint8_t* dst = rgba.data() + size_t(y) * size_t(w) * 4;
-        rows[static_cast<size_t>(y)] = dst;
-        for (int x = 0; x < w; ++x, dst += 4) SDL_GetRGBA(src[x], surface_->format, dst, dst + 1, dst + 2, dst + 3);
+    for (int y = 0; y < h; ++y) rows[static_cast<size_t>(y)] = rgba.data() + size_t(y) * size_t(w) * 4;
+    if (SDL_ConvertPixels(w, h, surface_->format->format, surface_->pixels, surface_->pitch, SDL_PIXELFORMAT_RGBA32,
+                          rgba.data(), w * 4) != 0) {
+        if (error) *error = std::string("cannot read the picture back: ") + SDL_GetError();
+        return false;
     }
     std::string png, why;
+    png.reserve(rgba.size() + rows.size() + (rgba.size() >> 10) + 1024);  // stored: the pixels and a little framing
     png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = writer ? png_create_info_struct(writer) : nullptr;
     const bool encoded = info && writePngRows(writer, info, png, w, h, rows.data());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backend/soft_triangles.h"
 #include "engine/scene/node.h"
 
 namespace eng {
@@ -79,6 +80,7 @@ void SdlRenderer::applyClip() {
     SDL_Rect clip{static_cast<int>(std::lround(vp.origin.x)), static_cast<int>(std::lround(vp.origin.y)),
                   static_cast<int>(std::lround(vp.size.width)), static_cast<int>(std::lround(vp.size.height))};
     SDL_RenderSetClipRect(renderer_, &clip);
+    clip_ = clip;
 }
 
 void SdlRenderer::beginFrame() {
@@ -216,6 +218,14 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size
         // triangle lists are left as they are: the stretch could squash
         // parts of them that the renderer takes for blits.
         if (quad && kind != SoftwareQuad::Blit) adjustForSoftwareTriangles(texture, base);
+        static constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
+        if (quad && kind == SoftwareQuad::Triangles && drawTrianglesByHand(texture, base, blend, kQuad, 6)) return;
+        const bool indicesInRange = std::all_of(indices, indices + indexCount, [&](int i) {
+            return i >= 0 && size_t(i) < vertexCount;
+        });
+        if (!quad && indexCount % 3 == 0 && indicesInRange && !holdsRectanglePair(base, indices, indexCount) &&
+            drawTrianglesByHand(texture, base, blend, indices, indexCount))
+            return;
     }
     for (size_t i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
 }
@@ -354,6 +364,98 @@ bool SdlRenderer::copyTurnedQuad(Texture2D* texture, int base) {
         }
     }
     return false;
+}
+
+// Triangles of a picture (a turned quad, or a list SDL draws as plain
+// triangles), drawn into the target surface directly rather than through SDL:
+// the same pixels, far faster. The batch so far goes out first. False when
+// they are left to SDL, their vertices from `base` on.
+bool SdlRenderer::drawTrianglesByHand(Texture2D* texture, int& base, const BlendFunc& blend, const int* indices,
+                                      size_t indexCount) {
+    if (!surface_ || toTexture_ || !texture) return false;
+    const bool alpha = blend == BlendFunc::alpha();
+    if (!alpha && !(blend == BlendFunc::additive())) return false;
+    const DecodedImage* img = texture->getImage();
+    if (!img || img->rgba.size() != size_t(img->width) * size_t(img->height) * 4) return false;
+    // Only these vertices: what came before them goes out first.
+    handVerts_.assign(verts_.begin() + base, verts_.end());
+    verts_.resize(size_t(base));
+    flush();
+    SDL_RenderFlush(renderer_);
+    SoftTexels texels{img->rgba.data(), img->width, img->height};
+    auto sameColor = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    const SDL_Vertex& first = handVerts_[0];
+    if (std::all_of(handVerts_.begin(), handVerts_.end(), [&](const SDL_Vertex& v) { return sameColor(v.color, first.color); })) {
+        float x0 = first.position.x, x1 = x0, y0 = first.position.y, y1 = y0;
+        for (const SDL_Vertex& v : handVerts_) {
+            x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+        }
+        texels.tint = first.color;
+        texels.premultiplied = tintedTexels(texture, *img, first.color, (x1 - x0) * (y1 - y0) * 0.5f);
+    }
+    const bool drawn = drawSoftTriangles(surface_, clip_, texels, alpha ? SoftBlend::Alpha : SoftBlend::Add,
+                                         handVerts_.data(), indices, static_cast<int>(indexCount));
+    if (drawn) return true;
+    base = static_cast<int>(verts_.size());
+    verts_.insert(verts_.end(), handVerts_.begin(), handVerts_.end());
+    return false;
+}
+
+// SDL's software renderer draws two triangles in a row that share an edge and
+// make an axis-aligned rectangle as a blit; true when a list has such a pair
+// (any four corners on two columns and two rows), so that it is left to SDL.
+bool SdlRenderer::holdsRectanglePair(int base, const int* indices, size_t indexCount) const {
+    for (size_t t = 3; t + 2 < indexCount; t += 3) {
+        const int* a = indices + t - 3;
+        const int* b = indices + t;
+        int shared = 0;
+        for (int i = 0; i < 3; ++i) shared += (b[i] == a[0] || b[i] == a[1] || b[i] == a[2]);
+        if (shared != 2) continue;
+        float xs[2] = {}, ys[2] = {};
+        int nx = 0, ny = 0;
+        bool rect = true;
+        for (const int* tri : {a, b}) {
+            for (int i = 0; i < 3 && rect; ++i) {
+                const SDL_FPoint p = verts_[size_t(base + tri[i])].position;
+                if (!(nx > 0 && xs[0] == p.x) && !(nx > 1 && xs[1] == p.x)) {
+                    if (nx == 2) rect = false; else xs[nx++] = p.x;
+                }
+                if (!(ny > 0 && ys[0] == p.y) && !(ny > 1 && ys[1] == p.y)) {
+                    if (ny == 2) rect = false; else ys[ny++] = p.y;
+                }
+            }
+        }
+        if (rect) return true;
+    }
+    return false;
+}
+
+// The picture's texels tinted, once its quads of that tint have covered
+// about as many pixels as it has texels (so that a tint seen once on a small
+// sprite costs no table); null until then.
+const uint32_t* SdlRenderer::tintedTexels(Texture2D* texture, const DecodedImage& img, SDL_Color tint, float pixels) {
+    if (!sdlTexture(texture)) return nullptr;
+    auto it = textures_.find(texture);
+    if (it == textures_.end()) return nullptr;
+    auto& slots = it->second.tinted;
+    auto same = [&](const TextureEntry::Tinted& t) {
+        return t.tint.r == tint.r && t.tint.g == tint.g && t.tint.b == tint.b && t.tint.a == tint.a;
+    };
+    TextureEntry::Tinted* slot = same(slots[0]) ? &slots[0] : same(slots[1]) ? &slots[1] : nullptr;
+    if (!slot) {
+        // The less used tint makes way.
+        slot = slots[0].pixels <= slots[1].pixels ? &slots[0] : &slots[1];
+        *slot = TextureEntry::Tinted{tint, 0, {}};
+    }
+    const size_t texelCount = size_t(img.width) * size_t(img.height);
+    if (slot->texels.empty()) {
+        slot->pixels += static_cast<size_t>(std::max(0.0f, std::min(pixels, 1e9f)));
+        if (slot->pixels < texelCount) return nullptr;
+        slot->texels.resize(texelCount);
+        premultiplyTexels(img.rgba.data(), texelCount, tint, slot->texels.data());
+    }
+    return slot->texels.data();
 }
 
 // out = src * (1 - dst), weighted by the source's coverage so that the

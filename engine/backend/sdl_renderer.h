@@ -52,7 +52,17 @@ private:
     struct TextureEntry {
         std::weak_ptr<const void> alive;
         SDL_Texture* texture = nullptr;
+        // Software targets: the texels tinted for the hand-drawn quads, for
+        // the two tints drawn most; a tint's table is made once its quads
+        // have covered as many pixels as the picture has texels.
+        struct Tinted {
+            SDL_Color tint{};
+            size_t pixels = 0;
+            std::vector<uint32_t> texels;
+        };
+        Tinted tinted[2];
     };
+    const uint32_t* tintedTexels(Texture2D* texture, const DecodedImage& img, SDL_Color tint, float pixels);
     SDL_Texture* sdlTexture(Texture2D* t);
     bool applyBlend(SDL_Texture* t, const BlendFunc& b);
     void applyClip();
@@ -62,10 +72,14 @@ private:
     SoftwareQuad classifySoftwareQuad(int base);
     bool copyTurnedQuad(Texture2D* texture, int base);
     void adjustForSoftwareTriangles(Texture2D* texture, int base);
+    bool drawTrianglesByHand(Texture2D* texture, int& base, const BlendFunc& blend, const int* indices,
+                             size_t indexCount);
+    bool holdsRectanglePair(int base, const int* indices, size_t indexCount) const;
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;
     Letterbox letterbox_;
+    SDL_Rect clip_{};  // the output's clip rectangle as SDL has it
     std::unordered_map<const Texture2D*, TextureEntry> textures_;
     SDL_Texture* fadeTarget_ = nullptr;
     int fadeTargetW_ = 0, fadeTargetH_ = 0;
@@ -77,6 +91,7 @@ private:
     BlendFunc batchBlend_;
     std::vector<SDL_Vertex> verts_;
     std::vector<int> indices_;
+    std::vector<SDL_Vertex> handVerts_;
     size_t drawCalls_ = 0;
     unsigned framesSinceSweep_ = 0;
 };
