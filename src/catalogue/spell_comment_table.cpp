@@ -119,11 +119,14 @@ SpellCommentFile parseSpellComments(std::string_view xml)
         return file;
     }
     std::map<SpellCommentKey, int> seen;
+    // pugixml keeps no line numbers: they are counted on from the last card's offset.
+    size_t counted = 0;
+    int line = 1;
     for (const pugi::xml_node& card : root.children()) {
         if (card.type() != pugi::node_element) continue;
-        // Lines are counted from the offset: pugixml keeps no line numbers.
-        const auto offset = static_cast<size_t>(card.offset_debug());
-        const int line = 1 + static_cast<int>(std::count(xml.begin(), xml.begin() + std::min(offset, xml.size()), '\n'));
+        const size_t offset = std::clamp(static_cast<size_t>(card.offset_debug()), counted, xml.size());
+        line += static_cast<int>(std::count(xml.begin() + counted, xml.begin() + offset, '\n'));
+        counted = offset;
         const std::string where = "line " + std::to_string(line) + ": ";
         if (std::strcmp(card.name(), "card") != 0) {
             file.errors.push_back(where + "unknown element <" + card.name() + ">");

@@ -55,7 +55,9 @@ TEST(SpellCommentTable, EveryLanguagePassesTheChecks)
         EXPECT_TRUE(faults.empty()) << spellCommentLanguageName(column) << ": " << faults.size() << " faults, first: "
                                     << (faults.empty() ? "" : faults.front());
         int texts = 0;
-        for (const SpellCommentCard& c : file.cards) texts += kCommentLevels - (c.text[0].empty() ? 4 : 0);
+        for (const SpellCommentCard& c : file.cards) {
+            for (const std::string& text : c.text) texts += !text.empty();
+        }
         EXPECT_EQ(texts, 1020) << spellCommentLanguageName(column);
     }
 }
