@@ -84,6 +84,7 @@ void spellLunatic(benchmark::State& state, int stage, int chara, int warmup = 60
     bool bannerUp = game->getChildByTag(kSpellBannerLabelTag) != nullptr;
     int cardStart = -1;
     const std::string shotPath = (std::filesystem::temp_directory_path() / "velmora-bench-shot.png").string();
+    const auto runStart = std::chrono::steady_clock::now();
     for (auto _ : state) {
         if (shots) runner.step();
         const auto t0 = std::chrono::steady_clock::now();
@@ -97,6 +98,19 @@ void spellLunatic(benchmark::State& state, int stage, int chara, int warmup = 60
             bannerUp = true;
             cardStart = static_cast<int>(ms.size()) - 1;
         }
+    }
+    if (shots) {
+        // The frame pays for save() alone (median_ms); the writer's share of
+        // each file and the whole run, with the last file written, are shown
+        // beside it.
+        shots->finish();
+        const eng::ScreenshotSeries::WriterTimes w = shots->writerTimes();
+        if (w.files > 0) {
+            state.counters["encode_ms"] = w.encodeMs / static_cast<double>(w.files);
+            state.counters["write_ms"] = w.writeMs / static_cast<double>(w.files);
+        }
+        state.counters["run_ms"] =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - runStart).count();
     }
     if (cardStart >= 0) {
         state.counters["card_start_at"] = cardStart;
@@ -148,7 +162,9 @@ void BM_Stage02SpellLunatic(benchmark::State& state) { spellLunatic(state, 12, 1
 BENCHMARK(BM_Stage02SpellLunatic)->ArgNames({"boss", "phase"})->Args({13, 12})->Iterations(1200);
 
 // Screenshots of that card in full flow, one per frame, as --screenshot-every
-// takes them (target: under 5 ms a shot, median_ms).
+// takes them (target: under 5 ms a shot, median_ms: what the frame waits for;
+// encode_ms and write_ms: the writer thread's time per file; run_ms: all the
+// frames and shots, until the last file is written).
 static void BM_Stage02CardScreenshots(benchmark::State& state) {
     eng::ScreenshotSeries shots;
     spellLunatic(state, 12, 11, 600, &shots);

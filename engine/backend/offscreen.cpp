@@ -3,8 +3,14 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/director/director.h"
@@ -54,6 +60,32 @@ Color4B OffscreenRenderer::designPixel(Vec2 p) const {
 
 namespace {
 
+// The output's pixels as 8-bit RGBA rows, w * 4 bytes each, into out. The
+// renderer draws into ARGB8888, which a little-endian machine holds as B, G,
+// R, A: one swap of the outer bytes per pixel, which the compiler does many
+// pixels at a time. Any other layout goes through SDL.
+bool readBackRgba(const SDL_Surface* s, uint8_t* out, std::string* error) {
+    const int w = s->w, h = s->h;
+    if (s->format->format == SDL_PIXELFORMAT_ARGB8888 && SDL_BYTEORDER == SDL_LIL_ENDIAN) {
+        for (int y = 0; y < h; ++y) {
+            const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                                size_t(y) * size_t(s->pitch));
+            uint8_t* dst = out + size_t(y) * size_t(w) * 4;
+            for (int x = 0; x < w; ++x) {
+                const uint32_t v = src[x];  // 0xAARRGGBB
+                const uint32_t rgba = (v & 0xFF00FF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16);
+                std::memcpy(dst + size_t(x) * 4, &rgba, 4);
+            }
+        }
+        return true;
+    }
+    if (SDL_ConvertPixels(w, h, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_RGBA32, out, w * 4) != 0) {
+        if (error) *error = std::string("cannot read the picture back: ") + SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
 // libpng reports a failure by a long jump back here. The PNG is made in
 // memory first, so that writing the file can check every step.
 void appendToString(png_structp png, png_bytep data, png_size_t length) {
@@ -73,49 +105,197 @@ bool writePngRows(png_structp png, png_infop info, std::string& out, int w, int 
     return true;
 }
 
-}  // namespace
-
-// The output as an 8-bit RGBA PNG. Screenshots are taken many times a run,
-// every frame if asked, so the file is stored rather than packed (no deflate
-// and no row filters): packing took longer than drawing the frame. Any PNG
-// reader sees the same pixels.
-bool OffscreenRenderer::savePng(const std::string& path, std::string* error) const {
-    const int w = surface_->w, h = surface_->h;
-    std::vector<uint8_t> rgba(size_t(w) * size_t(h) * 4);
+// Screenshots are taken many times a run, every frame if asked, so the file
+// is stored rather than packed (no deflate and no row filters): packing took
+// longer than drawing the frame. Any PNG reader sees the same pixels. `png`
+// is replaced by the file's bytes (its room is kept from one shot to the
+// next); false when libpng fails.
+bool encodeStoredPng(const uint8_t* rgba, int w, int h, std::string& png) {
     std::vector<png_bytep> rows(static_cast<size_t>(h));
-    for (int y = 0; y < h; ++y) rows[static_cast<size_t>(y)] = rgba.data() + size_t(y) * size_t(w) * 4;
-    if (SDL_ConvertPixels(w, h, surface_->format->format, surface_->pixels, surface_->pitch, SDL_PIXELFORMAT_RGBA32,
-                          rgba.data(), w * 4) != 0) {
-        if (error) *error = std::string("cannot read the picture back: ") + SDL_GetError();
-        return false;
-    }
-    std::string png, why;
-    png.reserve(rgba.size() + rows.size() + (rgba.size() >> 10) + 1024);  // stored: the pixels and a little framing
+    for (int y = 0; y < h; ++y) rows[static_cast<size_t>(y)] = const_cast<png_bytep>(rgba) + size_t(y) * size_t(w) * 4;
+    png.clear();
+    const size_t pixelBytes = size_t(w) * size_t(h) * 4;
+    png.reserve(pixelBytes + rows.size() + (pixelBytes >> 10) + 1024);  // the pixels and a little framing
     png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = writer ? png_create_info_struct(writer) : nullptr;
     const bool encoded = info && writePngRows(writer, info, png, w, h, rows.data());
     png_destroy_write_struct(&writer, &info);
-    if (!encoded) why = "cannot encode the picture";
-    const bool written = encoded && writeWholeFile(path, png, why);
+    return encoded;
+}
+
+constexpr const char* kCannotEncode = "cannot encode the picture";
+
+// An output of the design size times scale; null, with the reason in error,
+// if SDL cannot make one.
+std::unique_ptr<OffscreenRenderer> designSizeRenderer(int scale, std::string* error) {
+    auto out = OffscreenRenderer::create(static_cast<int>(kDesignSize.width) * scale,
+                                         static_cast<int>(kDesignSize.height) * scale);
+    if (!out && error) *error = std::string("no offscreen renderer: ") + SDL_GetError();
+    return out;
+}
+
+}  // namespace
+
+// The output as an 8-bit RGBA PNG, made and written before it returns.
+bool OffscreenRenderer::savePng(const std::string& path, std::string* error) const {
+    std::vector<uint8_t> rgba(size_t(surface_->w) * size_t(surface_->h) * 4);
+    if (!readBackRgba(surface_, rgba.data(), error)) return false;
+    std::string png, why = kCannotEncode;
+    const bool written = encodeStoredPng(rgba.data(), surface_->w, surface_->h, png) && writeWholeFile(path, png, why);
     if (!written && error) *error = why;
     return written;
 }
 
-bool ScreenshotSeries::save(const std::string& path, std::string* error) {
-    if (!out_) {
-        out_ = OffscreenRenderer::create(static_cast<int>(kDesignSize.width) * scale_,
-                                         static_cast<int>(kDesignSize.height) * scale_);
-        if (!out_) {
-            if (error) *error = std::string("no offscreen renderer: ") + SDL_GetError();
-            return false;
+// The series' writer: a few picture buffers that go round from the frame (it
+// fills one) to the queue to the writer thread (it writes one) and back.
+struct ScreenshotSeries::Writer {
+    struct Shot {
+        std::vector<uint8_t> rgba;
+        std::string path;
+    };
+
+    Writer(int w, int h, int buffers) : w(w), h(h) {
+        for (int i = 0; i < buffers; ++i) idle.push_back(std::make_unique<Shot>());
+        thread = std::thread([this] { run(); });
+    }
+    ~Writer() {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stopping = true;
+        }
+        changed.notify_all();
+        thread.join();
+    }
+
+    // A buffer for the next shot, once the writer has one to spare.
+    std::unique_ptr<Shot> take() {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [this] { return !idle.empty(); });
+        std::unique_ptr<Shot> shot = std::move(idle.back());
+        idle.pop_back();
+        lock.unlock();
+        shot->rgba.resize(size_t(w) * size_t(h) * 4);
+        return shot;
+    }
+    void queue(std::unique_ptr<Shot> shot) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            waiting.push_back(std::move(shot));
+        }
+        changed.notify_all();
+    }
+    // A buffer that was not filled after all; its shot failed for `why`.
+    void giveBack(std::unique_ptr<Shot> shot, const std::string& why) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            idle.push_back(std::move(shot));
+            noteFailure(why);
+        }
+        changed.notify_all();
+    }
+    void noteFailure(const std::string& why) {
+        if (firstError.empty()) firstError = why.empty() ? "a screenshot could not be written" : why;
+    }
+    std::string failure() {
+        std::lock_guard<std::mutex> lock(mutex);
+        return firstError;
+    }
+    // Waits until the queue is written out.
+    std::string drain() {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [this] { return waiting.empty() && !writing; });
+        return firstError;
+    }
+
+    void run() {
+        using Clock = std::chrono::steady_clock;
+        std::string png, why;
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            changed.wait(lock, [this] { return stopping || !waiting.empty(); });
+            if (waiting.empty()) return;  // stopping, with nothing left to write
+            std::unique_ptr<Shot> shot = std::move(waiting.front());
+            waiting.pop_front();
+            writing = true;
+            lock.unlock();
+            const auto t0 = Clock::now();
+            bool written = encodeStoredPng(shot->rgba.data(), w, h, png);
+            const auto t1 = Clock::now();
+            if (written) {
+                written = writeWholeFile(shot->path, png, why);
+            } else {
+                why = kCannotEncode;
+            }
+            const auto t2 = Clock::now();
+            lock.lock();
+            ++times.files;
+            times.encodeMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
+            times.writeMs += std::chrono::duration<double, std::milli>(t2 - t1).count();
+            if (!written) noteFailure(why);
+            idle.push_back(std::move(shot));
+            writing = false;
+            changed.notify_all();
         }
     }
-    out_->renderRunningScene();
-    return out_->savePng(path, error);
+
+    const int w, h;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::unique_ptr<Shot>> idle;
+    std::deque<std::unique_ptr<Shot>> waiting;  // in the order taken
+    bool writing = false;
+    bool stopping = false;
+    std::string firstError;
+    WriterTimes times;
+    std::thread thread;
+};
+
+ScreenshotSeries::ScreenshotSeries(int scale, int buffers) : scale_(scale < 1 ? 1 : scale), buffers_(buffers < 1 ? 1 : buffers) {}
+
+ScreenshotSeries::~ScreenshotSeries() {
+    writer_.reset();  // writes out what is queued, then ends the thread
 }
 
+bool ScreenshotSeries::save(const std::string& path, std::string* error) {
+    if (!out_) {
+        out_ = designSizeRenderer(scale_, error);
+        if (!out_) return false;
+        writer_ = std::make_unique<Writer>(out_->surface()->w, out_->surface()->h, buffers_);
+    }
+    out_->renderRunningScene();
+    std::unique_ptr<Writer::Shot> shot = writer_->take();
+    std::string why;
+    if (!readBackRgba(out_->surface(), shot->rgba.data(), &why)) {
+        writer_->giveBack(std::move(shot), why);
+        if (error) *error = why;
+        return false;
+    }
+    shot->path = path;
+    writer_->queue(std::move(shot));
+    why = writer_->failure();
+    if (!why.empty() && error) *error = why;
+    return why.empty();
+}
+
+bool ScreenshotSeries::finish(std::string* error) {
+    if (!writer_) return true;
+    const std::string why = writer_->drain();
+    if (!why.empty() && error) *error = why;
+    return why.empty();
+}
+
+ScreenshotSeries::WriterTimes ScreenshotSeries::writerTimes() const {
+    if (!writer_) return {};
+    std::lock_guard<std::mutex> lock(writer_->mutex);
+    return writer_->times;
+}
+
+// A single shot is made and written before it returns.
 bool saveScreenshot(const std::string& path, int scale, std::string* error) {
-    return ScreenshotSeries(scale).save(path, error);
+    auto out = designSizeRenderer(scale < 1 ? 1 : scale, error);
+    if (!out) return false;
+    out->renderRunningScene();
+    return out->savePng(path, error);
 }
 
 }  // namespace eng

@@ -46,16 +46,42 @@ private:
 
 // Screenshots taken one after another (every Nth frame of a run) through one
 // offscreen renderer, so the pictures uploaded for one shot serve the next.
+// The frame pays only for drawing and copying the pixels out: a writer thread
+// of the series makes the PNGs and writes the files, in the order taken. A few
+// shots may wait for it; when all the buffers are waiting, the next save waits
+// for the oldest file to be written.
 class ScreenshotSeries {
 public:
-    explicit ScreenshotSeries(int scale = 1) : scale_(scale < 1 ? 1 : scale) {}
-    // Draws the running scene headless into a PNG of the design size times
-    // scale, written whole or not at all; on failure says why in error.
+    explicit ScreenshotSeries(int scale = 1, int buffers = 3);
+    // Writes every shot taken before it goes.
+    ~ScreenshotSeries();
+    ScreenshotSeries(const ScreenshotSeries&) = delete;
+    ScreenshotSeries& operator=(const ScreenshotSeries&) = delete;
+
+    // Draws the running scene headless and hands the picture to the writer,
+    // which writes it as a PNG of the design size times scale at path, whole
+    // or not at all. False, with the reason in error, when this shot could
+    // not be taken or a file of the series has failed so far (the first
+    // failure's reason); a later shot is still taken and written.
     bool save(const std::string& path, std::string* error = nullptr);
+    // Waits until every shot taken is written; false with the first
+    // failure's reason if any was not.
+    bool finish(std::string* error = nullptr);
+
+    // What the writer has spent so far, making PNGs and writing files.
+    struct WriterTimes {
+        size_t files = 0;
+        double encodeMs = 0;
+        double writeMs = 0;
+    };
+    WriterTimes writerTimes() const;
 
 private:
+    struct Writer;
     int scale_;
+    int buffers_;
     std::unique_ptr<OffscreenRenderer> out_;
+    std::unique_ptr<Writer> writer_;
 };
 
 // One screenshot of the running scene, as above.

@@ -223,6 +223,9 @@ int runLauncher(int argc, char** argv) {
         window.close();
     }
 
+    // The series' files are written behind the frames: wait for the last.
+    std::string why;
+    if (!shots.finish(&why) && shotError.empty()) shotError = why;
     int status = 0;
     if (!opt.screenshot.empty() && !eng::saveScreenshot(opt.screenshot, 1, &error)) {
         status = fail("could not write the screenshot: " + error);

@@ -86,6 +86,54 @@ TEST(LauncherFailures, ScreenshotIsWrittenWholeOrFailsTheRun) {
     EXPECT_FALSE(anyPartFile(dir));
 }
 
+// The series is written behind the frames: the run still waits for every
+// file before it ends, and a file that cannot be written fails the run with
+// the reason, leaving no unfinished file in the folder.
+TEST(LauncherFailures, AScreenshotSeriesThatCannotBeWrittenFailsTheRun) {
+    TempDir dir;
+    const std::string shots = dir.file("shots");
+    // One shot, at the last frame: its failure can only be told once the
+    // run has waited for the writer.
+    const std::string common =
+        "\"$V\" --headless --seed 1 --data-dir " + dir.file("data") + " --screenshot-every 2 " + shots;
+    fs::create_directories(shots);
+    // A folder that cannot be written into; root writes into it anyway, so
+    // that case is left out when the test runs as root.
+    fs::permissions(shots, fs::perms::owner_read | fs::perms::owner_exec);
+    const bool readOnlyHolds = !std::ofstream(dir.file("shots/probe"));
+    fs::remove(dir.file("shots/probe"));
+    fs::permissions(shots, fs::perms::owner_all);
+
+    struct Case {
+        const char* what;
+        std::string line;
+        const char* said;
+        bool readOnly;
+    };
+    const Case cases[] = {
+        {"a disk that fills up", "bash -c \"trap '' XFSZ; ulimit -f 40; exec " + common + " --frames 2\"", "File too large",
+         false},
+        {"a folder that cannot be written into", common + " --frames 2", "Permission denied", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.readOnly && !readOnlyHolds) continue;
+        if (c.readOnly) fs::permissions(shots, fs::perms::owner_read | fs::perms::owner_exec);
+        ShellRun r = runShell(c.line);
+        fs::permissions(shots, fs::perms::owner_all);
+        EXPECT_NE(r.status, 0) << r.output;
+        EXPECT_NE(r.output.find("could not write every screenshot into " + shots), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find(c.said), std::string::npos) << r.output;
+        EXPECT_TRUE(fs::is_empty(shots)) << "no file, whole or unfinished, is left in the folder";
+    }
+
+    ShellRun ok = runShell(common + " --frames 6");
+    EXPECT_EQ(ok.status, 0) << ok.output;
+    for (const char* name : {"frame_000002.png", "frame_000004.png", "frame_000006.png"}) {
+        EXPECT_EQ(slurp(fs::path(shots) / name).substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8)) << name;
+    }
+}
+
 TEST(LauncherFailures, NoFramesMeansNoFramesInAWindowAsHeadless) {
     TempDir dir;
     for (const char* mode : {"--headless", "--software"}) {

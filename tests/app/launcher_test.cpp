@@ -45,6 +45,9 @@ TEST(Launcher, HeadlessRunsAreRepeatableAndBadOptionsFail) {
     EXPECT_TRUE(std::filesystem::exists(dir / "shots" / "frame_000010.png"));
     EXPECT_TRUE(std::filesystem::exists(dir / "shots" / "frame_000020.png"));
     EXPECT_FALSE(std::filesystem::exists(dir / "shots" / "frame_000015.png"));
+    // The series' last file, written behind the frames, is the same picture
+    // as the shot taken on the spot after the run's last frame.
+    EXPECT_EQ(slurp(dir / "shots" / "frame_000020.png"), slurp(dir / "last.png"));
 
     EXPECT_NE(run("--headless --frames x"), 0);
     EXPECT_NE(run("--headless --touch-script " + (dir / "missing.txt").string()), 0);

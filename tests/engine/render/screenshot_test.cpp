@@ -1,9 +1,14 @@
 // Screenshots: the PNG on disk holds exactly the pixels drawn, and a series of
-// shots through one renderer shows each frame as it was.
+// shots through one renderer, written behind the frames, shows each frame as
+// it was.
 #include <SDL_image.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "render_test_util.h"
 
@@ -76,6 +81,7 @@ TEST_F(ScreenshotTest, EveryShotOfASeriesShowsItsOwnFrame) {
     s->setPosition(250, 400);
     s->setColor({0, 255, 0});
     ASSERT_TRUE(series.save(second));
+    ASSERT_TRUE(series.finish());  // the files are written behind the frames
     // The series' pictures against single shots of the same frames.
     out->render(Director::shared().getRunningScene());
     EXPECT_TRUE(samePixels(second, *out));
@@ -86,4 +92,78 @@ TEST_F(ScreenshotTest, EveryShotOfASeriesShowsItsOwnFrame) {
     EXPECT_FALSE(samePixels(second, *out));
     std::remove(first.c_str());
     std::remove(second.c_str());
+}
+
+namespace {
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+TEST_F(ScreenshotTest, ASeriesWrittenBehindTheFramesMatchesShotsTakenOnTheSpot) {
+    auto s = rendertest::solidSprite(60, 60, {255, 255, 255, 255});
+    scene->addChild(s);
+    step();
+    // One buffer: every shot waits for the one before it to be written. Three:
+    // shots queue up behind a writer that is still busy.
+    for (int buffers : {1, 3}) {
+        SCOPED_TRACE(buffers);
+        std::vector<std::string> behind, onTheSpot;
+        {
+            ScreenshotSeries series(1, buffers);
+            for (int i = 0; i < 6; ++i) {
+                s->setPosition(40.0f + 45.0f * static_cast<float>(i), 60.0f + 70.0f * static_cast<float>(i));
+                s->setColor({255, static_cast<uint8_t>(40 * i), 0});
+                const std::string tag = std::to_string(buffers) + "-" + std::to_string(i);
+                behind.push_back(tempPng(("behind-" + tag).c_str()));
+                onTheSpot.push_back(tempPng(("spot-" + tag).c_str()));
+                std::remove(behind.back().c_str());
+                ASSERT_TRUE(series.save(behind.back()));
+                ASSERT_TRUE(saveScreenshot(onTheSpot.back()));
+            }
+            // With three the series' end is left to its destructor, which
+            // writes what is still queued.
+            if (buffers == 1) {
+                EXPECT_TRUE(series.finish());
+            }
+        }
+        for (size_t i = 0; i < behind.size(); ++i) {
+            const std::string got = slurp(behind[i]);
+            EXPECT_GT(got.size(), 320u * 480u * 4u) << behind[i];
+            EXPECT_EQ(got, slurp(onTheSpot[i])) << behind[i] << " is not the frame it was taken on";
+            if (i > 0) {
+                EXPECT_NE(got, slurp(behind[i - 1])) << "the frames differ";
+            }
+        }
+        out->render(Director::shared().getRunningScene());
+        EXPECT_TRUE(samePixels(behind.back(), *out));
+        for (const auto& p : behind) std::remove(p.c_str());
+        for (const auto& p : onTheSpot) std::remove(p.c_str());
+    }
+}
+
+TEST_F(ScreenshotTest, AFileOfASeriesThatFailsIsSaidOnLaterShotsAndAtTheEnd) {
+    step();
+    const auto missing = std::filesystem::temp_directory_path() / "velmora-no-such-folder";
+    std::filesystem::remove_all(missing);
+    const std::string lost = (missing / "lost.png").string(), kept = tempPng("after-a-failure");
+    std::remove(kept.c_str());
+    ScreenshotSeries series;
+    series.save(lost);  // the writer may or may not have failed by the time this returns
+    series.save(kept);
+    std::string why;
+    EXPECT_FALSE(series.finish(&why));
+    EXPECT_NE(why.find(lost), std::string::npos) << why;
+    EXPECT_NE(why.find("No such file or directory"), std::string::npos) << why;
+    // The failure does not stop the series: the next file is written, and
+    // every later shot still says the series has lost one.
+    EXPECT_EQ(slurp(kept).substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    std::string later;
+    EXPECT_FALSE(series.save(kept, &later));
+    EXPECT_EQ(later, why);
+    EXPECT_FALSE(series.finish());
+    std::remove(kept.c_str());
 }
