@@ -60,26 +60,45 @@ Color4B OffscreenRenderer::designPixel(Vec2 p) const {
 
 namespace {
 
-// The output's pixels as 8-bit RGBA rows, w * 4 bytes each, into out. The
-// renderer draws into ARGB8888, which a little-endian machine holds as B, G,
-// R, A: one swap of the outer bytes per pixel, which the compiler does many
-// pixels at a time. Any other layout goes through SDL.
-bool readBackRgba(const SDL_Surface* s, uint8_t* out, std::string* error) {
-    const int w = s->w, h = s->h;
-    if (s->format->format == SDL_PIXELFORMAT_ARGB8888 && SDL_BYTEORDER == SDL_LIL_ENDIAN) {
-        for (int y = 0; y < h; ++y) {
-            const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
-                                                                size_t(y) * size_t(s->pitch));
-            uint8_t* dst = out + size_t(y) * size_t(w) * 4;
-            for (int x = 0; x < w; ++x) {
-                const uint32_t v = src[x];  // 0xAARRGGBB
-                const uint32_t rgba = (v & 0xFF00FF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16);
-                std::memcpy(dst + size_t(x) * 4, &rgba, 4);
-            }
+// A w x h picture in an SDL pixel format, its rows pitch bytes apart.
+struct Picture {
+    Uint32 format;
+    const void* pixels;
+    int pitch, w, h;
+};
+
+// The renderer draws into ARGB8888, which a little-endian machine holds as
+// B, G, R, A: RGBA is one swap of the outer bytes of each pixel, done four
+// pixels at a time.
+void argbToRgba(const uint8_t* src, uint8_t* dst, int count) {
+    using Four = uint32_t __attribute__((vector_size(16)));
+    auto swap = [](auto v) { return (v & 0xFF00FF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16); };
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        Four v;
+        std::memcpy(&v, src + size_t(x) * 4, sizeof v);
+        v = swap(v);
+        std::memcpy(dst + size_t(x) * 4, &v, sizeof v);
+    }
+    for (; x < count; ++x) {
+        uint32_t v;
+        std::memcpy(&v, src + size_t(x) * 4, 4);
+        v = swap(v);
+        std::memcpy(dst + size_t(x) * 4, &v, 4);
+    }
+}
+
+// The picture as 8-bit RGBA rows, w * 4 bytes each, into out; any layout but
+// the renderer's own goes through SDL.
+bool toRgba(const Picture& p, uint8_t* out, std::string* error) {
+    if (p.format == SDL_PIXELFORMAT_ARGB8888 && SDL_BYTEORDER == SDL_LIL_ENDIAN) {
+        for (int y = 0; y < p.h; ++y) {
+            argbToRgba(static_cast<const uint8_t*>(p.pixels) + size_t(y) * size_t(p.pitch),
+                       out + size_t(y) * size_t(p.w) * 4, p.w);
         }
         return true;
     }
-    if (SDL_ConvertPixels(w, h, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_RGBA32, out, w * 4) != 0) {
+    if (SDL_ConvertPixels(p.w, p.h, p.format, p.pixels, p.pitch, SDL_PIXELFORMAT_RGBA32, out, p.w * 4) != 0) {
         if (error) *error = std::string("cannot read the picture back: ") + SDL_GetError();
         return false;
     }
@@ -138,23 +157,26 @@ std::unique_ptr<OffscreenRenderer> designSizeRenderer(int scale, std::string* er
 
 // The output as an 8-bit RGBA PNG, made and written before it returns.
 bool OffscreenRenderer::savePng(const std::string& path, std::string* error) const {
-    std::vector<uint8_t> rgba(size_t(surface_->w) * size_t(surface_->h) * 4);
-    if (!readBackRgba(surface_, rgba.data(), error)) return false;
+    const int w = surface_->w, h = surface_->h;
+    std::vector<uint8_t> rgba(size_t(w) * size_t(h) * 4);
+    if (!toRgba({surface_->format->format, surface_->pixels, surface_->pitch, w, h}, rgba.data(), error)) return false;
     std::string png, why = kCannotEncode;
-    const bool written = encodeStoredPng(rgba.data(), surface_->w, surface_->h, png) && writeWholeFile(path, png, why);
+    const bool written = encodeStoredPng(rgba.data(), w, h, png) && writeWholeFile(path, png, why);
     if (!written && error) *error = why;
     return written;
 }
 
-// The series' writer: a few picture buffers that go round from the frame (it
-// fills one) to the queue to the writer thread (it writes one) and back.
+// The series' writer: a few buffers that go round from the frame (it copies
+// the drawn pixels into one as they are) to the queue to the writer thread
+// (it turns them into a PNG and writes the file) and back.
 struct ScreenshotSeries::Writer {
     struct Shot {
-        std::vector<uint8_t> rgba;
+        std::vector<uint8_t> pixels;  // in the renderer's format, rows packed
         std::string path;
     };
 
-    Writer(int w, int h, int buffers) : w(w), h(h) {
+    Writer(const SDL_Surface* s, int buffers)
+        : format(s->format->format), w(s->w), h(s->h), rowBytes(size_t(s->w) * s->format->BytesPerPixel) {
         for (int i = 0; i < buffers; ++i) idle.push_back(std::make_unique<Shot>());
         thread = std::thread([this] { run(); });
     }
@@ -167,34 +189,27 @@ struct ScreenshotSeries::Writer {
         thread.join();
     }
 
-    // A buffer for the next shot, once the writer has one to spare.
-    std::unique_ptr<Shot> take() {
+    // Copies the surface's pixels into a free buffer, once the writer has one
+    // to spare, and queues them to be written at path.
+    void queue(const SDL_Surface* s, const std::string& path) {
         std::unique_lock<std::mutex> lock(mutex);
         changed.wait(lock, [this] { return !idle.empty(); });
         std::unique_ptr<Shot> shot = std::move(idle.back());
         idle.pop_back();
         lock.unlock();
-        shot->rgba.resize(size_t(w) * size_t(h) * 4);
-        return shot;
-    }
-    void queue(std::unique_ptr<Shot> shot) {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            waiting.push_back(std::move(shot));
+        shot->pixels.resize(rowBytes * size_t(h));
+        const auto* src = static_cast<const uint8_t*>(s->pixels);
+        if (size_t(s->pitch) == rowBytes) {
+            std::memcpy(shot->pixels.data(), src, rowBytes * size_t(h));
+        } else {
+            for (int y = 0; y < h; ++y)
+                std::memcpy(shot->pixels.data() + rowBytes * size_t(y), src + size_t(s->pitch) * size_t(y), rowBytes);
         }
+        shot->path = path;
+        lock.lock();
+        waiting.push_back(std::move(shot));
+        lock.unlock();
         changed.notify_all();
-    }
-    // A buffer that was not filled after all; its shot failed for `why`.
-    void giveBack(std::unique_ptr<Shot> shot, const std::string& why) {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            idle.push_back(std::move(shot));
-            noteFailure(why);
-        }
-        changed.notify_all();
-    }
-    void noteFailure(const std::string& why) {
-        if (firstError.empty()) firstError = why.empty() ? "a screenshot could not be written" : why;
     }
     std::string failure() {
         std::lock_guard<std::mutex> lock(mutex);
@@ -209,6 +224,7 @@ struct ScreenshotSeries::Writer {
 
     void run() {
         using Clock = std::chrono::steady_clock;
+        std::vector<uint8_t> rgba(size_t(w) * size_t(h) * 4);
         std::string png, why;
         std::unique_lock<std::mutex> lock(mutex);
         for (;;) {
@@ -219,26 +235,26 @@ struct ScreenshotSeries::Writer {
             writing = true;
             lock.unlock();
             const auto t0 = Clock::now();
-            bool written = encodeStoredPng(shot->rgba.data(), w, h, png);
+            why = kCannotEncode;
+            bool written = toRgba({format, shot->pixels.data(), static_cast<int>(rowBytes), w, h}, rgba.data(), &why) &&
+                           encodeStoredPng(rgba.data(), w, h, png);
             const auto t1 = Clock::now();
-            if (written) {
-                written = writeWholeFile(shot->path, png, why);
-            } else {
-                why = kCannotEncode;
-            }
+            written = written && writeWholeFile(shot->path, png, why);
             const auto t2 = Clock::now();
             lock.lock();
             ++times.files;
             times.encodeMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
             times.writeMs += std::chrono::duration<double, std::milli>(t2 - t1).count();
-            if (!written) noteFailure(why);
+            if (!written && firstError.empty()) firstError = why;
             idle.push_back(std::move(shot));
             writing = false;
             changed.notify_all();
         }
     }
 
+    const Uint32 format;
     const int w, h;
+    const size_t rowBytes;
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<std::unique_ptr<Shot>> idle;
@@ -250,7 +266,8 @@ struct ScreenshotSeries::Writer {
     std::thread thread;
 };
 
-ScreenshotSeries::ScreenshotSeries(int scale, int buffers) : scale_(scale < 1 ? 1 : scale), buffers_(buffers < 1 ? 1 : buffers) {}
+ScreenshotSeries::ScreenshotSeries(int scale, int buffers)
+    : scale_(scale < 1 ? 1 : scale), buffers_(buffers < 1 ? 1 : buffers) {}
 
 ScreenshotSeries::~ScreenshotSeries() {
     writer_.reset();  // writes out what is queued, then ends the thread
@@ -260,19 +277,11 @@ bool ScreenshotSeries::save(const std::string& path, std::string* error) {
     if (!out_) {
         out_ = designSizeRenderer(scale_, error);
         if (!out_) return false;
-        writer_ = std::make_unique<Writer>(out_->surface()->w, out_->surface()->h, buffers_);
+        writer_ = std::make_unique<Writer>(out_->surface(), buffers_);
     }
     out_->renderRunningScene();
-    std::unique_ptr<Writer::Shot> shot = writer_->take();
-    std::string why;
-    if (!readBackRgba(out_->surface(), shot->rgba.data(), &why)) {
-        writer_->giveBack(std::move(shot), why);
-        if (error) *error = why;
-        return false;
-    }
-    shot->path = path;
-    writer_->queue(std::move(shot));
-    why = writer_->failure();
+    writer_->queue(out_->surface(), path);
+    const std::string why = writer_->failure();
     if (!why.empty() && error) *error = why;
     return why.empty();
 }
