@@ -47,11 +47,12 @@ private:
 // Screenshots taken one after another (every Nth frame of a run) through one
 // offscreen renderer, so the pictures uploaded for one shot serve the next.
 // The frame pays only for drawing and copying the pixels out: a writer thread
-// of the series makes the PNGs and writes the files, in the order taken. A few
-// shots may wait for it; when all the buffers are waiting, the next save waits
-// for the oldest file to be written.
+// of the series makes the PNGs and writes the files, in the order taken.
 class ScreenshotSeries {
 public:
+    // Up to `buffers` shots wait for the writer; when all are waiting, the
+    // next save waits for the oldest file to be written, so a slow disk slows
+    // the run rather than filling memory.
     explicit ScreenshotSeries(int scale = 1, int buffers = 3);
     // Writes every shot taken before it goes.
     ~ScreenshotSeries();
@@ -68,7 +69,8 @@ public:
     // failure's reason if any was not.
     bool finish(std::string* error = nullptr);
 
-    // What the writer has spent so far, making PNGs and writing files.
+    // What the writer has spent so far: making the PNGs (the pixels turned
+    // into RGBA and packed) and writing the files.
     struct WriterTimes {
         size_t files = 0;
         double encodeMs = 0;
@@ -84,7 +86,7 @@ private:
     std::unique_ptr<Writer> writer_;
 };
 
-// One screenshot of the running scene, as above.
+// One screenshot of the running scene, as above, written before it returns.
 bool saveScreenshot(const std::string& path, int scale = 1, std::string* error = nullptr);
 
 }  // namespace eng
