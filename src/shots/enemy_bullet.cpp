@@ -70,15 +70,11 @@ EnemyBullet::EnemyBullet(kEnemyBullet bulletType_, float x, float y, bool bombNo
                          int waitFrames_, int phaseDelay_, int phaseFrames_, float moveAngle2_, float angleSpeed2_,
                          float angleRange2_, float speed2_, float accel2_, float speedLimit2_, int lifeFrames_,
                          int outCheckDelay_, int funcNo_, int funcParam1_, int funcParam2_, int funcParam3_)
-    : ShotMotion2(moveAngle2_, angleSpeed2_, angleRange2_, speed2_, accel2_, speedLimit2_),
-      ShotMotion(moveAngle_, angleSpeed_, angleRange_, speed_, accel_, speedLimit_),
+    : ShotMotion(moveAngle_, angleSpeed_, angleRange_, speed_, accel_, speedLimit_),
       ShotScript(lifeFrames_, outCheckDelay_, funcNo_, funcParam1_, funcParam2_, funcParam3_),
-      rotateAngle(moveAngle_),
-      bulletType(bulletType_),
-      winSize(eng::Director::shared().getWinSize()),
-      waitFrames(waitFrames_),
-      phaseDelay(phaseDelay_),
-      phaseFrames(phaseFrames_),
+      BulletStepState(bulletType_, moveAngle_, eng::Director::shared().getWinSize(), waitFrames_, phaseDelay_,
+                      phaseFrames_),
+      ShotMotion2(moveAngle2_, angleSpeed2_, angleRange2_, speed2_, accel2_, speedLimit2_),
       bombNoVanishFlg(bombNoVanishFlg_),
       baseAngle2(moveAngle2_) {
     setNodeKind(kNodeKind);
