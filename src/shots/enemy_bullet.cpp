@@ -78,6 +78,7 @@ EnemyBullet::EnemyBullet(kEnemyBullet bulletType_, float x, float y, bool bombNo
       bombNoVanishFlg(bombNoVanishFlg_),
       baseAngle2(moveAngle2_) {
     setNodeKind(kNodeKind);
+    ruleRow = &BulletBehaviours::row(funcNo);
     velocity = velocityFor(speed, moveAngle);
     // The fixed-rate homing keeps its heading as a whole number of degrees.
     if (funcNo == 13) funcParam2 = saturatingToInt(moveAngle);
@@ -133,7 +134,7 @@ void EnemyBullet::setAdditive() { setBlendFunc(eng::BlendFunc::additive()); }
 
     shotTurn(moveAngle, angleSpeed, baseAngle, angleRange);
 
-    const BulletBehaviours::Row& rules = BulletBehaviours::row(funcNo);
+    const BulletBehaviours::Row& rules = *ruleRow;
     if (rules.frame) rules.frame(*this, scene);
 
     if (rotateFlg == 0) {

@@ -12,6 +12,7 @@
 
 class ShotScene;
 struct BulletBehaviours;
+struct BulletRuleRow;
 struct BulletRules;
 struct BulletRulesMore;
 struct ShotCommon;
@@ -41,6 +42,8 @@ struct BulletStepState {
     // The position this frame's step works from (read at the start of the
     // move, changed by the wrap behaviours, moved by the velocity at the end).
     eng::Vec2 framePos;
+    // The row of hooks of the bullet's behaviour number, which never changes.
+    const BulletRuleRow* ruleRow = nullptr;
 };
 
 // A frame's step reads the node's first cache line (its place, size and
@@ -74,12 +77,6 @@ public:
 
     // The per-frame step; the frame time is not used (the game counts frames).
     void update(float dt) override;
-    // Asks for the two lines after the sprite that the step reads (the
-    // scheduler's run does, a few bullets ahead).
-    void prefetchStep() const {
-        __builtin_prefetch(static_cast<const ShotMotion*>(this), 1);
-        __builtin_prefetch(&framePos, 1);
-    }
 
     virtual bool getPenetrate() const { return penetrate; }
     virtual int getRotateFlg() const { return rotateFlg; }
@@ -129,6 +126,7 @@ public:
 
 private:
     friend struct BulletBehaviours;
+struct BulletRuleRow;
     friend struct BulletRules;
     friend struct BulletRulesMore;
     friend struct ShotCommon;
