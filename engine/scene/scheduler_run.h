@@ -10,10 +10,20 @@
 
 namespace eng {
 
-template <class T, void (T::*Step)()>
+template <class T, void (T::*Step)(), bool (*Held)()>
 size_t Scheduler::stepRun(Scheduler& s, size_t first, size_t end, uint64_t frame) {
     static_assert(std::is_final_v<T>, "the run calls T's own frame step, so T has no subclass");
     size_t i = first;
+    if constexpr (Held != nullptr) {
+        if (Held()) {
+            // Every step would return at once: only the run's end is found.
+            for (; i < end; ++i) {
+                const Node* t = s.updates_[i].target;
+                if (t && t->nodeKind_ != T::kNodeKind) break;
+            }
+            return i;
+        }
+    }
     for (; i < end; ++i) {
         Node* t = s.updates_[i].target;
         if (!t) continue;

@@ -57,7 +57,8 @@ eng::RefPtr<EnemyBullet> EnemyBullet::spriteWithFile(
     }
     b->setRotation(shotRotationFor(drawAngle));
     static const bool runStepSet = [] {
-        eng::Scheduler::shared().setRunStep(kNodeKind, &eng::Scheduler::stepRun<EnemyBullet, &EnemyBullet::frameStep>);
+        eng::Scheduler::shared().setRunStep(
+            kNodeKind, &eng::Scheduler::stepRun<EnemyBullet, &EnemyBullet::frameStep, &EnemyBullet::held>);
         return true;
     }();
     (void)runStepSet;
@@ -91,10 +92,11 @@ void EnemyBullet::showFrame(const char* name) { ShotFrames::show(this, name); }
 
 void EnemyBullet::setAdditive() { setBlendFunc(eng::BlendFunc::additive()); }
 
+bool EnemyBullet::held() { return ShotScene::current().frozen(); }
+
 // Inline into both callers: the virtual update and the scheduler's run.
 [[gnu::always_inline]] inline void EnemyBullet::frameStep() {
     ShotScene& scene = ShotScene::current();
-    if (scene.frozen()) return;
     if (finished) {
         finishedStep();
         return;
@@ -165,7 +167,9 @@ void EnemyBullet::setAdditive() { setBlendFunc(eng::BlendFunc::additive()); }
     ++frameCount;
 }
 
-void EnemyBullet::update(float) { frameStep(); }
+void EnemyBullet::update(float) {
+    if (!held()) frameStep();
+}
 
 void EnemyBullet::finishedStep() {
     if (vanishStep == 0) {

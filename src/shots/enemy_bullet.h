@@ -131,8 +131,11 @@ struct BulletRuleRow;
     friend struct BulletRulesMore;
     friend struct ShotCommon;
 
-    // What update does. The scheduler steps a run of bullets through it
-    // directly, without a virtual call each.
+    // What update does: nothing while the play scene holds every shot still
+    // (the death-bomb freeze), else the frame step. The scheduler steps a run
+    // of bullets the same way, asking held() once for the run and calling
+    // the frame step directly, without a virtual call each.
+    static bool held();
     void frameStep();
     void finishedStep();
     void appearStep();

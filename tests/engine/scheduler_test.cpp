@@ -148,6 +148,13 @@ public:
         if (onStep) onStep(this);
     }
     std::function<void(RunNode*)> onStep;
+    // Whether the whole kind stands still, and how often a run asked.
+    static bool held() {
+        ++heldAsked;
+        return holding;
+    }
+    static inline bool holding = false;
+    static inline int heldAsked = 0;
 
 private:
     std::vector<std::string>* log_;
@@ -195,4 +202,41 @@ TEST_F(EngineTest, RunsOfOneKindKeepTheOrderPausesAndEndsOfOneByOne) {
     scene->removeAllChildren();
     r1 = r2 = r4 = r5 = late = nullptr;
     step();
+}
+
+TEST_F(EngineTest, AHeldKindIsAskedOncePerRunAndStepsNoneOfItsNodes) {
+    Scheduler::shared().setRunStep(RunNode::kNodeKind,
+                                   &Scheduler::stepRun<RunNode, &RunNode::frameStep, &RunNode::held>);
+    std::vector<std::string> log;
+    auto run = [&](const char* name) {
+        RefPtr<RunNode> n = makeRef<RunNode>(&log, name);
+        scene->addChild(n);
+        n->scheduleUpdate();
+        return n;
+    };
+    RefPtr<RunNode> r1 = run("r1"), r2 = run("r2");
+    RefPtr<UpdateNode> plain = makeRef<UpdateNode>();
+    scene->addChild(plain);
+    // The node between the runs lets the kind go, so the second run steps.
+    plain->onUpdate = [&](UpdateNode*) {
+        log.push_back("plain");
+        RunNode::holding = false;
+    };
+    plain->scheduleUpdate();
+    RefPtr<RunNode> r3 = run("r3");
+    r2->unscheduleUpdate();  // a hole inside the first run
+
+    RunNode::holding = true;
+    RunNode::heldAsked = 0;
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"plain", "r3"}));
+    EXPECT_EQ(RunNode::heldAsked, 2);
+    log.clear();
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"r1", "plain", "r3"}));
+
+    scene->removeAllChildren();
+    r1 = r2 = r3 = nullptr;
+    step();
+    Scheduler::shared().setRunStep(RunNode::kNodeKind, &Scheduler::stepRun<RunNode, &RunNode::frameStep>);
 }
