@@ -160,22 +160,38 @@ private:
     std::vector<std::string>* log_;
     std::string name_;
 };
-}  // namespace
-
-TEST_F(EngineTest, RunsOfOneKindKeepTheOrderPausesAndEndsOfOneByOne) {
-    Scheduler::shared().setRunStep(RunNode::kNodeKind, &Scheduler::stepRun<RunNode, &RunNode::frameStep>);
-    std::vector<std::string> log;
-    auto run = [&](const char* name) {
+// Run nodes and plain updates scheduled in turn, all logging to one log.
+class RunTest : public EngineTest {
+protected:
+    void TearDown() override {
+        Scheduler::shared().setRunStep(RunNode::kNodeKind, &Scheduler::stepRun<RunNode, &RunNode::frameStep>);
+        EngineTest::TearDown();
+    }
+    RefPtr<RunNode> run(const char* name) {
         RefPtr<RunNode> n = makeRef<RunNode>(&log, name);
         scene->addChild(n);
         n->scheduleUpdate();
         return n;
-    };
+    }
+    // A plain update between runs; it logs "plain", then does `also`.
+    RefPtr<UpdateNode> plain(std::function<void()> also = {}) {
+        RefPtr<UpdateNode> p = makeRef<UpdateNode>();
+        scene->addChild(p);
+        p->onUpdate = [this, also](UpdateNode*) {
+            log.push_back("plain");
+            if (also) also();
+        };
+        p->scheduleUpdate();
+        return p;
+    }
+    std::vector<std::string> log;
+};
+}  // namespace
+
+TEST_F(RunTest, RunsOfOneKindKeepTheOrderPausesAndEndsOfOneByOne) {
+    Scheduler::shared().setRunStep(RunNode::kNodeKind, &Scheduler::stepRun<RunNode, &RunNode::frameStep>);
     RefPtr<RunNode> r1 = run("r1"), r2 = run("r2");
-    RefPtr<UpdateNode> plain = makeRef<UpdateNode>();
-    scene->addChild(plain);
-    plain->onUpdate = [&](UpdateNode*) { log.push_back("plain"); };
-    plain->scheduleUpdate();
+    plain();
     RefPtr<RunNode> r3 = run("r3"), r4 = run("r4"), late = run("late");
     late->unscheduleUpdate();  // leaves a hole in the middle of a run
     RefPtr<RunNode> r5 = run("r5");
@@ -204,25 +220,12 @@ TEST_F(EngineTest, RunsOfOneKindKeepTheOrderPausesAndEndsOfOneByOne) {
     step();
 }
 
-TEST_F(EngineTest, AHeldKindIsAskedOncePerRunAndStepsNoneOfItsNodes) {
+TEST_F(RunTest, AHeldKindIsAskedOncePerRunAndStepsNoneOfItsNodes) {
     Scheduler::shared().setRunStep(RunNode::kNodeKind,
                                    &Scheduler::stepRun<RunNode, &RunNode::frameStep, &RunNode::held>);
-    std::vector<std::string> log;
-    auto run = [&](const char* name) {
-        RefPtr<RunNode> n = makeRef<RunNode>(&log, name);
-        scene->addChild(n);
-        n->scheduleUpdate();
-        return n;
-    };
     RefPtr<RunNode> r1 = run("r1"), r2 = run("r2");
-    RefPtr<UpdateNode> plain = makeRef<UpdateNode>();
-    scene->addChild(plain);
     // The node between the runs lets the kind go, so the second run steps.
-    plain->onUpdate = [&](UpdateNode*) {
-        log.push_back("plain");
-        RunNode::holding = false;
-    };
-    plain->scheduleUpdate();
+    plain([] { RunNode::holding = false; });
     RefPtr<RunNode> r3 = run("r3");
     r2->unscheduleUpdate();  // a hole inside the first run
 
@@ -238,5 +241,4 @@ TEST_F(EngineTest, AHeldKindIsAskedOncePerRunAndStepsNoneOfItsNodes) {
     scene->removeAllChildren();
     r1 = r2 = r3 = nullptr;
     step();
-    Scheduler::shared().setRunStep(RunNode::kNodeKind, &Scheduler::stepRun<RunNode, &RunNode::frameStep>);
 }
