@@ -77,6 +77,14 @@ public:
 
     // The per-frame step; the frame time is not used (the game counts frames).
     void update(float dt) override;
+    // Asks for what the step reads: the node's first line, the two after the
+    // sprite, and the second motion and looks that many behaviours read.
+    void prefetchStep() const {
+        __builtin_prefetch(this, 1);
+        __builtin_prefetch(static_cast<const ShotMotion*>(this), 1);
+        __builtin_prefetch(&framePos, 1);
+        __builtin_prefetch(static_cast<const ShotMotion2*>(this), 1);
+    }
 
     virtual bool getPenetrate() const { return penetrate; }
     virtual int getRotateFlg() const { return rotateFlg; }

@@ -155,6 +155,9 @@ public:
     }
     static inline bool holding = false;
     static inline int heldAsked = 0;
+    // Asked by the run a few entries ahead of the step; counts who was asked.
+    void prefetchStep() const { prefetched.push_back(name_); }
+    static inline std::vector<std::string> prefetched;
 
 private:
     std::vector<std::string>* log_;
@@ -195,8 +198,14 @@ TEST_F(RunTest, RunsOfOneKindKeepTheOrderPausesAndEndsOfOneByOne) {
     RefPtr<RunNode> r3 = run("r3"), r4 = run("r4"), late = run("late");
     late->unscheduleUpdate();  // leaves a hole in the middle of a run
     RefPtr<RunNode> r5 = run("r5");
+    RunNode::prefetched.clear();
     step();
     EXPECT_EQ(log, (std::vector<std::string>{"r1", "r2", "plain", "r3", "r4", "r5"}));
+    static_assert(detail::kPrefetchAhead == 4, "the names below are those four entries ahead");
+    // Asked four entries ahead, run nodes only: r1's turn asks for r4, r2's
+    // finds the empty entry, the plain update's (which ends the run) asks for
+    // r5; the second run ends within four entries of the last.
+    EXPECT_EQ(RunNode::prefetched, (std::vector<std::string>{"r4", "r5"}));
 
     // Paused nodes are skipped; one scheduled during a run waits a frame; one
     // that ends itself in its step lives out that step and the frame.
