@@ -40,12 +40,16 @@ public:
     // its frame step directly: the same entries, in the same order, with the
     // same tests as one by one. It registers, once, with
     //   setRunStep(T::kNodeKind, &Scheduler::stepRun<T, &T::frameStep>)
-    // where T is final and T::frameStep is what T's update does.
+    // where T is final and T::frameStep is what T's update does. A class
+    // whose nodes all stand still at times (a freeze of the whole field)
+    // passes a third argument, a `static bool held()`: a run asks it once, and
+    // while it holds the run steps none of its nodes. Then T's update is
+    // `if (!held()) frameStep();`, and no frame step changes what held() says.
     using RunStep = size_t (*)(Scheduler&, size_t first, size_t end, uint64_t frame);
     void setRunStep(int nodeKind, RunStep step);
     // Steps entries from `first` while they are of T's kind (or empty); returns
     // where it stopped. Defined in engine/scene/scheduler_run.h.
-    template <class T, void (T::*Step)()>
+    template <class T, void (T::*Step)(), bool (*Held)() = nullptr>
     static size_t stepRun(Scheduler& s, size_t first, size_t end, uint64_t frame);
 
 private:

@@ -7,15 +7,19 @@
 #include "shots/enemy_bullet.h"
 #include "shots/shot_scene.h"
 
-struct BulletBehaviours {
+// The hooks of one behaviour number (a bullet keeps a pointer to its row).
+struct BulletRuleRow {
     using Rule = void (*)(EnemyBullet&, ShotScene&);
-    struct Row {
-        Rule frame = nullptr;     // after the turn
-        Rule spin = nullptr;      // in place of the spin of spin mode 0
-        Rule velocity = nullptr;  // in place of the velocity rule
-        Rule place = nullptr;     // places the sprite itself instead of moving it
-        bool keepsRotation = false;  // never turned to face its direction of travel
-    };
+    Rule frame = nullptr;     // after the turn
+    Rule spin = nullptr;      // in place of the spin of spin mode 0
+    Rule velocity = nullptr;  // in place of the velocity rule
+    Rule place = nullptr;     // places the sprite itself instead of moving it
+    bool keepsRotation = false;  // never turned to face its direction of travel
+};
+
+struct BulletBehaviours {
+    using Rule = BulletRuleRow::Rule;
+    using Row = BulletRuleRow;
     static constexpr int kCount = 86;
     // The row of a behaviour number; an empty row outside 1..85.
     static const Row& row(int funcNo) {

@@ -57,7 +57,8 @@ eng::RefPtr<EnemyBullet> EnemyBullet::spriteWithFile(
     }
     b->setRotation(shotRotationFor(drawAngle));
     static const bool runStepSet = [] {
-        eng::Scheduler::shared().setRunStep(kNodeKind, &eng::Scheduler::stepRun<EnemyBullet, &EnemyBullet::frameStep>);
+        eng::Scheduler::shared().setRunStep(
+            kNodeKind, &eng::Scheduler::stepRun<EnemyBullet, &EnemyBullet::frameStep, &EnemyBullet::held>);
         return true;
     }();
     (void)runStepSet;
@@ -70,18 +71,15 @@ EnemyBullet::EnemyBullet(kEnemyBullet bulletType_, float x, float y, bool bombNo
                          int waitFrames_, int phaseDelay_, int phaseFrames_, float moveAngle2_, float angleSpeed2_,
                          float angleRange2_, float speed2_, float accel2_, float speedLimit2_, int lifeFrames_,
                          int outCheckDelay_, int funcNo_, int funcParam1_, int funcParam2_, int funcParam3_)
-    : ShotMotion2(moveAngle2_, angleSpeed2_, angleRange2_, speed2_, accel2_, speedLimit2_),
-      ShotMotion(moveAngle_, angleSpeed_, angleRange_, speed_, accel_, speedLimit_),
+    : ShotMotion(moveAngle_, angleSpeed_, angleRange_, speed_, accel_, speedLimit_),
       ShotScript(lifeFrames_, outCheckDelay_, funcNo_, funcParam1_, funcParam2_, funcParam3_),
-      rotateAngle(moveAngle_),
-      bulletType(bulletType_),
-      winSize(eng::Director::shared().getWinSize()),
-      waitFrames(waitFrames_),
-      phaseDelay(phaseDelay_),
-      phaseFrames(phaseFrames_),
+      BulletStepState(bulletType_, moveAngle_, eng::Director::shared().getWinSize(), waitFrames_, phaseDelay_,
+                      phaseFrames_),
+      ShotMotion2(moveAngle2_, angleSpeed2_, angleRange2_, speed2_, accel2_, speedLimit2_),
       bombNoVanishFlg(bombNoVanishFlg_),
       baseAngle2(moveAngle2_) {
     setNodeKind(kNodeKind);
+    ruleRow = &BulletBehaviours::row(funcNo);
     velocity = velocityFor(speed, moveAngle);
     // The fixed-rate homing keeps its heading as a whole number of degrees.
     if (funcNo == 13) funcParam2 = saturatingToInt(moveAngle);
@@ -94,10 +92,11 @@ void EnemyBullet::showFrame(const char* name) { ShotFrames::show(this, name); }
 
 void EnemyBullet::setAdditive() { setBlendFunc(eng::BlendFunc::additive()); }
 
+bool EnemyBullet::held() { return ShotScene::current().frozen(); }
+
 // Inline into both callers: the virtual update and the scheduler's run.
 [[gnu::always_inline]] inline void EnemyBullet::frameStep() {
     ShotScene& scene = ShotScene::current();
-    if (scene.frozen()) return;
     if (finished) {
         finishedStep();
         return;
@@ -137,7 +136,7 @@ void EnemyBullet::setAdditive() { setBlendFunc(eng::BlendFunc::additive()); }
 
     shotTurn(moveAngle, angleSpeed, baseAngle, angleRange);
 
-    const BulletBehaviours::Row& rules = BulletBehaviours::row(funcNo);
+    const BulletBehaviours::Row& rules = *ruleRow;
     if (rules.frame) rules.frame(*this, scene);
 
     if (rotateFlg == 0) {
@@ -168,7 +167,9 @@ void EnemyBullet::setAdditive() { setBlendFunc(eng::BlendFunc::additive()); }
     ++frameCount;
 }
 
-void EnemyBullet::update(float) { frameStep(); }
+void EnemyBullet::update(float) {
+    if (!held()) frameStep();
+}
 
 void EnemyBullet::finishedStep() {
     if (vanishStep == 0) {

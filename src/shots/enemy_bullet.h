@@ -5,19 +5,58 @@
 // under its family's tag. From then on it moves, animates and ends itself.
 #include "app/node_kinds.h"
 #include "engine/base/ref.h"
+#include "engine/base/slab_pool.h"
 #include "engine/scene/sprite.h"
 #include "shots/enemy_bullet_kind.h"
 #include "shots/shot_motion.h"
 
 class ShotScene;
 struct BulletBehaviours;
+struct BulletRuleRow;
 struct BulletRules;
 struct BulletRulesMore;
 struct ShotCommon;
 
-// The second motion comes first and the per-frame state right after the
-// motion and script, so that a frame's step reads few cache lines.
-class EnemyBullet final : public eng::Sprite, private ShotMotion2, private ShotMotion, private ShotScript {
+// What every frame's step of a bullet reads or writes besides its motion and
+// script. A base of its own so that it comes right after them, ahead of the
+// second motion and the looks.
+struct BulletStepState {
+    BulletStepState(kEnemyBullet bulletType_, float rotateAngle_, eng::Size winSize_, int waitFrames_,
+                    int phaseDelay_, int phaseFrames_)
+        : rotateAngle(rotateAngle_), bulletType(bulletType_), winSize(winSize_), waitFrames(waitFrames_),
+          phaseDelay(phaseDelay_), phaseFrames(phaseFrames_) {}
+    int rotateFlg = 0;
+    float rotateAngle = 0;
+    kEnemyBullet bulletType;
+    bool finished = false;
+    bool grazeFlg = false;
+    bool hitHantei = true;
+    bool firstStepDone = false;
+    bool appearDone = false;  // the appear animation and the first step are over
+    eng::Size winSize;
+    eng::Vec2 velocity;
+    int waitFrames = 0;
+    int phaseDelay = 0;
+    int phaseFrames = 0;
+    int frameCount = 0;
+    // The position this frame's step works from (read at the start of the
+    // move, changed by the wrap behaviours, moved by the velocity at the end).
+    eng::Vec2 framePos;
+    // The row of hooks of the bullet's behaviour number, which never changes.
+    const BulletRuleRow* ruleRow = nullptr;
+};
+
+// A frame's step reads the node's first cache line (its place, size and
+// turn) and the two lines after the sprite: the motion, the script and the
+// step state come there in that order, the second motion and the looks after
+// them. Bullets come from a pool of their own, side by side and each starting
+// on a cache line, so the step reads three lines of each.
+class EnemyBullet final : public eng::Sprite,
+                          public eng::Pooled<EnemyBullet>,
+                          private ShotMotion,
+                          private ShotScript,
+                          private BulletStepState,
+                          private ShotMotion2 {
 public:
     static constexpr int kNodeKind = static_cast<int>(NodeKind::EnemyBullet);
     static eng::RefPtr<EnemyBullet> spriteWithFile(kEnemyBullet bulletType, int blend, float x, float y,
@@ -38,6 +77,14 @@ public:
 
     // The per-frame step; the frame time is not used (the game counts frames).
     void update(float dt) override;
+    // Asks for what the step reads: the node's first line, the two after the
+    // sprite, and the second motion and looks that many behaviours read.
+    void prefetchStep() const {
+        __builtin_prefetch(this, 1);
+        __builtin_prefetch(static_cast<const ShotMotion*>(this), 1);
+        __builtin_prefetch(&framePos, 1);
+        __builtin_prefetch(static_cast<const ShotMotion2*>(this), 1);
+    }
 
     virtual bool getPenetrate() const { return penetrate; }
     virtual int getRotateFlg() const { return rotateFlg; }
@@ -87,12 +134,16 @@ public:
 
 private:
     friend struct BulletBehaviours;
+struct BulletRuleRow;
     friend struct BulletRules;
     friend struct BulletRulesMore;
     friend struct ShotCommon;
 
-    // What update does. The scheduler steps a run of bullets through it
-    // directly, without a virtual call each.
+    // What update does: nothing while the play scene holds every shot still
+    // (the death-bomb freeze), else the frame step. The scheduler steps a run
+    // of bullets the same way, asking held() once for the run and calling
+    // the frame step directly, without a virtual call each.
+    static bool held();
     void frameStep();
     void finishedStep();
     void appearStep();
@@ -107,29 +158,10 @@ private:
     void showFrame(const char* name);
     void setAdditive();
 
-    // Read or written by every frame's step.
-    int rotateFlg = 0;
-    float rotateAngle = 0;
-    kEnemyBullet bulletType;
-    int blend = 0;
-    bool finished = false;
-    bool grazeFlg = false;
-    bool hitHantei = true;
-    bool firstStepDone = false;
-    bool appearDone = false;  // the appear animation and the first step are over
-    int grazeCount = 0;
-    eng::Size winSize;
-    eng::Vec2 velocity;
-    int waitFrames = 0;
-    int phaseDelay = 0;
-    int phaseFrames = 0;
-    int appearCount = 0;
-    int frameCount = 0;
-    // The position this frame's step works from (read at the start of the
-    // move, changed by the wrap behaviours, moved by the velocity at the end).
-    eng::Vec2 framePos;
-
     // The rest: looks, hits, the appear and break animations.
+    int blend = 0;
+    int appearCount = 0;
+    int grazeCount = 0;
     bool penetrate = false;
     bool bombNoVanishFlg = false;
     float hitDis = 0;

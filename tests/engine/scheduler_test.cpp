@@ -148,32 +148,64 @@ public:
         if (onStep) onStep(this);
     }
     std::function<void(RunNode*)> onStep;
+    // Whether the whole kind stands still, and how often a run asked.
+    static bool held() {
+        ++heldAsked;
+        return holding;
+    }
+    static inline bool holding = false;
+    static inline int heldAsked = 0;
+    // Asked by the run a few entries ahead of the step; counts who was asked.
+    void prefetchStep() const { prefetched.push_back(name_); }
+    static inline std::vector<std::string> prefetched;
 
 private:
     std::vector<std::string>* log_;
     std::string name_;
 };
-}  // namespace
-
-TEST_F(EngineTest, RunsOfOneKindKeepTheOrderPausesAndEndsOfOneByOne) {
-    Scheduler::shared().setRunStep(RunNode::kNodeKind, &Scheduler::stepRun<RunNode, &RunNode::frameStep>);
-    std::vector<std::string> log;
-    auto run = [&](const char* name) {
+// Run nodes and plain updates scheduled in turn, all logging to one log.
+class RunTest : public EngineTest {
+protected:
+    void TearDown() override {
+        Scheduler::shared().setRunStep(RunNode::kNodeKind, &Scheduler::stepRun<RunNode, &RunNode::frameStep>);
+        EngineTest::TearDown();
+    }
+    RefPtr<RunNode> run(const char* name) {
         RefPtr<RunNode> n = makeRef<RunNode>(&log, name);
         scene->addChild(n);
         n->scheduleUpdate();
         return n;
-    };
+    }
+    // A plain update between runs; it logs "plain", then does `also`.
+    RefPtr<UpdateNode> plain(std::function<void()> also = {}) {
+        RefPtr<UpdateNode> p = makeRef<UpdateNode>();
+        scene->addChild(p);
+        p->onUpdate = [this, also](UpdateNode*) {
+            log.push_back("plain");
+            if (also) also();
+        };
+        p->scheduleUpdate();
+        return p;
+    }
+    std::vector<std::string> log;
+};
+}  // namespace
+
+TEST_F(RunTest, RunsOfOneKindKeepTheOrderPausesAndEndsOfOneByOne) {
+    Scheduler::shared().setRunStep(RunNode::kNodeKind, &Scheduler::stepRun<RunNode, &RunNode::frameStep>);
     RefPtr<RunNode> r1 = run("r1"), r2 = run("r2");
-    RefPtr<UpdateNode> plain = makeRef<UpdateNode>();
-    scene->addChild(plain);
-    plain->onUpdate = [&](UpdateNode*) { log.push_back("plain"); };
-    plain->scheduleUpdate();
+    plain();
     RefPtr<RunNode> r3 = run("r3"), r4 = run("r4"), late = run("late");
     late->unscheduleUpdate();  // leaves a hole in the middle of a run
     RefPtr<RunNode> r5 = run("r5");
+    RunNode::prefetched.clear();
     step();
     EXPECT_EQ(log, (std::vector<std::string>{"r1", "r2", "plain", "r3", "r4", "r5"}));
+    static_assert(detail::kPrefetchAhead == 4, "the names below are those four entries ahead");
+    // Asked four entries ahead, run nodes only: r1's turn asks for r4, r2's
+    // finds the empty entry, the plain update's (which ends the run) asks for
+    // r5; the second run ends within four entries of the last.
+    EXPECT_EQ(RunNode::prefetched, (std::vector<std::string>{"r4", "r5"}));
 
     // Paused nodes are skipped; one scheduled during a run waits a frame; one
     // that ends itself in its step lives out that step and the frame.
@@ -194,5 +226,28 @@ TEST_F(EngineTest, RunsOfOneKindKeepTheOrderPausesAndEndsOfOneByOne) {
     // The nodes go while the log they write to is still there.
     scene->removeAllChildren();
     r1 = r2 = r4 = r5 = late = nullptr;
+    step();
+}
+
+TEST_F(RunTest, AHeldKindIsAskedOncePerRunAndStepsNoneOfItsNodes) {
+    Scheduler::shared().setRunStep(RunNode::kNodeKind,
+                                   &Scheduler::stepRun<RunNode, &RunNode::frameStep, &RunNode::held>);
+    RefPtr<RunNode> r1 = run("r1"), r2 = run("r2");
+    // The node between the runs lets the kind go, so the second run steps.
+    plain([] { RunNode::holding = false; });
+    RefPtr<RunNode> r3 = run("r3");
+    r2->unscheduleUpdate();  // a hole inside the first run
+
+    RunNode::holding = true;
+    RunNode::heldAsked = 0;
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"plain", "r3"}));
+    EXPECT_EQ(RunNode::heldAsked, 2);
+    log.clear();
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"r1", "plain", "r3"}));
+
+    scene->removeAllChildren();
+    r1 = r2 = r3 = nullptr;
     step();
 }

@@ -2,6 +2,8 @@
 #include "shots/enemy_bullet.h"
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "shot_test_util.h"
 #include "shots/enemy_bullet_kind.h"
@@ -193,6 +195,37 @@ TEST_F(EnemyBulletTest, VanishBreaksOverTwentyTwoFramesWithItsColour) {
     EXPECT_EQ(b->getPosition(), at);  // a finished bullet does not move
     step(1);  // F+22
     EXPECT_EQ(b->getParent(), nullptr);
+}
+
+TEST_F(EnemyBulletTest, BulletsLieOnCacheLinesAndGiveTheirSlotsBackWhenTheyGo) {
+    eng::SlabPool& pool = EnemyBullet::pool();
+    const size_t before = pool.liveCount();
+    // Twenty bullets flying off the top and twenty breaking where they are.
+    std::vector<EnemyBullet*> breaking;
+    for (int i = 0; i < 40; ++i) {
+        BulletArgs a;
+        a.x = 20 + 7 * i;
+        a.moveAngle = 90;
+        a.speed = i < 20 ? 12 : 0;
+        a.outCheckDelay = 0;
+        EnemyBullet* b = add(a);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(b) % eng::SlabPool::kAlign, 0u);
+        if (i >= 20) breaking.push_back(b);
+    }
+    EXPECT_EQ(pool.liveCount(), before + 40);
+    step(2);
+    for (EnemyBullet* b : breaking) b->vanishFlgSet();
+    step(60);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    EXPECT_EQ(pool.liveCount(), before);
+    // The next bullets take the freed slots instead of new memory.
+    const size_t capacity = pool.capacity();
+    for (int i = 0; i < 40; ++i) add(BulletArgs{});
+    EXPECT_EQ(pool.capacity(), capacity);
+    scene->removeAllChildren();
+    step(1);
+    EXPECT_EQ(pool.liveCount(), before);
 }
 
 TEST_F(EnemyBulletTest, VanishVariants) {
