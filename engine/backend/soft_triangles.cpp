@@ -209,12 +209,33 @@ PixelFn pixelFn(bool modColor, bool modAlpha) {
     return modAlpha ? blendPixel<kBlend, false, true> : blendPixel<kBlend, false, false>;
 }
 
+// What the spans of one triangle share: the picture, the tint, where the
+// surface ends, and the texel walk of the premultiplied spans.
+struct SpanContext {
+    const SoftTexels* tex = nullptr;
+    uint32_t mod[4] = {};
+    const uint32_t* end = nullptr;  // one past the surface's last pixel
+    // One pixel's step of the folded texel index and of each remainder
+    // (below d, the doubled area).
+    int64_t width = 0, d = 1, step = 0, dru = 0, drv = 0;
+#if defined(__SSE2__)
+    // Four pixels at once, one a lane: lane k stands k pixels on from the
+    // first, its index k whole steps on and its remainders k * dr mod d
+    // ahead (carried once more where they reach d); each step of four adds
+    // the same to every lane. Only when the remainders and indices fit
+    // 32-bit lanes.
+    bool lanes = false;
+    __m128i laneAt, laneRu, laneRv, step4, dru4, drv4;
+#endif
+};
+
 // A span of one row whose texel steps evenly: numerator / area, stepped.
 template <SoftBlend kBlend, bool kModColor, bool kModAlpha>
-inline void steppedSpan(uint32_t* out, int64_t n, const SoftTexels& tex, Stepper u, Stepper v, const uint32_t mod[4]) {
+inline void steppedSpan(uint32_t* out, int64_t n, const SpanContext& c, Stepper u, Stepper v) {
+    const SoftTexels& tex = *c.tex;
     for (int64_t x = 0; x < n; ++x) {
         blendPixel<kBlend, kModColor, kModAlpha>(out + x, tex.rgba + (size_t(v.q) * size_t(tex.width) + size_t(u.q)) * 4,
-                                                 mod);
+                                                 c.mod);
         u.next();
         v.next();
     }
@@ -235,18 +256,97 @@ inline __m128i over4(__m128i s, __m128i d) {
     return _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
                             half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
 }
+
+// Four tinted texels added to four pixels, saturating; the pixels keep their
+// alpha. A texel of no colour adds nothing, so no pixel needs a test.
+inline __m128i add4(__m128i s, __m128i d) { return _mm_adds_epu8(d, _mm_and_si128(s, _mm_set1_epi32(0xffffff))); }
+
+template <SoftBlend kBlend>
+inline void blend4(uint32_t* out, __m128i s) {
+    auto* px = reinterpret_cast<__m128i*>(out);
+    const __m128i d = _mm_loadu_si128(px);
+    _mm_storeu_si128(px, kBlend == SoftBlend::Alpha ? over4(s, d) : add4(s, d));
+}
 #endif
+
+void prepareTexelWalk(SpanContext& c, const Stepper& u, const Stepper& v) {
+    c.width = c.tex->width, c.d = u.d, c.step = v.dq * c.width + u.dq, c.dru = u.dr, c.drv = v.dr;
+#if defined(__SSE2__)
+    constexpr int64_t kLaneLimit = int64_t(1) << 30;
+    c.lanes = c.d < kLaneLimit && c.width * c.tex->height < kLaneLimit;
+    if (!c.lanes) return;
+    int32_t at[4] = {}, ru[4] = {}, rv[4] = {};
+    for (int k = 1; k <= 4; ++k) {
+        int64_t a = k * c.step, r = k * c.dru, s = k * c.drv;
+        while (r >= c.d) r -= c.d, a += 1;
+        while (s >= c.d) s -= c.d, a += c.width;
+        if (k == 4) {
+            c.step4 = _mm_set1_epi32(static_cast<int32_t>(a));
+            c.dru4 = _mm_set1_epi32(static_cast<int32_t>(r)), c.drv4 = _mm_set1_epi32(static_cast<int32_t>(s));
+        } else {
+            at[k] = static_cast<int32_t>(a), ru[k] = static_cast<int32_t>(r), rv[k] = static_cast<int32_t>(s);
+        }
+    }
+    c.laneAt = _mm_setr_epi32(at[0], at[1], at[2], at[3]);
+    c.laneRu = _mm_setr_epi32(ru[0], ru[1], ru[2], ru[3]);
+    c.laneRv = _mm_setr_epi32(rv[0], rv[1], rv[2], rv[3]);
+#endif
+}
 
 // The same from texels tinted beforehand.
 template <SoftBlend kBlend>
-inline void premultipliedSpan(uint32_t* out, int64_t n, const SoftTexels& tex, Stepper u, Stepper v, const uint32_t*) {
+inline void premultipliedSpan(uint32_t* out, int64_t n, const SpanContext& c, Stepper u, Stepper v) {
     // Both coordinates folded into one texel index: whole steps together,
     // each remainder carrying one texel or one row.
-    const int64_t width = tex.width, d = u.d;
+    const uint32_t* texels = c.tex->premultiplied;
+    const int64_t width = c.width, d = c.d, step = c.step, dru = c.dru, drv = c.drv;
     int64_t at = v.q * width + u.q, ru = u.r, rv = v.r;
-    const int64_t step = v.dq * width + u.dq, dru = u.dr, drv = v.dr;
-    auto next = [&] {
-        const uint32_t texel = tex.premultiplied[at];
+    int64_t x = 0;
+#if defined(__SSE2__)
+    if (c.lanes) {
+        const __m128i dL = _mm_set1_epi32(static_cast<int32_t>(d)), dLess1 = _mm_set1_epi32(static_cast<int32_t>(d - 1));
+        const __m128i one = _mm_set1_epi32(1), widthL = _mm_set1_epi32(static_cast<int32_t>(width));
+        __m128i atL = _mm_add_epi32(_mm_set1_epi32(static_cast<int32_t>(at)), c.laneAt);
+        __m128i ruL = _mm_add_epi32(_mm_set1_epi32(static_cast<int32_t>(ru)), c.laneRu);
+        __m128i rvL = _mm_add_epi32(_mm_set1_epi32(static_cast<int32_t>(rv)), c.laneRv);
+        // Each remainder below d again, its carry a texel or a row.
+        auto carry = [&] {
+            const __m128i cu = _mm_cmpgt_epi32(ruL, dLess1), cv = _mm_cmpgt_epi32(rvL, dLess1);
+            ruL = _mm_sub_epi32(ruL, _mm_and_si128(dL, cu));
+            rvL = _mm_sub_epi32(rvL, _mm_and_si128(dL, cv));
+            atL = _mm_add_epi32(atL, _mm_add_epi32(_mm_and_si128(one, cu), _mm_and_si128(widthL, cv)));
+        };
+        carry();
+        for (; x + 4 <= n; x += 4) {
+            alignas(16) int32_t idx[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(idx), atL);
+            const __m128i s = _mm_setr_epi32(static_cast<int>(texels[idx[0]]), static_cast<int>(texels[idx[1]]),
+                                             static_cast<int>(texels[idx[2]]), static_cast<int>(texels[idx[3]]));
+            atL = _mm_add_epi32(atL, c.step4);
+            ruL = _mm_add_epi32(ruL, c.dru4);
+            rvL = _mm_add_epi32(rvL, c.drv4);
+            carry();
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, _mm_setzero_si128())) != 0xffff) blend4<kBlend>(out + x, s);
+        }
+        const int64_t left = n - x;
+        if (left > 0 && out + x + 4 <= c.end) {
+            // The last one to three pixels as four, the lanes past the span
+            // clear: a clear texel leaves its pixel as it was under either
+            // blend, and only lanes inside the span read the picture.
+            alignas(16) int32_t idx[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(idx), atL);
+            const int s0 = static_cast<int>(texels[idx[0]]);
+            const int s1 = left > 1 ? static_cast<int>(texels[idx[1]]) : 0;
+            const int s2 = left > 2 ? static_cast<int>(texels[idx[2]]) : 0;
+            if ((s0 | s1 | s2) != 0) blend4<kBlend>(out + x, _mm_setr_epi32(s0, s1, s2, 0));
+            return;
+        }
+        // Otherwise the rest one by one from the first lane, which stands at pixel x.
+        at = _mm_cvtsi128_si32(atL), ru = _mm_cvtsi128_si32(ruL), rv = _mm_cvtsi128_si32(rvL);
+    }
+#endif
+    for (; x < n; ++x) {
+        blendTinted<kBlend>(out + x, texels[at]);
         at += step;
         ru += dru;
         rv += drv;
@@ -255,30 +355,20 @@ inline void premultipliedSpan(uint32_t* out, int64_t n, const SoftTexels& tex, S
         ru -= d & cu;
         rv -= d & cv;
         at += (1 & cu) + (width & cv);
-        return texel;
-    };
-    int64_t x = 0;
-#if defined(__SSE2__)
-    if (kBlend == SoftBlend::Alpha) {
-        for (; x + 4 <= n; x += 4) {
-            const uint32_t s0 = next(), s1 = next(), s2 = next(), s3 = next();
-            if ((s0 | s1 | s2 | s3) == 0) continue;
-            auto* px = reinterpret_cast<__m128i*>(out + x);
-            _mm_storeu_si128(px, over4(_mm_set_epi32(static_cast<int>(s3), static_cast<int>(s2), static_cast<int>(s1),
-                                                     static_cast<int>(s0)),
-                                       _mm_loadu_si128(px)));
-        }
     }
-#endif
-    for (; x < n; ++x) blendTinted<kBlend>(out + x, next());
 }
 
 // Inside the triangle every texel numerator is at least 0, where SDL's
 // rounding toward zero is the floor the steppers keep; the span bounds of a
 // row are floors of the edge functions too, so a row costs no division.
-template <void (*kSpan)(uint32_t*, int64_t, const SoftTexels&, Stepper, Stepper, const uint32_t*)>
+template <void (*kSpan)(uint32_t*, int64_t, const SpanContext&, Stepper, Stepper)>
 void fillRows(SDL_Surface* dst, const SoftTexels& tex, PixelFn pixel, const Setup& t) {
-    uint32_t mod[4] = {t.c[0].r, t.c[0].g, t.c[0].b, t.c[0].a};
+    SpanContext span;
+    span.tex = &tex;
+    uint32_t* mod = span.mod;
+    mod[0] = t.c[0].r, mod[1] = t.c[0].g, mod[2] = t.c[0].b, mod[3] = t.c[0].a;
+    span.end = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(dst->pixels) +
+                                                 size_t(dst->h) * size_t(dst->pitch));
     const int64_t dnx = t.stepX[0] * t.s2s0x + t.stepX[1] * t.s2s1x;
     const int64_t dny = t.stepX[0] * t.s2s0y + t.stepX[1] * t.s2s1y;
     // Edge i holds for x >= lo_i (rising) or x < hi_i (falling), each a floor
@@ -303,6 +393,7 @@ void fillRows(SDL_Surface* dst, const SoftTexels& tex, PixelFn pixel, const Setu
     Stepper ux(nx0, t.stepY[0] * t.s2s0x + t.stepY[1] * t.s2s1x, t.area);
     Stepper uy(ny0, t.stepY[0] * t.s2s0y + t.stepY[1] * t.s2s1y, t.area);
     const Stepper rowU(0, dnx, t.area), rowV(0, dny, t.area);
+    if (t.uniform && tex.premultiplied) prepareTexelWalk(span, rowU, rowV);
     for (int y = 0; y < t.h; ++y) {
         int64_t lo = 0, hi = t.w;
         for (int i = 0; i < 3; ++i) {
@@ -322,7 +413,7 @@ void fillRows(SDL_Surface* dst, const SoftTexels& tex, PixelFn pixel, const Setu
                 u.q += ux.q, u.r = ux.r, v.q += uy.q, v.r = uy.r;
                 u.advance(lo);
                 v.advance(lo);
-                kSpan(out + lo, hi - lo, tex, u, v, mod);
+                kSpan(out + lo, hi - lo, span, u, v);
             } else {
                 const int64_t w0 = t.row[0] + int64_t(y) * t.stepY[0], w1 = t.row[1] + int64_t(y) * t.stepY[1];
                 const int64_t w2 = t.row[2] + int64_t(y) * t.stepY[2];
