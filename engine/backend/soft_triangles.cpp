@@ -326,7 +326,9 @@ inline void premultipliedSpan(uint32_t* out, int64_t n, const SpanContext& c, St
             ruL = _mm_add_epi32(ruL, c.dru4);
             rvL = _mm_add_epi32(rvL, c.drv4);
             carry();
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, _mm_setzero_si128())) != 0xffff) blend4<kBlend>(out + x, s);
+            // Clear texels too: testing for them costs more than it saves,
+            // their pattern being one no predictor learns.
+            blend4<kBlend>(out + x, s);
         }
         const int64_t left = n - x;
         if (left > 0 && out + x + 4 <= c.end) {
@@ -338,7 +340,7 @@ inline void premultipliedSpan(uint32_t* out, int64_t n, const SpanContext& c, St
             const int s0 = static_cast<int>(texels[idx[0]]);
             const int s1 = left > 1 ? static_cast<int>(texels[idx[1]]) : 0;
             const int s2 = left > 2 ? static_cast<int>(texels[idx[2]]) : 0;
-            if ((s0 | s1 | s2) != 0) blend4<kBlend>(out + x, _mm_setr_epi32(s0, s1, s2, 0));
+            blend4<kBlend>(out + x, _mm_setr_epi32(s0, s1, s2, 0));
             return;
         }
         // Otherwise the rest one by one from the first lane, which stands at pixel x.
