@@ -6,10 +6,19 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace eng {
 
 namespace {
+
+#if defined(__GNUC__) && defined(__x86_64__)
+bool wideLanes = __builtin_cpu_supports("avx2");
+#else
+bool wideLanes = false;
+#endif
 
 // Positions are whole pixels times two (the pixel centres fall on odd
 // numbers); beyond this size the edge products would leave 32 bits.
@@ -219,13 +228,14 @@ struct SpanContext {
     // (below d, the doubled area).
     int64_t width = 0, d = 1, step = 0, dru = 0, drv = 0;
 #if defined(__SSE2__)
-    // Four pixels at once, one a lane: lane k stands k pixels on from the
-    // first, its index k whole steps on and its remainders k * dr mod d
-    // ahead (carried once more where they reach d); each step of four adds
-    // the same to every lane. Only when the remainders and indices fit
-    // 32-bit lanes.
+    // Four or eight pixels at once, one a lane: lane k stands k pixels on
+    // from the first, its index k whole steps on and its remainders k * dr
+    // mod d ahead (carried once more where they reach d); each step of four
+    // or eight adds the same to every lane. Only when the remainders and
+    // indices fit 32-bit lanes.
     bool lanes = false;
-    __m128i laneAt, laneRu, laneRv, step4, dru4, drv4;
+    alignas(32) int32_t laneAt[8] = {}, laneRu[8] = {}, laneRv[8] = {};
+    int32_t stepAt[2] = {}, stepRu[2] = {}, stepRv[2] = {};  // four pixels, eight pixels
 #endif
 };
 
@@ -275,22 +285,36 @@ void prepareTexelWalk(SpanContext& c, const Stepper& u, const Stepper& v) {
     constexpr int64_t kLaneLimit = int64_t(1) << 30;
     c.lanes = c.d < kLaneLimit && c.width * c.tex->height < kLaneLimit;
     if (!c.lanes) return;
-    int32_t at[4] = {}, ru[4] = {}, rv[4] = {};
-    for (int k = 1; k <= 4; ++k) {
+    for (int k = 1; k <= 8; ++k) {
         int64_t a = k * c.step, r = k * c.dru, s = k * c.drv;
         while (r >= c.d) r -= c.d, a += 1;
         while (s >= c.d) s -= c.d, a += c.width;
-        if (k == 4) {
-            c.step4 = _mm_set1_epi32(static_cast<int32_t>(a));
-            c.dru4 = _mm_set1_epi32(static_cast<int32_t>(r)), c.drv4 = _mm_set1_epi32(static_cast<int32_t>(s));
-        } else {
-            at[k] = static_cast<int32_t>(a), ru[k] = static_cast<int32_t>(r), rv[k] = static_cast<int32_t>(s);
-        }
+        int32_t* at = k < 8 ? &c.laneAt[k] : &c.stepAt[1];
+        int32_t* ru = k < 8 ? &c.laneRu[k] : &c.stepRu[1];
+        int32_t* rv = k < 8 ? &c.laneRv[k] : &c.stepRv[1];
+        *at = static_cast<int32_t>(a), *ru = static_cast<int32_t>(r), *rv = static_cast<int32_t>(s);
+        if (k == 4) c.stepAt[0] = *at, c.stepRu[0] = *ru, c.stepRv[0] = *rv;
     }
-    c.laneAt = _mm_setr_epi32(at[0], at[1], at[2], at[3]);
-    c.laneRu = _mm_setr_epi32(ru[0], ru[1], ru[2], ru[3]);
-    c.laneRv = _mm_setr_epi32(rv[0], rv[1], rv[2], rv[3]);
 #endif
+}
+
+// Pixels one by one from texels tinted beforehand, starting at texel index
+// `at` with remainders ru and rv.
+template <SoftBlend kBlend>
+inline void premultipliedPixels(uint32_t* out, int64_t n, const SpanContext& c, int64_t at, int64_t ru, int64_t rv) {
+    const uint32_t* texels = c.tex->premultiplied;
+    const int64_t width = c.width, d = c.d, step = c.step, dru = c.dru, drv = c.drv;
+    for (int64_t x = 0; x < n; ++x) {
+        blendTinted<kBlend>(out + x, texels[at]);
+        at += step;
+        ru += dru;
+        rv += drv;
+        // Without branches: the carries follow no pattern a predictor learns.
+        const int64_t cu = -static_cast<int64_t>(ru >= d), cv = -static_cast<int64_t>(rv >= d);
+        ru -= d & cu;
+        rv -= d & cv;
+        at += (1 & cu) + (width & cv);
+    }
 }
 
 // The same from texels tinted beforehand.
@@ -298,17 +322,21 @@ template <SoftBlend kBlend>
 inline void premultipliedSpan(uint32_t* out, int64_t n, const SpanContext& c, Stepper u, Stepper v) {
     // Both coordinates folded into one texel index: whole steps together,
     // each remainder carrying one texel or one row.
-    const uint32_t* texels = c.tex->premultiplied;
-    const int64_t width = c.width, d = c.d, step = c.step, dru = c.dru, drv = c.drv;
-    int64_t at = v.q * width + u.q, ru = u.r, rv = v.r;
+    int64_t at = v.q * c.width + u.q, ru = u.r, rv = v.r;
     int64_t x = 0;
 #if defined(__SSE2__)
     if (c.lanes) {
+        const uint32_t* texels = c.tex->premultiplied;
+        const int64_t width = c.width, d = c.d;
         const __m128i dL = _mm_set1_epi32(static_cast<int32_t>(d)), dLess1 = _mm_set1_epi32(static_cast<int32_t>(d - 1));
         const __m128i one = _mm_set1_epi32(1), widthL = _mm_set1_epi32(static_cast<int32_t>(width));
-        __m128i atL = _mm_add_epi32(_mm_set1_epi32(static_cast<int32_t>(at)), c.laneAt);
-        __m128i ruL = _mm_add_epi32(_mm_set1_epi32(static_cast<int32_t>(ru)), c.laneRu);
-        __m128i rvL = _mm_add_epi32(_mm_set1_epi32(static_cast<int32_t>(rv)), c.laneRv);
+        auto lanes = [](int64_t first, const int32_t* offsets) {
+            return _mm_add_epi32(_mm_set1_epi32(static_cast<int32_t>(first)),
+                                 _mm_load_si128(reinterpret_cast<const __m128i*>(offsets)));
+        };
+        __m128i atL = lanes(at, c.laneAt), ruL = lanes(ru, c.laneRu), rvL = lanes(rv, c.laneRv);
+        const __m128i step4 = _mm_set1_epi32(c.stepAt[0]), dru4 = _mm_set1_epi32(c.stepRu[0]);
+        const __m128i drv4 = _mm_set1_epi32(c.stepRv[0]);
         // Each remainder below d again, its carry a texel or a row.
         auto carry = [&] {
             const __m128i cu = _mm_cmpgt_epi32(ruL, dLess1), cv = _mm_cmpgt_epi32(rvL, dLess1);
@@ -322,9 +350,9 @@ inline void premultipliedSpan(uint32_t* out, int64_t n, const SpanContext& c, St
             _mm_store_si128(reinterpret_cast<__m128i*>(idx), atL);
             const __m128i s = _mm_setr_epi32(static_cast<int>(texels[idx[0]]), static_cast<int>(texels[idx[1]]),
                                              static_cast<int>(texels[idx[2]]), static_cast<int>(texels[idx[3]]));
-            atL = _mm_add_epi32(atL, c.step4);
-            ruL = _mm_add_epi32(ruL, c.dru4);
-            rvL = _mm_add_epi32(rvL, c.drv4);
+            atL = _mm_add_epi32(atL, step4);
+            ruL = _mm_add_epi32(ruL, dru4);
+            rvL = _mm_add_epi32(rvL, drv4);
             carry();
             // Clear texels too: testing for them costs more than it saves,
             // their pattern being one no predictor learns.
@@ -347,18 +375,91 @@ inline void premultipliedSpan(uint32_t* out, int64_t n, const SpanContext& c, St
         at = _mm_cvtsi128_si32(atL), ru = _mm_cvtsi128_si32(ruL), rv = _mm_cvtsi128_si32(rvL);
     }
 #endif
-    for (; x < n; ++x) {
-        blendTinted<kBlend>(out + x, texels[at]);
-        at += step;
-        ru += dru;
-        rv += drv;
-        // Without branches: the carries follow no pattern a predictor learns.
-        const int64_t cu = -static_cast<int64_t>(ru >= d), cv = -static_cast<int64_t>(rv >= d);
-        ru -= d & cu;
-        rv -= d & cv;
-        at += (1 & cu) + (width & cv);
-    }
+    premultipliedPixels<kBlend>(out + x, n - x, c, at, ru, rv);
 }
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#define VELMORA_WIDE_LANES 1
+// The premultiplied span eight pixels a step, where the processor has AVX2
+// (most do): the same lanes as premultipliedSpan, twice as many, the texels
+// gathered in one instruction and the last pixels of a span masked.
+
+__attribute__((target("avx2"))) inline __m256i overHalf8(__m256i s16, __m256i d16) {
+    const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m256i kd = _mm256_mullo_epi16(d16, _mm256_sub_epi16(_mm256_set1_epi16(255), a));
+    const __m256i q =
+        _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(kd, _mm256_set1_epi16(1)), _mm256_srli_epi16(kd, 8)), 8);
+    return _mm256_add_epi16(q, s16);
+}
+
+// over4 on eight pixels (each half of the register on its own, as the
+// unpacking and packing work).
+__attribute__((target("avx2"))) inline __m256i over8(__m256i s, __m256i d) {
+    const __m256i zero = _mm256_setzero_si256();
+    return _mm256_packus_epi16(overHalf8(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero)),
+                               overHalf8(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero)));
+}
+
+__attribute__((target("avx2"))) inline __m256i lanes8(int64_t first, const int32_t* offsets) {
+    return _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(first)),
+                            _mm256_load_si256(reinterpret_cast<const __m256i*>(offsets)));
+}
+
+template <SoftBlend kBlend>
+__attribute__((target("avx2"))) inline void blend8(uint32_t* out, __m256i s) {
+    auto* px = reinterpret_cast<__m256i*>(out);
+    const __m256i d = _mm256_loadu_si256(px);
+    _mm256_storeu_si256(px, kBlend == SoftBlend::Alpha
+                                ? over8(s, d)
+                                : _mm256_adds_epu8(d, _mm256_and_si256(s, _mm256_set1_epi32(0xffffff))));
+}
+
+template <SoftBlend kBlend>
+__attribute__((target("avx2"))) void widePremultipliedSpan(uint32_t* out, int64_t n, const SpanContext& c, Stepper u,
+                                                           Stepper v) {
+    if (!c.lanes) return premultipliedSpan<kBlend>(out, n, c, u, v);
+    const int64_t width = c.width, d = c.d;
+    const int* texels = reinterpret_cast<const int*>(c.tex->premultiplied);
+    const int64_t at = v.q * width + u.q;
+    __m256i atL = lanes8(at, c.laneAt), ruL = lanes8(u.r, c.laneRu), rvL = lanes8(v.r, c.laneRv);
+    const __m256i step8 = _mm256_set1_epi32(c.stepAt[1]), dru8 = _mm256_set1_epi32(c.stepRu[1]);
+    const __m256i drv8 = _mm256_set1_epi32(c.stepRv[1]);
+    const __m256i dL = _mm256_set1_epi32(static_cast<int32_t>(d)), dLess1 = _mm256_set1_epi32(static_cast<int32_t>(d - 1));
+    const __m256i one = _mm256_set1_epi32(1), widthL = _mm256_set1_epi32(static_cast<int32_t>(width));
+    // Each remainder below d again, its carry a texel or a row.
+#define VELMORA_CARRY8()                                                                                          \
+    do {                                                                                                          \
+        const __m256i cu = _mm256_cmpgt_epi32(ruL, dLess1), cv = _mm256_cmpgt_epi32(rvL, dLess1);                 \
+        ruL = _mm256_sub_epi32(ruL, _mm256_and_si256(dL, cu));                                                    \
+        rvL = _mm256_sub_epi32(rvL, _mm256_and_si256(dL, cv));                                                    \
+        atL = _mm256_add_epi32(atL, _mm256_add_epi32(_mm256_and_si256(one, cu), _mm256_and_si256(widthL, cv))); \
+    } while (false)
+    VELMORA_CARRY8();
+    int64_t x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const __m256i s = _mm256_i32gather_epi32(texels, atL, 4);
+        atL = _mm256_add_epi32(atL, step8);
+        ruL = _mm256_add_epi32(ruL, dru8);
+        rvL = _mm256_add_epi32(rvL, drv8);
+        VELMORA_CARRY8();
+        blend8<kBlend>(out + x, s);
+    }
+#undef VELMORA_CARRY8
+    const int64_t left = n - x;
+    if (left == 0) return;
+    if (out + x + 8 <= c.end) {
+        // As in premultipliedSpan: the lanes past the span clear, and
+        // reading nothing.
+        const __m256i inside = _mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<int32_t>(left)),
+                                                  _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        blend8<kBlend>(out + x, _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), texels, atL, inside, 4));
+        return;
+    }
+    // The rest one by one from the first lane, which stands at pixel x.
+    premultipliedPixels<kBlend>(out + x, left, c, _mm256_cvtsi256_si32(atL), _mm256_cvtsi256_si32(ruL),
+                                _mm256_cvtsi256_si32(rvL));
+}
+#endif
 
 // Inside the triangle every texel numerator is at least 0, where SDL's
 // rounding toward zero is the floor the steppers keep; the span bounds of a
@@ -445,6 +546,12 @@ void fill(SDL_Surface* dst, const SoftTexels& tex, SoftBlend blend, const Setup&
     const bool alpha = blend == SoftBlend::Alpha, mc = t.modColor, ma = t.modAlpha;
     const PixelFn pixel = alpha ? pixelFn<SoftBlend::Alpha>(mc, ma) : pixelFn<SoftBlend::Add>(mc, ma);
     if (tex.premultiplied && t.uniform && sameColor(t.c[0], tex.tint)) {
+#if defined(VELMORA_WIDE_LANES)
+        if (wideLanes) {
+            return alpha ? fillRows<widePremultipliedSpan<SoftBlend::Alpha>>(dst, tex, pixel, t)
+                         : fillRows<widePremultipliedSpan<SoftBlend::Add>>(dst, tex, pixel, t);
+        }
+#endif
         return alpha ? fillRows<premultipliedSpan<SoftBlend::Alpha>>(dst, tex, pixel, t)
                      : fillRows<premultipliedSpan<SoftBlend::Add>>(dst, tex, pixel, t);
     }
@@ -478,6 +585,16 @@ bool drawSoftTriangles(SDL_Surface* dst, const SDL_Rect& clip, const SoftTexels&
         if (setups[i].w > 0 && setups[i].h > 0) fill(dst, tex, blend, setups[i]);
     }
     return true;
+}
+
+bool useWideSoftLanes(bool wide) {
+#if defined(VELMORA_WIDE_LANES)
+    static const bool available = wideLanes;
+    wideLanes = wide && available;
+#else
+    (void)wide;
+#endif
+    return wideLanes;
 }
 
 void premultiplyTexels(const uint8_t* rgba, size_t texelCount, SDL_Color tint, uint32_t* out) {
