@@ -14,11 +14,16 @@ namespace eng {
 
 namespace {
 
+bool processorHasWideLanes() {
 #if defined(__GNUC__) && defined(__x86_64__)
-bool wideLanes = __builtin_cpu_supports("avx2");
+    __builtin_cpu_init();  // may run before the library's own start-up has asked the processor
+    return __builtin_cpu_supports("avx2");
 #else
-bool wideLanes = false;
+    return false;
 #endif
+}
+
+bool wideLanes = processorHasWideLanes();
 
 // Positions are whole pixels times two (the pixel centres fall on odd
 // numbers); beyond this size the edge products would leave 32 bits.
