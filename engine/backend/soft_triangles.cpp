@@ -303,14 +303,14 @@ void prepareTexelWalk(SpanContext& c, const Stepper& u, const Stepper& v) {
 #endif
 }
 
-// Pixels one by one from texels tinted beforehand, starting at texel index
-// `at` with remainders ru and rv.
-template <SoftBlend kBlend>
+// Pixels one by one from texels tinted beforehand (or, kTint, tinted on the
+// spot), starting at texel index `at` with remainders ru and rv.
+template <SoftBlend kBlend, bool kTint = false>
 inline void premultipliedPixels(uint32_t* out, int64_t n, const SpanContext& c, int64_t at, int64_t ru, int64_t rv) {
     const uint32_t* texels = c.tex->premultiplied;
     const int64_t width = c.width, d = c.d, step = c.step, dru = c.dru, drv = c.drv;
     for (int64_t x = 0; x < n; ++x) {
-        blendTinted<kBlend>(out + x, texels[at]);
+        blendTinted<kBlend>(out + x, kTint ? tinted<true, true>(c.tex->rgba + size_t(at) * 4, c.mod) : texels[at]);
         at += step;
         ru += dru;
         rv += drv;
@@ -419,12 +419,49 @@ __attribute__((target("avx2"))) inline void blend8(uint32_t* out, __m256i s) {
                                 : _mm256_adds_epu8(d, _mm256_and_si256(s, _mm256_set1_epi32(0xffffff))));
 }
 
-template <SoftBlend kBlend>
+// x * y / 255 in each 16-bit lane (bytes x and y), exact as in blendTinted.
+__attribute__((target("avx2"))) inline __m256i mulDiv255(__m256i x, __m256i y) {
+    const __m256i p = _mm256_mullo_epi16(x, y);
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(p, _mm256_set1_epi16(1)), _mm256_srli_epi16(p, 8)), 8);
+}
+
+// Half of eight texels (0xAABBGGRR, two pixels to each 128-bit half) in
+// 16-bit lanes, tinted as `tinted` does: each channel times its tint, then
+// the colour times the alpha so reached. A tint of 255 and an alpha of 255
+// leave a channel as it was, so all four tints apply to every texel.
+__attribute__((target("avx2"))) inline __m256i tintHalf8(__m256i t16, __m256i mod16) {
+    const __m256i m = mulDiv255(t16, mod16);
+    const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(m, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    return mulDiv255(m, _mm256_blend_epi16(a, _mm256_set1_epi16(255), 0x88));  // the alpha kept
+}
+
+// Eight picture texels as tinted texels (0xAARRGGBB).
+__attribute__((target("avx2"))) inline __m256i tint8(__m256i texels, __m256i mod16) {
+    // Red and blue change places: 0xAABBGGRR to 0xAARRGGBB.
+    const __m256i swap = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3, 6, 5, 4, 7, 10,
+                                          9, 8, 11, 14, 13, 12, 15);
+    const __m256i t = _mm256_shuffle_epi8(texels, swap), zero = _mm256_setzero_si256();
+    return _mm256_packus_epi16(tintHalf8(_mm256_unpacklo_epi8(t, zero), mod16),
+                               tintHalf8(_mm256_unpackhi_epi8(t, zero), mod16));
+}
+
+// kTint: from the picture's own texels, tinted on the way by the one vertex
+// colour; otherwise from texels tinted beforehand.
+template <SoftBlend kBlend, bool kTint>
 __attribute__((target("avx2"))) void widePremultipliedSpan(uint32_t* out, int64_t n, const SpanContext& c, Stepper u,
                                                            Stepper v) {
-    if (!c.lanes) return premultipliedSpan<kBlend>(out, n, c, u, v);
+    if (!c.lanes) {
+        if (kTint) return steppedSpan<kBlend, true, true>(out, n, c, u, v);
+        return premultipliedSpan<kBlend>(out, n, c, u, v);
+    }
     const int64_t width = c.width, d = c.d;
-    const int* texels = reinterpret_cast<const int*>(c.tex->premultiplied);
+    const int* texels = kTint ? reinterpret_cast<const int*>(c.tex->rgba) : reinterpret_cast<const int*>(c.tex->premultiplied);
+    // The tint in the lanes' channel order (blue, green, red, alpha).
+    const __m256i mod16 = _mm256_setr_epi16(
+        static_cast<short>(c.mod[2]), static_cast<short>(c.mod[1]), static_cast<short>(c.mod[0]), static_cast<short>(c.mod[3]),
+        static_cast<short>(c.mod[2]), static_cast<short>(c.mod[1]), static_cast<short>(c.mod[0]), static_cast<short>(c.mod[3]),
+        static_cast<short>(c.mod[2]), static_cast<short>(c.mod[1]), static_cast<short>(c.mod[0]), static_cast<short>(c.mod[3]),
+        static_cast<short>(c.mod[2]), static_cast<short>(c.mod[1]), static_cast<short>(c.mod[0]), static_cast<short>(c.mod[3]));
     const int64_t at = v.q * width + u.q;
     __m256i atL = lanes8(at, c.laneAt), ruL = lanes8(u.r, c.laneRu), rvL = lanes8(v.r, c.laneRv);
     const __m256i step8 = _mm256_set1_epi32(c.stepAt[1]), dru8 = _mm256_set1_epi32(c.stepRu[1]);
@@ -447,7 +484,7 @@ __attribute__((target("avx2"))) void widePremultipliedSpan(uint32_t* out, int64_
         ruL = _mm256_add_epi32(ruL, dru8);
         rvL = _mm256_add_epi32(rvL, drv8);
         VELMORA_CARRY8();
-        blend8<kBlend>(out + x, s);
+        blend8<kBlend>(out + x, kTint ? tint8(s, mod16) : s);
     }
 #undef VELMORA_CARRY8
     const int64_t left = n - x;
@@ -457,11 +494,12 @@ __attribute__((target("avx2"))) void widePremultipliedSpan(uint32_t* out, int64_
         // reading nothing.
         const __m256i inside = _mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<int32_t>(left)),
                                                   _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-        blend8<kBlend>(out + x, _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), texels, atL, inside, 4));
+        const __m256i s = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), texels, atL, inside, 4);
+        blend8<kBlend>(out + x, kTint ? tint8(s, mod16) : s);
         return;
     }
     // The rest one by one from the first lane, which stands at pixel x.
-    premultipliedPixels<kBlend>(out + x, left, c, _mm256_cvtsi256_si32(atL), _mm256_cvtsi256_si32(ruL),
+    premultipliedPixels<kBlend, kTint>(out + x, left, c, _mm256_cvtsi256_si32(atL), _mm256_cvtsi256_si32(ruL),
                                 _mm256_cvtsi256_si32(rvL));
 }
 #endif
@@ -501,7 +539,7 @@ void fillRows(SDL_Surface* dst, const SoftTexels& tex, PixelFn pixel, const Setu
     Stepper ux(nx0, t.stepY[0] * t.s2s0x + t.stepY[1] * t.s2s1x, t.area);
     Stepper uy(ny0, t.stepY[0] * t.s2s0y + t.stepY[1] * t.s2s1y, t.area);
     const Stepper rowU(0, dnx, t.area), rowV(0, dny, t.area);
-    if (t.uniform && tex.premultiplied) prepareTexelWalk(span, rowU, rowV);
+    if (t.uniform) prepareTexelWalk(span, rowU, rowV);
     for (int y = 0; y < t.h; ++y) {
         int64_t lo = 0, hi = t.w;
         for (int i = 0; i < 3; ++i) {
@@ -553,13 +591,21 @@ void fill(SDL_Surface* dst, const SoftTexels& tex, SoftBlend blend, const Setup&
     if (tex.premultiplied && t.uniform && sameColor(t.c[0], tex.tint)) {
 #if defined(VELMORA_WIDE_LANES)
         if (wideLanes) {
-            return alpha ? fillRows<widePremultipliedSpan<SoftBlend::Alpha>>(dst, tex, pixel, t)
-                         : fillRows<widePremultipliedSpan<SoftBlend::Add>>(dst, tex, pixel, t);
+            return alpha ? fillRows<widePremultipliedSpan<SoftBlend::Alpha, false>>(dst, tex, pixel, t)
+                         : fillRows<widePremultipliedSpan<SoftBlend::Add, false>>(dst, tex, pixel, t);
         }
 #endif
         return alpha ? fillRows<premultipliedSpan<SoftBlend::Alpha>>(dst, tex, pixel, t)
                      : fillRows<premultipliedSpan<SoftBlend::Add>>(dst, tex, pixel, t);
     }
+#if defined(VELMORA_WIDE_LANES)
+    // One colour for the whole triangle: its rows tinted on the way (the
+    // rows of a triangle of several colours are drawn pixel by pixel).
+    if (wideLanes && t.uniform) {
+        return alpha ? fillRows<widePremultipliedSpan<SoftBlend::Alpha, true>>(dst, tex, pixel, t)
+                     : fillRows<widePremultipliedSpan<SoftBlend::Add, true>>(dst, tex, pixel, t);
+    }
+#endif
     if (alpha) {
         if (mc) return ma ? fillRows<steppedSpan<SoftBlend::Alpha, true, true>>(dst, tex, pixel, t)
                           : fillRows<steppedSpan<SoftBlend::Alpha, true, false>>(dst, tex, pixel, t);
