@@ -290,10 +290,13 @@ void prepareTexelWalk(SpanContext& c, const Stepper& u, const Stepper& v) {
     constexpr int64_t kLaneLimit = int64_t(1) << 30;
     c.lanes = c.d < kLaneLimit && c.width * c.tex->height < kLaneLimit;
     if (!c.lanes) return;
+    // Lane by lane, one pixel's step each: each remainder step is below d,
+    // so it carries at most once.
+    int64_t a = 0, r = 0, s = 0;
     for (int k = 1; k <= 8; ++k) {
-        int64_t a = k * c.step, r = k * c.dru, s = k * c.drv;
-        while (r >= c.d) r -= c.d, a += 1;
-        while (s >= c.d) s -= c.d, a += c.width;
+        a += c.step, r += c.dru, s += c.drv;
+        if (r >= c.d) r -= c.d, a += 1;
+        if (s >= c.d) s -= c.d, a += c.width;
         int32_t* at = k < 8 ? &c.laneAt[k] : &c.stepAt[1];
         int32_t* ru = k < 8 ? &c.laneRu[k] : &c.stepRu[1];
         int32_t* rv = k < 8 ? &c.laneRv[k] : &c.stepRv[1];
