@@ -442,10 +442,11 @@ const uint32_t* SdlRenderer::tintedTexels(Texture2D* texture, const DecodedImage
     auto same = [&](const TextureEntry::Tinted& t) {
         return t.tint.r == tint.r && t.tint.g == tint.g && t.tint.b == tint.b && t.tint.a == tint.a;
     };
-    TextureEntry::Tinted* slot = same(slots[0]) ? &slots[0] : same(slots[1]) ? &slots[1] : nullptr;
-    if (!slot) {
-        // The less used tint makes way.
-        slot = slots[0].pixels <= slots[1].pixels ? &slots[0] : &slots[1];
+    auto slot = std::find_if(std::begin(slots), std::end(slots), same);
+    if (slot == std::end(slots)) {
+        // The least used tint makes way.
+        slot = std::min_element(std::begin(slots), std::end(slots),
+                                [](const TextureEntry::Tinted& a, const TextureEntry::Tinted& b) { return a.pixels < b.pixels; });
         *slot = TextureEntry::Tinted{tint, 0, {}};
     }
     const size_t texelCount = size_t(img.width) * size_t(img.height);

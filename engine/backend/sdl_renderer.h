@@ -53,14 +53,15 @@ private:
         std::weak_ptr<const void> alive;
         SDL_Texture* texture = nullptr;
         // Software targets: the texels tinted for the hand-drawn quads, for
-        // the two tints drawn most; a tint's table is made once its quads
-        // have covered as many pixels as the picture has texels.
+        // the few tints drawn most (a sheet of bullets is drawn in several
+        // colours each frame); a tint's table is made once its quads have
+        // covered as many pixels as the picture has texels.
         struct Tinted {
             SDL_Color tint{};
             size_t pixels = 0;
             std::vector<uint32_t> texels;
         };
-        Tinted tinted[2];
+        Tinted tinted[4];
     };
     const uint32_t* tintedTexels(Texture2D* texture, const DecodedImage& img, SDL_Color tint, float pixels);
     SDL_Texture* sdlTexture(Texture2D* t);

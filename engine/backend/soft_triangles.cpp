@@ -6,10 +6,24 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace eng {
 
 namespace {
+
+bool processorHasWideLanes() {
+#if defined(__GNUC__) && defined(__x86_64__)
+    __builtin_cpu_init();  // may run before the library's own start-up has asked the processor
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
+bool wideLanes = processorHasWideLanes();
 
 // Positions are whole pixels times two (the pixel centres fall on odd
 // numbers); beyond this size the edge products would leave 32 bits.
@@ -209,12 +223,34 @@ PixelFn pixelFn(bool modColor, bool modAlpha) {
     return modAlpha ? blendPixel<kBlend, false, true> : blendPixel<kBlend, false, false>;
 }
 
+// What the spans of one triangle share: the picture, the tint, where the
+// surface ends, and the texel walk of the premultiplied spans.
+struct SpanContext {
+    const SoftTexels* tex = nullptr;
+    uint32_t mod[4] = {};
+    const uint32_t* end = nullptr;  // one past the surface's last pixel
+    // One pixel's step of the folded texel index and of each remainder
+    // (below d, the doubled area).
+    int64_t width = 0, d = 1, step = 0, dru = 0, drv = 0;
+#if defined(__SSE2__)
+    // Four or eight pixels at once, one a lane: lane k stands k pixels on
+    // from the first, its index k whole steps on and its remainders k * dr
+    // mod d ahead (carried once more where they reach d); each step of four
+    // or eight adds the same to every lane. Only when the remainders and
+    // indices fit 32-bit lanes.
+    bool lanes = false;
+    alignas(32) int32_t laneAt[8] = {}, laneRu[8] = {}, laneRv[8] = {};
+    int32_t stepAt[2] = {}, stepRu[2] = {}, stepRv[2] = {};  // four pixels, eight pixels
+#endif
+};
+
 // A span of one row whose texel steps evenly: numerator / area, stepped.
 template <SoftBlend kBlend, bool kModColor, bool kModAlpha>
-inline void steppedSpan(uint32_t* out, int64_t n, const SoftTexels& tex, Stepper u, Stepper v, const uint32_t mod[4]) {
+inline void steppedSpan(uint32_t* out, int64_t n, const SpanContext& c, Stepper u, Stepper v) {
+    const SoftTexels& tex = *c.tex;
     for (int64_t x = 0; x < n; ++x) {
         blendPixel<kBlend, kModColor, kModAlpha>(out + x, tex.rgba + (size_t(v.q) * size_t(tex.width) + size_t(u.q)) * 4,
-                                                 mod);
+                                                 c.mod);
         u.next();
         v.next();
     }
@@ -235,18 +271,49 @@ inline __m128i over4(__m128i s, __m128i d) {
     return _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
                             half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
 }
+
+// Four tinted texels added to four pixels, saturating; the pixels keep their
+// alpha. A texel of no colour adds nothing, so no pixel needs a test.
+inline __m128i add4(__m128i s, __m128i d) { return _mm_adds_epu8(d, _mm_and_si128(s, _mm_set1_epi32(0xffffff))); }
+
+template <SoftBlend kBlend>
+inline void blend4(uint32_t* out, __m128i s) {
+    auto* px = reinterpret_cast<__m128i*>(out);
+    const __m128i d = _mm_loadu_si128(px);
+    _mm_storeu_si128(px, kBlend == SoftBlend::Alpha ? over4(s, d) : add4(s, d));
+}
 #endif
 
-// The same from texels tinted beforehand.
-template <SoftBlend kBlend>
-inline void premultipliedSpan(uint32_t* out, int64_t n, const SoftTexels& tex, Stepper u, Stepper v, const uint32_t*) {
-    // Both coordinates folded into one texel index: whole steps together,
-    // each remainder carrying one texel or one row.
-    const int64_t width = tex.width, d = u.d;
-    int64_t at = v.q * width + u.q, ru = u.r, rv = v.r;
-    const int64_t step = v.dq * width + u.dq, dru = u.dr, drv = v.dr;
-    auto next = [&] {
-        const uint32_t texel = tex.premultiplied[at];
+void prepareTexelWalk(SpanContext& c, const Stepper& u, const Stepper& v) {
+    c.width = c.tex->width, c.d = u.d, c.step = v.dq * c.width + u.dq, c.dru = u.dr, c.drv = v.dr;
+#if defined(__SSE2__)
+    constexpr int64_t kLaneLimit = int64_t(1) << 30;
+    c.lanes = c.d < kLaneLimit && c.width * c.tex->height < kLaneLimit;
+    if (!c.lanes) return;
+    // Lane by lane, one pixel's step each: each remainder step is below d,
+    // so it carries at most once.
+    int64_t a = 0, r = 0, s = 0;
+    for (int k = 1; k <= 8; ++k) {
+        a += c.step, r += c.dru, s += c.drv;
+        if (r >= c.d) r -= c.d, a += 1;
+        if (s >= c.d) s -= c.d, a += c.width;
+        int32_t* at = k < 8 ? &c.laneAt[k] : &c.stepAt[1];
+        int32_t* ru = k < 8 ? &c.laneRu[k] : &c.stepRu[1];
+        int32_t* rv = k < 8 ? &c.laneRv[k] : &c.stepRv[1];
+        *at = static_cast<int32_t>(a), *ru = static_cast<int32_t>(r), *rv = static_cast<int32_t>(s);
+        if (k == 4) c.stepAt[0] = *at, c.stepRu[0] = *ru, c.stepRv[0] = *rv;
+    }
+#endif
+}
+
+// Pixels one by one from texels tinted beforehand (or, kTint, tinted on the
+// spot), starting at texel index `at` with remainders ru and rv.
+template <SoftBlend kBlend, bool kTint = false>
+inline void premultipliedPixels(uint32_t* out, int64_t n, const SpanContext& c, int64_t at, int64_t ru, int64_t rv) {
+    const uint32_t* texels = c.tex->premultiplied;
+    const int64_t width = c.width, d = c.d, step = c.step, dru = c.dru, drv = c.drv;
+    for (int64_t x = 0; x < n; ++x) {
+        blendTinted<kBlend>(out + x, kTint ? tinted<true, true>(c.tex->rgba + size_t(at) * 4, c.mod) : texels[at]);
         at += step;
         ru += dru;
         rv += drv;
@@ -255,30 +322,202 @@ inline void premultipliedSpan(uint32_t* out, int64_t n, const SoftTexels& tex, S
         ru -= d & cu;
         rv -= d & cv;
         at += (1 & cu) + (width & cv);
-        return texel;
-    };
+    }
+}
+
+// The same from texels tinted beforehand.
+template <SoftBlend kBlend>
+inline void premultipliedSpan(uint32_t* out, int64_t n, const SpanContext& c, Stepper u, Stepper v) {
+    // Both coordinates folded into one texel index: whole steps together,
+    // each remainder carrying one texel or one row.
+    int64_t at = v.q * c.width + u.q, ru = u.r, rv = v.r;
     int64_t x = 0;
 #if defined(__SSE2__)
-    if (kBlend == SoftBlend::Alpha) {
+    if (c.lanes) {
+        const uint32_t* texels = c.tex->premultiplied;
+        const int64_t width = c.width, d = c.d;
+        const __m128i dL = _mm_set1_epi32(static_cast<int32_t>(d)), dLess1 = _mm_set1_epi32(static_cast<int32_t>(d - 1));
+        const __m128i one = _mm_set1_epi32(1), widthL = _mm_set1_epi32(static_cast<int32_t>(width));
+        auto lanes = [](int64_t first, const int32_t* offsets) {
+            return _mm_add_epi32(_mm_set1_epi32(static_cast<int32_t>(first)),
+                                 _mm_load_si128(reinterpret_cast<const __m128i*>(offsets)));
+        };
+        __m128i atL = lanes(at, c.laneAt), ruL = lanes(ru, c.laneRu), rvL = lanes(rv, c.laneRv);
+        const __m128i step4 = _mm_set1_epi32(c.stepAt[0]), dru4 = _mm_set1_epi32(c.stepRu[0]);
+        const __m128i drv4 = _mm_set1_epi32(c.stepRv[0]);
+        // Each remainder below d again, its carry a texel or a row.
+        auto carry = [&] {
+            const __m128i cu = _mm_cmpgt_epi32(ruL, dLess1), cv = _mm_cmpgt_epi32(rvL, dLess1);
+            ruL = _mm_sub_epi32(ruL, _mm_and_si128(dL, cu));
+            rvL = _mm_sub_epi32(rvL, _mm_and_si128(dL, cv));
+            atL = _mm_add_epi32(atL, _mm_add_epi32(_mm_and_si128(one, cu), _mm_and_si128(widthL, cv)));
+        };
+        carry();
         for (; x + 4 <= n; x += 4) {
-            const uint32_t s0 = next(), s1 = next(), s2 = next(), s3 = next();
-            if ((s0 | s1 | s2 | s3) == 0) continue;
-            auto* px = reinterpret_cast<__m128i*>(out + x);
-            _mm_storeu_si128(px, over4(_mm_set_epi32(static_cast<int>(s3), static_cast<int>(s2), static_cast<int>(s1),
-                                                     static_cast<int>(s0)),
-                                       _mm_loadu_si128(px)));
+            alignas(16) int32_t idx[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(idx), atL);
+            const __m128i s = _mm_setr_epi32(static_cast<int>(texels[idx[0]]), static_cast<int>(texels[idx[1]]),
+                                             static_cast<int>(texels[idx[2]]), static_cast<int>(texels[idx[3]]));
+            atL = _mm_add_epi32(atL, step4);
+            ruL = _mm_add_epi32(ruL, dru4);
+            rvL = _mm_add_epi32(rvL, drv4);
+            carry();
+            // Clear texels too: testing for them costs more than it saves,
+            // their pattern being one no predictor learns.
+            blend4<kBlend>(out + x, s);
         }
+        const int64_t left = n - x;
+        if (left > 0 && out + x + 4 <= c.end) {
+            // The last one to three pixels as four, the lanes past the span
+            // clear: a clear texel leaves its pixel as it was under either
+            // blend, and only lanes inside the span read the picture.
+            alignas(16) int32_t idx[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(idx), atL);
+            const int s0 = static_cast<int>(texels[idx[0]]);
+            const int s1 = left > 1 ? static_cast<int>(texels[idx[1]]) : 0;
+            const int s2 = left > 2 ? static_cast<int>(texels[idx[2]]) : 0;
+            blend4<kBlend>(out + x, _mm_setr_epi32(s0, s1, s2, 0));
+            return;
+        }
+        // Otherwise the rest one by one from the first lane, which stands at pixel x.
+        at = _mm_cvtsi128_si32(atL), ru = _mm_cvtsi128_si32(ruL), rv = _mm_cvtsi128_si32(rvL);
     }
 #endif
-    for (; x < n; ++x) blendTinted<kBlend>(out + x, next());
+    premultipliedPixels<kBlend>(out + x, n - x, c, at, ru, rv);
 }
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#define VELMORA_WIDE_LANES 1
+// The premultiplied span eight pixels a step, where the processor has AVX2
+// (most do): the same lanes as premultipliedSpan, twice as many, the texels
+// gathered in one instruction and the last pixels of a span masked.
+
+__attribute__((target("avx2"))) inline __m256i overHalf8(__m256i s16, __m256i d16) {
+    const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m256i kd = _mm256_mullo_epi16(d16, _mm256_sub_epi16(_mm256_set1_epi16(255), a));
+    const __m256i q =
+        _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(kd, _mm256_set1_epi16(1)), _mm256_srli_epi16(kd, 8)), 8);
+    return _mm256_add_epi16(q, s16);
+}
+
+// over4 on eight pixels (each half of the register on its own, as the
+// unpacking and packing work).
+__attribute__((target("avx2"))) inline __m256i over8(__m256i s, __m256i d) {
+    const __m256i zero = _mm256_setzero_si256();
+    return _mm256_packus_epi16(overHalf8(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero)),
+                               overHalf8(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero)));
+}
+
+__attribute__((target("avx2"))) inline __m256i lanes8(int64_t first, const int32_t* offsets) {
+    return _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(first)),
+                            _mm256_load_si256(reinterpret_cast<const __m256i*>(offsets)));
+}
+
+template <SoftBlend kBlend>
+__attribute__((target("avx2"))) inline void blend8(uint32_t* out, __m256i s) {
+    auto* px = reinterpret_cast<__m256i*>(out);
+    const __m256i d = _mm256_loadu_si256(px);
+    _mm256_storeu_si256(px, kBlend == SoftBlend::Alpha
+                                ? over8(s, d)
+                                : _mm256_adds_epu8(d, _mm256_and_si256(s, _mm256_set1_epi32(0xffffff))));
+}
+
+// x * y / 255 in each 16-bit lane (bytes x and y), exact as in blendTinted.
+__attribute__((target("avx2"))) inline __m256i mulDiv255(__m256i x, __m256i y) {
+    const __m256i p = _mm256_mullo_epi16(x, y);
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(p, _mm256_set1_epi16(1)), _mm256_srli_epi16(p, 8)), 8);
+}
+
+// Half of eight texels (0xAABBGGRR, two pixels to each 128-bit half) in
+// 16-bit lanes, tinted as `tinted` does: each channel times its tint, then
+// the colour times the alpha so reached. A tint of 255 and an alpha of 255
+// leave a channel as it was, so all four tints apply to every texel.
+__attribute__((target("avx2"))) inline __m256i tintHalf8(__m256i t16, __m256i mod16) {
+    const __m256i m = mulDiv255(t16, mod16);
+    const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(m, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    return mulDiv255(m, _mm256_blend_epi16(a, _mm256_set1_epi16(255), 0x88));  // the alpha kept
+}
+
+// Eight picture texels as tinted texels (0xAARRGGBB).
+__attribute__((target("avx2"))) inline __m256i tint8(__m256i texels, __m256i mod16) {
+    // Red and blue change places: 0xAABBGGRR to 0xAARRGGBB.
+    const __m256i swap = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3, 6, 5, 4, 7, 10,
+                                          9, 8, 11, 14, 13, 12, 15);
+    const __m256i t = _mm256_shuffle_epi8(texels, swap), zero = _mm256_setzero_si256();
+    return _mm256_packus_epi16(tintHalf8(_mm256_unpacklo_epi8(t, zero), mod16),
+                               tintHalf8(_mm256_unpackhi_epi8(t, zero), mod16));
+}
+
+// kTint: from the picture's own texels, tinted on the way by the one vertex
+// colour; otherwise from texels tinted beforehand.
+template <SoftBlend kBlend, bool kTint>
+__attribute__((target("avx2"))) void widePremultipliedSpan(uint32_t* out, int64_t n, const SpanContext& c, Stepper u,
+                                                           Stepper v) {
+    if (!c.lanes) {
+        if (kTint) return steppedSpan<kBlend, true, true>(out, n, c, u, v);
+        return premultipliedSpan<kBlend>(out, n, c, u, v);
+    }
+    const int64_t width = c.width, d = c.d;
+    const int* texels = kTint ? reinterpret_cast<const int*>(c.tex->rgba) : reinterpret_cast<const int*>(c.tex->premultiplied);
+    // The tint in the lanes' channel order (blue, green, red, alpha).
+    const __m256i mod16 = _mm256_setr_epi16(
+        static_cast<short>(c.mod[2]), static_cast<short>(c.mod[1]), static_cast<short>(c.mod[0]), static_cast<short>(c.mod[3]),
+        static_cast<short>(c.mod[2]), static_cast<short>(c.mod[1]), static_cast<short>(c.mod[0]), static_cast<short>(c.mod[3]),
+        static_cast<short>(c.mod[2]), static_cast<short>(c.mod[1]), static_cast<short>(c.mod[0]), static_cast<short>(c.mod[3]),
+        static_cast<short>(c.mod[2]), static_cast<short>(c.mod[1]), static_cast<short>(c.mod[0]), static_cast<short>(c.mod[3]));
+    const int64_t at = v.q * width + u.q;
+    __m256i atL = lanes8(at, c.laneAt), ruL = lanes8(u.r, c.laneRu), rvL = lanes8(v.r, c.laneRv);
+    const __m256i step8 = _mm256_set1_epi32(c.stepAt[1]), dru8 = _mm256_set1_epi32(c.stepRu[1]);
+    const __m256i drv8 = _mm256_set1_epi32(c.stepRv[1]);
+    const __m256i dL = _mm256_set1_epi32(static_cast<int32_t>(d)), dLess1 = _mm256_set1_epi32(static_cast<int32_t>(d - 1));
+    const __m256i one = _mm256_set1_epi32(1), widthL = _mm256_set1_epi32(static_cast<int32_t>(width));
+    // Each remainder below d again, its carry a texel or a row.
+#define VELMORA_CARRY8()                                                                                          \
+    do {                                                                                                          \
+        const __m256i cu = _mm256_cmpgt_epi32(ruL, dLess1), cv = _mm256_cmpgt_epi32(rvL, dLess1);                 \
+        ruL = _mm256_sub_epi32(ruL, _mm256_and_si256(dL, cu));                                                    \
+        rvL = _mm256_sub_epi32(rvL, _mm256_and_si256(dL, cv));                                                    \
+        atL = _mm256_add_epi32(atL, _mm256_add_epi32(_mm256_and_si256(one, cu), _mm256_and_si256(widthL, cv))); \
+    } while (false)
+    VELMORA_CARRY8();
+    int64_t x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const __m256i s = _mm256_i32gather_epi32(texels, atL, 4);
+        atL = _mm256_add_epi32(atL, step8);
+        ruL = _mm256_add_epi32(ruL, dru8);
+        rvL = _mm256_add_epi32(rvL, drv8);
+        VELMORA_CARRY8();
+        blend8<kBlend>(out + x, kTint ? tint8(s, mod16) : s);
+    }
+#undef VELMORA_CARRY8
+    const int64_t left = n - x;
+    if (left == 0) return;
+    if (out + x + 8 <= c.end) {
+        // As in premultipliedSpan: the lanes past the span clear, and
+        // reading nothing.
+        const __m256i inside = _mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<int32_t>(left)),
+                                                  _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        const __m256i s = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), texels, atL, inside, 4);
+        blend8<kBlend>(out + x, kTint ? tint8(s, mod16) : s);
+        return;
+    }
+    // The rest one by one from the first lane, which stands at pixel x.
+    premultipliedPixels<kBlend, kTint>(out + x, left, c, _mm256_cvtsi256_si32(atL), _mm256_cvtsi256_si32(ruL),
+                                _mm256_cvtsi256_si32(rvL));
+}
+#endif
 
 // Inside the triangle every texel numerator is at least 0, where SDL's
 // rounding toward zero is the floor the steppers keep; the span bounds of a
 // row are floors of the edge functions too, so a row costs no division.
-template <void (*kSpan)(uint32_t*, int64_t, const SoftTexels&, Stepper, Stepper, const uint32_t*)>
+template <void (*kSpan)(uint32_t*, int64_t, const SpanContext&, Stepper, Stepper)>
 void fillRows(SDL_Surface* dst, const SoftTexels& tex, PixelFn pixel, const Setup& t) {
-    uint32_t mod[4] = {t.c[0].r, t.c[0].g, t.c[0].b, t.c[0].a};
+    SpanContext span;
+    span.tex = &tex;
+    uint32_t* mod = span.mod;
+    mod[0] = t.c[0].r, mod[1] = t.c[0].g, mod[2] = t.c[0].b, mod[3] = t.c[0].a;
+    span.end = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(dst->pixels) +
+                                                 size_t(dst->h) * size_t(dst->pitch));
     const int64_t dnx = t.stepX[0] * t.s2s0x + t.stepX[1] * t.s2s1x;
     const int64_t dny = t.stepX[0] * t.s2s0y + t.stepX[1] * t.s2s1y;
     // Edge i holds for x >= lo_i (rising) or x < hi_i (falling), each a floor
@@ -303,6 +542,7 @@ void fillRows(SDL_Surface* dst, const SoftTexels& tex, PixelFn pixel, const Setu
     Stepper ux(nx0, t.stepY[0] * t.s2s0x + t.stepY[1] * t.s2s1x, t.area);
     Stepper uy(ny0, t.stepY[0] * t.s2s0y + t.stepY[1] * t.s2s1y, t.area);
     const Stepper rowU(0, dnx, t.area), rowV(0, dny, t.area);
+    if (t.uniform) prepareTexelWalk(span, rowU, rowV);
     for (int y = 0; y < t.h; ++y) {
         int64_t lo = 0, hi = t.w;
         for (int i = 0; i < 3; ++i) {
@@ -322,7 +562,7 @@ void fillRows(SDL_Surface* dst, const SoftTexels& tex, PixelFn pixel, const Setu
                 u.q += ux.q, u.r = ux.r, v.q += uy.q, v.r = uy.r;
                 u.advance(lo);
                 v.advance(lo);
-                kSpan(out + lo, hi - lo, tex, u, v, mod);
+                kSpan(out + lo, hi - lo, span, u, v);
             } else {
                 const int64_t w0 = t.row[0] + int64_t(y) * t.stepY[0], w1 = t.row[1] + int64_t(y) * t.stepY[1];
                 const int64_t w2 = t.row[2] + int64_t(y) * t.stepY[2];
@@ -352,9 +592,23 @@ void fill(SDL_Surface* dst, const SoftTexels& tex, SoftBlend blend, const Setup&
     const bool alpha = blend == SoftBlend::Alpha, mc = t.modColor, ma = t.modAlpha;
     const PixelFn pixel = alpha ? pixelFn<SoftBlend::Alpha>(mc, ma) : pixelFn<SoftBlend::Add>(mc, ma);
     if (tex.premultiplied && t.uniform && sameColor(t.c[0], tex.tint)) {
+#if defined(VELMORA_WIDE_LANES)
+        if (wideLanes) {
+            return alpha ? fillRows<widePremultipliedSpan<SoftBlend::Alpha, false>>(dst, tex, pixel, t)
+                         : fillRows<widePremultipliedSpan<SoftBlend::Add, false>>(dst, tex, pixel, t);
+        }
+#endif
         return alpha ? fillRows<premultipliedSpan<SoftBlend::Alpha>>(dst, tex, pixel, t)
                      : fillRows<premultipliedSpan<SoftBlend::Add>>(dst, tex, pixel, t);
     }
+#if defined(VELMORA_WIDE_LANES)
+    // One colour for the whole triangle: its rows tinted on the way (the
+    // rows of a triangle of several colours are drawn pixel by pixel).
+    if (wideLanes && t.uniform) {
+        return alpha ? fillRows<widePremultipliedSpan<SoftBlend::Alpha, true>>(dst, tex, pixel, t)
+                     : fillRows<widePremultipliedSpan<SoftBlend::Add, true>>(dst, tex, pixel, t);
+    }
+#endif
     if (alpha) {
         if (mc) return ma ? fillRows<steppedSpan<SoftBlend::Alpha, true, true>>(dst, tex, pixel, t)
                           : fillRows<steppedSpan<SoftBlend::Alpha, true, false>>(dst, tex, pixel, t);
@@ -385,6 +639,16 @@ bool drawSoftTriangles(SDL_Surface* dst, const SDL_Rect& clip, const SoftTexels&
         if (setups[i].w > 0 && setups[i].h > 0) fill(dst, tex, blend, setups[i]);
     }
     return true;
+}
+
+bool useWideSoftLanes(bool wide) {
+#if defined(VELMORA_WIDE_LANES)
+    static const bool available = wideLanes;
+    wideLanes = wide && available;
+#else
+    (void)wide;
+#endif
+    return wideLanes;
 }
 
 void premultiplyTexels(const uint8_t* rgba, size_t texelCount, SDL_Color tint, uint32_t* out) {

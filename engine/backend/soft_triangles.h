@@ -30,6 +30,11 @@ enum class SoftBlend { Alpha, Add };
 bool drawSoftTriangles(SDL_Surface* dst, const SDL_Rect& clip, const SoftTexels& tex, SoftBlend blend,
                        const SDL_Vertex* v, const int* indices, int indexCount);
 
+// Where the processor has them, texels tinted beforehand are drawn eight
+// pixels at once rather than four. Tests turn that off and on to check both;
+// returns whether the wide lanes are in use now.
+bool useWideSoftLanes(bool wide);
+
 // Each texel as the blend sees it once tinted by `tint`: alpha in the top
 // byte, colour weighted by it below (0xAARRGGBB); width * height values.
 void premultiplyTexels(const uint8_t* rgba, size_t texelCount, SDL_Color tint, uint32_t* out);

@@ -122,7 +122,26 @@ protected:
     bool withTinted = false;
 };
 
-TEST_F(SoftTrianglesTest, RandomTurnedQuadsMatchSdlPixelForPixel) {
+// The random quads below, drawn with the lanes the processor offers and
+// then with the narrower ones.
+class SoftTrianglesLanesTest : public SoftTrianglesTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        SoftTrianglesTest::SetUp();
+        wide = eng::useWideSoftLanes(GetParam());
+    }
+    void TearDown() override {
+        eng::useWideSoftLanes(true);
+        SoftTrianglesTest::TearDown();
+    }
+    bool wide = false;
+};
+
+INSTANTIATE_TEST_SUITE_P(Lanes, SoftTrianglesLanesTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Widest" : "Narrow"; });
+
+TEST_P(SoftTrianglesLanesTest, RandomTurnedQuadsMatchSdlPixelForPixel) {
+    if (GetParam() && !wide) GTEST_SKIP() << "no wider lanes on this processor";
     std::vector<uint8_t> sheet, small;
     SDL_Texture* sheetTex = picture(256, 128, sheet);
     SDL_Texture* smallTex = picture(16, 16, small);
@@ -137,7 +156,12 @@ TEST_F(SoftTrianglesTest, RandomTurnedQuadsMatchSdlPixelForPixel) {
         const float angle = 0.05f + 6.1f * unit(rng);
         float u0 = unit(rng), u1 = unit(rng), v0 = unit(rng), v1 = unit(rng);
         if (i % 3 == 0) u0 = 0, u1 = 1, v0 = 0, v1 = 1;
-        Case c = turnedQuad(-40 + 400 * unit(rng), -40 + 560 * unit(rng), w, h, angle, u0, v0, u1, v1);
+        // Some in the surface's last corner, where a span's last pixels are
+        // the surface's last.
+        const bool corner = i % 11 == 5;
+        const float cx = corner ? kW - 6 * unit(rng) : -40 + 400 * unit(rng);
+        const float cy = corner ? kH - 6 * unit(rng) : -40 + 560 * unit(rng);
+        Case c = turnedQuad(cx, cy, w, h, angle, u0, v0, u1, v1);
         if (i % 2) c.blend = eng::SoftBlend::Add;
         switch (i % 4) {
             case 0: break;  // white, fully opaque
