@@ -3,6 +3,7 @@
 // selects the character, the scene is built and stepped frame by frame.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,8 +26,9 @@ inline constexpr int kTagGrazeSpark = 11;
 // Every frame list a player shot may come from.
 inline void loadAllShotFrames() {
     for (int i = 1; i <= 13; ++i) {
-        const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
-        PlayAssets::loadFrameList("ply_shot_" + n + ".plist");
+        char name[32];
+        std::snprintf(name, sizeof name, "ply_shot_%02d.plist", i);
+        PlayAssets::loadFrameList(name);
     }
     PlayAssets::loadFrameList("ply_effect_01.plist");
     PlayAssets::loadFrameList("bulletvanish.plist");
