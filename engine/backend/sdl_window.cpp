@@ -4,6 +4,7 @@
 
 #include "engine/app/application.h"
 #include "engine/backend/frame_clock.h"
+#include "engine/backend/offscreen.h"
 #include "engine/backend/sdl_renderer.h"
 #include "engine/director/director.h"
 
@@ -37,23 +38,68 @@ bool SdlWindowRunner::open(const WindowConfig& config, std::string& error) {
         return false;
     }
     if (!config.forceSoftware) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!sdl_) {
-        error = SDL_GetError();
-        return false;
-    }
     SDL_RendererInfo info;
-    software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-    renderer_ = std::make_unique<SdlRenderer>(sdl_);
+    if (sdl_ && SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        SDL_DestroyRenderer(sdl_);  // a software renderer offered as accelerated: drawn as below
+        sdl_ = nullptr;
+    }
+    software_ = !sdl_;
+    if (software_) {
+        std::string why;
+        if (!fitSoftwareOutput(&why)) {
+            error = why;
+            return false;
+        }
+    } else {
+        renderer_ = std::make_unique<SdlRenderer>(sdl_);
+    }
     updateLetterbox();
     return true;
 }
 
+bool SdlWindowRunner::fitSoftwareOutput(std::string* error) {
+    SDL_Surface* screen = SDL_GetWindowSurface(window_);
+    if (!screen) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    if (softwareOutput_ && softwareOutput_->surface()->w == screen->w && softwareOutput_->surface()->h == screen->h)
+        return true;
+    softwareOutput_ = OffscreenRenderer::create(screen->w, screen->h, config_.integerScale);
+    if (!softwareOutput_) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    // Copied onto the window as it is: the window has no use for its alpha.
+    SDL_SetSurfaceBlendMode(softwareOutput_->surface(), SDL_BLENDMODE_NONE);
+    return true;
+}
+
+SdlRenderer& SdlWindowRunner::drawer() { return softwareOutput_ ? softwareOutput_->renderer() : *renderer_; }
+
+void SdlWindowRunner::present() {
+    if (!softwareOutput_) {
+        SDL_RenderPresent(sdl_);
+        return;
+    }
+    SDL_Surface* screen = SDL_GetWindowSurface(window_);
+    if (!screen) return;
+    SDL_BlitSurface(softwareOutput_->surface(), nullptr, screen, nullptr);
+    SDL_UpdateWindowSurface(window_);
+}
+
 void SdlWindowRunner::updateLetterbox() {
     int w = config_.width, h = config_.height;
-    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    if (software_) {
+        // A new size gives the window a new surface; the picture follows it.
+        // If it cannot, the old one goes on being shown, cut or bordered.
+        fitSoftwareOutput(nullptr);
+        if (softwareOutput_) w = softwareOutput_->surface()->w, h = softwareOutput_->surface()->h;
+    } else {
+        SDL_GetRendererOutputSize(sdl_, &w, &h);
+    }
     Letterbox lb = Letterbox::fit(w, h, kDesignSize, config_.integerScale);
-    renderer_->setLetterbox(lb);
+    drawer().setLetterbox(lb);
     // Text is drawn at the window's scale, so it stays sharp in a large window.
     Label::setRenderScale(lb.scale);
     // Mouse positions come in window points, which differ from output pixels on high-density screens.
@@ -109,7 +155,7 @@ bool SdlWindowRunner::handleEvent(const SDL_Event& e) {
 }
 
 uint64_t SdlWindowRunner::run() {
-    if (!renderer_) return 0;
+    if (!renderer_ && !softwareOutput_) return 0;
     FrameClock clock(1.0 / 60);
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     auto now = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / freq; };
@@ -128,17 +174,19 @@ uint64_t SdlWindowRunner::run() {
             continue;
         }
         if (config_.beforeStep) config_.beforeStep(Director::shared().getFrameCount() + 1);
-        renderer_->beginFrame();
-        Director::shared().stepFrame(renderer_.get());
+        SdlRenderer& out = drawer();
+        out.beginFrame();
+        Director::shared().stepFrame(&out);
         if (config_.afterStep) config_.afterStep(Director::shared().getFrameCount());
-        renderer_->endFrame();
-        SDL_RenderPresent(sdl_);
+        out.endFrame();
+        present();
         ++frames;
         if (Director::shared().isEndRequested()) return frames;
     }
 }
 
 void SdlWindowRunner::close() {
+    softwareOutput_.reset();
     renderer_.reset();
     if (sdl_) SDL_DestroyRenderer(sdl_);
     sdl_ = nullptr;

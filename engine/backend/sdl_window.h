@@ -14,6 +14,7 @@
 
 namespace eng {
 
+class OffscreenRenderer;
 class SdlRenderer;
 
 struct WindowConfig {
@@ -47,11 +48,18 @@ public:
 private:
     bool handleEvent(const SDL_Event& e);  // false: quit
     void updateLetterbox();
+    // Without a GPU renderer the frame is drawn into a picture of the
+    // window's size as screenshots are (the hand-drawn paths need a surface
+    // they can reach) and copied onto the window; false if SDL cannot make it.
+    bool fitSoftwareOutput(std::string* error);
+    SdlRenderer& drawer();
+    void present();
 
     WindowConfig config_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<OffscreenRenderer> softwareOutput_;
     MouseTouch mouse_;
     bool software_ = false;
     bool videoInit_ = false;

@@ -2,9 +2,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/mouse_touch.h"
+#include "engine/backend/offscreen.h"
+#include "engine/backend/sdl_renderer.h"
 #include "engine/backend/sdl_window.h"
 #include "engine/render/render_test_util.h"
 #include "engine/ui/menu.h"
@@ -132,26 +135,98 @@ TEST_F(WindowTest, FingersBecomeOneTouchAtATimeThroughTheLetterbox) {
     Director::shared().setOpenGLView(nullptr);
 }
 
-// A window's renderer keeps SDL's copy of a picture and lets the decoded
+// A GPU window's renderer keeps SDL's copy of a picture and lets the decoded
 // pixels go; they come back, the same, when something else asks for them.
-TEST_F(WindowTest, WindowKeepsOnlyItsOwnCopyOfAPicture) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+// (The dummy driver has no GPU: a renderer given no surface to reach stands
+// in for one.)
+TEST_F(WindowTest, GpuRendererKeepsOnlyItsOwnCopyOfAPicture) {
     FileUtils::shared().setSearchPaths({rendertest::assetDir()});
     RefPtr<Sprite> s = Sprite::create("particle_dot.png");
     ASSERT_TRUE(s);
     Texture2D* t = s->getTexture();
     const std::vector<uint8_t> pixels = t->getImage()->rgba;
     scene->addChild(s);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 320, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(target);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+    ASSERT_TRUE(sdl);
+    {
+        SdlRenderer renderer(sdl);
+        renderer.setLetterbox(Letterbox::fit(320, 480, kDesignSize));
+        renderer.beginFrame();
+        renderer.renderNode(scene.get());
+        renderer.endFrame();
+        EXPECT_FALSE(t->hasDecodedImage()) << "drawn by SDL alone: the pixels live in SDL's copy";
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(target);
+    ASSERT_TRUE(t->getImage());
+    EXPECT_EQ(t->getImage()->rgba, pixels);
+    TextureCache::shared().removeAllTextures();
+}
+
+// Without a GPU the window shows exactly what a screenshot of the same frame
+// shows, at the window's size, the bars black; after a resize it draws at the
+// new size.
+TEST_F(WindowTest, SoftwareWindowShowsWhatAScreenshotShows) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    FileUtils::shared().setSearchPaths({rendertest::assetDir()});
+    RefPtr<Sprite> dot = Sprite::create("particle_dot.png");
+    ASSERT_TRUE(dot);
+    dot->setPosition(100, 300);
+    dot->setScale(3);
+    dot->setRotation(30);
+    dot->setColor({255, 128, 64});
+    scene->addChild(dot);
+    RefPtr<Sprite> block = rendertest::solidSprite(40, 20, {0, 200, 255, 160});
+    block->setPosition(200, 120);
+    block->setRotation(-15);
+    scene->addChild(block);
+
     SdlWindowRunner runner;
     std::string error;
     WindowConfig config;
-    config.maxFrames = 2;
+    config.width = 400;
+    config.height = 500;
+    config.maxFrames = 1;
     config.forceSoftware = true;
     ASSERT_TRUE(runner.open(config, error)) << error;
-    runner.run();
-    EXPECT_FALSE(t->hasDecodedImage()) << "drawn in the window: the pixels live in SDL's copy";
-    ASSERT_TRUE(t->getImage());
-    EXPECT_EQ(t->getImage()->rgba, pixels);
+    EXPECT_TRUE(runner.isSoftware());
+    SDL_Event resized{};
+    resized.type = SDL_WINDOWEVENT;
+    resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    for (const auto& [w, h] : {std::pair{400, 500}, std::pair{700, 1000}}) {
+        SDL_SetWindowSize(runner.window(), w, h);
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+        // What the window showed before is drawn over, bars and all.
+        SDL_Surface* screen = SDL_GetWindowSurface(runner.window());
+        ASSERT_TRUE(screen);
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 255, 255, 255));
+        SDL_PushEvent(&resized);
+        ASSERT_EQ(runner.run(), 1u);
+        ASSERT_EQ(SDL_GetWindowSurface(runner.window()), screen);
+        ASSERT_EQ(screen->w, w);
+        ASSERT_EQ(screen->h, h);
+        auto shot = OffscreenRenderer::create(w, h);
+        ASSERT_TRUE(shot);
+        shot->render(scene.get());
+        int differing = 0, lit = 0;
+        for (int y = 0; y < h; ++y) {
+            const auto* row = static_cast<const uint8_t*>(screen->pixels) + size_t(y) * size_t(screen->pitch);
+            for (int x = 0; x < w; ++x) {
+                Color4B seen;
+                SDL_GetRGBA(reinterpret_cast<const uint32_t*>(row)[x], screen->format, &seen.r, &seen.g, &seen.b,
+                            &seen.a);
+                const Color4B want = shot->pixel(x, y);
+                differing += seen.r != want.r || seen.g != want.g || seen.b != want.b;
+                lit += seen.r + seen.g + seen.b > 0;
+            }
+        }
+        EXPECT_EQ(differing, 0) << w << " x " << h;
+        EXPECT_GT(lit, 1000) << "the sprites are on the window";
+    }
     runner.close();
     TextureCache::shared().removeAllTextures();
 }
