@@ -196,8 +196,8 @@ struct BulletRules : BulletBehaviours {
     static void func13(EnemyBullet& b, ShotScene& s) {
         if (b.frameCount == 0) b.funcParam2 = saturatingToInt(b.moveAngle);
         const float r1 = fp(b.funcParam1);
-        if (distSqToShip(b, s) >= r1 * r1) return;
-        eng::Vec2 ship = s.getMyShipPos();
+        const eng::Vec2 ship = s.getMyShipPos();
+        if (distSq(b.framePos, ship) >= r1 * r1) return;
         int r = shotRemainder(b.funcParam2, 360);
         // Only the side of heading + 2 the ship is on matters: the angle is
         // measured only when the ship is within a hair of that line.
