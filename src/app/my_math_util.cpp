@@ -5,16 +5,8 @@
 
 #include "engine/base/random.h"
 
-namespace {
-float toRadians(float degrees) {
-    // Multiply first, then divide, as the game always has.
-    return degrees * 6.2831855f / 360.0f;
-}
-}  // namespace
-
 float MyMathUtil::sin(float degrees) { return std::sin(toRadians(degrees)); }
 float MyMathUtil::cos(float degrees) { return std::cos(toRadians(degrees)); }
-void MyMathUtil::sinCos(float degrees, float& s, float& c) { ::sincosf(toRadians(degrees), &s, &c); }
 
 int MyMathUtil::random(int low, int high) {
     if (high < low) {

@@ -120,11 +120,22 @@ struct BulletRules : BulletBehaviours {
     static void func2(EnemyBullet& b, ShotScene& s) {
         if (b.funcParam1 < 1) return;
         --b.funcParam1;
-        float a = s.getAngleToMyShip(b.framePos.x, b.framePos.y);
         float h = b.moveAngle2;
-        float d = a - h;
-        if (d > 180) d -= 360;  // only this side is corrected: the long way round stays
-        float next = d > b.angleSpeed ? h + b.angleSpeed : d < -b.angleSpeed ? h - b.angleSpeed : a;
+        // While the turn is held at its limit the angle itself is not needed.
+        int side = 0;
+        if (s.shipInPlay()) {
+            const eng::Vec2 ship = s.getMyShipPos();
+            side = shotLimitedTurnSide(b.framePos.x, b.framePos.y, ship.x, ship.y, h, b.angleSpeed);
+        }
+        float next;
+        if (side != 0) {
+            next = side > 0 ? h + b.angleSpeed : h - b.angleSpeed;
+        } else {
+            float a = s.getAngleToMyShip(b.framePos.x, b.framePos.y);
+            float d = a - h;
+            if (d > 180) d -= 360;  // only this side is corrected: the long way round stays
+            next = d > b.angleSpeed ? h + b.angleSpeed : d < -b.angleSpeed ? h - b.angleSpeed : a;
+        }
         b.moveAngle = b.moveAngle2 = next;
     }
     // 3: a constant pull toward funcParam1 degrees; the velocity is kept.
@@ -185,11 +196,15 @@ struct BulletRules : BulletBehaviours {
     static void func13(EnemyBullet& b, ShotScene& s) {
         if (b.frameCount == 0) b.funcParam2 = saturatingToInt(b.moveAngle);
         const float r1 = fp(b.funcParam1);
-        if (distSqToShip(b, s) >= r1 * r1) return;
-        eng::Vec2 ship = s.getMyShipPos();
-        float a = s.getAngleToPoint(b.framePos.x, b.framePos.y, ship.x, ship.y);
+        const eng::Vec2 ship = s.getMyShipPos();
+        if (distSq(b.framePos, ship) >= r1 * r1) return;
         int r = shotRemainder(b.funcParam2, 360);
-        float heading = a - fp(r) >= 2 ? fp(b.funcParam2) + 2 : fp(b.funcParam2) - 2;
+        // Only the side of heading + 2 the ship is on matters: the angle is
+        // measured only when the ship is within a hair of that line.
+        const int side = shotAngleSide(b.framePos.x, b.framePos.y, ship.x, ship.y, r + 2);
+        const bool up = side != 0 ? side > 0
+                                  : s.getAngleToPoint(b.framePos.x, b.framePos.y, ship.x, ship.y) - fp(r) >= 2;
+        float heading = up ? fp(b.funcParam2) + 2 : fp(b.funcParam2) - 2;
         b.moveAngle = heading;
         b.funcParam2 = saturatingToInt(heading);
     }

@@ -48,5 +48,22 @@ inline float shotAngleTo(float x1, float y1, float x2, float y2) {
     return a;
 }
 
+// Which side of a whole number of degrees the angle from one point to another
+// lies on, told without measuring it: 1 when it is at or beyond `degrees`
+// (within [0, 360)), -1 when it falls short, 0 when it is within a hair
+// (about 0.01 degree) of it or of the turn at 0 degrees, or the points are
+// not apart by a finite distance. Past the hair the measured angle (its float
+// error is below 0.0001 degree) is surely on the same side, so a caller that
+// gets 0 measures, and one that gets 1 or -1 needs no atan2.
+int shotAngleSide(float x1, float y1, float x2, float y2, int degrees);
+
+// Which way a homing turn of at most `limit` degrees goes from heading
+// `heading` toward the angle a from one point to another, told without atan2:
+// with d = a - heading, less a turn when over 180, 1 when d > limit (it turns
+// by +limit), -1 when d < -limit, and 0 when the turn reaches a itself or d is
+// too near a bound, a near 0 degrees, or the points not apart (the caller
+// then measures a). The float differences are bounded as they round.
+int shotLimitedTurnSide(float x1, float y1, float x2, float y2, float heading, float limit);
+
 // Drawing rotation of a sprite drawn pointing up that travels at `angle`.
 inline float shotRotationFor(float angle) { return (360.0f - angle) + 90.0f; }

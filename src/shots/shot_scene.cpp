@@ -16,6 +16,7 @@ public:
     bool getEBulettFlg() const override { return layer->getEBulettFlg(); }
     int getGameEffect() const override { return layer->getGameEffect(); }
     eng::Vec2 getMyShipPos() const override { return layer->getMyShipPos(); }
+    bool shipInPlay() const override { return layer->myShip != nullptr; }
     float getAngleToMyShip(float x, float y) const override { return layer->getAngleToMyShip(x, y); }
     float getAngleToPoint(float x1, float y1, float x2, float y2) const override {
         return layer->getAngleToPoint(x1, y1, x2, y2);

@@ -18,6 +18,9 @@ public:
     virtual bool getEBulettFlg() const { return eBulettFlg; }
     virtual int getGameEffect() const { return gameEffect; }
     virtual eng::Vec2 getMyShipPos() const { return myShipPos; }
+    // Whether there is a ship to aim at: without one getAngleToMyShip gives 0,
+    // with one the angle to getMyShipPos().
+    virtual bool shipInPlay() const { return hasShip; }
     virtual float getAngleToMyShip(float x, float y) const;
     virtual float getAngleToPoint(float x1, float y1, float x2, float y2) const;
     // Angle to the first enemy with this pattern id; `fallback` without one.

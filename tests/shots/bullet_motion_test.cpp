@@ -1,6 +1,7 @@
 // The shared motion model as bullets run it, the appear animation and the
 // frame cycles, frame by frame.
 #include <cmath>
+#include <cstdint>
 
 #include "shot_test_util.h"
 #include "shots/shot_math.h"
@@ -31,6 +32,110 @@ TEST(ShotMath, RemainderSaturationAndGuardedTween) {
     EXPECT_TRUE(tweenStep(v, 3, 6));
     EXPECT_FLOAT_EQ(v, 2.0f);
     EXPECT_FLOAT_EQ(guardedDivide(4, 0, -1), -1);
+}
+
+// The side of a whole degree an angle lies on, told without atan2, must be
+// the side the measured angle gives, both as shots measure it and as the play
+// scene does (which turns a rounded-up 360 into 0), and it may decline only
+// for directions within a hair of that degree or of 0.
+TEST(ShotMath, AngleSideAgreesWithTheMeasuredAngle) {
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / 16777216.0f;
+    };
+    long randomDeclined = 0, randomTold = 0;
+    auto check = [&](float x1, float y1, float x2, float y2, int deg, bool random) {
+        const int side = shotAngleSide(x1, y1, x2, y2, deg);
+        if (random) (side == 0 ? randomDeclined : randomTold) += 1;
+        if (side == 0) return;
+        const float a = shotAngleTo(x1, y1, x2, y2);
+        const float wrapped = a >= 360.0f ? a - 360.0f : a;
+        const float r = static_cast<float>(deg - 2);
+        for (float measured : {a, wrapped}) {
+            ASSERT_EQ(measured - r >= 2, side > 0) << x1 << "," << y1 << " -> " << x2 << "," << y2 << " at " << deg;
+            ASSERT_EQ(measured >= static_cast<float>(deg), side > 0) << x1 << "," << y1 << " at " << deg;
+        }
+    };
+    const double toRadians = std::acos(-1.0) / 180.0;
+    const float radii[] = {0.5f, 3.0f, 40.0f, 300.0f};
+    const double offsets[] = {0, 1e-6, -1e-6, 1e-4, -1e-4, 0.005, -0.005, 0.0116, -0.0116, 0.02, -0.02, 0.5, -0.5};
+    for (int deg = -3; deg <= 363; ++deg) {
+        for (int i = 0; i < 400; ++i) {
+            const float x1 = next() * 520 - 100, y1 = next() * 680 - 100;
+            check(x1, y1, next() * 520 - 100, next() * 680 - 100, deg, true);
+            // Points on and about the line at `deg` and at 0 degrees.
+            for (int target : {deg, 0}) {
+                for (double off : offsets) {
+                    const double phi = (target + off) * toRadians;
+                    const float rho = radii[i % 4];
+                    check(x1, y1, x1 + static_cast<float>(rho * std::cos(phi)),
+                          y1 + static_cast<float>(rho * std::sin(phi)), deg, false);
+                }
+            }
+        }
+    }
+    EXPECT_LT(randomDeclined * 100, randomTold);  // a random pair almost never needs atan2
+    for (float bad : {NAN, INFINITY}) EXPECT_EQ(shotAngleSide(0, 0, bad, 1, 90), 0);
+    EXPECT_EQ(shotAngleSide(5, 5, 5, 5, 90), 0);
+    EXPECT_EQ(shotAngleSide(0, 0, 1, 1, 0), 1);
+    EXPECT_EQ(shotAngleSide(0, 0, 1, 1, 361), -1);
+    EXPECT_EQ(shotAngleSide(0, 0, 1, 1, 44), 1);
+    EXPECT_EQ(shotAngleSide(0, 0, 1, 1, 46), -1);
+    EXPECT_EQ(shotAngleSide(0, 0, 1, -1, 314), 1);
+    EXPECT_EQ(shotAngleSide(0, 0, 1, -1, 316), -1);
+}
+
+// The way a limited homing turn goes, told without atan2, must be the way the
+// measured angle turns it, for headings far from [0, 360) too, and it must
+// decline whenever the turn would reach the angle itself.
+TEST(ShotMath, LimitedTurnSideAgreesWithTheMeasuredTurn) {
+    uint32_t seed = 777;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / 16777216.0f;
+    };
+    auto turn = [](float a, float h, float m) {
+        float d = a - h;
+        if (d > 180) d -= 360;
+        return d > m ? 1 : d < -m ? -1 : 0;
+    };
+    long told = 0, asked = 0;
+    auto check = [&](float x1, float y1, float x2, float y2, float h, float m, bool random = false) {
+        const int side = shotLimitedTurnSide(x1, y1, x2, y2, h, m);
+        if (random) ++asked, told += side != 0;
+        if (side == 0) return;
+        const float a = shotAngleTo(x1, y1, x2, y2);
+        for (float measured : {a, a >= 360.0f ? a - 360.0f : a}) {
+            ASSERT_EQ(turn(measured, h, m), side)
+                << x1 << "," << y1 << " -> " << x2 << "," << y2 << " heading " << h << " limit " << m;
+        }
+    };
+    const float limits[] = {0, 0.2f, 0.8f, 2, 45, 179.9f, -1, 400};
+    const float nudges[] = {0, 1e-5f, -1e-5f, 1e-3f, -1e-3f, 0.02f, -0.02f, 1};
+    for (int i = 0; i < 60000; ++i) {
+        const float x1 = next() * 520 - 100, y1 = next() * 680 - 100;
+        const float x2 = next() * 520 - 100, y2 = next() * 680 - 100;
+        const float m = limits[i % 8];
+        const float far = i % 3 == 0 ? 1e5f : 720;
+        check(x1, y1, x2, y2, next() * 2 * far - far, m, true);
+        // Headings that put a - heading at a bound: the limits and 180.
+        const float a = shotAngleTo(x1, y1, x2, y2);
+        for (float bound : {m, -m, 180.0f, m - 360, -m + 360}) {
+            for (float nudge : nudges) check(x1, y1, x2, y2, a - bound + nudge, m);
+        }
+    }
+    EXPECT_GT(told * 2, asked);  // a random heading and pair seldom need atan2
+    for (float bad : {NAN, INFINITY}) {
+        EXPECT_EQ(shotLimitedTurnSide(0, 0, bad, 1, 0, 1), 0);
+        EXPECT_EQ(shotLimitedTurnSide(0, 0, 1, 1, bad, 1), 0);
+        EXPECT_EQ(shotLimitedTurnSide(0, 0, 1, 1, 0, bad), 0);
+    }
+    EXPECT_EQ(shotLimitedTurnSide(5, 5, 5, 5, 0, 1), 0);
+    EXPECT_EQ(shotLimitedTurnSide(0, 0, 1, 1, 0, 1), 1);     // 45 from 0: left
+    EXPECT_EQ(shotLimitedTurnSide(0, 0, 1, 1, 90, 1), -1);   // 45 from 90: right
+    EXPECT_EQ(shotLimitedTurnSide(0, 0, 1, 1, 44.5f, 1), 0);  // reaches it
+    EXPECT_EQ(shotLimitedTurnSide(0, 0, 1, -1, 10, 1), -1);   // 315 from 10: the long way, less a turn
 }
 
 TEST_F(BulletMotionTest, OffScreenTestMarginsAndDelay) {
