@@ -133,8 +133,9 @@ SDL_Texture* SdlRenderer::sdlTexture(Texture2D* t) {
             if (!surface_) t->releaseImage();
         }
     }
-    textures_.emplace(t, e);
-    return e.texture;
+    SDL_Texture* made = e.texture;
+    textures_.emplace(t, std::move(e));
+    return made;
 }
 
 bool SdlRenderer::applyBlend(SDL_Texture* t, const BlendFunc& b) {
@@ -217,6 +218,7 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size
         // A turned quad (not axis-aligned) is drawn as triangles. Other
         // triangle lists are left as they are: the stretch could squash
         // parts of them that the renderer takes for blits.
+        if (quad && kind == SoftwareQuad::Blit && copyScaledByHand(texture, base, blend)) return;
         if (quad && kind != SoftwareQuad::Blit) adjustForSoftwareTriangles(texture, base);
         static constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
         if (quad && kind == SoftwareQuad::Triangles && drawTrianglesByHand(texture, base, blend, kQuad, 6)) return;
@@ -363,6 +365,59 @@ bool SdlRenderer::copyTurnedQuad(Texture2D* texture, int base) {
             return true;
         }
     }
+    return false;
+}
+
+// A scaled copy hanging off the output: SDL would stretch it into a fresh
+// picture and blend that; the stretched picture is kept with the texture and
+// only the blend is done here, as SDL does it. The batch so far goes out
+// first. False when the quad is left to SDL, its vertices from `base` on.
+bool SdlRenderer::copyScaledByHand(Texture2D* texture, int& base, const BlendFunc& blend) {
+    if (!surface_ || toTexture_ || !texture) return false;
+    const bool alpha = blend == BlendFunc::alpha();
+    if (!alpha && !(blend == BlendFunc::additive())) return false;
+    const DecodedImage* img = texture->getImage();
+    if (!img || img->rgba.size() != size_t(img->width) * size_t(img->height) * 4) return false;
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    // SDL places copies in its viewport at its scale; only the plain output is reproduced.
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    float scaleX = 0, scaleY = 0;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    if (viewport.x != 0 || viewport.y != 0 || viewport.w != outW || viewport.h != outH || scaleX != 1 || scaleY != 1)
+        return false;
+    SoftScaledCopy copy;
+    if (!softScaledCopyOf(&verts_[size_t(base)], img->width, img->height, outW, outH, copy)) return false;
+    SDL_Rect clip{0, 0, outW, outH};
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect r{};
+        SDL_RenderGetClipRect(renderer_, &r);
+        if (!SDL_IntersectRect(&clip, &r, &clip)) return false;
+    }
+    SDL_Texture* tex = sdlTexture(texture);
+    if (!tex) return false;
+    SDL_ScaleMode scale = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(tex, &scale);
+    SDL_Surface* picture = textures_[texture].scaled.get(img->rgba.data(), img->width, img->height, scale, copy.src,
+                                                         copy.dst.w, copy.dst.h);
+    if (!picture) return false;
+    // Only this quad: what came before it goes out first.
+    const SDL_Vertex mine[4] = {verts_[size_t(base)], verts_[size_t(base) + 1], verts_[size_t(base) + 2],
+                                verts_[size_t(base) + 3]};
+    verts_.resize(size_t(base));
+    flush();
+    SDL_RenderFlush(renderer_);
+    // The texture's state as SDL's own copy leaves it.
+    applyBlend(tex, blend);
+    SDL_SetTextureAlphaMod(tex, copy.mod.a);
+    SDL_SetTextureColorMod(tex, copy.mod.r, copy.mod.g, copy.mod.b);
+    if (drawSoftScaledCopy(surface_, clip, picture, copy, alpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD)) {
+        ++drawCalls_;
+        return true;
+    }
+    base = static_cast<int>(verts_.size());
+    verts_.insert(verts_.end(), mine, mine + 4);
     return false;
 }
 
