@@ -55,6 +55,14 @@ bool isQuadList(size_t vertexCount, const int* indices, size_t indexCount) {
     return true;
 }
 
+// Whether SDL's software renderer sees a quad (corners in drawQuad's order,
+// mirrored ones put back) as a rectangle: only when its corners share rows and
+// columns exactly; otherwise it draws the two triangles.
+bool linesUpExactly(const SDL_Vertex* q) {
+    return q[0].position.x == q[2].position.x && q[1].position.x == q[3].position.x &&
+           q[0].position.y == q[1].position.y && q[2].position.y == q[3].position.y;
+}
+
 uint8_t mul8(int a, int b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
 }  // namespace
@@ -219,8 +227,13 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size
         // triangle lists are left as they are: the stretch could squash
         // parts of them that the renderer takes for blits.
         if (quad && kind == SoftwareQuad::Blit && copyScaledByHand(texture, base, blend)) return;
-        if (quad && kind != SoftwareQuad::Blit) adjustForSoftwareTriangles(texture, base);
+        // A quad whose corners line up only nearly (a sprite at a turn of a
+        // hair) is two triangles to SDL, drawn as they are.
         static constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
+        if (quad && kind == SoftwareQuad::Blit && !linesUpExactly(&verts_[size_t(base)]) &&
+            drawTrianglesByHand(texture, base, blend, kQuad, 6))
+            return;
+        if (quad && kind != SoftwareQuad::Blit) adjustForSoftwareTriangles(texture, base);
         if (quad && kind == SoftwareQuad::Triangles && drawTrianglesByHand(texture, base, blend, kQuad, 6)) return;
         const bool indicesInRange = std::all_of(indices, indices + indexCount, [&](int i) {
             return i >= 0 && size_t(i) < vertexCount;

@@ -148,6 +148,41 @@ TEST_P(SoftTrianglesLanesTest, RandomTurnedQuadsMatchSdlPixelForPixel) {
     EXPECT_GE(drawn, kCases * 9 / 10);
 }
 
+// Sprites turned by a hair (the corners line up to a thousandth of a pixel but
+// not exactly), which SDL draws as two triangles rather than as a copy.
+TEST_F(SoftTrianglesTest, QuadsNearlyAxisAlignedMatchSdlPixelForPixel) {
+    std::vector<uint8_t> sheet;
+    SDL_Texture* sheetTex = picture(256, 256, sheet);
+    std::uniform_real_distribution<float> unit(0, 1);
+    int drawn = 0, inLine = 0;
+    const int kCases = 120;
+    for (int i = 0; i < kCases; ++i) {
+        noiseBackground();
+        const float w = 8 + 200 * unit(rng), h = 8 + 200 * unit(rng);
+        const float angle = (i % 2 ? 1.0f : -1.0f) * (i % 3 == 0 ? 1e-7f : i % 3 == 1 ? 1e-5f : 3e-4f) +
+                            (i % 4 == 3 ? 3.14159265f : 0.0f);
+        const float u0 = 0.5f * unit(rng), v0 = 0.5f * unit(rng);
+        Case c = turnedQuad(-60 + 440 * unit(rng), -60 + 600 * unit(rng), w, h, angle, u0, v0,
+                            u0 + 0.05f + 0.45f * unit(rng), v0 + 0.05f + 0.45f * unit(rng));
+        if (i % 2) c.blend = eng::SoftBlend::Add;
+        if (i % 5 == 1)
+            for (SDL_Vertex& v : c.v) v.color = {200, 255, 90, static_cast<uint8_t>(rng())};
+        // Corners that come out exactly in line make a copy to SDL, not triangles.
+        const SDL_Vertex* q = c.v;
+        if (q[0].position.x == q[2].position.x && q[1].position.x == q[3].position.x &&
+            q[0].position.y == q[1].position.y && q[2].position.y == q[3].position.y) {
+            ++inLine;
+            continue;
+        }
+        if (!drawBoth(c, sheetTex, sheet, 256, 256)) continue;
+        ++drawn;
+        std::string where;
+        ASSERT_EQ(differences(where), 0) << "case " << i << ", first at " << where;
+    }
+    EXPECT_GE(drawn, (kCases - inLine) * 9 / 10);
+    EXPECT_GE(drawn, kCases / 2);
+}
+
 // Fans such as a radial progress ring: a centre and points around it.
 TEST_F(SoftTrianglesTest, RandomTriangleFansMatchSdlPixelForPixel) {
     std::vector<uint8_t> px;
