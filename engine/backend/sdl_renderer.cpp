@@ -55,6 +55,14 @@ bool isQuadList(size_t vertexCount, const int* indices, size_t indexCount) {
     return true;
 }
 
+// Whether SDL's software renderer sees a quad (corners in drawQuad's order,
+// mirrored ones put back) as a rectangle: only when its corners share rows and
+// columns exactly; otherwise it draws the two triangles.
+bool linesUpExactly(const SDL_Vertex* q) {
+    return q[0].position.x == q[2].position.x && q[1].position.x == q[3].position.x &&
+           q[0].position.y == q[1].position.y && q[2].position.y == q[3].position.y;
+}
+
 uint8_t mul8(int a, int b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
 }  // namespace
@@ -133,8 +141,9 @@ SDL_Texture* SdlRenderer::sdlTexture(Texture2D* t) {
             if (!surface_) t->releaseImage();
         }
     }
-    textures_.emplace(t, e);
-    return e.texture;
+    SDL_Texture* made = e.texture;
+    textures_.emplace(t, std::move(e));
+    return made;
 }
 
 bool SdlRenderer::applyBlend(SDL_Texture* t, const BlendFunc& b) {
@@ -217,8 +226,14 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size
         // A turned quad (not axis-aligned) is drawn as triangles. Other
         // triangle lists are left as they are: the stretch could squash
         // parts of them that the renderer takes for blits.
-        if (quad && kind != SoftwareQuad::Blit) adjustForSoftwareTriangles(texture, base);
+        if (quad && kind == SoftwareQuad::Blit && copyScaledByHand(texture, base, blend)) return;
+        // A quad whose corners line up only nearly (a sprite at a turn of a
+        // hair) is two triangles to SDL, drawn as they are.
         static constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
+        if (quad && kind == SoftwareQuad::Blit && !linesUpExactly(&verts_[size_t(base)]) &&
+            drawTrianglesByHand(texture, base, blend, kQuad, 6))
+            return;
+        if (quad && kind != SoftwareQuad::Blit) adjustForSoftwareTriangles(texture, base);
         if (quad && kind == SoftwareQuad::Triangles && drawTrianglesByHand(texture, base, blend, kQuad, 6)) return;
         const bool indicesInRange = std::all_of(indices, indices + indexCount, [&](int i) {
             return i >= 0 && size_t(i) < vertexCount;
@@ -363,6 +378,59 @@ bool SdlRenderer::copyTurnedQuad(Texture2D* texture, int base) {
             return true;
         }
     }
+    return false;
+}
+
+// A scaled copy hanging off the output: SDL would stretch it into a fresh
+// picture and blend that; the stretched picture is kept with the texture and
+// only the blend is done here, as SDL does it. The batch so far goes out
+// first. False when the quad is left to SDL, its vertices from `base` on.
+bool SdlRenderer::copyScaledByHand(Texture2D* texture, int& base, const BlendFunc& blend) {
+    if (!surface_ || toTexture_ || !texture) return false;
+    const bool alpha = blend == BlendFunc::alpha();
+    if (!alpha && !(blend == BlendFunc::additive())) return false;
+    const DecodedImage* img = texture->getImage();
+    if (!img || img->rgba.size() != size_t(img->width) * size_t(img->height) * 4) return false;
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    // SDL places copies in its viewport at its scale; only the plain output is reproduced.
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    float scaleX = 0, scaleY = 0;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    if (viewport.x != 0 || viewport.y != 0 || viewport.w != outW || viewport.h != outH || scaleX != 1 || scaleY != 1)
+        return false;
+    SoftScaledCopy copy;
+    if (!softScaledCopyOf(&verts_[size_t(base)], img->width, img->height, outW, outH, copy)) return false;
+    SDL_Rect clip{0, 0, outW, outH};
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect r{};
+        SDL_RenderGetClipRect(renderer_, &r);
+        if (!SDL_IntersectRect(&clip, &r, &clip)) return false;
+    }
+    SDL_Texture* tex = sdlTexture(texture);
+    if (!tex) return false;
+    SDL_ScaleMode scale = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(tex, &scale);
+    SDL_Surface* picture = textures_[texture].scaled.get(img->rgba.data(), img->width, img->height, scale, copy.src,
+                                                         copy.dst.w, copy.dst.h);
+    if (!picture) return false;
+    // Only this quad: what came before it goes out first.
+    const SDL_Vertex mine[4] = {verts_[size_t(base)], verts_[size_t(base) + 1], verts_[size_t(base) + 2],
+                                verts_[size_t(base) + 3]};
+    verts_.resize(size_t(base));
+    flush();
+    SDL_RenderFlush(renderer_);
+    // The texture's state as SDL's own copy leaves it.
+    applyBlend(tex, blend);
+    SDL_SetTextureAlphaMod(tex, copy.mod.a);
+    SDL_SetTextureColorMod(tex, copy.mod.r, copy.mod.g, copy.mod.b);
+    if (drawSoftScaledCopy(surface_, clip, picture, copy, alpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD)) {
+        ++drawCalls_;
+        return true;
+    }
+    base = static_cast<int>(verts_.size());
+    verts_.insert(verts_.end(), mine, mine + 4);
     return false;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/backend/letterbox.h"
+#include "engine/backend/soft_blit.h"
 #include "engine/director/transition.h"
 #include "engine/render/renderer.h"
 
@@ -62,6 +63,8 @@ private:
             std::vector<uint32_t> texels;
         };
         Tinted tinted[4];
+        // Software targets: the picture stretched for copies hanging off the output.
+        SoftScaledPictures scaled;
     };
     const uint32_t* tintedTexels(Texture2D* texture, const DecodedImage& img, SDL_Color tint, float pixels);
     SDL_Texture* sdlTexture(Texture2D* t);
@@ -72,6 +75,7 @@ private:
     enum class SoftwareQuad { Blit, Triangles, Turned };
     SoftwareQuad classifySoftwareQuad(int base);
     bool copyTurnedQuad(Texture2D* texture, int base);
+    bool copyScaledByHand(Texture2D* texture, int& base, const BlendFunc& blend);
     void adjustForSoftwareTriangles(Texture2D* texture, int base);
     bool drawTrianglesByHand(Texture2D* texture, int& base, const BlendFunc& blend, const int* indices,
                              size_t indexCount);

@@ -11,10 +11,9 @@
 #include <vector>
 
 #include "engine/backend/soft_triangles.h"
+#include "engine/render/soft_surface_pair.h"
 
 namespace {
-
-constexpr int kW = 320, kH = 480;
 
 struct Case {
     SDL_Vertex v[4];
@@ -22,40 +21,20 @@ struct Case {
     eng::SoftBlend blend;
 };
 
-class SoftTrianglesTest : public ::testing::Test {
+class SoftTrianglesTest : public rendertest::SoftSurfacePair {
 protected:
-    void SetUp() override {
-        ours = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-        theirs = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_TRUE(ours && theirs);
-        sdl = SDL_CreateSoftwareRenderer(theirs);
-        ASSERT_TRUE(sdl) << SDL_GetError();
-    }
     void TearDown() override {
         for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
-        if (sdl) SDL_DestroyRenderer(sdl);
-        SDL_FreeSurface(ours);
-        SDL_FreeSurface(theirs);
+        SoftSurfacePair::TearDown();
     }
 
     // A picture with clear, opaque and half-covered texels.
     SDL_Texture* picture(int w, int h, std::vector<uint8_t>& rgba) {
-        rgba.resize(size_t(w) * size_t(h) * 4);
-        for (size_t i = 0; i < rgba.size(); i += 4) {
-            for (int k = 0; k < 3; ++k) rgba[i + size_t(k)] = static_cast<uint8_t>(rng() & 0xff);
-            const unsigned pick = rng() % 4;
-            rgba[i + 3] = pick == 0 ? 0 : pick == 1 ? 255 : static_cast<uint8_t>(rng() & 0xff);
-        }
+        rgba = randomTexels(w, h);
         SDL_Texture* t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
         SDL_UpdateTexture(t, nullptr, rgba.data(), w * 4);
         textures.push_back(t);
         return t;
-    }
-
-    void noiseBackground() {
-        auto* a = static_cast<uint32_t*>(ours->pixels);
-        auto* b = static_cast<uint32_t*>(theirs->pixels);
-        for (int i = 0; i < kW * kH; ++i) a[i] = b[i] = static_cast<uint32_t>(rng());
     }
 
     // A quad of size w x h (output pixels) turned by `angle` about (cx, cy),
@@ -97,27 +76,6 @@ protected:
         return true;
     }
 
-    // Pixels that differ, with the first one named in `where`.
-    int differences(std::string& where) const {
-        int n = 0;
-        for (int y = 0; y < kH; ++y) {
-            const auto* a = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(ours->pixels) + y * ours->pitch);
-            const auto* b =
-                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(theirs->pixels) + y * theirs->pitch);
-            for (int x = 0; x < kW; ++x) {
-                if (a[x] == b[x]) continue;
-                if (n++ == 0)
-                    where = std::to_string(x) + "," + std::to_string(y) + ": ours " + std::to_string(a[x]) + " SDL's " +
-                            std::to_string(b[x]);
-            }
-        }
-        return n;
-    }
-
-    std::mt19937 rng{20261227};
-    SDL_Surface* ours = nullptr;
-    SDL_Surface* theirs = nullptr;
-    SDL_Renderer* sdl = nullptr;
     std::vector<SDL_Texture*> textures;
     bool withTinted = false;
 };
@@ -188,6 +146,41 @@ TEST_P(SoftTrianglesLanesTest, RandomTurnedQuadsMatchSdlPixelForPixel) {
     }
     // Nearly all of them are drawn by hand (the rest are left to SDL).
     EXPECT_GE(drawn, kCases * 9 / 10);
+}
+
+// Sprites turned by a hair (the corners line up to a thousandth of a pixel but
+// not exactly), which SDL draws as two triangles rather than as a copy.
+TEST_F(SoftTrianglesTest, QuadsNearlyAxisAlignedMatchSdlPixelForPixel) {
+    std::vector<uint8_t> sheet;
+    SDL_Texture* sheetTex = picture(256, 256, sheet);
+    std::uniform_real_distribution<float> unit(0, 1);
+    int drawn = 0, inLine = 0;
+    const int kCases = 120;
+    for (int i = 0; i < kCases; ++i) {
+        noiseBackground();
+        const float w = 8 + 200 * unit(rng), h = 8 + 200 * unit(rng);
+        const float angle = (i % 2 ? 1.0f : -1.0f) * (i % 3 == 0 ? 1e-7f : i % 3 == 1 ? 1e-5f : 3e-4f) +
+                            (i % 4 == 3 ? 3.14159265f : 0.0f);
+        const float u0 = 0.5f * unit(rng), v0 = 0.5f * unit(rng);
+        Case c = turnedQuad(-60 + 440 * unit(rng), -60 + 600 * unit(rng), w, h, angle, u0, v0,
+                            u0 + 0.05f + 0.45f * unit(rng), v0 + 0.05f + 0.45f * unit(rng));
+        if (i % 2) c.blend = eng::SoftBlend::Add;
+        if (i % 5 == 1)
+            for (SDL_Vertex& v : c.v) v.color = {200, 255, 90, static_cast<uint8_t>(rng())};
+        // Corners that come out exactly in line make a copy to SDL, not triangles.
+        const SDL_Vertex* q = c.v;
+        if (q[0].position.x == q[2].position.x && q[1].position.x == q[3].position.x &&
+            q[0].position.y == q[1].position.y && q[2].position.y == q[3].position.y) {
+            ++inLine;
+            continue;
+        }
+        if (!drawBoth(c, sheetTex, sheet, 256, 256)) continue;
+        ++drawn;
+        std::string where;
+        ASSERT_EQ(differences(where), 0) << "case " << i << ", first at " << where;
+    }
+    EXPECT_GE(drawn, (kCases - inLine) * 9 / 10);
+    EXPECT_GE(drawn, kCases / 2);
 }
 
 // Fans such as a radial progress ring: a centre and points around it.
