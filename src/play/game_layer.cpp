@@ -30,8 +30,9 @@ int readInt(const std::string& key, int def) { return eng::KeyValueStore::shared
 
 // Two-digit number of a character's sheets and ship frame (01..13).
 std::string charaDigits(int chara) {
-    int n = charaNumber(chara);
-    return (n < 10 ? "0" : "") + std::to_string(n);
+    const int n = charaNumber(chara);
+    std::string digits(n < 10 ? 1 : 0, '0');
+    return digits += std::to_string(n);
 }
 
 void countTagRange(eng::Node* layer, int lo, int hi, int& count) {

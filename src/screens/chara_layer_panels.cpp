@@ -229,7 +229,10 @@ void CharaLayer::showSelectChara(int n)
     const CharaLook& look = kLooks[n - 1];
     const PanelFontSizes sizes = panelFontSizes(n, textLang);
     const int callbackA = 2 * n - 1, callbackB = 2 * n;
-    auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    auto two = [](int v) {
+        std::string digits(v < 10 ? 1 : 0, '0');
+        return digits += std::to_string(v);
+    };
 
     if (eng::Sprite* picture = addSprite(this, "player_" + two(n) + ".png", look.picturePos, look.pictureZ,
                                          kTagPicture)) {
