@@ -1,6 +1,7 @@
 #include "engine/backend/sdl_renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/backend/soft_triangles.h"
@@ -119,11 +120,11 @@ void SdlRenderer::renderNode(Node* root) {
     if (root) root->visit(this, AffineTransform{}, 255, Color3B{});
 }
 
-SDL_Texture* SdlRenderer::sdlTexture(Texture2D* t) {
+SdlRenderer::TextureEntry* SdlRenderer::entryFor(Texture2D* t) {
     if (!t) return nullptr;
     auto it = textures_.find(t);
     if (it != textures_.end()) {
-        if (!it->second.alive.expired()) return it->second.texture;
+        if (!it->second.alive.expired()) return &it->second;
         // A new texture where a released one lay.
         if (it->second.texture) SDL_DestroyTexture(it->second.texture);
         textures_.erase(it);
@@ -141,9 +142,12 @@ SDL_Texture* SdlRenderer::sdlTexture(Texture2D* t) {
             if (!surface_) t->releaseImage();
         }
     }
-    SDL_Texture* made = e.texture;
-    textures_.emplace(t, std::move(e));
-    return made;
+    return &textures_.emplace(t, std::move(e)).first->second;
+}
+
+SDL_Texture* SdlRenderer::sdlTexture(Texture2D* t) {
+    TextureEntry* e = entryFor(t);
+    return e ? e->texture : nullptr;
 }
 
 bool SdlRenderer::applyBlend(SDL_Texture* t, const BlendFunc& b) {
@@ -213,7 +217,8 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size
         const SoftwareQuad kind = quad ? classifySoftwareQuad(base) : SoftwareQuad::Triangles;
         if (kind == SoftwareQuad::Turned) {
             // Sent on its own, between the batches before and after it.
-            std::vector<SDL_Vertex> mine(verts_.begin() + base, verts_.end());
+            std::array<SDL_Vertex, 4> mine;
+            std::copy(verts_.begin() + base, verts_.end(), mine.begin());
             verts_.resize(size_t(base));
             flush();
             verts_.insert(verts_.end(), mine.begin(), mine.end());
@@ -235,10 +240,9 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size
             return;
         if (quad && kind != SoftwareQuad::Blit) adjustForSoftwareTriangles(texture, base);
         if (quad && kind == SoftwareQuad::Triangles && drawTrianglesByHand(texture, base, blend, kQuad, 6)) return;
-        const bool indicesInRange = std::all_of(indices, indices + indexCount, [&](int i) {
-            return i >= 0 && size_t(i) < vertexCount;
-        });
-        if (!quad && indexCount % 3 == 0 && indicesInRange && !holdsRectanglePair(base, indices, indexCount) &&
+        const auto inRange = [&](int i) { return i >= 0 && size_t(i) < vertexCount; };
+        if (!quad && indexCount % 3 == 0 && std::all_of(indices, indices + indexCount, inRange) &&
+            !holdsRectanglePair(base, indices, indexCount) &&
             drawTrianglesByHand(texture, base, blend, indices, indexCount))
             return;
     }
@@ -408,12 +412,13 @@ bool SdlRenderer::copyScaledByHand(Texture2D* texture, int& base, const BlendFun
         SDL_RenderGetClipRect(renderer_, &r);
         if (!SDL_IntersectRect(&clip, &r, &clip)) return false;
     }
-    SDL_Texture* tex = sdlTexture(texture);
+    TextureEntry* entry = entryFor(texture);
+    SDL_Texture* tex = entry ? entry->texture : nullptr;
     if (!tex) return false;
     SDL_ScaleMode scale = SDL_ScaleModeNearest;
     SDL_GetTextureScaleMode(tex, &scale);
-    SDL_Surface* picture = textures_[texture].scaled.get(img->rgba.data(), img->width, img->height, scale, copy.src,
-                                                         copy.dst.w, copy.dst.h);
+    SDL_Surface* picture = entry->scaled.get(img->rgba.data(), img->width, img->height, scale, copy.src,
+                                             copy.dst.w, copy.dst.h);
     if (!picture) return false;
     // Only this quad: what came before it goes out first.
     const SDL_Vertex mine[4] = {verts_[size_t(base)], verts_[size_t(base) + 1], verts_[size_t(base) + 2],
@@ -451,7 +456,6 @@ bool SdlRenderer::drawTrianglesByHand(Texture2D* texture, int& base, const Blend
     flush();
     SDL_RenderFlush(renderer_);
     SoftTexels texels{img->rgba.data(), img->width, img->height};
-    auto sameColor = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
     const SDL_Vertex& first = handVerts_[0];
     if (std::all_of(handVerts_.begin(), handVerts_.end(), [&](const SDL_Vertex& v) { return sameColor(v.color, first.color); })) {
         float x0 = first.position.x, x1 = x0, y0 = first.position.y, y1 = y0;
@@ -503,13 +507,10 @@ bool SdlRenderer::holdsRectanglePair(int base, const int* indices, size_t indexC
 // about as many pixels as it has texels (so that a tint seen once on a small
 // sprite costs no table); null until then.
 const uint32_t* SdlRenderer::tintedTexels(Texture2D* texture, const DecodedImage& img, SDL_Color tint, float pixels) {
-    if (!sdlTexture(texture)) return nullptr;
-    auto it = textures_.find(texture);
-    if (it == textures_.end()) return nullptr;
-    auto& slots = it->second.tinted;
-    auto same = [&](const TextureEntry::Tinted& t) {
-        return t.tint.r == tint.r && t.tint.g == tint.g && t.tint.b == tint.b && t.tint.a == tint.a;
-    };
+    TextureEntry* entry = entryFor(texture);
+    if (!entry || !entry->texture) return nullptr;
+    auto& slots = entry->tinted;
+    auto same = [&](const TextureEntry::Tinted& t) { return sameColor(t.tint, tint); };
     auto slot = std::find_if(std::begin(slots), std::end(slots), same);
     if (slot == std::end(slots)) {
         // The least used tint makes way.

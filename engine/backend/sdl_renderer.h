@@ -67,6 +67,8 @@ private:
         SoftScaledPictures scaled;
     };
     const uint32_t* tintedTexels(Texture2D* texture, const DecodedImage& img, SDL_Color tint, float pixels);
+    // The texture's entry, uploading it on first use; null for no texture.
+    TextureEntry* entryFor(Texture2D* t);
     SDL_Texture* sdlTexture(Texture2D* t);
     bool applyBlend(SDL_Texture* t, const BlendFunc& b);
     void applyClip();

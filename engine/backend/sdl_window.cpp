@@ -43,8 +43,7 @@ bool SdlWindowRunner::open(const WindowConfig& config, std::string& error) {
         SDL_DestroyRenderer(sdl_);  // a software renderer offered as accelerated: drawn as below
         sdl_ = nullptr;
     }
-    software_ = !sdl_;
-    if (software_) {
+    if (!sdl_) {
         std::string why;
         if (!fitSoftwareOutput(&why)) {
             error = why;
@@ -65,13 +64,14 @@ bool SdlWindowRunner::fitSoftwareOutput(std::string* error) {
     }
     if (softwareOutput_ && softwareOutput_->surface()->w == screen->w && softwareOutput_->surface()->h == screen->h)
         return true;
-    softwareOutput_ = OffscreenRenderer::create(screen->w, screen->h, config_.integerScale);
-    if (!softwareOutput_) {
+    auto output = OffscreenRenderer::create(screen->w, screen->h, config_.integerScale);
+    if (!output) {
         if (error) *error = SDL_GetError();
-        return false;
+        return false;  // a window that had a picture keeps it
     }
     // Copied onto the window as it is: the window has no use for its alpha.
-    SDL_SetSurfaceBlendMode(softwareOutput_->surface(), SDL_BLENDMODE_NONE);
+    SDL_SetSurfaceBlendMode(output->surface(), SDL_BLENDMODE_NONE);
+    softwareOutput_ = std::move(output);
     return true;
 }
 
@@ -90,11 +90,11 @@ void SdlWindowRunner::present() {
 
 void SdlWindowRunner::updateLetterbox() {
     int w = config_.width, h = config_.height;
-    if (software_) {
+    if (softwareOutput_) {
         // A new size gives the window a new surface; the picture follows it.
         // If it cannot, the old one goes on being shown, cut or bordered.
         fitSoftwareOutput(nullptr);
-        if (softwareOutput_) w = softwareOutput_->surface()->w, h = softwareOutput_->surface()->h;
+        w = softwareOutput_->surface()->w, h = softwareOutput_->surface()->h;
     } else {
         SDL_GetRendererOutputSize(sdl_, &w, &h);
     }

@@ -42,7 +42,7 @@ public:
     uint64_t run();
     void close();
 
-    bool isSoftware() const { return software_; }
+    bool isSoftware() const { return softwareOutput_ != nullptr; }
     SDL_Window* window() const { return window_; }
 
 private:
@@ -61,7 +61,6 @@ private:
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<OffscreenRenderer> softwareOutput_;
     MouseTouch mouse_;
-    bool software_ = false;
     bool videoInit_ = false;
 };
 

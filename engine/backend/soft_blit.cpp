@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/backend/soft_triangles.h"
+
 namespace eng {
 
 namespace {
@@ -12,8 +14,6 @@ constexpr long kLargestPictureArea = 4096L * 1024;
 // Stretched pictures kept per texture: a scrolling background lands on one or
 // two destination sizes (its width truncates one way or the other).
 constexpr size_t kKeptPerTexture = 4;
-
-bool sameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 bool inUnit(float f) { return f >= 0.0f && f <= 1.0f; }
 

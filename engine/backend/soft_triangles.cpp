@@ -61,8 +61,6 @@ struct Setup {
     bool uniform = true, modColor = false, modAlpha = false;
 };
 
-bool sameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-
 // False when the triangle is beyond what is reproduced exactly; an empty
 // setup (w or h 0) draws nothing.
 bool prepare(const SDL_Surface* dst, const SDL_Rect& clip, const SoftTexels& tex, const SDL_Vertex* v[3],
@@ -392,12 +390,15 @@ inline void premultipliedSpan(uint32_t* out, int64_t n, const SpanContext& c, St
 // (most do): the same lanes as premultipliedSpan, twice as many, the texels
 // gathered in one instruction and the last pixels of a span masked.
 
+// x * y / 255 in each 16-bit lane (bytes x and y), exact as in blendTinted.
+__attribute__((target("avx2"))) inline __m256i mulDiv255(__m256i x, __m256i y) {
+    const __m256i p = _mm256_mullo_epi16(x, y);
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(p, _mm256_set1_epi16(1)), _mm256_srli_epi16(p, 8)), 8);
+}
+
 __attribute__((target("avx2"))) inline __m256i overHalf8(__m256i s16, __m256i d16) {
     const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-    const __m256i kd = _mm256_mullo_epi16(d16, _mm256_sub_epi16(_mm256_set1_epi16(255), a));
-    const __m256i q =
-        _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(kd, _mm256_set1_epi16(1)), _mm256_srli_epi16(kd, 8)), 8);
-    return _mm256_add_epi16(q, s16);
+    return _mm256_add_epi16(mulDiv255(d16, _mm256_sub_epi16(_mm256_set1_epi16(255), a)), s16);
 }
 
 // over4 on eight pixels (each half of the register on its own, as the
@@ -420,12 +421,6 @@ __attribute__((target("avx2"))) inline void blend8(uint32_t* out, __m256i s) {
     _mm256_storeu_si256(px, kBlend == SoftBlend::Alpha
                                 ? over8(s, d)
                                 : _mm256_adds_epu8(d, _mm256_and_si256(s, _mm256_set1_epi32(0xffffff))));
-}
-
-// x * y / 255 in each 16-bit lane (bytes x and y), exact as in blendTinted.
-__attribute__((target("avx2"))) inline __m256i mulDiv255(__m256i x, __m256i y) {
-    const __m256i p = _mm256_mullo_epi16(x, y);
-    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(p, _mm256_set1_epi16(1)), _mm256_srli_epi16(p, 8)), 8);
 }
 
 // Half of eight texels (0xAABBGGRR, two pixels to each 128-bit half) in

@@ -11,6 +11,9 @@
 
 namespace eng {
 
+// Two vertex colours the same in every channel.
+inline bool sameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
 struct SoftTexels {
     const uint8_t* rgba = nullptr;  // width * height * 4 bytes, rows top to bottom
     int width = 0, height = 0;

@@ -134,7 +134,6 @@ public:
 
 private:
     friend struct BulletBehaviours;
-struct BulletRuleRow;
     friend struct BulletRules;
     friend struct BulletRulesMore;
     friend struct ShotCommon;
