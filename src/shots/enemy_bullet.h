@@ -3,10 +3,6 @@
 // its hit data, the full shared motion model and its life-cycle flags. Built
 // only by EnemyBullet::spriteWithFile; the caller adds it to the play scene
 // under its family's tag. From then on it moves, animates and ends itself.
-#include <bit>
-#include <cstdint>
-
-#include "app/my_math_util.h"
 #include "app/node_kinds.h"
 #include "engine/base/ref.h"
 #include "engine/base/slab_pool.h"
@@ -48,10 +44,7 @@ struct BulletStepState {
     eng::Vec2 framePos;
     // The row of hooks of the bullet's behaviour number, which never changes.
     const BulletRuleRow* ruleRow = nullptr;
-    // The sine and cosine of the direction last flown, kept by the bits of
-    // that direction: a bullet flying straight on works them out once.
-    uint32_t sinCosAngleBits = 0x7fc00000u;  // no direction yet (a quiet NaN)
-    float dirSin = 0, dirCos = 0;
+    ShotHeading heading;
 };
 
 // A frame's step reads the node's first cache line (its place, size and
@@ -160,14 +153,7 @@ private:
     void takeSecondTurn();
     void spinStep();
     void velocityStep(ShotScene& scene);
-    void setVelocityFromAngle(float angle) {
-        const uint32_t bits = std::bit_cast<uint32_t>(angle);
-        if (bits != sinCosAngleBits) {
-            MyMathUtil::sinCos(angle, dirSin, dirCos);
-            sinCosAngleBits = bits;
-        }
-        velocity = {speed * dirCos, speed * dirSin};
-    }
+    void setVelocityFromAngle(float angle) { velocity = heading.velocity(speed, angle); }
     static eng::Vec2 velocityFor(float speed, float angle);
     void showFrame(const char* name);
     void setAdditive();

@@ -82,7 +82,7 @@ void GameItem::update(float) {
     if (closeFlg) setItemClose();
     if (funcNo == 1) itemFunc1();
     if (funcNo == 2) itemFunc2();
-    velocity = shotVelocity(speed, moveAngle);
+    velocity = heading.velocity(speed, moveAngle);
     setPosition(getPosition() + velocity);
     if (phaseDelay > 0) --phaseDelay;
     ++frameCount;

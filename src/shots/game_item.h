@@ -65,6 +65,7 @@ private:
     bool closeFlg = false;
     eng::Size winSize;
     eng::Vec2 velocity;
+    ShotHeading heading;
     int waitFrames, phaseDelay;
     int frameCount = 0;
 };

@@ -2,6 +2,9 @@
 // The shared motion model of enemy shots and items: turning within a signed
 // limit, accelerating toward a bound, the graze cooldown and the off-screen
 // test. Bullets, lasers, beams, markers and items all move by these.
+#include <bit>
+#include <cstdint>
+
 #include "app/my_math_util.h"
 #include "engine/base/types.h"
 
@@ -11,6 +14,26 @@ inline eng::Vec2 shotVelocity(float speed, float angle) {
     MyMathUtil::sinCos(angle, s, c);
     return {speed * c, speed * s};
 }
+
+// The sine and cosine of the direction a shot last flew, kept by that
+// direction's bits: a shot flying straight on works them out once, and every
+// velocity is exactly shotVelocity's.
+class ShotHeading {
+public:
+    eng::Vec2 velocity(float speed, float angle) {
+        const uint32_t bits = std::bit_cast<uint32_t>(angle);
+        if (bits != bits_) {
+            MyMathUtil::sinCos(angle, sin_, cos_);
+            bits_ = bits;
+        }
+        return {speed * cos_, speed * sin_};
+    }
+
+private:
+    // No direction yet: a signalling NaN, which no arithmetic gives.
+    uint32_t bits_ = 0x7f800001u;
+    float sin_ = 0, cos_ = 0;
+};
 
 // Adds the turn rate; a positive range caps the direction at base + range, a
 // negative one floors it there, 0 leaves it free.

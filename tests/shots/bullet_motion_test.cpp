@@ -1,10 +1,12 @@
 // The shared motion model as bullets run it, the appear animation and the
 // frame cycles, frame by frame.
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
 #include "shot_test_util.h"
 #include "shots/shot_math.h"
+#include "shots/shot_motion.h"
 
 namespace {
 
@@ -32,6 +34,26 @@ TEST(ShotMath, RemainderSaturationAndGuardedTween) {
     EXPECT_TRUE(tweenStep(v, 3, 6));
     EXPECT_FLOAT_EQ(v, 2.0f);
     EXPECT_FLOAT_EQ(guardedDivide(4, 0, -1), -1);
+}
+
+// A heading that keeps its sine and cosine must give exactly the velocity
+// worked out afresh, bit for bit, whatever directions follow one another:
+// the same one again, a turn by the smallest step, the two zeros (whose
+// sines differ in sign), and a speed that changes under a kept direction.
+TEST(ShotMath, KeptHeadingGivesTheFreshVelocityBitForBit) {
+    const auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+    const float tiny = std::nextafter(90.0f, 100.0f);
+    const struct {
+        float speed, angle;
+    } steps[] = {{2, 90},    {2, 90},     {3.5f, 90}, {3.5f, tiny}, {3.5f, 90}, {1, 0.0f},  {1, -0.0f},
+                 {1, 0.0f},  {-2, 45.2f}, {0, 45.2f}, {2, -720.5f}, {2, 1e7f}, {2, NAN},   {2, NAN},
+                 {2, 270.0f}, {2, 359.8f}, {2, 359.8f}};
+    ShotHeading heading;
+    for (const auto& c : steps) {
+        const eng::Vec2 kept = heading.velocity(c.speed, c.angle), fresh = shotVelocity(c.speed, c.angle);
+        EXPECT_EQ(bits(kept.x), bits(fresh.x)) << c.speed << " at " << c.angle;
+        EXPECT_EQ(bits(kept.y), bits(fresh.y)) << c.speed << " at " << c.angle;
+    }
 }
 
 // The side of a whole degree an angle lies on, told without atan2, must be
