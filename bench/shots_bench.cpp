@@ -3,6 +3,7 @@
 // tested against the ship each frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "shots/shot_scene.h"
 
 namespace {
+
+constexpr int kBullets = 5000;
 
 struct Field {
     eng::HeadlessRunner runner{3};
@@ -65,9 +68,9 @@ void BM_Bullets5000MixedBehaviours(benchmark::State& state) {
 BENCHMARK(BM_Bullets5000MixedBehaviours)->Unit(benchmark::kMillisecond);
 
 // The game's step of 5000 bullets against the anchors, alternating frame by
-// frame in one run: x_floor and x_peer are the ratios of time per bullet.
+// frame in one run: x_floor and x_peer are the ratios of the median frames'
+// time per bullet.
 void bulletStepRatio(benchmark::State& state, const int* funcs, int funcCount) {
-    constexpr int kBullets = 5000;
     Field field;
     field.fill(kBullets, funcs, funcCount);
     anchors::FloorBullets floor(kBullets);
@@ -75,28 +78,35 @@ void bulletStepRatio(benchmark::State& state, const int* funcs, int funcCount) {
     anchors::PeerBullets peer(kBullets);
 #endif
     using Clock = std::chrono::steady_clock;
-    double game = 0, floorTime = 0, peerTime = 0;
-    auto timed = [](double& total, auto&& fn) {
+    std::vector<double> game, floorTimes, peerTimes;
+    auto timed = [](std::vector<double>& times, auto&& fn) {
         const auto t0 = Clock::now();
         fn();
-        total += std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
+        times.push_back(std::chrono::duration<double, std::nano>(Clock::now() - t0).count());
     };
     for (auto _ : state) {
         timed(game, [&] { field.runner.step(); });
-        timed(floorTime, [&] { floor.step(); });
+        timed(floorTimes, [&] { floor.step(); });
         benchmark::DoNotOptimize(floor.data());
 #ifdef VELMORA_BULLETML_PEER
-        timed(peerTime, [&] { peer.step(); });
+        timed(peerTimes, [&] { peer.step(); });
         benchmark::DoNotOptimize(peer.data());
 #endif
     }
-    const double perBullet = static_cast<double>(state.iterations()) * kBullets;
-    state.counters["ns_per_bullet"] = game / perBullet;
-    state.counters["floor_ns"] = floorTime / perBullet;
-    state.counters["x_floor"] = game / floorTime;
-    if (peerTime > 0) {
-        state.counters["peer_ns"] = peerTime / perBullet;
-        state.counters["x_peer"] = game / peerTime;
+    // Every frame does the same work, so each side's median frame is its
+    // time: a frame another process slowed down moves neither.
+    const auto perBullet = [](std::vector<double>& times) {
+        if (times.empty()) return 0.0;
+        std::nth_element(times.begin(), times.begin() + static_cast<long>(times.size() / 2), times.end());
+        return times[times.size() / 2] / kBullets;
+    };
+    const double gameNs = perBullet(game), floorNs = perBullet(floorTimes), peerNs = perBullet(peerTimes);
+    state.counters["ns_per_bullet"] = gameNs;
+    state.counters["floor_ns"] = floorNs;
+    if (floorNs > 0) state.counters["x_floor"] = gameNs / floorNs;
+    if (peerNs > 0) {
+        state.counters["peer_ns"] = peerNs;
+        state.counters["x_peer"] = gameNs / peerNs;
     }
     state.counters["bullets"] = static_cast<double>(field.scene->getChildrenCount());
 }
