@@ -15,6 +15,7 @@
 
 #include "engine/director/director.h"
 #include "engine/resources/file_writer.h"
+#include "engine/resources/texture_cache.h"
 
 namespace eng {
 
@@ -273,12 +274,18 @@ ScreenshotSeries::~ScreenshotSeries() {
     writer_.reset();  // writes out what is queued, then ends the thread
 }
 
+bool ScreenshotSeries::prepare(std::string* error) {
+    if (out_) return true;
+    out_ = designSizeRenderer(scale_, error);
+    if (!out_) return false;
+    writer_ = std::make_unique<Writer>(out_->surface(), buffers_);
+    TextureCache::shared().forEachTexture([this](Texture2D* t) { out_->renderer().prepareTexture(t); });
+    out_->renderRunningScene();
+    return true;
+}
+
 bool ScreenshotSeries::save(const std::string& path, std::string* error) {
-    if (!out_) {
-        out_ = designSizeRenderer(scale_, error);
-        if (!out_) return false;
-        writer_ = std::make_unique<Writer>(out_->surface(), buffers_);
-    }
+    if (!out_ && !prepare(error)) return false;
     out_->renderRunningScene();
     writer_->queue(out_->surface(), path);
     const std::string why = writer_->failure();

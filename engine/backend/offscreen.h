@@ -59,6 +59,13 @@ public:
     ScreenshotSeries(const ScreenshotSeries&) = delete;
     ScreenshotSeries& operator=(const ScreenshotSeries&) = delete;
 
+    // Makes the offscreen renderer and starts the writer, decodes and uploads
+    // every picture loaded so far and draws the running scene once without
+    // keeping it (labels laid out, stretched copies made): the one-off work
+    // of the first shot, done before the first frame of a run so that no
+    // shot pays for it. save() does it itself when it was not done. False,
+    // with the reason in error, when SDL cannot make the renderer.
+    bool prepare(std::string* error = nullptr);
     // Draws the running scene headless and hands the picture to the writer,
     // which writes it as a PNG of the design size times scale at path, whole
     // or not at all. False, with the reason in error, when this shot could

@@ -39,6 +39,10 @@ public:
     void renderNode(Node* root);
     void flush();
 
+    // Decodes and uploads a picture now rather than on the frame that first
+    // draws it.
+    void prepareTexture(Texture2D* texture) { entryFor(texture); }
+
     void drawTriangles(Texture2D* texture, const Vertex* vertices, size_t vertexCount, const int* indices,
                        size_t indexCount, const BlendFunc& blend) override;
     void drawTiledFade(Scene* out, Scene* in, float progress) override;

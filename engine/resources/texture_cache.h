@@ -31,6 +31,11 @@ public:
     void trimUnusedTextures(size_t keepBytes);
     void removeAllTextures() { textures_.clear(); }
     size_t textureCount() const { return textures_.size(); }
+    // Every texture held, in no particular order.
+    template <typename F>
+    void forEachTexture(F&& f) const {
+        for (const auto& [key, e] : textures_) f(e.texture.get());
+    }
 
 private:
     struct Entry {

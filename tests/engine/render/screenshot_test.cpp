@@ -167,3 +167,49 @@ TEST_F(ScreenshotTest, AFileOfASeriesThatFailsIsSaidOnLaterShotsAndAtTheEnd) {
     EXPECT_FALSE(series.finish());
     std::remove(kept.c_str());
 }
+
+TEST_F(ScreenshotTest, APreparedSeriesHasEveryLoadedPictureReadyAndShotsAsBefore) {
+    // One portrait on the field, another loaded but only put on it later (a
+    // boss that comes in after the first shot).
+    Texture2D* shown = TextureCache::shared().addImage("boss_07_11.png");
+    Texture2D* later = TextureCache::shared().addImage("boss_08_21.png");
+    ASSERT_TRUE(shown && later);
+    auto first = Sprite::createWithTexture(shown);
+    first->setPosition(100, 200);
+    scene->addChild(first);
+    step();
+    ASSERT_FALSE(shown->hasDecodedImage());
+    ASSERT_FALSE(later->hasDecodedImage());
+    std::vector<std::string> behind, onTheSpot;
+    {
+        ScreenshotSeries series;
+        ASSERT_TRUE(series.prepare());
+        // Decoded before any shot, so the first shot of each does not pay.
+        EXPECT_TRUE(shown->hasDecodedImage());
+        EXPECT_TRUE(later->hasDecodedImage());
+        EXPECT_TRUE(series.prepare());  // once is enough; a second call does nothing
+        for (int i = 0; i < 3; ++i) {
+            if (i == 1) {
+                auto second = Sprite::createWithTexture(later);
+                second->setPosition(220, 300);
+                second->setColor({255, 160, 60});
+                scene->addChild(second);
+            }
+            first->setPosition(100.0f + 30.0f * static_cast<float>(i), 200.0f);
+            const std::string tag = std::to_string(i);
+            behind.push_back(tempPng(("prepared-" + tag).c_str()));
+            onTheSpot.push_back(tempPng(("prepared-spot-" + tag).c_str()));
+            ASSERT_TRUE(series.save(behind.back()));
+            ASSERT_TRUE(saveScreenshot(onTheSpot.back()));
+        }
+        ASSERT_TRUE(series.finish());
+    }
+    for (size_t i = 0; i < behind.size(); ++i) {
+        EXPECT_EQ(slurp(behind[i]), slurp(onTheSpot[i])) << behind[i] << " is not the frame it was taken on";
+        if (i > 0) {
+            EXPECT_NE(slurp(behind[i]), slurp(behind[i - 1])) << "the frames differ";
+        }
+    }
+    for (const auto& p : behind) std::remove(p.c_str());
+    for (const auto& p : onTheSpot) std::remove(p.c_str());
+}
