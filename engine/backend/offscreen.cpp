@@ -178,7 +178,11 @@ struct ScreenshotSeries::Writer {
 
     Writer(const SDL_Surface* s, int buffers)
         : format(s->format->format), w(s->w), h(s->h), rowBytes(size_t(s->w) * s->format->BytesPerPixel) {
-        for (int i = 0; i < buffers; ++i) idle.push_back(std::make_unique<Shot>());
+        // Each buffer takes its room now, so that no shot pays for it.
+        for (int i = 0; i < buffers; ++i) {
+            idle.push_back(std::make_unique<Shot>());
+            idle.back()->pixels.resize(rowBytes * size_t(h));
+        }
         thread = std::thread([this] { run(); });
     }
     ~Writer() {
