@@ -10,6 +10,7 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -169,11 +170,19 @@ bool OffscreenRenderer::savePng(const std::string& path, std::string* error) con
 
 // The series' writer: a few buffers that go round from the frame (it copies
 // the drawn pixels into one as they are) to the queue to the writer thread
-// (it turns them into a PNG and writes the file) and back.
+// (it turns them into a PNG and writes the file) and back. Between files the
+// thread decodes the pictures loaded while the series runs, for the next
+// shot to take rather than decode itself.
 struct ScreenshotSeries::Writer {
     struct Shot {
         std::vector<uint8_t> pixels;  // in the renderer's format, rows packed
         std::string path;
+    };
+    struct Decode {
+        const Texture2D* texture;
+        std::weak_ptr<const void> alive;  // the texture's, looked at on the frame's thread only
+        std::vector<uint8_t> bytes;       // a copy of its file bytes
+        std::optional<DecodedImage> image;
     };
 
     Writer(const SDL_Surface* s, int buffers)
@@ -220,10 +229,30 @@ struct ScreenshotSeries::Writer {
         std::lock_guard<std::mutex> lock(mutex);
         return firstError;
     }
-    // Waits until the queue is written out.
+    void queueDecode(const Texture2D* t) {
+        auto job = std::make_unique<Decode>(Decode{t, t->lifetime(), t->encodedBytes(), std::nullopt});
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            toDecode.push_back(std::move(job));
+        }
+        changed.notify_all();
+    }
+    // The pictures decoded so far go to their textures, those still alive
+    // and not decoded since.
+    void handOverDecoded() {
+        std::vector<std::unique_ptr<Decode>> done;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            done.swap(decoded);
+        }
+        for (auto& job : done) {
+            if (job->image && !job->alive.expired()) job->texture->adoptImage(std::move(*job->image));
+        }
+    }
+    // Waits until the queue is written out and the pictures queued decoded.
     std::string drain() {
         std::unique_lock<std::mutex> lock(mutex);
-        changed.wait(lock, [this] { return waiting.empty() && !writing; });
+        changed.wait(lock, [this] { return waiting.empty() && !writing && toDecode.empty() && !decoding; });
         return firstError;
     }
 
@@ -233,7 +262,21 @@ struct ScreenshotSeries::Writer {
         std::string png, why;
         std::unique_lock<std::mutex> lock(mutex);
         for (;;) {
-            changed.wait(lock, [this] { return stopping || !waiting.empty(); });
+            changed.wait(lock, [this] { return stopping || !waiting.empty() || !toDecode.empty(); });
+            if (waiting.empty() && !stopping) {
+                // No file to write: a picture to decode.
+                std::unique_ptr<Decode> job = std::move(toDecode.front());
+                toDecode.pop_front();
+                decoding = true;
+                lock.unlock();
+                job->image = decodeImage(job->bytes);
+                job->bytes = {};
+                lock.lock();
+                decoded.push_back(std::move(job));
+                decoding = false;
+                changed.notify_all();
+                continue;
+            }
             if (waiting.empty()) return;  // stopping, with nothing left to write
             std::unique_ptr<Shot> shot = std::move(waiting.front());
             waiting.pop_front();
@@ -264,7 +307,9 @@ struct ScreenshotSeries::Writer {
     std::condition_variable changed;
     std::vector<std::unique_ptr<Shot>> idle;
     std::deque<std::unique_ptr<Shot>> waiting;  // in the order taken
-    bool writing = false;
+    std::deque<std::unique_ptr<Decode>> toDecode;
+    std::vector<std::unique_ptr<Decode>> decoded;
+    bool writing = false, decoding = false;
     bool stopping = false;
     std::string firstError;
     WriterTimes times;
@@ -275,6 +320,7 @@ ScreenshotSeries::ScreenshotSeries(int scale, int buffers)
     : scale_(scale < 1 ? 1 : scale), buffers_(buffers < 1 ? 1 : buffers) {}
 
 ScreenshotSeries::~ScreenshotSeries() {
+    if (writer_) TextureCache::shared().setAddedListener(nullptr);
     writer_.reset();  // writes out what is queued, then ends the thread
 }
 
@@ -284,12 +330,17 @@ bool ScreenshotSeries::prepare(std::string* error) {
     if (!out_) return false;
     writer_ = std::make_unique<Writer>(out_->surface(), buffers_);
     TextureCache::shared().forEachTexture([this](Texture2D* t) { out_->renderer().prepareTexture(t); });
+    // Pictures loaded from now on are decoded on the writer's thread.
+    TextureCache::shared().setAddedListener([this](Texture2D* t) {
+        if (!t->hasDecodedImage() && !t->encodedBytes().empty()) writer_->queueDecode(t);
+    });
     out_->renderRunningScene();
     return true;
 }
 
 bool ScreenshotSeries::save(const std::string& path, std::string* error) {
     if (!out_ && !prepare(error)) return false;
+    writer_->handOverDecoded();
     out_->renderRunningScene();
     writer_->queue(out_->surface(), path);
     const std::string why = writer_->failure();
