@@ -192,7 +192,12 @@ struct ScreenshotSeries::Writer {
             idle.push_back(std::make_unique<Shot>());
             idle.back()->pixels.resize(rowBytes * size_t(h));
         }
-        thread = std::thread([this] { run(); });
+        // SDL keeps an error text per thread (a picture that fails to decode
+        // sets one); a thread SDL did not start must let it go itself.
+        thread = std::thread([this] {
+            run();
+            SDL_TLSCleanup();
+        });
     }
     ~Writer() {
         {
