@@ -17,6 +17,7 @@
 #include "engine/director/director.h"
 #include "engine/resources/file_writer.h"
 #include "engine/resources/texture_cache.h"
+#include "engine/ui/label.h"
 
 namespace eng {
 
@@ -325,7 +326,10 @@ ScreenshotSeries::ScreenshotSeries(int scale, int buffers)
     : scale_(scale < 1 ? 1 : scale), buffers_(buffers < 1 ? 1 : buffers) {}
 
 ScreenshotSeries::~ScreenshotSeries() {
-    if (writer_) TextureCache::shared().setAddedListener(nullptr);
+    if (writer_) {
+        TextureCache::shared().setAddedListener(nullptr);
+        Label::dropPreparedPictures();
+    }
     writer_.reset();  // writes out what is queued, then ends the thread
 }
 
@@ -339,6 +343,8 @@ bool ScreenshotSeries::prepare(std::string* error) {
     TextureCache::shared().setAddedListener([this](Texture2D* t) {
         if (!t->hasDecodedImage() && !t->encodedBytes().empty()) writer_->queueDecode(t);
     });
+    // The texts the scene expects to show later (its spell cards' names).
+    Label::preparePreloadedPictures();
     out_->renderRunningScene();
     return true;
 }

@@ -61,7 +61,9 @@ public:
 
     // Makes the offscreen renderer and starts the writer, decodes and uploads
     // every picture loaded so far and draws the running scene once without
-    // keeping it (labels laid out, stretched copies made): the one-off work
+    // keeping it (labels laid out, stretched copies made), and draws the
+    // pictures of the texts the scene preloaded (Label::preloadSystemFont,
+    // such as its spell cards' names): the one-off work
     // of the first shot, done before the first frame of a run so that no
     // shot pays for it. From then on the writer's thread decodes each picture
     // the texture cache loads, and the next shot takes the pixels. save()
