@@ -67,6 +67,12 @@ void spellLunatic(benchmark::State& state, int stage, int chara, int warmup = 60
     eng::HeadlessRunner runner(7);
     eng::RefPtr<eng::Scene> scene = GameLayer::scene();
     eng::Director::shared().runWithScene(scene);
+    // As the launcher makes a series ready once the play scene is built,
+    // before the first frame.
+    if (shots && !shots->prepare()) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
     runner.step();
     GameLayer* game = GameLayer::getGameLayer();
     if (!game) {

@@ -10,11 +10,14 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "engine/director/director.h"
 #include "engine/resources/file_writer.h"
+#include "engine/resources/texture_cache.h"
+#include "engine/ui/label.h"
 
 namespace eng {
 
@@ -168,17 +171,34 @@ bool OffscreenRenderer::savePng(const std::string& path, std::string* error) con
 
 // The series' writer: a few buffers that go round from the frame (it copies
 // the drawn pixels into one as they are) to the queue to the writer thread
-// (it turns them into a PNG and writes the file) and back.
+// (it turns them into a PNG and writes the file) and back. Between files the
+// thread decodes the pictures loaded while the series runs, for the next
+// shot to take rather than decode itself.
 struct ScreenshotSeries::Writer {
     struct Shot {
         std::vector<uint8_t> pixels;  // in the renderer's format, rows packed
         std::string path;
     };
+    struct Decode {
+        const Texture2D* texture;
+        std::weak_ptr<const void> alive;  // the texture's, looked at on the frame's thread only
+        std::vector<uint8_t> bytes;       // a copy of its file bytes
+        std::optional<DecodedImage> image;
+    };
 
     Writer(const SDL_Surface* s, int buffers)
         : format(s->format->format), w(s->w), h(s->h), rowBytes(size_t(s->w) * s->format->BytesPerPixel) {
-        for (int i = 0; i < buffers; ++i) idle.push_back(std::make_unique<Shot>());
-        thread = std::thread([this] { run(); });
+        // Each buffer takes its room now, so that no shot pays for it.
+        for (int i = 0; i < buffers; ++i) {
+            idle.push_back(std::make_unique<Shot>());
+            idle.back()->pixels.resize(rowBytes * size_t(h));
+        }
+        // SDL keeps an error text per thread (a picture that fails to decode
+        // sets one); a thread SDL did not start must let it go itself.
+        thread = std::thread([this] {
+            run();
+            SDL_TLSCleanup();
+        });
     }
     ~Writer() {
         {
@@ -215,10 +235,30 @@ struct ScreenshotSeries::Writer {
         std::lock_guard<std::mutex> lock(mutex);
         return firstError;
     }
-    // Waits until the queue is written out.
+    void queueDecode(const Texture2D* t) {
+        auto job = std::make_unique<Decode>(Decode{t, t->lifetime(), t->encodedBytes(), std::nullopt});
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            toDecode.push_back(std::move(job));
+        }
+        changed.notify_all();
+    }
+    // The pictures decoded so far go to their textures, those still alive
+    // and not decoded since.
+    void handOverDecoded() {
+        std::vector<std::unique_ptr<Decode>> done;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            done.swap(decoded);
+        }
+        for (auto& job : done) {
+            if (job->image && !job->alive.expired()) job->texture->adoptImage(std::move(*job->image));
+        }
+    }
+    // Waits until the queue is written out and the pictures queued decoded.
     std::string drain() {
         std::unique_lock<std::mutex> lock(mutex);
-        changed.wait(lock, [this] { return waiting.empty() && !writing; });
+        changed.wait(lock, [this] { return waiting.empty() && !writing && toDecode.empty() && !decoding; });
         return firstError;
     }
 
@@ -228,7 +268,21 @@ struct ScreenshotSeries::Writer {
         std::string png, why;
         std::unique_lock<std::mutex> lock(mutex);
         for (;;) {
-            changed.wait(lock, [this] { return stopping || !waiting.empty(); });
+            changed.wait(lock, [this] { return stopping || !waiting.empty() || !toDecode.empty(); });
+            if (waiting.empty() && !stopping) {
+                // No file to write: a picture to decode.
+                std::unique_ptr<Decode> job = std::move(toDecode.front());
+                toDecode.pop_front();
+                decoding = true;
+                lock.unlock();
+                job->image = decodeImage(job->bytes);
+                job->bytes = {};
+                lock.lock();
+                decoded.push_back(std::move(job));
+                decoding = false;
+                changed.notify_all();
+                continue;
+            }
             if (waiting.empty()) return;  // stopping, with nothing left to write
             std::unique_ptr<Shot> shot = std::move(waiting.front());
             waiting.pop_front();
@@ -259,7 +313,9 @@ struct ScreenshotSeries::Writer {
     std::condition_variable changed;
     std::vector<std::unique_ptr<Shot>> idle;
     std::deque<std::unique_ptr<Shot>> waiting;  // in the order taken
-    bool writing = false;
+    std::deque<std::unique_ptr<Decode>> toDecode;
+    std::vector<std::unique_ptr<Decode>> decoded;
+    bool writing = false, decoding = false;
     bool stopping = false;
     std::string firstError;
     WriterTimes times;
@@ -270,15 +326,32 @@ ScreenshotSeries::ScreenshotSeries(int scale, int buffers)
     : scale_(scale < 1 ? 1 : scale), buffers_(buffers < 1 ? 1 : buffers) {}
 
 ScreenshotSeries::~ScreenshotSeries() {
+    if (writer_) {
+        TextureCache::shared().setAddedListener(nullptr);
+        Label::dropPreparedPictures();
+    }
     writer_.reset();  // writes out what is queued, then ends the thread
 }
 
+bool ScreenshotSeries::prepare(std::string* error) {
+    if (out_) return true;
+    out_ = designSizeRenderer(scale_, error);
+    if (!out_) return false;
+    writer_ = std::make_unique<Writer>(out_->surface(), buffers_);
+    TextureCache::shared().forEachTexture([this](Texture2D* t) { out_->renderer().prepareTexture(t); });
+    // Pictures loaded from now on are decoded on the writer's thread.
+    TextureCache::shared().setAddedListener([this](Texture2D* t) {
+        if (!t->hasDecodedImage() && !t->encodedBytes().empty()) writer_->queueDecode(t);
+    });
+    // The texts the scene expects to show later (its spell cards' names).
+    Label::preparePreloadedPictures();
+    out_->renderRunningScene();
+    return true;
+}
+
 bool ScreenshotSeries::save(const std::string& path, std::string* error) {
-    if (!out_) {
-        out_ = designSizeRenderer(scale_, error);
-        if (!out_) return false;
-        writer_ = std::make_unique<Writer>(out_->surface(), buffers_);
-    }
+    if (!out_ && !prepare(error)) return false;
+    writer_->handOverDecoded();
     out_->renderRunningScene();
     writer_->queue(out_->surface(), path);
     const std::string why = writer_->failure();

@@ -59,14 +59,25 @@ public:
     ScreenshotSeries(const ScreenshotSeries&) = delete;
     ScreenshotSeries& operator=(const ScreenshotSeries&) = delete;
 
+    // Makes the offscreen renderer and starts the writer, decodes and uploads
+    // every picture loaded so far and draws the running scene once without
+    // keeping it (labels laid out, stretched copies made), and draws the
+    // pictures of the texts the scene preloaded (Label::preloadSystemFont,
+    // such as its spell cards' names): the one-off work
+    // of the first shot, done before the first frame of a run so that no
+    // shot pays for it. From then on the writer's thread decodes each picture
+    // the texture cache loads, and the next shot takes the pixels. save()
+    // prepares itself when it was not done. False, with the reason in error,
+    // when SDL cannot make the renderer.
+    bool prepare(std::string* error = nullptr);
     // Draws the running scene headless and hands the picture to the writer,
     // which writes it as a PNG of the design size times scale at path, whole
     // or not at all. False, with the reason in error, when this shot could
     // not be taken or a file of the series has failed so far (the first
     // failure's reason); a later shot is still taken and written.
     bool save(const std::string& path, std::string* error = nullptr);
-    // Waits until every shot taken is written; false with the first
-    // failure's reason if any was not.
+    // Waits until every shot taken is written (and the pictures loaded so far
+    // decoded); false with the first failure's reason if any was not.
     bool finish(std::string* error = nullptr);
 
     // What the writer has spent so far: making the PNGs (the pixels turned

@@ -459,12 +459,24 @@ bool SdlRenderer::drawTrianglesByHand(Texture2D* texture, int& base, const Blend
     const SDL_Vertex& first = handVerts_[0];
     if (std::all_of(handVerts_.begin(), handVerts_.end(), [&](const SDL_Vertex& v) { return sameColor(v.color, first.color); })) {
         float x0 = first.position.x, x1 = x0, y0 = first.position.y, y1 = y0;
+        float u0 = first.tex_coord.x, u1 = u0, v0 = first.tex_coord.y, v1 = v0;
         for (const SDL_Vertex& v : handVerts_) {
             x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
             y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+            u0 = std::min(u0, v.tex_coord.x), u1 = std::max(u1, v.tex_coord.x);
+            v0 = std::min(v0, v.tex_coord.y), v1 = std::max(v1, v.tex_coord.y);
         }
+        // The texels the triangles read lie between those of their corners
+        // (taken as the triangles take them); one more all round to spare.
+        const auto texel = [](float c, int size) {
+            const float at = std::clamp(c, 0.0f, 1.0f) * static_cast<float>(size);
+            return std::clamp(static_cast<int>(at), 0, size - 1);
+        };
+        const TexelBox reads{std::max(0, texel(u0, img->width) - 1), std::max(0, texel(v0, img->height) - 1),
+                             std::min(img->width - 1, texel(u1, img->width) + 1),
+                             std::min(img->height - 1, texel(v1, img->height) + 1)};
         texels.tint = first.color;
-        texels.premultiplied = tintedTexels(texture, *img, first.color, (x1 - x0) * (y1 - y0) * 0.5f);
+        texels.premultiplied = tintedTexels(texture, *img, first.color, (x1 - x0) * (y1 - y0) * 0.5f, reads);
     }
     const bool drawn = drawSoftTriangles(surface_, clip_, texels, alpha ? SoftBlend::Alpha : SoftBlend::Add,
                                          handVerts_.data(), indices, static_cast<int>(indexCount));
@@ -503,10 +515,19 @@ bool SdlRenderer::holdsRectanglePair(int base, const int* indices, size_t indexC
     return false;
 }
 
+namespace {
+
+// Tinted tables are filled in square blocks of this many texels a side.
+constexpr int kTintBlock = 32;
+
+}  // namespace
+
 // The picture's texels tinted, once its quads of that tint have covered
 // about as many pixels as it has texels (so that a tint seen once on a small
-// sprite costs no table); null until then.
-const uint32_t* SdlRenderer::tintedTexels(Texture2D* texture, const DecodedImage& img, SDL_Color tint, float pixels) {
+// sprite costs no table); null until then. The blocks `reads` touches are
+// tinted by the time it returns; the others wait for a quad that reads them.
+const uint32_t* SdlRenderer::tintedTexels(Texture2D* texture, const DecodedImage& img, SDL_Color tint, float pixels,
+                                          const TexelBox& reads) {
     TextureEntry* entry = entryFor(texture);
     if (!entry || !entry->texture) return nullptr;
     auto& slots = entry->tinted;
@@ -516,16 +537,30 @@ const uint32_t* SdlRenderer::tintedTexels(Texture2D* texture, const DecodedImage
         // The least used tint makes way.
         slot = std::min_element(std::begin(slots), std::end(slots),
                                 [](const TextureEntry::Tinted& a, const TextureEntry::Tinted& b) { return a.pixels < b.pixels; });
-        *slot = TextureEntry::Tinted{tint, 0, {}};
+        *slot = TextureEntry::Tinted{tint, 0, {}, {}};
     }
     const size_t texelCount = size_t(img.width) * size_t(img.height);
-    if (slot->texels.empty()) {
+    const int blocksWide = (img.width + kTintBlock - 1) / kTintBlock;
+    const int blocksHigh = (img.height + kTintBlock - 1) / kTintBlock;
+    if (!slot->texels) {
         slot->pixels += static_cast<size_t>(std::max(0.0f, std::min(pixels, 1e9f)));
         if (slot->pixels < texelCount) return nullptr;
-        slot->texels.resize(texelCount);
-        premultiplyTexels(img.rgba.data(), texelCount, tint, slot->texels.data());
+        slot->texels.reset(new uint32_t[texelCount]);
+        slot->made.assign(size_t(blocksWide) * size_t(blocksHigh), false);
     }
-    return slot->texels.data();
+    for (int by = reads.y0 / kTintBlock; by <= reads.y1 / kTintBlock; ++by) {
+        for (int bx = reads.x0 / kTintBlock; bx <= reads.x1 / kTintBlock; ++bx) {
+            const size_t block = size_t(by) * size_t(blocksWide) + size_t(bx);
+            if (slot->made[block]) continue;
+            slot->made[block] = true;
+            const int x = bx * kTintBlock, w = std::min(kTintBlock, img.width - x);
+            for (int y = by * kTintBlock; y < std::min((by + 1) * kTintBlock, img.height); ++y) {
+                const size_t at = size_t(y) * size_t(img.width) + size_t(x);
+                premultiplyTexels(img.rgba.data() + at * 4, size_t(w), tint, slot->texels.get() + at);
+            }
+        }
+    }
+    return slot->texels.get();
 }
 
 // out = src * (1 - dst), weighted by the source's coverage so that the

@@ -7,6 +7,7 @@
 // drawn by hand when the target is a surface we can reach.
 #include <SDL.h>
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -39,6 +40,10 @@ public:
     void renderNode(Node* root);
     void flush();
 
+    // Decodes and uploads a picture now rather than on the frame that first
+    // draws it.
+    void prepareTexture(Texture2D* texture) { entryFor(texture); }
+
     void drawTriangles(Texture2D* texture, const Vertex* vertices, size_t vertexCount, const int* indices,
                        size_t indexCount, const BlendFunc& blend) override;
     void drawTiledFade(Scene* out, Scene* in, float progress) override;
@@ -55,18 +60,28 @@ private:
         SDL_Texture* texture = nullptr;
         // Software targets: the texels tinted for the hand-drawn quads, for
         // the few tints drawn most (a sheet of bullets is drawn in several
-        // colours each frame); a tint's table is made once its quads have
-        // covered as many pixels as the picture has texels.
+        // colours each frame); a tint's table is begun once its quads have
+        // covered as many pixels as the picture has texels, and filled in a
+        // block at a time as quads first read from each block, so that a
+        // sheet of which a frame draws one bullet does not tint every texel.
         struct Tinted {
             SDL_Color tint{};
             size_t pixels = 0;
-            std::vector<uint32_t> texels;
+            // The whole picture, left unset until tinted (so a sheet's table
+            // costs memory only where it is made); only made blocks are read.
+            std::unique_ptr<uint32_t[]> texels;
+            std::vector<bool> made;  // by block, rows of blocks top to bottom
         };
         Tinted tinted[4];
         // Software targets: the picture stretched for copies hanging off the output.
         SoftScaledPictures scaled;
     };
-    const uint32_t* tintedTexels(Texture2D* texture, const DecodedImage& img, SDL_Color tint, float pixels);
+    // Texels from (x0, y0) to (x1, y1), both included.
+    struct TexelBox {
+        int x0, y0, x1, y1;
+    };
+    const uint32_t* tintedTexels(Texture2D* texture, const DecodedImage& img, SDL_Color tint, float pixels,
+                                 const TexelBox& reads);
     // The texture's entry, uploading it on first use; null for no texture.
     TextureEntry* entryFor(Texture2D* t);
     SDL_Texture* sdlTexture(Texture2D* t);

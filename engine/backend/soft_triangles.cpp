@@ -423,6 +423,22 @@ __attribute__((target("avx2"))) inline void blend8(uint32_t* out, __m256i s) {
                                 : _mm256_adds_epu8(d, _mm256_and_si256(s, _mm256_set1_epi32(0xffffff))));
 }
 
+// Eight tinted texels as blend8 blends them, with the two commonest runs of a
+// sprite's texels taken short: all clear leaves the pixels as they are, and
+// all opaque over them is the texels themselves (what blend8 gives for both).
+template <SoftBlend kBlend>
+__attribute__((target("avx2"))) inline void blend8Short(uint32_t* out, __m256i s) {
+    if (_mm256_testz_si256(s, s)) return;
+    if (kBlend == SoftBlend::Alpha) {
+        const unsigned opaque = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(s, _mm256_set1_epi8(-1))));
+        if ((opaque & 0x88888888u) == 0x88888888u) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), s);
+            return;
+        }
+    }
+    blend8<kBlend>(out, s);
+}
+
 // Half of eight texels (0xAABBGGRR, two pixels to each 128-bit half) in
 // 16-bit lanes, tinted as `tinted` does: each channel times its tint, then
 // the colour times the alpha so reached. A tint of 255 and an alpha of 255
@@ -482,7 +498,7 @@ __attribute__((target("avx2"))) void widePremultipliedSpan(uint32_t* out, int64_
         ruL = _mm256_add_epi32(ruL, dru8);
         rvL = _mm256_add_epi32(rvL, drv8);
         VELMORA_CARRY8();
-        blend8<kBlend>(out + x, kTint ? tint8(s, mod16) : s);
+        blend8Short<kBlend>(out + x, kTint ? tint8(s, mod16) : s);
     }
 #undef VELMORA_CARRY8
     const int64_t left = n - x;

@@ -62,6 +62,13 @@ const DecodedImage* Texture2D::getImage() const {
     return decoded_ ? &image_ : nullptr;
 }
 
+bool Texture2D::adoptImage(DecodedImage&& img) const {
+    if (decoded_ || decodeFailed_ || img.width != width_ || img.height != height_) return false;
+    image_ = std::move(img);
+    decoded_ = true;
+    return true;
+}
+
 void Texture2D::releaseImage() const {
     if (!decoded_ || encoded_.empty()) return;  // nothing to decode them from again
     image_ = DecodedImage();

@@ -33,6 +33,13 @@ public:
     // would otherwise sit in memory twice for the whole session.
     void releaseImage() const;
     bool hasDecodedImage() const { return decoded_; }
+    // The picture's file bytes while its pixels are still to be decoded
+    // (empty when there is nothing to decode them from).
+    const std::vector<uint8_t>& encodedBytes() const { return encoded_; }
+    // Takes pixels decoded from encodedBytes() elsewhere (another thread), as
+    // getImage() would have decoded them; false, taking nothing, when the
+    // pixels are there already or the picture is not the size its header said.
+    bool adoptImage(DecodedImage&& img) const;
 
     // Nearest ("aliased") or smooth sampling.
     void setAliasTexParameters() { aliased_ = true; }

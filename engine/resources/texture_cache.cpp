@@ -20,14 +20,20 @@ Texture2D* TextureCache::addImage(const std::string& file) {
     if (!text) return nullptr;
     RefPtr<Texture2D> t = Texture2D::createWithEncodedData(std::vector<uint8_t>(text->begin(), text->end()), file);
     if (!t) return nullptr;
-    return asked(textures_.emplace(path, Entry{t}).first->second);
+    return added(path, std::move(t));
+}
+
+Texture2D* TextureCache::added(const std::string& key, RefPtr<Texture2D> t) {
+    Texture2D* made = asked(textures_.emplace(key, Entry{std::move(t)}).first->second);
+    if (added_) added_(made);
+    return made;
 }
 
 Texture2D* TextureCache::addImageData(const std::vector<uint8_t>& encoded, const std::string& key) {
     if (auto it = textures_.find(key); it != textures_.end()) return asked(it->second);
     RefPtr<Texture2D> t = Texture2D::createWithEncodedData(encoded, key);
     if (!t) return nullptr;
-    return asked(textures_.emplace(key, Entry{t}).first->second);
+    return added(key, std::move(t));
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& fileOrKey) const {

@@ -2,6 +2,7 @@
 // Pictures by file name, loaded once. The key is the file's full path, so a
 // name and its full path share one texture.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -31,6 +32,13 @@ public:
     void trimUnusedTextures(size_t keepBytes);
     void removeAllTextures() { textures_.clear(); }
     size_t textureCount() const { return textures_.size(); }
+    // Called with each texture the cache makes from then on (none: no call).
+    void setAddedListener(std::function<void(Texture2D*)> listener) { added_ = std::move(listener); }
+    // Every texture held, in no particular order.
+    template <typename F>
+    void forEachTexture(F&& f) const {
+        for (const auto& [key, e] : textures_) f(e.texture.get());
+    }
 
 private:
     struct Entry {
@@ -41,8 +49,10 @@ private:
         e.lastAsked = ++clock_;
         return e.texture.get();
     }
+    Texture2D* added(const std::string& key, RefPtr<Texture2D> t);
     std::unordered_map<std::string, Entry> textures_;
     uint64_t clock_ = 0;
+    std::function<void(Texture2D*)> added_;
 };
 
 }  // namespace eng

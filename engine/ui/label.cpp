@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include "engine/resources/bmfont.h"
 #include "engine/resources/image_decode.h"
@@ -218,7 +219,57 @@ TextSizes textSizes(float fontSize, int outline, float k) {
 
 }  // namespace
 
+namespace {
+
+// The texts preloaded so far, in order, each once (a stage's card names).
+struct PreloadedText {
+    std::string text, fontName;
+    float fontSize;
+    int outline;
+    bool operator==(const PreloadedText& o) const {
+        return text == o.text && fontName == o.fontName && fontSize == o.fontSize && outline == o.outline;
+    }
+};
+constexpr size_t kMostPreloadedTexts = 256;
+std::vector<PreloadedText> gPreloadedTexts;
+// Their pictures, once prepared, by everything a picture is drawn from.
+std::unordered_map<std::string, RefPtr<Texture2D>> gPreparedPictures;
+
+}  // namespace
+
+void Label::preparePreloadedPictures() {
+    for (const PreloadedText& p : gPreloadedTexts) {
+        RefPtr<Label> label = createWithSystemFont(p.text, p.fontName, p.fontSize);
+        if (!label) continue;
+        if (p.outline > 0) label->enableOutline(Color4B{0, 0, 0, 255}, p.outline);
+        if (!label->pictureStale_) continue;
+        const std::string key = label->pictureKey();
+        if (gPreparedPictures.count(key)) continue;
+        label->layoutTrueType();
+        if (label->texture_) gPreparedPictures.emplace(key, label->texture_);
+    }
+}
+
+void Label::dropPreparedPictures() { gPreparedPictures.clear(); }
+
+std::string Label::pictureKey() const {
+    auto bytes = [](const auto& v) { return std::string(reinterpret_cast<const char*>(&v), sizeof v); };
+    std::string key = fontFile_;
+    key += '\0';
+    key += text_;
+    key += '\0';
+    key += bytes(fontSize_) + bytes(outline_) + bytes(textColor_.r) + bytes(textColor_.g) + bytes(textColor_.b) +
+           bytes(textColor_.a) + bytes(outlineColor_.r) + bytes(outlineColor_.g) + bytes(outlineColor_.b) +
+           bytes(outlineColor_.a) + bytes(alignment_) + bytes(gRenderScale);
+    return key;
+}
+
 void Label::preloadSystemFont(const std::string& text, const std::string& fontName, float fontSize, int outline) {
+    const PreloadedText seen{text, fontName, fontSize, std::max(0, outline)};
+    if (std::find(gPreloadedTexts.begin(), gPreloadedTexts.end(), seen) == gPreloadedTexts.end()) {
+        if (gPreloadedTexts.size() >= kMostPreloadedTexts) gPreloadedTexts.erase(gPreloadedTexts.begin());
+        gPreloadedTexts.push_back(seen);
+    }
     FontLibrary& fonts = FontLibrary::shared();
     const std::string file = fonts.systemFontFile(fontName, text);
     if (file.empty()) return;
@@ -258,6 +309,12 @@ void Label::layoutTrueType() {
     pictureStale_ = false;
     renderedScale_ = gRenderScale;
     if (measureTrueType().width <= 0) return;
+    if (!gPreparedPictures.empty()) {
+        if (auto it = gPreparedPictures.find(pictureKey()); it != gPreparedPictures.end()) {
+            texture_ = it->second;
+            return;
+        }
+    }
     const std::vector<std::string> lines = splitLines(FontLibrary::displayForm(text_));
     const TextSizes t = textSizes(fontSize_, outline_, renderedScale_);
     TTF_Font* font = FontLibrary::shared().open(fontFile_, t.size);

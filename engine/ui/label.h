@@ -76,11 +76,23 @@ public:
     // from loaded glyphs. Draws nothing; the label looks the same either way.
     static void preloadSystemFont(const std::string& text, const std::string& fontName, float fontSize,
                                   int outline = 0);
+    // Draws now the pictures of the texts preloaded so far, as labels made
+    // plainly of them would draw them (white text, a black outline, to the
+    // left) at the current render scale, and keeps them, so that such a
+    // label takes its picture rather than drawing it where it first shows
+    // (the spell-name banner on the frame a card starts). For runs whose
+    // frames are all drawn in software (screenshot series): headless runs
+    // that draw nothing never pay for it.
+    static void preparePreloadedPictures();
+    // Lets the pictures prepared so far go.
+    static void dropPreparedPictures();
 
 private:
     Label() { anchorPoint_ = Vec2(0.5f, 0.5f); }
     void refresh();
     void layoutTrueType();
+    // Everything the picture is drawn from.
+    std::string pictureKey() const;
     // The content size of system and TrueType text, without drawing it.
     Size measureTrueType();
     void ensurePicture() const;

@@ -185,6 +185,12 @@ int runLauncher(int argc, char** argv) {
     std::string shotError;
     PictureUpkeep pictures;
     eng::ScreenshotSeries shots;
+    // The series' one-off work (the renderer, every picture loaded so far
+    // decoded and uploaded) before the first frame, so that no shot pays it.
+    if (opt.screenshotEvery > 0) {
+        std::string why;
+        if (!shots.prepare(&why)) shotError = why;
+    }
     auto afterStep = [&](uint64_t frame) {
         pictures.afterFrame(frame);
         if (trace) std::fprintf(trace, "%s\n", traceLine(frame).c_str());

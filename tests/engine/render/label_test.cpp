@@ -244,3 +244,48 @@ TEST_F(LabelTest, PreloadedTextOpensNoFontWhenItsLabelComesUp) {
     }
     Label::setRenderScale(1);
 }
+
+// A screenshot series draws the pictures of the preloaded texts before its
+// first frame; a label of one of them takes that picture, the very one it
+// would have drawn, and a label that differs in anything keeps its own.
+TEST_F(LabelTest, PreparedPicturesOfPreloadedTextsAreTheOnesTheirLabelsWouldDraw) {
+    const std::string text = "\u300CGavel Opens the Court\u300D";
+    auto banner = [&](float size, Color4B ink = Color4B(255, 255, 255, 255)) {
+        RefPtr<Label> l = Label::createWithSystemFont(text, "Arial-BoldMT", size);
+        if (l) {
+            l->enableOutline(Color4B(0, 0, 0, 255), 2);
+            l->setTextColor(ink);
+        }
+        return l;
+    };
+    // Drawn with nothing prepared.
+    Label::dropPreparedPictures();
+    RefPtr<Label> own = banner(23), ownRed = banner(23, Color4B(255, 0, 0, 255));
+    ASSERT_TRUE(own && ownRed && own->getTexture() && ownRed->getTexture());
+    Label::preloadSystemFont(text, "Arial-BoldMT", 23, 2);
+    Label::preloadSystemFont(text, "Arial-BoldMT", 23, 2);  // once is kept once
+    Label::preparePreloadedPictures();
+    RefPtr<Label> first = banner(23), second = banner(23);
+    ASSERT_TRUE(first && second && first->getTexture());
+    EXPECT_EQ(first->getTexture(), second->getTexture()) << "both take the prepared picture";
+    EXPECT_NE(first->getTexture(), own->getTexture());
+    EXPECT_EQ(first->getContentSize(), own->getContentSize());
+    EXPECT_TRUE(first->getTexture()->getImage()->rgba == own->getTexture()->getImage()->rgba);
+    // Another ink, another size, another render scale: drawn as they are.
+    RefPtr<Label> red = banner(23, Color4B(255, 0, 0, 255)), larger = banner(25);
+    ASSERT_TRUE(red && larger && red->getTexture() && larger->getTexture());
+    EXPECT_NE(red->getTexture(), first->getTexture());
+    EXPECT_TRUE(red->getTexture()->getImage()->rgba == ownRed->getTexture()->getImage()->rgba);
+    EXPECT_NE(larger->getTexture(), first->getTexture());
+    Label::setRenderScale(2);
+    RefPtr<Label> sharp = banner(23);
+    ASSERT_TRUE(sharp && sharp->getTexture());
+    EXPECT_NE(sharp->getTexture(), first->getTexture());
+    EXPECT_GT(sharp->getTexture()->getPixelsWide(), first->getTexture()->getPixelsWide());
+    Label::setRenderScale(1);
+    // Let go: a new label draws its own again.
+    Label::dropPreparedPictures();
+    RefPtr<Label> after = banner(23);
+    ASSERT_TRUE(after && after->getTexture());
+    EXPECT_NE(after->getTexture(), first->getTexture());
+}

@@ -167,3 +167,90 @@ TEST_F(ScreenshotTest, AFileOfASeriesThatFailsIsSaidOnLaterShotsAndAtTheEnd) {
     EXPECT_FALSE(series.finish());
     std::remove(kept.c_str());
 }
+
+TEST_F(ScreenshotTest, APreparedSeriesHasEveryLoadedPictureReadyAndShotsAsBefore) {
+    // One portrait on the field, another loaded but only put on it later (a
+    // boss that comes in after the first shot).
+    Texture2D* shown = TextureCache::shared().addImage("boss_07_11.png");
+    Texture2D* later = TextureCache::shared().addImage("boss_08_21.png");
+    ASSERT_TRUE(shown && later);
+    auto first = Sprite::createWithTexture(shown);
+    first->setPosition(100, 200);
+    scene->addChild(first);
+    step();
+    ASSERT_FALSE(shown->hasDecodedImage());
+    ASSERT_FALSE(later->hasDecodedImage());
+    std::vector<std::string> behind, onTheSpot;
+    {
+        ScreenshotSeries series;
+        ASSERT_TRUE(series.prepare());
+        // Decoded before any shot, so the first shot of each does not pay.
+        EXPECT_TRUE(shown->hasDecodedImage());
+        EXPECT_TRUE(later->hasDecodedImage());
+        EXPECT_TRUE(series.prepare());  // once is enough; a second call does nothing
+        for (int i = 0; i < 3; ++i) {
+            if (i == 1) {
+                auto second = Sprite::createWithTexture(later);
+                second->setPosition(220, 300);
+                second->setColor({255, 160, 60});
+                scene->addChild(second);
+            }
+            first->setPosition(100.0f + 30.0f * static_cast<float>(i), 200.0f);
+            const std::string tag = std::to_string(i);
+            behind.push_back(tempPng(("prepared-" + tag).c_str()));
+            onTheSpot.push_back(tempPng(("prepared-spot-" + tag).c_str()));
+            ASSERT_TRUE(series.save(behind.back()));
+            ASSERT_TRUE(saveScreenshot(onTheSpot.back()));
+        }
+        ASSERT_TRUE(series.finish());
+    }
+    for (size_t i = 0; i < behind.size(); ++i) {
+        EXPECT_EQ(slurp(behind[i]), slurp(onTheSpot[i])) << behind[i] << " is not the frame it was taken on";
+        if (i > 0) {
+            EXPECT_NE(slurp(behind[i]), slurp(behind[i - 1])) << "the frames differ";
+        }
+    }
+    for (const auto& p : behind) std::remove(p.c_str());
+    for (const auto& p : onTheSpot) std::remove(p.c_str());
+}
+
+TEST_F(ScreenshotTest, PicturesLoadedWhileASeriesRunsAreDecodedBehindItForTheNextShot) {
+    step();
+    ScreenshotSeries series;
+    ASSERT_TRUE(series.prepare());
+    // A boss's portrait loaded mid-run and not on the field yet, one loaded
+    // and let go again before the next shot, and one whose bytes are not the
+    // picture their header promises.
+    Texture2D* portrait = TextureCache::shared().addImage("boss_07_21.png");
+    ASSERT_TRUE(portrait);
+    Texture2D* gone = TextureCache::shared().addImage("boss_07_31.png");
+    ASSERT_TRUE(gone);
+    const std::string whole = slurp(rendertest::assetDir() + "/boss_07_41.png");
+    std::vector<uint8_t> broken(whole.begin(), whole.end());
+    ASSERT_GT(broken.size(), 100u);
+    broken.resize(broken.size() / 2);
+    Texture2D* cut = TextureCache::shared().addImageData(broken, "cut-short");
+    ASSERT_TRUE(cut);
+    TextureCache::shared().removeTexture(gone);  // nothing else holds it: it goes
+    const std::string first = tempPng("decoded-behind-1"), second = tempPng("decoded-behind-2");
+    ASSERT_TRUE(series.finish());  // the writer is idle: the pictures are decoded
+    EXPECT_FALSE(portrait->hasDecodedImage()) << "decoded on the frame's thread";
+    ASSERT_TRUE(series.save(first));
+    // The shot took the pixels, though it did not draw the portrait.
+    EXPECT_TRUE(portrait->hasDecodedImage());
+    EXPECT_FALSE(cut->hasDecodedImage());
+    // The portrait comes in; the shot shows it as a single shot does.
+    auto boss = Sprite::createWithTexture(portrait);
+    boss->setPosition(160, 300);
+    scene->addChild(boss);
+    auto bad = Sprite::createWithTexture(cut);
+    bad->setPosition(80, 100);
+    scene->addChild(bad);
+    ASSERT_TRUE(series.save(second));
+    ASSERT_TRUE(series.finish());
+    out->render(Director::shared().getRunningScene());
+    EXPECT_TRUE(samePixels(second, *out));
+    EXPECT_NE(out->designPixel({160, 300}).a, 0);  // the portrait is drawn
+    std::remove(first.c_str());
+    std::remove(second.c_str());
+}

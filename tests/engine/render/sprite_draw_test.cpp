@@ -1,6 +1,7 @@
 // Headless screenshots: where sprites land, how they blend, how sheet frames
 // are cut out, how the design area is letterboxed and how the tiled fade runs.
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/backend/frame_clock.h"
@@ -135,6 +136,51 @@ TEST_F(SpriteDrawTest, ThousandsOfSpritesOfOneTextureAreOneDrawCall) {
     scene->addChild(additive);
     draw();
     EXPECT_EQ(out->renderer().drawCallsThisFrame(), 3u);
+}
+
+TEST_F(SpriteDrawTest, ASheetTintedPartByPartDrawsEveryPartOfItAsAFreshRendererDoes) {
+    // A sheet of 64 different cells; turned sprites of one tint draw from
+    // its tinted table, which is made only where a sprite has read. The
+    // second frame shows cells no sprite of the first read.
+    constexpr int kSide = 256, kCell = 32;
+    std::vector<uint8_t> px(size_t(kSide) * kSide * 4);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            uint8_t* p = &px[(size_t(y) * kSide + size_t(x)) * 4];
+            p[0] = static_cast<uint8_t>(x * 7 + y), p[1] = static_cast<uint8_t>(y * 5 + x / 3);
+            p[2] = static_cast<uint8_t>((x ^ y) * 3), p[3] = static_cast<uint8_t>((x + y) % 5 == 0 ? 120 : 255);
+        }
+    }
+    RefPtr<Texture2D> sheet = Texture2D::createWithPixels(kSide, kSide, std::move(px), "sheet");
+    std::vector<RefPtr<Sprite>> sprites;
+    for (int i = 0; i < 60; ++i) {
+        RefPtr<Sprite> s = Sprite::createWithTexture(sheet, Rect(0, 0, kCell, kCell));
+        s->setPosition(20.0f + float(i % 10) * 30.0f, 30.0f + float(i / 10) * 75.0f);
+        s->setRotation(17.0f + float(i) * 11.0f);
+        s->setScale(1.7f);
+        s->setColor({255, 170, 90});
+        scene->addChild(s);
+        sprites.push_back(s);
+    }
+    auto showCells = [&](int firstColumn) {
+        for (size_t i = 0; i < sprites.size(); ++i) {
+            const int cell = int(i) % 32;
+            sprites[i]->setTextureRect(Rect(float((firstColumn + cell % 4) * kCell), float(cell / 4 * kCell), kCell, kCell));
+        }
+    };
+    auto samePicture = [](const OffscreenRenderer& a, const OffscreenRenderer& b) {
+        const size_t bytes = size_t(a.surface()->pitch) * size_t(a.surface()->h);
+        return std::memcmp(a.surface()->pixels, b.surface()->pixels, bytes) == 0;
+    };
+    for (int firstColumn : {0, 4}) {  // the left half of the sheet, then the right
+        SCOPED_TRACE(firstColumn);
+        showCells(firstColumn);
+        draw();
+        auto fresh = OffscreenRenderer::create();
+        ASSERT_TRUE(fresh);
+        fresh->render(scene.get());
+        EXPECT_TRUE(samePicture(*out, *fresh));
+    }
 }
 
 TEST_F(SpriteDrawTest, LetterboxKeepsTheDesignAreaWholeAndMapsClicksBack) {
