@@ -6,6 +6,7 @@
 #include "app/my_math_util.h"
 #include "play/sound_effect.h"
 #include "shots/bullet_rules_more.h"
+#include "shots/enemy_bullet_step.h"
 #include "shots/shot_frames.h"
 #include "shots/shot_math.h"
 #include "shots/shot_motion.h"
@@ -364,7 +365,8 @@ struct BulletRules : BulletBehaviours {
 };
 
 // clang-format off
-const BulletBehaviours::Row BulletBehaviours::kRows[BulletBehaviours::kCount] = {
+namespace {
+constexpr BulletBehaviours::Row kRows[BulletBehaviours::kCount] = {
     /* 0 */ {},
     /* 1 */ {BulletRules::func1},
     /* 2 */ {BulletRules::func2},
@@ -454,3 +456,12 @@ const BulletBehaviours::Row BulletBehaviours::kRows[BulletBehaviours::kCount] = 
 };
 // clang-format on
 
+}  // namespace
+
+template <size_t... N>
+constexpr std::array<BulletRule, B::kCount> B::stepsOf(std::index_sequence<N...>) {
+    return {&EnemyBullet::stepAfterTurn<kRows[N].frame, kRows[N].spin, kRows[N].velocity, kRows[N].place,
+                                        kRows[N].keepsRotation>...};
+}
+
+constexpr std::array<BulletRule, B::kCount> B::kSteps = stepsOf(std::make_index_sequence<B::kCount>{});

@@ -1,15 +1,19 @@
 #pragma once
 // The numbered bullet behaviours. Each number owns a row of hooks into the
 // bullet's frame step: the per-frame rule (after the turn), the spin rule, the
-// velocity rule and the placement rule; most numbers fill only the first.
+// velocity rule and the placement rule; most numbers fill only the first. A
+// bullet keeps the rest of its step after the turn, compiled for its row.
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "shots/enemy_bullet.h"
 #include "shots/shot_scene.h"
 
-// The hooks of one behaviour number (a bullet keeps a pointer to its row).
+// The hooks of one behaviour number.
 struct BulletRuleRow {
-    using Rule = void (*)(EnemyBullet&, ShotScene&);
+    using Rule = BulletRule;
     Rule frame = nullptr;     // after the turn
     Rule spin = nullptr;      // in place of the spin of spin mode 0
     Rule velocity = nullptr;  // in place of the velocity rule
@@ -21,9 +25,11 @@ struct BulletBehaviours {
     using Rule = BulletRuleRow::Rule;
     using Row = BulletRuleRow;
     static constexpr int kCount = 86;
-    // The row of a behaviour number; an empty row outside 1..85.
-    static const Row& row(int funcNo) {
-        return funcNo >= 1 && funcNo < kCount ? kRows[funcNo] : kRows[0];
+    // The step after the turn of a behaviour number, made for its row's
+    // hooks: each called directly, the ones the row leaves out not asked
+    // about. The empty row's outside 1..85.
+    static BulletRule stepAfterTurn(int funcNo) {
+        return funcNo >= 1 && funcNo < kCount ? kSteps[funcNo] : kSteps[0];
     }
 
     // Shared pieces of several behaviours.
@@ -74,5 +80,7 @@ struct BulletBehaviours {
     static eng::Vec2 dir(float angle);
     static uint8_t opacityOf(int v);
 
-    static const Row kRows[kCount];
+    template <size_t... N>
+    static constexpr std::array<BulletRule, kCount> stepsOf(std::index_sequence<N...>);
+    static const std::array<BulletRule, kCount> kSteps;
 };

@@ -79,7 +79,7 @@ EnemyBullet::EnemyBullet(kEnemyBullet bulletType_, float x, float y, bool bombNo
       bombNoVanishFlg(bombNoVanishFlg_),
       baseAngle2(moveAngle2_) {
     setNodeKind(kNodeKind);
-    ruleRow = &BulletBehaviours::row(funcNo);
+    afterTurn = BulletBehaviours::stepAfterTurn(funcNo);
     velocity = velocityFor(speed, moveAngle);
     // The fixed-rate homing keeps its heading as a whole number of degrees.
     if (funcNo == 13) funcParam2 = saturatingToInt(moveAngle);
@@ -136,35 +136,7 @@ bool EnemyBullet::held() { return ShotScene::current().frozen(); }
 
     shotTurn(moveAngle, angleSpeed, baseAngle, angleRange);
 
-    const BulletBehaviours::Row& rules = *ruleRow;
-    if (rules.frame) rules.frame(*this, scene);
-
-    if (rotateFlg == 0) {
-        if (rules.spin) rules.spin(*this, scene);
-    } else {
-        spinStep();
-    }
-
-    if (bulletType >= 206 && bulletType <= 218 && shotEvery(frameCount, 8)) trance(spinAngle + frameCount / 8);
-
-    shotAccelerate(speed, accel, speedLimit);
-
-    if (rules.velocity) {
-        rules.velocity(*this, scene);
-    } else {
-        if (rotateFlg == 0 && !rules.keepsRotation) setRotation(shotRotationFor(moveAngle));
-        setVelocityFromAngle(moveAngle);
-    }
-
-    if (rules.place) {
-        rules.place(*this, scene);
-    } else {
-        setPosition(framePos + velocity);
-    }
-
-    if (phaseDelay >= 1) --phaseDelay;
-    if (grazeFlg && bulletType != kEnemyBulletDark) shotGrazeCooldown(grazeFlg, grazeCount);
-    ++frameCount;
+    afterTurn(*this, scene);
 }
 
 void EnemyBullet::update(float) {

@@ -10,12 +10,15 @@
 #include "shots/enemy_bullet_kind.h"
 #include "shots/shot_motion.h"
 
+class EnemyBullet;
 class ShotScene;
 struct BulletBehaviours;
-struct BulletRuleRow;
 struct BulletRules;
 struct BulletRulesMore;
 struct ShotCommon;
+
+// A behaviour's hook into a bullet's frame step.
+using BulletRule = void (*)(EnemyBullet&, ShotScene&);
 
 // What every frame's step of a bullet reads or writes besides its motion and
 // script. A base of its own so that it comes right after them, ahead of the
@@ -42,8 +45,9 @@ struct BulletStepState {
     // The position this frame's step works from (read at the start of the
     // move, changed by the wrap behaviours, moved by the velocity at the end).
     eng::Vec2 framePos;
-    // The row of hooks of the bullet's behaviour number, which never changes.
-    const BulletRuleRow* ruleRow = nullptr;
+    // The rest of the step after the turn, made for the bullet's behaviour
+    // number, which never changes.
+    BulletRule afterTurn = nullptr;
     ShotHeading heading;
 };
 
@@ -145,6 +149,9 @@ private:
     // the frame step directly, without a virtual call each.
     static bool held();
     void frameStep();
+    // The rest of the step after the turn, for one behaviour's hooks.
+    template <BulletRule Frame, BulletRule Spin, BulletRule Velocity, BulletRule Place, bool KeepsRotation>
+    static void stepAfterTurn(EnemyBullet& b, ShotScene& scene);
     void finishedStep();
     void appearStep();
     void appearSteps();  // the appear animation's frames and the first step

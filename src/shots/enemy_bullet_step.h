@@ -1,0 +1,40 @@
+#pragma once
+// The part of a bullet's frame step after the turn, made for one behaviour's
+// hooks: its per-frame rule, its spin, the frame cycle, the speed, its
+// velocity and its placement, then the counters. Compiled in with the
+// behaviours, whose rules it calls directly.
+#include "shots/enemy_bullet.h"
+#include "shots/shot_math.h"
+
+template <BulletRule Frame, BulletRule Spin, BulletRule Velocity, BulletRule Place, bool KeepsRotation>
+void EnemyBullet::stepAfterTurn(EnemyBullet& b, ShotScene& scene) {
+    if constexpr (Frame != nullptr) Frame(b, scene);
+
+    if (b.rotateFlg == 0) {
+        if constexpr (Spin != nullptr) Spin(b, scene);
+    } else {
+        b.spinStep();
+    }
+
+    if (b.bulletType >= 206 && b.bulletType <= 218 && shotEvery(b.frameCount, 8))
+        b.trance(b.spinAngle + b.frameCount / 8);
+
+    shotAccelerate(b.speed, b.accel, b.speedLimit);
+
+    if constexpr (Velocity != nullptr) {
+        Velocity(b, scene);
+    } else {
+        if (!KeepsRotation && b.rotateFlg == 0) b.setRotation(shotRotationFor(b.moveAngle));
+        b.setVelocityFromAngle(b.moveAngle);
+    }
+
+    if constexpr (Place != nullptr) {
+        Place(b, scene);
+    } else {
+        b.setPosition(b.framePos + b.velocity);
+    }
+
+    if (b.phaseDelay >= 1) --b.phaseDelay;
+    if (b.grazeFlg && b.bulletType != kEnemyBulletDark) shotGrazeCooldown(b.grazeFlg, b.grazeCount);
+    ++b.frameCount;
+}
