@@ -6,12 +6,20 @@
 #include "shots/enemy_bullet.h"
 #include "shots/shot_math.h"
 
+// Whether a row fills a hook. Told by which template the hook picks (a null
+// hook is its own argument) rather than by a null test on a function's
+// address, which the sanitizer build leaves to run time.
+template <BulletRule Hook>
+inline constexpr bool kHookFilled = true;
+template <>
+inline constexpr bool kHookFilled<nullptr> = false;
+
 template <BulletRule Frame, BulletRule Spin, BulletRule Velocity, BulletRule Place, bool KeepsRotation>
 void EnemyBullet::stepAfterTurn(EnemyBullet& b, ShotScene& scene) {
-    if constexpr (Frame != nullptr) Frame(b, scene);
+    if constexpr (kHookFilled<Frame>) Frame(b, scene);
 
     if (b.rotateFlg == 0) {
-        if constexpr (Spin != nullptr) Spin(b, scene);
+        if constexpr (kHookFilled<Spin>) Spin(b, scene);
     } else {
         b.spinStep();
     }
@@ -21,14 +29,14 @@ void EnemyBullet::stepAfterTurn(EnemyBullet& b, ShotScene& scene) {
 
     shotAccelerate(b.speed, b.accel, b.speedLimit);
 
-    if constexpr (Velocity != nullptr) {
+    if constexpr (kHookFilled<Velocity>) {
         Velocity(b, scene);
     } else {
         if (!KeepsRotation && b.rotateFlg == 0) b.setRotation(shotRotationFor(b.moveAngle));
         b.setVelocityFromAngle(b.moveAngle);
     }
 
-    if constexpr (Place != nullptr) {
+    if constexpr (kHookFilled<Place>) {
         Place(b, scene);
     } else {
         b.setPosition(b.framePos + b.velocity);
