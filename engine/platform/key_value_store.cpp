@@ -48,6 +48,10 @@ constexpr const char* kCreateSql =
 // The WAL length, in pages, past which the checkpoint thread is woken
 // (SQLite's own default for its automatic checkpoint).
 constexpr int kCheckpointPages = 1000;
+// Each connection is used by one thread only (the game's by the game's, the
+// checkpoint thread's by that thread), so SQLite need not lock it around
+// every call: reading every record at open makes five calls a record.
+constexpr int kOneThreadOnly = SQLITE_OPEN_NOMUTEX;
 // Opening and reading may wait this long for another program's lock; a flush
 // never waits.
 constexpr int kOpenBusyMillis = 2000;
@@ -137,7 +141,7 @@ public:
 
 private:
     void run(const std::string& path) {
-        if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | kOneThreadOnly, nullptr) != SQLITE_OK) {
             sqlite3_close(db_);
             db_ = nullptr;  // the game's connection still works; the WAL just grows until exit
         }
@@ -311,7 +315,8 @@ struct StoreOpener {
 
     static Result open(const std::string& path, KeyValueStore& store) {
         sqlite3* db = nullptr;
-        int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOneThreadOnly,
+                                 nullptr);
         if (rc != SQLITE_OK) {
             reportError(path, "cannot open", db, rc);
             sqlite3_close(db);
