@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/my_math_util.h"
+#include "engine/scene/scene.h"
 #include "play/sound_effect.h"
 #include "shots/bullet_rules_more.h"
 #include "shots/enemy_bullet_step.h"
@@ -160,11 +161,11 @@ struct BulletRules : BulletBehaviours {
     static void func6(EnemyBullet& b, ShotScene&) {
         if (b.funcParam1 < 1) return;
         const float w = b.getContentSize().width;
-        if (b.framePos.x > b.winSize.width + w) {
+        if (b.framePos.x > eng::kDesignSize.width + w) {
             b.framePos.x = -w;
             --b.funcParam1;
         } else if (b.framePos.x < -w) {
-            b.framePos.x = b.winSize.width + w;
+            b.framePos.x = eng::kDesignSize.width + w;
             --b.funcParam1;
         }
     }

@@ -4,6 +4,7 @@
 
 #include "app/my_math_util.h"
 #include "engine/director/director.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scheduler_run.h"
 #include "shots/bullet_behaviours.h"
 #include "shots/shot_common.h"
@@ -73,8 +74,7 @@ EnemyBullet::EnemyBullet(kEnemyBullet bulletType_, float x, float y, bool bombNo
                          int outCheckDelay_, int funcNo_, int funcParam1_, int funcParam2_, int funcParam3_)
     : ShotMotion(moveAngle_, angleSpeed_, angleRange_, speed_, accel_, speedLimit_),
       ShotScript(lifeFrames_, outCheckDelay_, funcNo_, funcParam1_, funcParam2_, funcParam3_),
-      BulletStepState(bulletType_, moveAngle_, eng::Director::shared().getWinSize(), waitFrames_, phaseDelay_,
-                      phaseFrames_),
+      BulletStepState(bulletType_, moveAngle_, waitFrames_, phaseDelay_, phaseFrames_),
       ShotMotion2(moveAngle2_, angleSpeed2_, angleRange2_, speed2_, accel2_, speedLimit2_),
       bombNoVanishFlg(bombNoVanishFlg_),
       baseAngle2(moveAngle2_) {
@@ -103,7 +103,7 @@ bool EnemyBullet::held() { return ShotScene::current().frozen(); }
     }
     framePos = getPosition();
 
-    if (shotRemovedOffField(*this, outCheckDelay, winSize, 2)) {
+    if (shotRemovedOffField(*this, outCheckDelay, eng::kDesignSize, 2)) {
         // Gone mid-quake: the scene goes back in place. (Leaving the scene
         // changes none of the bullet's own state, so it is asked after.)
         if (BulletBehaviours::screenShaken(*this)) BulletBehaviours::settleScreen(scene);

@@ -22,12 +22,17 @@ using BulletRule = void (*)(EnemyBullet&, ShotScene&);
 
 // What every frame's step of a bullet reads or writes besides its motion and
 // script. A base of its own so that it comes right after them, ahead of the
-// second motion and the looks.
+// second motion and the looks; with them it fills the two cache lines after
+// the sprite to the byte (the behaviour's step first, where the script's
+// line has room for it).
 struct BulletStepState {
-    BulletStepState(kEnemyBullet bulletType_, float rotateAngle_, eng::Size winSize_, int waitFrames_,
-                    int phaseDelay_, int phaseFrames_)
-        : rotateAngle(rotateAngle_), bulletType(bulletType_), winSize(winSize_), waitFrames(waitFrames_),
-          phaseDelay(phaseDelay_), phaseFrames(phaseFrames_) {}
+    BulletStepState(kEnemyBullet bulletType_, float rotateAngle_, int waitFrames_, int phaseDelay_,
+                    int phaseFrames_)
+        : rotateAngle(rotateAngle_), bulletType(bulletType_), waitFrames(waitFrames_), phaseDelay(phaseDelay_),
+          phaseFrames(phaseFrames_) {}
+    // The rest of the step after the turn, made for the bullet's behaviour
+    // number, which never changes.
+    BulletRule afterTurn = nullptr;
     int rotateFlg = 0;
     float rotateAngle = 0;
     kEnemyBullet bulletType;
@@ -36,7 +41,6 @@ struct BulletStepState {
     bool hitHantei = true;
     bool firstStepDone = false;
     bool appearDone = false;  // the appear animation and the first step are over
-    eng::Size winSize;
     eng::Vec2 velocity;
     int waitFrames = 0;
     int phaseDelay = 0;
@@ -45,11 +49,9 @@ struct BulletStepState {
     // The position this frame's step works from (read at the start of the
     // move, changed by the wrap behaviours, moved by the velocity at the end).
     eng::Vec2 framePos;
-    // The rest of the step after the turn, made for the bullet's behaviour
-    // number, which never changes.
-    BulletRule afterTurn = nullptr;
     ShotHeading heading;
 };
+static_assert(sizeof(BulletStepState) == 72, "the step state ends where the second cache line after the sprite does");
 
 // A frame's step reads the node's first cache line (its place, size and
 // turn) and the two lines after the sprite: the motion, the script and the
