@@ -13,16 +13,14 @@
 
 // The hooks of one behaviour number.
 struct BulletRuleRow {
-    using Rule = BulletRule;
-    Rule frame = nullptr;     // after the turn
-    Rule spin = nullptr;      // in place of the spin of spin mode 0
-    Rule velocity = nullptr;  // in place of the velocity rule
-    Rule place = nullptr;     // places the sprite itself instead of moving it
+    BulletRule frame = nullptr;     // after the turn
+    BulletRule spin = nullptr;      // in place of the spin of spin mode 0
+    BulletRule velocity = nullptr;  // in place of the velocity rule
+    BulletRule place = nullptr;     // places the sprite itself instead of moving it
     bool keepsRotation = false;  // never turned to face its direction of travel
 };
 
 struct BulletBehaviours {
-    using Rule = BulletRuleRow::Rule;
     using Row = BulletRuleRow;
     static constexpr int kCount = 86;
     // The step after the turn of a behaviour number, made for its row's

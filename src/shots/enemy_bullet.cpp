@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "app/my_math_util.h"
-#include "engine/director/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler_run.h"
 #include "shots/bullet_behaviours.h"

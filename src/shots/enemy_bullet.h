@@ -161,7 +161,6 @@ private:
     void phaseChange(ShotScene& scene);
     void takeSecondTurn();
     void spinStep();
-    void velocityStep(ShotScene& scene);
     void setVelocityFromAngle(float angle) { velocity = heading.velocity(speed, angle); }
     static eng::Vec2 velocityFor(float speed, float angle);
     void showFrame(const char* name);
