@@ -620,7 +620,7 @@ def draw_menu_backdrop(w, h, n):
     Their texts are white, green, red and magenta with a black outline, but also
     dark blue and purple; on this mid-light neutral the outlines carry the light
     colours and the dark ones stand out by themselves."""
-    top, bottom = (178, 170, 158), (142, 134, 124)
+    top, bottom = (172, 164, 152), (148, 140, 130)
     img, d = blank(w, h)
     for y in range(h):
         t = y / (h - 1)
