@@ -573,6 +573,7 @@ def at_luminance(c, target):
 
 
 def texture_between(w, h, dark, light, mask):
+    """An opaque w x h picture going from colour dark to colour light as mask does."""
     return Image.composite(Image.new("RGBA", (w, h), light + (255,)), Image.new("RGBA", (w, h), dark + (255,)), mask)
 
 

@@ -28,7 +28,8 @@ class Noise:
         return self.state / 0x3FFFFFFF - 1.0
 
 
-# family: (base frequency Hz, end frequency factor, seconds, noise share, waveform)
+# family: (base frequency Hz, end frequency factor, seconds, noise share, waveform);
+# the waveforms "chime", "wail" and "shimmer" are whole recipes of their own.
 # The first word found in the name wins, so the ship's own sounds come before
 # the enemies' words they contain.
 FAMILIES = [
