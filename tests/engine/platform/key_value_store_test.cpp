@@ -11,7 +11,11 @@
 #include <limits>
 #include <optional>
 #include <thread>
+#include <tuple>
+#include <utility>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -218,6 +222,31 @@ TEST(KeyValueStore, CreatesAMissingDataDirectoryAndFailsWhereItCannot) {
     }
 }
 
+// Runs `body` in a child process and returns its exit code and what it said
+// on stderr (-1 when it did not exit by itself).
+template <class Body>
+std::pair<int, std::string> inChild(Body body) {
+    int fds[2];
+    if (pipe(fds) != 0) return {-1, "no pipe"};
+    const pid_t pid = fork();
+    if (pid < 0) return {-1, "no fork"};
+    if (pid == 0) {
+        close(fds[0]);
+        dup2(fds[1], STDERR_FILENO);
+        _exit(body());
+    }
+    close(fds[1]);
+    std::string err;
+    char buf[512];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) err.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return {-1, err};
+    return {WEXITSTATUS(status), err};
+}
+
+constexpr int kChildCannotSetUp = 77;
+
 // A folder the game may not write in: the message says so, not SQLite's
 // "unable to open database file". The superuser may write anywhere, so then
 // a child that has given up the superuser's rights tries.
@@ -228,33 +257,62 @@ TEST(KeyValueStore, ReadOnlyDataFolderIsSaidInPlainWords) {
     fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                                 fs::perms::others_exec);
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        close(fds[0]);
-        dup2(fds[1], STDERR_FILENO);
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+    const auto [code, err] = inChild([&] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return kChildCannotSetUp;
         const bool opened = KeyValueStore::openInDirectory(folder) != nullptr;
         const bool nestedOpened = KeyValueStore::openInDirectory(nested) != nullptr;
-        _exit(opened || nestedOpened ? 1 : 0);
-    }
-    close(fds[1]);
-    std::string err;
-    char buf[512];
-    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) err.append(buf, static_cast<size_t>(n));
-    close(fds[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        return opened || nestedOpened ? 1 : 0;
+    });
     fs::permissions(folder, fs::perms::owner_all);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_NE(WEXITSTATUS(status), 2) << "could not give up the superuser's rights";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "a read-only folder holds no store";
+    ASSERT_NE(code, kChildCannotSetUp) << "could not give up the superuser's rights";
+    EXPECT_EQ(code, 0) << "a read-only folder holds no store";
     const std::string said = folder + " is read-only (no permission to write in it)";
     EXPECT_EQ(err, "store: cannot open " + folder + "/store.sqlite3: the data folder " + said +
                        " (unable to open database file)\n" + "store: cannot create the data folder " + nested +
                        ": the folder " + said + "\n");
+}
+
+// A full disk and a disk mounted read-only, made as a small file system in
+// a mount namespace of the child's own (gone with the child). Where the
+// test may not mount (no superuser, a locked-down container) it is skipped.
+TEST(KeyValueStore, FullAndReadOnlyDisksAreSaidInPlainWords) {
+    TempDir dir;
+    const std::string disk = dir.file("disk"), data = dir.file("disk/velmora");
+    fs::create_directory(disk);
+    const auto mountDisk = [&](unsigned long flags) {
+        return ::unshare(CLONE_NEWNS) == 0 && ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+               ::mount("tmpfs", disk.c_str(), "tmpfs", flags, "size=256k") == 0;
+    };
+    // A store that was fine, then a disk filled by something else.
+    auto [code, err] = inChild([&] {
+        if (!mountDisk(0)) return kChildCannotSetUp;
+        auto s = KeyValueStore::openInDirectory(data);
+        if (!s) return 2;
+        std::ofstream(disk + "/filler", std::ios::binary) << std::string(512 * 1024, 'x');
+        for (int i = 0; i < 200; ++i) s->setIntegerForKey("Record" + std::to_string(i), i);
+        s->flush();
+        if (s->pendingCount() == 0) return 3;
+        s.reset();
+        return KeyValueStore::openInDirectory(dir.file("disk/other")) ? 4 : 0;
+    });
+    if (code == kChildCannotSetUp) GTEST_SKIP() << "no file system of our own can be mounted here";
+    EXPECT_EQ(code, 0) << err;
+    const std::string full = "no space left on the disk holding ";
+    EXPECT_EQ(err, "store: cannot write " + data + "/store.sqlite3: " + full + data +
+                       " (database or disk is full) (kept in memory; will retry)\n"
+                       "store: 200 changed settings or records could not be saved to " + data +
+                       "/store.sqlite3 and are lost\n"
+                       "store: cannot set up " + dir.file("disk/other") + "/store.sqlite3: " + full +
+                       dir.file("disk/other") + " (database or disk is full)\n");
+
+    std::tie(code, err) = inChild([&] {
+        if (!mountDisk(MS_RDONLY)) return kChildCannotSetUp;
+        return KeyValueStore::openInDirectory(disk) ? 1 : 0;
+    });
+    ASSERT_NE(code, kChildCannotSetUp);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(err, "store: cannot open " + disk + "/store.sqlite3: the data folder " + disk +
+                       " is read-only (its disk is mounted read-only) (unable to open database file)\n");
 }
 
 // --- damaged files -------------------------------------------------------
