@@ -657,7 +657,8 @@ void KeyValueStore::endTrouble(bool closing) {
     if (!closing && std::chrono::steady_clock::now() - lastFailedFlush_ < kTroubleQuiet) return;
     troubled_ = false;
     const double seconds = std::chrono::duration<double>(lastFailedFlush_ - troubleStart_).count();
-    std::fprintf(stderr, "store: %s is written again; %d writes failed over %.1f s, and none was lost\n",
+    std::fprintf(stderr,
+                 "store: %s is written again; %d tries to write failed over %.1f s, and nothing was lost\n",
                  path_.c_str(), failedFlushes_, seconds);
 }
 

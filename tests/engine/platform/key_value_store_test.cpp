@@ -564,7 +564,7 @@ TEST(KeyValueStore, WritesFailingOnAndOffAreSaidOnceWithTheirCount) {
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
     EXPECT_NE(err.find("cannot write " + dir.file("store.sqlite3") + ": database is locked"), std::string::npos) << err;
-    EXPECT_NE(err.find("is written again; 200 writes failed over"), std::string::npos) << err;
+    EXPECT_NE(err.find("is written again; 200 tries to write failed over"), std::string::npos) << err;
     EXPECT_EQ(storedValue(dir, "PlayCount"), 200);
 }
 
