@@ -100,6 +100,7 @@ void writeRecord(const Record& r, const RecordSelection& sel, int value) {
 // and writes the whole list back, changed or not.
 template <size_t N>
 void writeRanking(const Ranking<N>& r, const RecordSelection& sel, int value) {
+    const eng::KeyValueStore::Batch batch;  // the list is written whole
     const eng::KeyValueStore& store = eng::KeyValueStore::shared();
     const std::string base = makeRecordKey(r.prefix, r.codes, sel);
     const std::string charaBase = makeRecordKey(std::string(r.prefix) + "Chara", r.codes, sel);

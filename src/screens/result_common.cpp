@@ -1,6 +1,7 @@
 #include "screens/result_common.h"
 
 #include "app/game_data.h"
+#include "app/stored_values.h"
 #include "catalogue/text_lang.h"
 #include "engine/director/director.h"
 #include "engine/director/transition.h"
@@ -145,7 +146,11 @@ void saveRunTotals()
     const int stage = readStoreInt("SelectStage", 11);
     const int chara = readStoreInt("SelectChara", 11);
     const GameData* data = GameData::getInstance();
-    const auto add = [](const std::string& key, int amount) { writeStoreInt(key, readStoreInt(key, 0) + amount); };
+    const eng::KeyValueStore::Batch batch;  // the run's totals, all or none
+    // A total is read in the range of a count and stops at its top.
+    const auto add = [](const std::string& key, int amount) {
+        writeStoreInt(key, velmora::addToStoredCount(velmora::readStoredCount(key), amount));
+    };
     add("TotalPlayTime", data->getGameTimeCount());
     add(makeRecordKey("PlayTime", {level, stage, chara}), data->getGameTimeCount());
     add(makeRecordKey("BombUseCount", {level, stage, chara}), data->getBombCount());

@@ -286,6 +286,16 @@ void fitLabelOnScreen(eng::Node* label, float margin)
     fitLabelWidth(label, room);
 }
 
+void fitCaptionAndValue(eng::Node* caption, eng::Node* value, float gap)
+{
+    const float captionW = caption->getContentSize().width, valueW = value->getContentSize().width;
+    const float room = value->getPosition().x - caption->getPosition().x - gap;
+    if (captionW + valueW <= room || captionW + valueW <= 0) return;
+    const float share = room / (captionW + valueW);
+    fitLabelWidth(caption, captionW * share);
+    fitLabelWidth(value, valueW * share);
+}
+
 std::string labelText(const eng::Node* label)
 {
     if (const auto* l = dynamic_cast<const eng::Label*>(label)) return l->getString();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/stored_values.h"
 #include "catalogue/boss_names.h"
 #include "catalogue/spell_comment_label.h"
 #include "catalogue/spell_comment_table.h"
@@ -72,7 +73,7 @@ bool SpellPractice::init()
     selectStageNum = readStoreInt("SelectStage", 11);
     selectBossNum = readStoreInt("SelectBoss", 11);
     selectCharaNum = readStoreInt("SelectChara", 11);
-    selectSpellNum = readStoreInt("SelectSpellNum", 11);
+    selectSpellNum = velmora::readStoredCode("SelectSpellNum", 11, 10 + kSpellListRowCount);
     savedPhaseNum = readStoreInt("SelectPhase", 11);
     checkSelectNum();
     findMaxStage();

@@ -1,4 +1,6 @@
 // The difficulty, character and stage selects, and the road through them.
+#include <climits>
+
 #include "catalogue/text_lang.h"
 #include "play/game_layer.h"
 #include "screen_test_util.h"
@@ -109,14 +111,16 @@ TEST_F(ScreenTest, LevelSelectInRussianAndItsMusicStopsEverything)
 TEST_F(ScreenTest, CharaSelectOpensOnTheStoredCharacter)
 {
     struct Case { int stored, chara; bool panel; };
-    for (Case c : {Case{12, 1, true}, Case{27, 9, true}, Case{36, 13, true}, Case{0, 1, false}, Case{37, 1, false}}) {
+    // An id the screen does not know shows the first character.
+    for (Case c : {Case{12, 1, true}, Case{27, 9, true}, Case{36, 13, true}, Case{0, 1, true}, Case{37, 1, true},
+                   Case{INT_MIN, 1, true}, Case{INT_MAX, 1, true}}) {
         set("SelectChara", c.stored);
         CharaLayer* chara = open<CharaLayer>();
         EXPECT_EQ(chara->charaNum, c.chara) << c.stored;
         EXPECT_EQ(childrenTagged(chara, 1).size(), c.panel ? 1u : 0u) << c.stored;
         EXPECT_EQ(childrenTagged(chara, 15).size(), c.panel ? 1u : 0u) << c.stored;
     }
-    // From the empty panel the arrows show 2 and then back 1, 13.
+    // From the first character the arrow shows the second.
     CharaLayer* chara = screen<CharaLayer>();
     tapAt(screenPoint(0.9f, 0.78f) + eng::Vec2(0, 4));
     EXPECT_EQ(chara->charaNum, 2);

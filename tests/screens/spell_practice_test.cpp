@@ -1,4 +1,5 @@
 // The spell practice screen, driven by touches where its buttons stand.
+#include <climits>
 #include <random>
 
 #include "catalogue/spell_comment_label.h"
@@ -95,6 +96,9 @@ TEST_F(SpellPracticeTest, OpensOnTheStoredSelectionBroughtIntoRange)
         {"stage above the range", 30, 25, 11, 0, false, false, 11, 13, 11, 13, 12, 20},
         {"stage 12's fifth card", 12, 18, 15, 0, false, false, 12, 18, 15, 18, 18, 20},
         {"a row the boss lacks", 11, 12, 15, 0, false, false, 11, 12, 15, 12, 0, 20},
+        {"a row past the list", 11, 12, 19, 0, false, false, 11, 12, 11, 12, 12, 20},
+        {"the lowest integer as the row", 11, 12, INT_MIN, 0, false, false, 11, 12, 11, 12, 12, 20},
+        {"the highest integer as the row", 11, 12, INT_MAX, 0, false, false, 11, 12, 11, 12, 12, 20},
     };
     for (const Case& c : cases) {
         eng::KeyValueStore::setShared(eng::KeyValueStore::inMemory());
@@ -245,12 +249,13 @@ TEST_F(SpellPracticeTest, MarkerSitsBesideTheChosenRowByLanguage)
         EXPECT_EQ(markers[0]->getPosition(), screenPoint(0.5f, 0.59f) + eng::Vec2(0, c.above)) << c.setting;
         EXPECT_TRUE(screentest::showsImage(markers[0], "img_spell_name.png"));
     }
-    // A stored row the boss lacks leaves the marker at its first place.
+    // A stored row past the list is the first row: the marker beside it, and
+    // the row's card (never met, so the start does nothing).
     set("SystemLangVal", 2);
     set("SelectSpellNum", 19);
     SpellPractice* s = open<SpellPractice>();
-    EXPECT_EQ(childrenTagged(s, 13).at(0)->getPosition(), screenPoint(0.5f, 0.64f) + eng::Vec2(0, 4));
-    EXPECT_EQ(get("SelectPhase"), 0);
+    EXPECT_EQ(childrenTagged(s, 13).at(0)->getPosition(), screenPoint(0.5f, 0.64f) + eng::Vec2(0, 6));
+    EXPECT_EQ(get("SelectPhase"), 12);
     tapAt(startButton());
     EXPECT_EQ(screen<SpellPractice>(), s);
 }
