@@ -87,14 +87,7 @@ eng::Node* addResultRow(eng::Node* parent, float rowY, const std::string& captio
     fitLabelOnScreen(label.get());
     // A caption and value too long for the row together are both set
     // smaller, by the same share, rather than run into each other.
-    constexpr float kGap = 6;
-    const float captionW = captionLabel->getContentSize().width, valueW = label->getContentSize().width;
-    const float room = label->getPosition().x - captionLabel->getPosition().x - kGap;
-    if (captionW + valueW > room && captionW + valueW > 0) {
-        const float share = room / (captionW + valueW);
-        fitLabelWidth(captionLabel, captionW * share);
-        fitLabelWidth(label.get(), valueW * share);
-    }
+    fitCaptionAndValue(captionLabel, label.get());
     parent->addChild(label, z);
     return label.get();
 }
