@@ -159,11 +159,12 @@ def draw_player_shot(w, h, ctx):
 # ones are drawn white so the tint comes through as given.
 
 def bomb_orb(W, H, d, c):
-    """First character: orbs that circle the ship and burst at the target."""
-    cx, cy, r = W / 2, H / 2, min(W, H) * .3
-    for i in range(6, 0, -1):
-        disc(d, cx, cy, r * i / 6, rgba(WHITE, 40 + 10 * (6 - i)))
-    ring(d, cx, cy, r, r * .18, rgba(WHITE, 255))
+    """First character: orbs that circle the ship and burst at the target: a
+    soft glow with a four-pointed glint, nothing like a ring bullet."""
+    cx, cy, r = W / 2, H / 2, min(W, H) * .34
+    for i in range(8, 0, -1):
+        disc(d, cx, cy, r * i / 8, rgba(WHITE, 150 * (1 - i / 9) ** 1.5))
+    d.polygon(star_points(cx, cy, min(W, H) * .48, min(W, H) * .06, 4), fill=rgba(WHITE, 255))
 
 
 def bomb_beam(W, H, d, c):
@@ -182,19 +183,19 @@ def bomb_streak(W, H, d, c):
     d.rounded_rectangle((W * .47, H * .05, W * .53, H * .75), radius=W * .03, fill=rgba(lighter(c, .7), 255))
 
 
-def bomb_ring(W, H, d, c, marks=0, spikes=0, inner=0.0):
+def bomb_ring(W, H, d, c, marks=0, spikes=0, inner=0.0, halo=True):
     """A thin ring at the edge of the frame; marks and spikes show its turn."""
     cx, cy = W / 2, H / 2
     r = min(W, H) / 2 * .92
-    lw = max(2, min(W, H) * .035)
-    for i in range(3, 0, -1):  # a faint halo just inside the ring
+    lw = max(2, min(W, H) * (.035 if halo else .022))
+    for i in range(3 if halo else 0, 0, -1):  # a faint halo just inside the ring
         ring(d, cx, cy, r - lw * i, lw * 1.2, rgba(c, 16 + 12 * (3 - i)))
     ring(d, cx, cy, r, lw * 1.4, rgba(c, 255))
     if inner:
         ring(d, cx, cy, r * inner, lw, rgba(c, 200))
     for m in range(marks):
         a = m * 360 / marks
-        d.line((polar(cx, cy, r * .8, a), polar(cx, cy, r * 1.0, a)), fill=rgba(c, 255), width=int(lw * 1.5))
+        d.line((polar(cx, cy, r * .9, a), polar(cx, cy, r * 1.0, a)), fill=rgba(c, 255), width=int(lw * 1.5))
     for m in range(spikes):
         a = m * 360 / spikes
         d.polygon([polar(cx, cy, r, a - 4), polar(cx, cy, r * .55, a), polar(cx, cy, r, a + 4)], fill=rgba(c, 150))
@@ -218,7 +219,7 @@ def bomb_wheel(W, H, d, c, blades):
         edge = [polar(cx, cy, r_in + (r_out - r_in) * s / 8, a0 + 45 * s / 8) for s in range(9)]
         back = [polar(cx, cy, r_in + (r_out - r_in) * s / 8, a0 + 45 * s / 8 - 35 * (1 - s / 8) ** .7)
                 for s in range(8, -1, -1)]
-        d.polygon(edge + back, fill=rgba(lighter(c, .3), 190))
+        d.polygon(edge + back, fill=rgba(lighter(c, .3), 110))
         d.line(edge, fill=rgba(lighter(c, .7), 255), width=max(2, int(W * .02)))
     ring(d, cx, cy, r_out, max(2, W * .012), rgba(c, 160))
 
@@ -281,7 +282,7 @@ def bomb_sparks(W, H, d, c):
 
 def bomb_pulse(W, H, d, c):
     """Eleventh character: a pulse ring in mid-field."""
-    bomb_ring(W, H, d, c, inner=.82)
+    bomb_ring(W, H, d, c, inner=.82, halo=False)
 
 
 def bomb_cross(W, H, d, c):
@@ -317,7 +318,7 @@ BOMB_PARTS = {
     "valko_01": bomb_blast,
     "himbel_01": lambda W, H, d, c: bomb_circle(W, H, d, WHITE, 6),
     "himbel_02": lambda W, H, d, c: bomb_circle(W, H, d, c, 5),
-    "ostrid_01": lambda W, H, d, c: bomb_ring(W, H, d, WHITE, marks=12),
+    "ostrid_01": lambda W, H, d, c: bomb_ring(W, H, d, WHITE, marks=12, halo=False),
     "ostrid_02": bomb_sparks,
     "murrow_01": bomb_pulse,
     "pellane_01": bomb_cross,
@@ -326,12 +327,18 @@ BOMB_PARTS = {
 }
 
 
+# Parts that pile up (two beams on one column, three wheels, two dozen
+# butterflies from one point) are fainter each.
+BOMB_PEAK = {"grenda_01": 80, "quilla_01": 110, "quilla_02": 110, "quilla_03": 110,
+             "drossa_01": 100, "drossa_02": 100}
+
+
 def draw_bomb_part(w, h, ctx):
     key = ctx["name"][len("mybomb_"):-len(".png")]
     k = ss_of(w, h)
     img, d = canvas(w, h, k)
     BOMB_PARTS[key](w * k, h * k, d, CHARA_COLOURS[ctx["chara"] - 1])
-    return cap_alpha(finish(img, w, h, blur=.5), BOMB_ALPHA)
+    return cap_alpha(finish(img, w, h, blur=.5), BOMB_PEAK.get(key, BOMB_ALPHA))
 
 
 # --- boss portraits ------------------------------------------------------------
