@@ -160,11 +160,12 @@ def draw_player_shot(w, h, ctx):
 
 def bomb_orb(W, H, d, c):
     """First character: orbs that circle the ship and burst at the target: a
-    soft glow with a four-pointed glint, nothing like a ring bullet."""
-    cx, cy, r = W / 2, H / 2, min(W, H) * .34
+    soft glow with a four-pointed glint, nothing like a ring bullet.  Drawn in
+    the middle half of its frame: the orbs come by the dozen."""
+    cx, cy, r = W / 2, H / 2, min(W, H) * .17
     for i in range(8, 0, -1):
         disc(d, cx, cy, r * i / 8, rgba(WHITE, 150 * (1 - i / 9) ** 1.5))
-    d.polygon(star_points(cx, cy, min(W, H) * .48, min(W, H) * .06, 4), fill=rgba(WHITE, 255))
+    d.polygon(star_points(cx, cy, min(W, H) * .24, min(W, H) * .03, 4), fill=rgba(WHITE, 255))
 
 
 def bomb_beam(W, H, d, c):

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <regex>
 #include <string>
 
 #include "assets/asset_pack.h"
@@ -64,13 +63,7 @@ Picture load(const std::string& name) {
   return out;
 }
 
-std::vector<std::string> matching(const std::string& pattern) {
-  const std::regex re(pattern);
-  std::vector<std::string> out;
-  for (const std::string& n : listed_names())
-    if (std::regex_match(n, re)) out.push_back(n);
-  return out;
-}
+std::vector<std::string> matching(const std::string& pattern) { return listed_names_matching(pattern); }
 
 // Mean brightness of the outermost opaque pixels: what tells two small
 // bullets apart at a glance.
