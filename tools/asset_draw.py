@@ -9,6 +9,7 @@ from PIL import Image, ImageDraw, ImageFilter, ImageFont
 FONT_DIR = "/usr/share/fonts/truetype/dejavu/"
 BOLD = FONT_DIR + "DejaVuSans-Bold.ttf"
 CJK = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
+NARROW = "/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Bold.ttf"
 
 # colour numbers 1..9 of enemy shots; 0 is the dark of shadows and veils
 PALETTE = {
@@ -546,9 +547,33 @@ def draw_caption(w, h, text, plate, colour=(255, 255, 255)):
             d.polygon([(x, h - 1), (x + 12, h - 1), (x + 12 + h, 0), (x + h, 0)], fill=(30, 30, 30, 220))
         d.rectangle((w * .15, h * .12, w * .85, h * .88), fill=(250, 220, 40, 255))
         fit_text(d, (w * .17, h * .14, w * .83, h * .86), text, (40, 20, 0), (255, 255, 255))
-    else:  # bare text, for logos and HUD labels
+    elif plate == "hud":
+        hud_caption(img, text, colour)
+    else:  # bare text, for logos
         fit_text(d, (2, 2, w - 2, h - 2), text, colour)
     return img
+
+
+def hud_caption(img, text, colour):
+    """A HUD caption of a few pixels: narrow letters without an outline (an
+    outline would eat the room they need) on a dark chip that keeps them
+    readable over any background.  The word is set as tall as the chip holds
+    and, if it is wider than the chip, pressed sideways (never below 75 %),
+    so it is always whole."""
+    w, h = img.size
+    ImageDraw.Draw(img).rounded_rectangle((0, 0, w - 1, h - 1), radius=3, fill=(0, 0, 0, 150))
+    for size in range(h, 5, -1):
+        f = ImageFont.truetype(NARROW, size)
+        l, t, r, b = f.getbbox(text)
+        if b - t <= h - 2 and (r - l) * 0.75 <= w - 1:
+            break
+    else:
+        raise ValueError(f"HUD caption {text!r} does not fit {w} x {h}")
+    word = Image.new("RGBA", (r - l, b - t), (0, 0, 0, 0))
+    ImageDraw.Draw(word).text((-l, -t), text, font=f, fill=colour)
+    if word.width > w - 1:
+        word = word.resize((w - 1, word.height), Image.LANCZOS)
+    img.alpha_composite(word, ((w - word.width) // 2, (h - word.height) // 2))
 
 
 def draw_menuarrow(w, h):
@@ -560,27 +585,65 @@ def draw_menuarrow(w, h):
     return img.resize((w, h), Image.LANCZOS)
 
 
+def wrapped_noise(w, h, cells, seed, stretch=1):
+    """Soft value noise (a greyscale "L" picture) that repeats across both edges:
+    a grid of cells x cells * h / w random values, smoothly resized with wrapped
+    neighbours.  stretch > 1 draws it out sideways, like strata."""
+    gw, gh = max(1, cells // stretch), max(1, cells * h // w)
+    grid = Image.new("L", (gw, gh))
+    state = seed * 2654435761 + 12345
+    values = []
+    for _ in range(gw * gh):
+        state = (1103515245 * state + 12345) & 0x7FFFFFFF
+        values.append(state >> 23)
+    grid.putdata(values)
+    wrapped = Image.new("L", (gw * 3, gh * 3))
+    for i in range(3):
+        for j in range(3):
+            wrapped.paste(grid, (i * gw, j * gh))
+    return wrapped.resize((w * 3, h * 3), Image.BICUBIC).crop((w, h, 2 * w, 2 * h))
+
+
+def at_luminance(c, target):
+    """The colour c scaled to the given luminance (0..255), so every stage's
+    hue comes out equally dim."""
+    lum = 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2]
+    return tuple(min(255, int(v * target / max(1.0, lum))) for v in c[:3])
+
+
+def texture_between(w, h, dark, light, mask):
+    """An opaque w x h picture going from colour dark to colour light as mask does."""
+    return Image.composite(Image.new("RGBA", (w, h), light + (255,)), Image.new("RGBA", (w, h), dark + (255,)), mask)
+
+
 def draw_tile(w, h, n):
-    """Stage background tile; drawn to repeat vertically without a seam."""
-    c = hue(n, 12, 0.5, 0.45)
-    img, d = blank(w, h, c + (255,))
-    for i in range(0, h, 32):
-        d.line((0, i, w, i), fill=lighter(c, .15), width=1)
-    for k in range(6):
-        x = (k * 53 + n * 17) % w
-        y = (k * 97 + n * 31) % h
-        d.ellipse((x - 10, y - 10, x + 10, y + 10), fill=lighter(c, .3))
-        d.ellipse((x - 10, y - 10 - h, x + 10, y + 10 - h), fill=lighter(c, .3))
-    fit_text(d, (w * .25, h * .42, w * .75, h * .58), f"{n:02d}", lighter(c, .45), darker(c, .2))
+    """Stage background tile; repeats vertically without a seam.  A dim,
+    low-contrast mottled texture with faint strata: nothing round, nothing
+    bright, so no part of it reads as a bullet."""
+    c = at_luminance(hue(n, 12, 0.45), 52)
+    coarse = wrapped_noise(w, h, 5, n * 7 + 1, stretch=2)
+    fine = wrapped_noise(w, h, 20, n * 7 + 2)
+    mask = Image.blend(coarse, fine, 0.35)
+    img = texture_between(w, h, darker(c, .3), lighter(c, .08), mask)
+    d = ImageDraw.Draw(img)
+    for y in range(0, h, 32):  # faint straight strata, 256 / 32 so the seam holds
+        d.line((0, y + (n * 5) % 32, w, y + (n * 5) % 32), fill=darker(c, .2) + (255,), width=1)
     return img
 
 
 def draw_overlay(w, h, n):
-    c = hue(n + 5, 12, 0.7, 0.55)
-    img, d = blank(w, h, darker(c, .5) + (255,))
-    for r in range(w // 2, 0, -16):
-        d.ellipse((w / 2 - r, h / 2 - r, w / 2 + r, h / 2 + r), outline=lighter(c, r / w), width=3)
-    d.polygon(star_points(w / 2, h / 2, w * .45, w * .2, 8), outline=lighter(c, .6), width=2)
+    """Spell-card background, turned and scaled 2.4 behind the bullets: dark,
+    low contrast, with thin faint lines only."""
+    c = at_luminance(hue(n + 5, 12, 0.6), 36)
+    img = texture_between(w, h, darker(c, .35), c, wrapped_noise(w, h, 8, n * 11 + 3))
+    d = ImageDraw.Draw(img)
+    line = lighter(c, .07) + (255,)
+    cx, cy = w / 2, h / 2
+    for k in range(12):  # faint rays and a thin star, one pixel wide
+        a = math.radians(k * 30 + n * 7)
+        d.line((cx + w * .08 * math.cos(a), cy + h * .08 * math.sin(a),
+                cx + w * .5 * math.cos(a), cy + h * .5 * math.sin(a)), fill=line, width=1)
+    d.polygon(star_points(cx, cy, w * .45, w * .28, 6, n * 7), outline=line, width=1)
     return img
 
 
@@ -590,6 +653,20 @@ def draw_backdrop(w, h, c):
         t = y / (h - 1)
         d.line((0, y, w, y), fill=tuple(int(v * (0.35 + 0.4 * t)) for v in c[:3]) + (255,))
     return img
+
+
+def draw_menu_backdrop(w, h, n):
+    """The set-up screens' backdrop: a light, warm, low-contrast stone grey.
+    Their texts are white, green, red and magenta with a black outline, but also
+    dark blue and purple; on this mid-light neutral the outlines carry the light
+    colours and the dark ones stand out by themselves."""
+    top, bottom = (172, 164, 152), (148, 140, 130)
+    img, d = blank(w, h)
+    for y in range(h):
+        t = y / (h - 1)
+        d.line((0, y, w, y), fill=tuple(int(a + (b - a) * t) for a, b in zip(top, bottom)) + (255,))
+    grain = wrapped_noise(w, h, 16, n + 29).point(lambda v: 128 + (v - 128) // 12)
+    return Image.composite(img, Image.blend(img, Image.new("RGBA", (w, h), (0, 0, 0, 255)), 0.06), grain)
 
 
 def draw_stagecard(w, h, n, name):
@@ -660,10 +737,12 @@ def draw_misc(style, w, h, ctx):
         img = radial(w, h, c, 1.0, 0.0, 0.7)
         ImageDraw.Draw(img).polygon(star_points(w / 2, h / 2, w / 2, w / 8, 8), fill=c + (200,))
         return img
-    if style == "strip":
+    if style == "strip":  # the control strip under the field: a plain panel, no words
         img, d = blank(w, h, (24, 24, 40, 255))
         d.line((0, 1, w, 1), fill=(200, 200, 230), width=2)
-        fit_text(d, (w * .3, h * .3, w * .7, h * .8), "control", (90, 90, 120), (24, 24, 40))
+        for y in range(4, h):
+            t = (y - 4) / max(1, h - 5)
+            d.line((0, y, w, y), fill=(int(30 - 12 * t), int(30 - 12 * t), int(50 - 16 * t)), width=1)
         return img
     if style == "band":
         img, d = blank(w, h, (255, 255, 255, 200))
@@ -721,6 +800,8 @@ def draw(style, w, h, ctx):
         return draw_overlay(w, h, ctx["seed"])
     if style == "backdrop":
         return draw_backdrop(w, h, c)
+    if style == "menubackdrop":
+        return draw_menu_backdrop(w, h, ctx["seed"])
     if style == "stagecard":
         return draw_stagecard(w, h, ctx["seed"], ctx["caption"])
     if style == "gradient":
