@@ -461,7 +461,7 @@ BOSS_SHAPES = 7
 
 
 def draw_boss(w, h, code, damage):
-    """Boss frame: silhouette and colour by the picture code, code written on it."""
+    """Boss frame: silhouette and colour by the picture code."""
     ss, bb = code.split("_")
     index = int(ss) * 10 + int(bb[0]) * 3 + int(bb[1])
     c = hue(index, 0, 0.7)
@@ -482,8 +482,8 @@ def draw_boss(w, h, code, damage):
     if kind == 6:  # halo
         d.ellipse((w * .25, 0, w * .75, h * .1), outline=(255, 240, 120), width=3)
     d.ellipse((w * .36, h * .06, w * .64, h * .3), fill=(255, 226, 200))
-    d.rounded_rectangle((w * .08, h * .6, w * .92, h * .82), radius=6, fill=(0, 0, 0, 170))
-    fit_text(d, (w * .1, h * .6, w * .9, h * .82), code, (255, 255, 255))
+    # No code written on the figure: a player would read it as the game's own.
+    # Each boss differs by its colour and shape instead.
     return flash(img) if damage else img
 
 
@@ -507,7 +507,6 @@ def draw_ship(w, h, n):
         pts = pts + [(.5, .9)]
     d.polygon([(x * (w * k - 1), y * (h * k - 1)) for x, y in pts], fill=c, outline=(255, 255, 255), width=k)
     d.ellipse((w * k * .38, h * k * .3, w * k * .62, h * k * .55), fill=(255, 255, 255))
-    fit_text(d, (w * k * .2, h * k * .58, w * k * .8, h * k * .95), str(n), darker(c, .7), (255, 255, 255))
     return img.resize((w, h), Image.LANCZOS)
 
 
