@@ -1,5 +1,6 @@
 // The difficulty, character and stage selects, and the road through them.
 #include <climits>
+#include <functional>
 
 #include "catalogue/text_lang.h"
 #include "play/game_layer.h"
@@ -376,3 +377,28 @@ TEST_F(ScreenTest, RoadToSpellPracticeByTouches)
     EXPECT_EQ(get("SelectChara"), 12);
     EXPECT_NE(screen<SpellPractice>(), nullptr);
 }
+
+TEST_F(ScreenTest, EveryScreenOnTheWayIntoPlayStopsTheKeptStageMusic)
+{
+    // A spell practice keeps its stage music playing across restarts; every
+    // screen a new game is set up from drops that, so the next game starts
+    // its own music.
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+    } cases[] = {
+        {"title", [this] { open<TitleLayer>(); }},
+        {"difficulty", [this] { open<LevelLayer>(); }},
+        {"character", [this] { open<CharaLayer>(); }},
+        {"stage select", [this] { open<StageSelect>(); }},
+        {"spell practice", [this] { open<SpellPractice>(); }},
+        {"boss practice", [this] { open<BossPractice>(); }},
+        {"boss rush", [this] { open<BossRush>(); }},
+    };
+    for (const Case& c : cases) {
+        set("BGMGame", 1);
+        c.open();
+        EXPECT_EQ(get("BGMGame", -1), 0) << c.name;
+    }
+}
+
