@@ -258,6 +258,30 @@ TEST_F(ScreenTest, CharaPictureButtonStoresTheSameCodeAndOnlyTheLeavingTapIsStor
     EXPECT_NE(screen<StageSelect>(), nullptr);
 }
 
+TEST_F(ScreenTest, EachCharacterCallbackStoresItsOwnCode)
+{
+    // Callback k stores the code 10 + k: 11 and 12 for the first character's
+    // two shot types, up to 35 and 36 for the thirteenth's.
+    using Pick = void (CharaLayer::*)(eng::MenuItem*);
+    const Pick picks[] = {
+        &CharaLayer::charaselect01, &CharaLayer::charaselect02, &CharaLayer::charaselect03, &CharaLayer::charaselect04,
+        &CharaLayer::charaselect05, &CharaLayer::charaselect06, &CharaLayer::charaselect07, &CharaLayer::charaselect08,
+        &CharaLayer::charaselect09, &CharaLayer::charaselect10, &CharaLayer::charaselect11, &CharaLayer::charaselect12,
+        &CharaLayer::charaselect13, &CharaLayer::charaselect14, &CharaLayer::charaselect15, &CharaLayer::charaselect16,
+        &CharaLayer::charaselect17, &CharaLayer::charaselect18, &CharaLayer::charaselect19, &CharaLayer::charaselect20,
+        &CharaLayer::charaselect21, &CharaLayer::charaselect22, &CharaLayer::charaselect23, &CharaLayer::charaselect24,
+        &CharaLayer::charaselect25, &CharaLayer::charaselect26,
+    };
+    for (int k = 1; k <= 26; ++k) {
+        set("SelectChara", 0);
+        CharaLayer* chara = open<CharaLayer>();
+        ASSERT_NE(chara, nullptr);
+        (chara->*picks[k - 1])(nullptr);
+        EXPECT_EQ(get("SelectChara"), 10 + k) << "callback " << k;
+        eng::Director::shared().reset();
+    }
+}
+
 TEST_F(ScreenTest, StageSelectWrapsBothWays)
 {
     set("SelectStage", 22);
