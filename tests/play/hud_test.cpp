@@ -96,6 +96,37 @@ TEST_F(Hud, BombButtonFollowsItsTable) {
     }
 }
 
+// The middle of a button's drawn box in the play scene.
+eng::Vec2 buttonCentre(eng::Node* menu) {
+    const auto& items = menu->getChildrenSnapshot();
+    if (items.size() != 1) return {-1, -1};
+    const eng::Node* item = items.front().get();
+    const eng::Size s = item->getContentSize();
+    const eng::AffineTransform t = item->nodeToWorldTransform();
+    const eng::Vec2 a = t.apply({0, 0}), b = t.apply({s.width, s.height});
+    return {(a.x + b.x) / 2, (a.y + b.y) / 2};
+}
+
+// A finger lands where the button is placed: the place is the button's middle.
+TEST_F(Hud, ButtonsAreCentredOnTheirPlaces) {
+    set("BombStyleVal", 2);
+    startShow();
+    eng::Node* pause = show->getChildByTag(GameLayer::kTagPauseButton);
+    eng::Node* bomb = show->getChildByTag(GameLayer::kTagBombButton);
+    ASSERT_NE(pause, nullptr);
+    ASSERT_NE(bomb, nullptr);
+    const eng::Vec2 p = buttonCentre(pause);
+    EXPECT_NEAR(p.x, 27, 0.01f);
+    EXPECT_NEAR(p.y, 456, 0.01f);
+    for (int pos : {1, 2, 3}) {
+        show->setBombBtnPosValue(pos);
+        show->setBombBtn();
+        const eng::Vec2 b = buttonCentre(bomb);
+        EXPECT_NEAR(b.x, bomb->getPosition().x, 0.01f) << pos;
+        EXPECT_NEAR(b.y, bomb->getPosition().y, 0.01f) << pos;
+    }
+}
+
 TEST_F(Hud, NumbersShowTimeScoreGrazeAndLives) {
     startShow();
     struct Case {
