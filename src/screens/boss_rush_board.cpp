@@ -78,9 +78,9 @@ void addCountOfAll(eng::Node* parent, int count, float countX, float slashX, flo
 
 }  // namespace
 
-std::string rankCharaName(int chara)
+std::string rankCharaName(int chara, int textLang)
 {
-    const std::string name = charaGivenName(chara);
+    const std::string name = charaName(chara, textLang);
     if (name.empty()) return name;
     return name + (chara % 2 == 1 ? "A" : "B");
 }
@@ -128,9 +128,10 @@ void BossRush::showRankCharaName(int mode, int kind)
     const BossRushRanking& ranking = rankingOf(mode, kind);
     const float* rows = kind == 11 ? kScoreRows : kCardRows;
     const int firstTag = kind == 11 ? 121 : 171;
+    const int textLang = screenTextLang();
     for (int i = 0; i < 4; ++i) {
         const int chara = readStoreInt(makeRecordKey(ranking.charaKey, {selectLevelNum, 11 + i}), 11);
-        addBoardLabel(this, rankCharaName(chara), 14, kRight, 0.9f, rows[i], firstTag + i);
+        addBoardLabel(this, rankCharaName(chara, textLang), 14, kRight, 0.9f, rows[i], firstTag + i);
     }
 }
 

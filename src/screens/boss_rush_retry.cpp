@@ -86,11 +86,10 @@ eng::RefPtr<eng::MenuItemLabel> makeButton(const RetryText& t, int textLang, flo
 
 }  // namespace
 
-std::string retryCharaText(int chara)
+std::string retryCharaText(int chara, int textLang)
 {
-    const std::string name = charaGivenName(chara);
-    if (name.empty()) return "0";
-    return name + (chara % 2 == 1 ? ":A" : ":B");
+    const std::string text = charaLabelText(chara, textLang);
+    return text.empty() ? "0" : text;
 }
 
 eng::RefPtr<eng::Scene> BossRushRetry::scene() { return makeScreenScene<BossRushRetry>(); }
@@ -122,7 +121,8 @@ bool BossRushRetry::init()
     caption(kHeading, 0.05f, 1);
     number(kScore, 2, saved("BossRushAllRetryDataScore", 0));
     caption(kChara, 0.1f, 3);
-    addValue(this, retryCharaText(chara), 16, 0.9f, rowPosY[3], {1, 0.5f});
+    addValue(this, retryCharaText(chara, textLang), textLang == kTextLangRussian ? 12 : 16, 0.9f, rowPosY[3],
+             {1, 0.5f});
     number(kBossesBeaten, 4, saved("BossRushAllRetryDataClearBoss", 0));
     caption(kBossFought, 0.1f, 5);
     // The boss follows the character the row above shows (stage 13's fourth boss differs by group).

@@ -46,17 +46,17 @@ const LangText kTextBackToMenu = {"メニューに戻る", "Back To Menu", "返�
 const LangText kTextBackToTitle = {"タイトルに戻る", "Back To Title", "返回标题", "Назад к названию",
                                    "Volver al Título"};
 
-std::string charaLabelText(int chara, int textLang)
+std::string charaName(int chara, int textLang)
 {
     if (chara < 11 || chara > 36) return {};
-    const int n = (chara - 9) / 2;  // 1..13
-    return std::string(kCharaNames[n - 1].in(textLang)) + (chara % 2 == 1 ? ":A" : ":B");
+    return kCharaNames[(chara - 9) / 2 - 1].in(textLang);  // character 1..13
 }
 
-std::string charaGivenName(int chara)
+std::string charaLabelText(int chara, int textLang)
 {
-    if (chara < 11 || chara > 36) return {};
-    return kCharaNames[(chara - 9) / 2 - 1].en;
+    const std::string name = charaName(chara, textLang);
+    if (name.empty()) return name;
+    return name + (chara % 2 == 1 ? ":A" : ":B");
 }
 
 const char* levelNameText(int level)
