@@ -49,7 +49,7 @@ bool isStageCleared(int level, int stage, int chara)
 
 int readLangSetting() { return readSetting(Setting::SystemLang); }
 
-int textLangOf(int langSetting) { return velmora::resolveTextLang(langSetting, eng::deviceLanguage()); }
+int textLangOf(int langSetting) { return textLangOfSetting(langSetting); }
 
 int screenTextLang() { return currentTextLang(); }
 
