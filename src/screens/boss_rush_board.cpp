@@ -55,16 +55,18 @@ const BossRushRanking& rankingOf(int mode, int kind)
     return kind == 11 ? kRankingInfScore : kRankingInfGetCount;
 }
 
-void addBoardLabel(eng::Node* parent, const std::string& text, float size, eng::Vec2 anchor, float fx, float fy,
-                   int tag)
+eng::Node* addBoardLabel(eng::Node* parent, const std::string& text, float size, eng::Vec2 anchor, float fx, float fy,
+                         int tag)
 {
     auto label = makeSystemLabel(text, size);
     label->setAnchorPoint(anchor);
     label->setPosition(screenPoint(fx, fy));
     parent->addChild(label, 2, tag);
+    return label.get();
 }
 
 const eng::Vec2 kLeft(0, 0.5f), kRight(1, 0.5f), kMiddle(0.5f, 0.5f);
+constexpr float kNameGap = 6;
 
 // "count / 74" as three labels: the count ends at countX, the slash is centred
 // at slashX and the total ends at totalX.
@@ -131,7 +133,10 @@ void BossRush::showRankCharaName(int mode, int kind)
     const int textLang = screenTextLang();
     for (int i = 0; i < 4; ++i) {
         const int chara = readStoreInt(makeRecordKey(ranking.charaKey, {selectLevelNum, 11 + i}), 11);
-        addBoardLabel(this, rankCharaName(chara, textLang), 14, kRight, 0.9f, rows[i], firstTag + i);
+        // A long name is set smaller to end clear of the values (both
+        // rankings' values end at 0.66 w); the rows have no room for two lines.
+        eng::Node* name = addBoardLabel(this, rankCharaName(chara, textLang), 14, kRight, 0.9f, rows[i], firstTag + i);
+        shrinkLabelWidth(name, screenPoint(0.9f - 0.66f, 0).x - kNameGap);
     }
 }
 

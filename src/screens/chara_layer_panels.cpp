@@ -210,13 +210,15 @@ const LangText kBombWords[4] = {
 };
 
 // A panel label: anchored as asked, placed, added under its tag at z 2.
-void addPanelLabel(eng::Node* parent, const std::string& text, float size, eng::Vec2 anchor, eng::Vec2 pos, int tag)
+eng::Node* addPanelLabel(eng::Node* parent, const std::string& text, float size, eng::Vec2 anchor, eng::Vec2 pos,
+                         int tag)
 {
     auto label = makeSystemLabel(text, size);
     label->setAnchorPoint(anchor);
     label->setPosition(pos);
     fitLabelOnScreen(label.get());
     parent->addChild(label, 2, tag);
+    return label.get();
 }
 
 }  // namespace
@@ -245,8 +247,9 @@ void CharaLayer::showSelectChara(int n)
     }
     addPanelLabel(this, kSpecials[n - 1].in(textLang), sizes.special, {0, 0.5f}, screenPoint(0.05f, rowPosY[1]),
                   kTagSpecial);
-    addPanelLabel(this, kNames[n - 1].in(textLang), sizes.name, {0.5f, 0.5f}, screenPoint(0.5f, rowPosY[0]),
-                  kTagName);
+    // The name stands between the character arrows.
+    fitLabelBetweenRowArrows(addPanelLabel(this, kNames[n - 1].in(textLang), sizes.name, {0.5f, 0.5f},
+                                           screenPoint(0.5f, rowPosY[0]), kTagName));
 
     auto textButton = [&](const char* prefix, int shot, float size, eng::Vec2 pos, int k) {
         auto label = makeSystemLabel(std::string(prefix) + kShotNames[n - 1][shot].in(textLang) + "]", size,

@@ -116,6 +116,7 @@ void SpellPractice::showBoss()
     auto label = makeSystemLabel(bossNameLabelText(textLang, selectStageNum, selectBossNum, selectCharaNum),
                                  kBossNameFontSize);
     label->setPosition(screenPoint(kBossNameLabelX, rowPosY[1]));
+    fitLabelBetweenRowArrows(label.get());
     addChild(label, kBossNameZOrder, kBossNameTag);
 }
 

@@ -3,7 +3,9 @@
 // changed setting reaching the next game.
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <set>
+#include <utility>
 
 #include "app/settings.h"
 #include "engine/platform/simple_audio.h"
@@ -85,6 +87,46 @@ public:
 
 // Every page in the layout check, with either set of bomb rows and the
 // longer cut-in text.
+// Every value of every option on its page: seven stores that between them
+// give each setting each of its values (the numbers at both ends and in the
+// middle), each shown on page 1 as the screen opens and as its tab builds
+// it, and on pages 2 and 3.
+std::vector<layoutcheck::Screen> everyOptionValue()
+{
+    struct Values {
+        int style, tap, pos, opa, slide, icon, lang, shot, cutIn;
+    };
+    const Values values[] = {
+        {1, 1, 1, 1, 1, 1, 0, 0, 1},  {1, 30, 1, 1, 15, 2, 1, 1, 0}, {1, 60, 1, 1, 30, 3, 2, 0, 0},
+        {2, 1, 1, 1, 1, 4, 3, 1, 1},  {2, 1, 2, 2, 15, 1, 4, 0, 1},  {2, 1, 3, 3, 30, 2, 5, 1, 0},
+        {3, 1, 1, 1, 15, 3, 0, 0, 1},
+    };
+    std::vector<layoutcheck::Screen> screens;
+    for (size_t i = 0; i < std::size(values); ++i) {
+        for (int page : {0, 1, 2, 3}) {  // 0: page 1 as the screen opens
+            const Values v = values[i];
+            screens.push_back(
+                {"options values " + std::to_string(i + 1) + " page " + std::to_string(page),
+                 [v, page](layoutcheck::Env& env) {
+                     const std::pair<Setting, int> stored[] = {
+                         {Setting::BombStyle, v.style}, {Setting::DoubleTap, v.tap},  {Setting::BombButtonPos, v.pos},
+                         {Setting::BombButtonOpa, v.opa}, {Setting::Slide, v.slide}, {Setting::IconPos, v.icon},
+                         {Setting::SystemLang, v.lang},   {Setting::MyShotValid, v.shot},
+                         {Setting::BombCutInValid, v.cutIn}};
+                     for (const auto& [setting, value] : stored) env.set(settingKey(setting), value);
+                     layoutcheck::runScene(env, ConfigLayer::scene());
+                     ConfigLayer* options = env.screen<ConfigLayer>();
+                     if (page == 1) options->gameDescription1(nullptr);
+                     if (page == 2) options->gameDescription2(nullptr);
+                     if (page == 3) options->gameDescription3(nullptr);
+                 },
+                 0});
+        }
+    }
+    return screens;
+}
+const layoutcheck::Join kJoinEveryOptionValue{everyOptionValue()};
+
 const layoutcheck::Join kJoinOptions{
     {"options bomb button", [](layoutcheck::Env& env) {
          env.set("BombStyleVal", 2), env.set("BombCutInValidVal", 1);

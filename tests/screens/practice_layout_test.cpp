@@ -23,21 +23,41 @@ void meetFight(layoutcheck::Env& env, int stage, int keyBoss, std::initializer_l
     for (int phase : phases) env.set(metKey(11, stage, 11, keyBoss, phase), 1);
 }
 
-// The captured card whose comment in the run's language has the most lines,
-// and of those the widest, chosen on the screen.
-void showTallestComment(layoutcheck::Env& env)
+// How a comment is measured for choosing one: its drawn size and its text.
+struct CommentMeasure {
+    eng::Size size;
+    size_t letters = 0;
+};
+// Whether a comment is a better choice than the best so far.
+using CommentChoice = bool (*)(const CommentMeasure& candidate, const CommentMeasure& best);
+
+bool tallestThenWidest(const CommentMeasure& c, const CommentMeasure& b)
+{
+    return c.size.height > b.size.height || (c.size.height == b.size.height && c.size.width > b.size.width);
+}
+bool longer(const CommentMeasure& c, const CommentMeasure& b) { return c.letters > b.letters; }
+
+size_t letterCount(const std::string& text)
+{
+    size_t n = 0;
+    for (unsigned char ch : text) n += (ch & 0xC0) != 0x80;
+    return n;
+}
+
+// The captured card whose comment in the run's language is the one chosen
+// (the most lines and of those the widest, or the most letters), chosen on
+// the screen.
+void showComment(layoutcheck::Env& env, CommentChoice better)
 {
     const int column = velmora::textLangColumn(eng::deviceLanguage());
     const velmora::SpellCommentFile file = velmora::parseSpellComments(velmora::builtInSpellComments(column));
     const velmora::SpellCommentCard* best = nullptr;
     int bestLevel = 0;
-    eng::Size bestSize;
+    CommentMeasure bestMeasure;
     for (const auto& card : file.cards) {
         for (int level = 0; level < velmora::kCommentLevels; ++level) {
-            const eng::Size size = velmora::measureSpellComment(card.text[level]);
-            if (!best || size.height > bestSize.height || (size.height == bestSize.height && size.width > bestSize.width)) {
-                best = &card, bestLevel = level, bestSize = size;
-            }
+            const CommentMeasure m{velmora::measureSpellComment(card.text[level]), letterCount(card.text[level])};
+            if (!best || better(m, bestMeasure)) best = &card, bestLevel = level, bestMeasure = m;
         }
     }
     if (!best) return;
@@ -96,7 +116,11 @@ const layoutcheck::Join kJoinPracticeScreens{
          layoutcheck::runScene(env, SpellPractice::scene());
      }, 2, layoutcheck::headerBarClear},
     {"spell practice comment", [](layoutcheck::Env& env) {
-         showTallestComment(env);
+         showComment(env, tallestThenWidest);
+         layoutcheck::runScene(env, SpellPractice::scene());
+     }, 1, layoutcheck::headerBarClear},
+    {"spell practice longest comment", [](layoutcheck::Env& env) {
+         showComment(env, longer);
          layoutcheck::runScene(env, SpellPractice::scene());
      }, 1, layoutcheck::headerBarClear},
     {"boss practice", [](layoutcheck::Env& env) {
