@@ -248,8 +248,9 @@ void CharaLayer::showSelectChara(int n)
     addPanelLabel(this, kSpecials[n - 1].in(textLang), sizes.special, {0, 0.5f}, screenPoint(0.05f, rowPosY[1]),
                   kTagSpecial);
     // The name stands between the character arrows.
-    fitLabelBetweenRowArrows(addPanelLabel(this, kNames[n - 1].in(textLang), sizes.name, {0.5f, 0.5f},
-                                           screenPoint(0.5f, rowPosY[0]), kTagName));
+    fitLabelBetweenArrows(addPanelLabel(this, kNames[n - 1].in(textLang), sizes.name, {0.5f, 0.5f},
+                                        screenPoint(0.5f, rowPosY[0]), kTagName),
+                          0.1f);
 
     auto textButton = [&](const char* prefix, int shot, float size, eng::Vec2 pos, int k) {
         auto label = makeSystemLabel(std::string(prefix) + kShotNames[n - 1][shot].in(textLang) + "]", size,

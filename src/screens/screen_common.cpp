@@ -337,25 +337,26 @@ std::vector<std::string> oneMoreLine(const std::string& text)
 
 void fitLabelWidth(eng::Node* label, float maxWidth)
 {
-    const float width = labelWidth(label);
     const float size = labelFontSize(label);
-    if (width <= maxWidth || width <= 0 || size <= 0) return;
-    // Set much smaller, a text is hard to read: it takes one line more
-    // first, broken where the lines come out narrowest.
-    if (maxWidth < width * kSmallestTextShare) {
-        const std::string text = labelText(label);
-        std::string best;
-        float bestWidth = width;
-        for (const std::string& form : oneMoreLine(text)) {
-            setLabelText(label, form);
-            if (labelWidth(label) < bestWidth) best = form, bestWidth = labelWidth(label);
-        }
-        setLabelText(label, best.empty() ? text : best);
-        if (auto* l = dynamic_cast<eng::Label*>(label); l && !best.empty()) {
-            const float a = label->getAnchorPoint().x;
-            l->setAlignment(a <= 0.25f ? eng::TextHAlignment::Left
-                                       : a >= 0.75f ? eng::TextHAlignment::Right : eng::TextHAlignment::Center);
-        }
+    if (labelWidth(label) <= maxWidth || size <= 0) return;
+    shrinkLabelWidth(label, maxWidth);
+    if (labelFontSize(label) >= size * kSmallestTextShare) return;
+    // Set much smaller, a text is hard to read: it takes one line more at
+    // its own size, broken where the lines come out narrowest, and is set
+    // smaller only as far as that still needs.
+    setLabelFontSize(label, size);
+    const std::string text = labelText(label);
+    std::string best;
+    float bestWidth = labelWidth(label);
+    for (const std::string& form : oneMoreLine(text)) {
+        setLabelText(label, form);
+        if (labelWidth(label) < bestWidth) best = form, bestWidth = labelWidth(label);
+    }
+    setLabelText(label, best.empty() ? text : best);
+    if (auto* l = dynamic_cast<eng::Label*>(label); l && !best.empty()) {
+        const float a = label->getAnchorPoint().x;
+        l->setAlignment(a <= 0.25f ? eng::TextHAlignment::Left
+                                   : a >= 0.75f ? eng::TextHAlignment::Right : eng::TextHAlignment::Center);
     }
     shrinkLabelWidth(label, maxWidth);
 }
@@ -382,11 +383,11 @@ void fitLabelOnScreen(eng::Node* label, float margin)
     fitLabelWidth(label, room);
 }
 
-void fitLabelBetweenRowArrows(eng::Node* label)
+void fitLabelBetweenArrows(eng::Node* label, float fx)
 {
-    constexpr float kArrowWidth = 32, kMargin = 3;
+    constexpr float kArrowWidth = 32, kMargin = 4;
     const float w = screenSize().width;
-    fitLabelWidth(label, 0.8f * w - kArrowWidth - 2 * kMargin);
+    fitLabelWidth(label, (1 - 2 * fx) * w - kArrowWidth - 2 * kMargin);
 }
 
 std::string labelText(const eng::Node* label)

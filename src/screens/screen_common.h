@@ -145,9 +145,9 @@ void shrinkLabelWidth(eng::Node* label, float maxWidth);
 // The same with the width the label has from its place and anchor to the
 // screen's edges, less a margin each side.
 void fitLabelOnScreen(eng::Node* label, float margin = 2);
-// The same for a label centred between the two row arrows at 0.1 w and
-// 0.9 w (their pictures 32 units wide), keeping clear of both.
-void fitLabelBetweenRowArrows(eng::Node* label);
+// The same for a label centred between two row arrows at fx w and
+// (1 - fx) w (their pictures 32 units wide), keeping clear of both.
+void fitLabelBetweenArrows(eng::Node* label, float fx);
 // What a label shows; empty and 0 for a node that is no label.
 std::string labelText(const eng::Node* label);
 float labelFontSize(const eng::Node* label);

@@ -116,7 +116,7 @@ void SpellPractice::showBoss()
     auto label = makeSystemLabel(bossNameLabelText(textLang, selectStageNum, selectBossNum, selectCharaNum),
                                  kBossNameFontSize);
     label->setPosition(screenPoint(kBossNameLabelX, rowPosY[1]));
-    fitLabelBetweenRowArrows(label.get());
+    fitLabelBetweenArrows(label.get(), 0.1f);
     addChild(label, kBossNameZOrder, kBossNameTag);
 }
 

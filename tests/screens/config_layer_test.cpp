@@ -306,7 +306,8 @@ TEST_F(Options, LanguageArrowNamesTheNewLanguageInTheOldUntilATabRebuilds)
     for (Case c : {Case{1, eng::kLanguageEnglish, Arrow::Left, "デフォルト", 20},
                    Case{5, eng::kLanguageEnglish, Arrow::Right, "POR DEFECTO", 20},
                    Case{4, eng::kLanguageEnglish, Arrow::Right, "Испания", 20},
-                   Case{9, eng::kLanguageRussian, Arrow::Right, "ПО УМОЛЧАНИЮ", 18}}) {
+                   // drawn at 18, then a little smaller to stand clear of its arrows
+                   Case{9, eng::kLanguageRussian, Arrow::Right, "ПО УМОЛЧАНИЮ", 17}}) {
         SCOPED_TRACE(c.shown);
         eng::setDeviceLanguageOverride(c.device);
         set("SystemLangVal", c.stored);
@@ -390,7 +391,8 @@ TEST_F(Options, RussianAndSpanishValueSizes)
         int setting, page, tag;
         float size;
     };
-    for (Case c : {Case{4, 3, 304, 16}, Case{4, 3, 308, 10}, Case{4, 3, 301, 14}, Case{5, 3, 301, 11},
+    // (308, drawn at 10, is set a little smaller to stand clear of its arrows)
+    for (Case c : {Case{4, 3, 304, 16}, Case{4, 3, 308, 9}, Case{4, 3, 301, 14}, Case{5, 3, 301, 11},
                    Case{5, 3, 305, 14}, Case{5, 3, 306, 10}, Case{5, 3, 302, 12}, Case{5, 2, 211, 12},
                    Case{5, 2, 201, 16}, Case{5, 2, 210, 16}, Case{4, 2, 201, 14}, Case{4, 2, 214, 20}}) {
         SCOPED_TRACE(testing::Message() << "setting " << c.setting << " tag " << c.tag);
@@ -547,7 +549,7 @@ TEST_F(Options, DeviceLanguageDecidesWhenTheSettingFollowsIt)
         bool russianHeader;
     };
     for (Case c : {Case{eng::kLanguageOther, "Shot ON", "DEFAULT", 20, false},
-                   Case{eng::kLanguageRussian, "С выстрелами", "ПО УМОЛЧАНИЮ", 18, true},
+                   Case{eng::kLanguageRussian, "С выстрелами", "ПО УМОЛЧАНИЮ", 17, true},  // 18, clear of the arrows
                    Case{eng::kLanguageJapanese, "ショット有り", "デフォルト", 20, false}}) {
         SCOPED_TRACE(c.shot);
         eng::setDeviceLanguageOverride(c.device);
@@ -561,4 +563,22 @@ TEST_F(Options, DeviceLanguageDecidesWhenTheSettingFollowsIt)
         EXPECT_EQ(value(214), c.language);
         EXPECT_EQ(sizeOf(214), c.languageSize);
     }
+}
+
+// A long value stands between its arrows with room to spare, as the Russian
+// "ПО УМОЛЧАНИЮ" of the language row, and is set no smaller than it needs.
+TEST_F(Options, LongValuesStayClearOfTheirArrows)
+{
+    eng::setDeviceLanguageOverride(eng::kLanguageRussian);
+    set("SystemLangVal", 0);
+    open<ConfigLayer>();
+    options()->gameDescription2(nullptr);
+    eng::Node* value = options()->getChildByTag(214);
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(labelText(value), "ПО УМОЛЧАНИЮ");
+    const float half = value->getContentSize().width / 2;
+    // The arrows' pictures (32 wide) end 16 units in from 0.2 w and 0.8 w.
+    EXPECT_LE(screenPoint(0.2f, 0).x + 16 + 3, value->getPosition().x - half);
+    EXPECT_GE(screenPoint(0.8f, 0).x - 16 - 3, value->getPosition().x + half);
+    EXPECT_GE(labelFontSize(value), 18 * kSmallestTextShare);
 }

@@ -84,6 +84,24 @@ TEST_F(ScreenTest, LevelSelectStoresTheTappedLevelAndArrowsGoBack)
     }
 }
 
+// Every button and subtitle ends inside the titles' right margin (0.9 w) in
+// every language, the long Spanish Hard subtitle too, set smaller (to
+// about 80 %: the panel has no room for a second line).
+TEST_F(ScreenTest, LevelSelectTextsKeepTheRightMargin)
+{
+    for (int setting : {1, 2, 3, 4, 5}) {
+        set("SystemLangVal", setting);
+        LevelLayer* level = open<LevelLayer>();
+        std::vector<const eng::Node*> labels;
+        screentest::collectLabels(level, labels);
+        for (const eng::Node* l : labels) {
+            const float right = l->getPosition().x + l->getContentSize().width * (1 - l->getAnchorPoint().x);
+            EXPECT_LE(right, screenPoint(0.9f, 0).x + 0.5f) << setting << " " << labelText(l);
+            EXPECT_GE(labelFontSize(l), 11) << setting << " " << labelText(l);
+        }
+    }
+}
+
 TEST_F(ScreenTest, LevelSelectInRussianAndItsMusicStopsEverything)
 {
     set("SystemLangVal", 4);
