@@ -1,5 +1,7 @@
 #include "screens/result_common.h"
 
+#include <algorithm>
+
 #include "app/game_data.h"
 #include "catalogue/text_lang.h"
 #include "engine/director/director.h"
@@ -84,15 +86,14 @@ eng::Node* addResultRow(eng::Node* parent, float rowY, const std::string& captio
     label->setAnchorPoint({1, 0.5f});
     label->setPosition(screenPoint(0.9f, rowY));
     fitLabelOnScreen(label.get());
-    // A caption and value too long for the row together are both set
-    // smaller, by the same share, rather than run into each other.
+    // A caption and value too long for the row together do not run into
+    // each other: the caption takes the room the value leaves (on two lines
+    // rather than much smaller), then the value what the caption leaves.
     constexpr float kGap = 6;
-    const float captionW = captionLabel->getContentSize().width, valueW = label->getContentSize().width;
     const float room = label->getPosition().x - captionLabel->getPosition().x - kGap;
-    if (captionW + valueW > room && captionW + valueW > 0) {
-        const float share = room / (captionW + valueW);
-        fitLabelWidth(captionLabel, captionW * share);
-        fitLabelWidth(label.get(), valueW * share);
+    if (captionLabel->getContentSize().width + label->getContentSize().width > room) {
+        fitLabelWidth(captionLabel, std::max(room / 2, room - label->getContentSize().width));
+        fitLabelWidth(label.get(), room - captionLabel->getContentSize().width);
     }
     parent->addChild(label, z);
     return label.get();

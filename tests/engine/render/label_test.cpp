@@ -50,6 +50,7 @@ TEST_F(LabelTest, BoldFontsKeepTheirWeightAndLatinWidths) {
         {"Score：", "Noto Sans CJK JP"},
         {"选择角色：", "Noto Sans CJK JP"},
     };
+    FontLibrary::shared().setHanForm(HanForm::Japanese);
     for (const Case& c : cases) {
         for (const char* font : {"Arial-BoldMT", "HiraKakuProN-W6"}) {
             RefPtr<Label> l = Label::createWithSystemFont(c.text, font, 14);
