@@ -21,6 +21,16 @@ namespace {
 
 class WindowTest : public rendertest::RenderTest {};
 
+// A window of that size drawn in software, run for that many frames.
+WindowConfig softwareWindow(int width, int height, uint64_t frames) {
+    WindowConfig config;
+    config.width = width;
+    config.height = height;
+    config.maxFrames = frames;
+    config.forceSoftware = true;
+    return config;
+}
+
 TEST_F(WindowTest, MouseBecomesTouchesInDesignPointsThroughTheLetterbox) {
     int activated = 0;
     RefPtr<MenuItem> item = MenuItem::create([&](MenuItem*) { ++activated; });
@@ -54,11 +64,7 @@ TEST_F(WindowTest, WindowIsTitledWithTheViewNameAndRunsFrames) {
     scene->addChild(s);
     SdlWindowRunner runner;
     std::string error;
-    WindowConfig config;
-    config.width = 400;
-    config.height = 500;
-    config.maxFrames = 3;
-    config.forceSoftware = true;
+    WindowConfig config = softwareWindow(400, 500, 3);
     ASSERT_TRUE(runner.open(config, error)) << error;
     EXPECT_STREQ(SDL_GetWindowTitle(runner.window()), "VelmoraOskel02");
     const uint64_t before = Director::shared().getFrameCount();
@@ -103,11 +109,7 @@ TEST_F(WindowTest, FingersBecomeOneTouchAtATimeThroughTheLetterbox) {
     scene->addChild(log);
     SdlWindowRunner runner;
     std::string error;
-    WindowConfig config;
-    config.width = 400;
-    config.height = 500;  // design at scale 1, offset (40, 10)
-    config.maxFrames = 2;
-    config.forceSoftware = true;
+    WindowConfig config = softwareWindow(400, 500, 2);  // design at scale 1, offset (40, 10)
     config.integerScale = true;
     ASSERT_TRUE(runner.open(config, error)) << error;
     int ww = 0, wh = 0;
@@ -188,11 +190,7 @@ TEST_F(WindowTest, SoftwareWindowShowsWhatAScreenshotShows) {
 
     SdlWindowRunner runner;
     std::string error;
-    WindowConfig config;
-    config.width = 400;
-    config.height = 500;
-    config.maxFrames = 1;
-    config.forceSoftware = true;
+    WindowConfig config = softwareWindow(400, 500, 1);
     ASSERT_TRUE(runner.open(config, error)) << error;
     EXPECT_TRUE(runner.isSoftware());
     SDL_Event resized{};
@@ -246,11 +244,7 @@ TEST_F(WindowTest, WindowPassesItsScaleToTheLabels) {
     scene->addChild(label);
     SdlWindowRunner runner;
     std::string error;
-    WindowConfig config;
-    config.width = 640;
-    config.height = 960;
-    config.maxFrames = 1;
-    config.forceSoftware = true;
+    WindowConfig config = softwareWindow(640, 960, 1);
     ASSERT_TRUE(runner.open(config, error)) << error;
     EXPECT_EQ(Label::getRenderScale(), 2.0f);
     ASSERT_EQ(runner.run(), 1u);
