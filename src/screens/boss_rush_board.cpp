@@ -133,10 +133,17 @@ void BossRush::showRankCharaName(int mode, int kind)
     const int textLang = screenTextLang();
     for (int i = 0; i < 4; ++i) {
         const int chara = readStoreInt(makeRecordKey(ranking.charaKey, {selectLevelNum, 11 + i}), 11);
-        // A long name is set smaller to end clear of the values (both
-        // rankings' values end at 0.66 w); the rows have no room for two lines.
+        // The name ends clear of the values (both rankings' values end at
+        // 0.66 w) and the rows have no room for two lines: a full name that
+        // would go below 80 % there gives way to the given name.
+        const float room = screenPoint(0.9f - 0.66f, 0).x - kNameGap;
         eng::Node* name = addBoardLabel(this, rankCharaName(chara, textLang), 14, kRight, 0.9f, rows[i], firstTag + i);
-        shrinkLabelWidth(name, screenPoint(0.9f - 0.66f, 0).x - kNameGap);
+        shrinkLabelWidth(name, room);
+        if (labelFontSize(name) < 14 * kSmallestTextShare) {
+            removeChild(name);
+            name = addBoardLabel(this, rankCharaName(chara, kTextLangEnglish), 14, kRight, 0.9f, rows[i], firstTag + i);
+            shrinkLabelWidth(name, room);
+        }
     }
 }
 

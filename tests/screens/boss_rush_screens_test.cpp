@@ -194,11 +194,13 @@ TEST_F(BossRushTest, TwoModeTapsGiveBackTheSameLabels)
 
 TEST_F(BossRushTest, RussianAndSpanishSizesAndNames)
 {
-    // Each language names the places in its own form: the given name in Spanish.
+    // Each language names the places in its own form (the given name in
+    // Spanish) where it fits the column; a full name that would have to go
+    // below 80 % there gives way to the given name.
     struct Case { int setting; const char* mode; float cardHeading, cardCaption; const char* third; const char* second; };
-    for (Case c : {Case{4, "Весь режим", 13, 12, "Vantrel OstridB", "Fenwarde TolvieA"},
+    for (Case c : {Case{4, "Весь режим", 13, 12, "OstridB", "TolvieA"},
                    Case{5, "Modo Completo", 13, 10, "OstridB", "TolvieA"},
-                   Case{1, "オールモード", 14, 14, "Vantrel　OstridB", "Fenwarde　TolvieA"}}) {
+                   Case{1, "オールモード", 14, 14, "OstridB", "TolvieA"}}) {
         set("SystemLangVal", c.setting);
         set("BossRushAllTotalHighScoreChara1113", 30);
         BossRush* rush = open<BossRush>();
@@ -208,6 +210,10 @@ TEST_F(BossRushTest, RussianAndSpanishSizesAndNames)
         EXPECT_EQ(labelFontSize(childrenTagged(rush, 100).at(0)), 14);
         EXPECT_EQ(textAt(rush, 123), c.third);
         EXPECT_EQ(textAt(rush, 122), c.second);
+        set("BossRushAllTotalHighScoreChara1114", 27);  // Himbel's name is short in every language
+        rush = open<BossRush>();
+        EXPECT_EQ(textAt(rush, 124), "HimbelA");
+        EXPECT_GE(labelFontSize(childrenTagged(rush, 124).at(0)), 14 * kSmallestTextShare);
         EXPECT_EQ(screentest::hasImage(rush, "bar_boss_rush_rs.png"), c.setting == 4);
     }
     set("SystemLangVal", 5);
