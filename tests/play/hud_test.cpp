@@ -136,7 +136,7 @@ eng::Rect drawnBox(const eng::Node* node) {
 }
 
 // The top row has room for the buttons: the pause button ends clear of the
-// graze caption and of the top edge; in the upper right the bomb button
+// graze caption, the top edge and the spell icons below it; in the upper right the bomb button
 // stands on the score number's row (its place is fixed), so the number is
 // drawn over it and both stay on the screen, clear of the score caption.
 TEST_F(Hud, ButtonsLeaveTheTopRowReadable) {
@@ -158,6 +158,9 @@ TEST_F(Hud, ButtonsLeaveTheTopRowReadable) {
     ASSERT_GT(scoreCaption.size.width, 0);
     EXPECT_LE(pause.maxX(), grazeCaption.minX());
     EXPECT_LE(pause.maxY(), 480);
+    show->setSpellCountIcon(5);  // the first row of remaining-spell icons, under the button
+    ASSERT_NE(show->getChildByTag(GameLayer::kTagSpellIcon), nullptr);
+    EXPECT_GE(pause.minY(), drawnBox(show->getChildByTag(GameLayer::kTagSpellIcon)).maxY());
     EXPECT_GE(pause.size.width, 36) << "a finger-sized button";
     EXPECT_LE(bomb.maxX(), 320);
     EXPECT_LE(bomb.maxY(), 480);
