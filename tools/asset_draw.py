@@ -516,10 +516,12 @@ def draw_standing(w, h, c):
     part, so nothing is drawn there."""
     img, d = blank(w, h, (0, 0, 0, 0))
     top = h * .6
+    # The head stands a little below the top edge: the largest portrait
+    # reaches up under the special-feature line.
     d.ellipse((w * .1, h * .02, w * .9, top), fill=lighter(c, .75) + (110,))
-    d.polygon([(w * .5, h * .22), (w * .82, top), (w * .18, top)], fill=c)
-    d.rectangle((w * .32, h * .26, w * .68, h * .36), fill=darker(c, .3))
-    d.ellipse((w * .38, h * .06, w * .62, h * .25), fill=(255, 226, 200))
+    d.polygon([(w * .5, h * .3), (w * .82, top), (w * .18, top)], fill=c)
+    d.rectangle((w * .32, h * .34, w * .68, h * .43), fill=darker(c, .3))
+    d.ellipse((w * .38, h * .14, w * .62, h * .33), fill=(255, 226, 200))
     return img
 
 

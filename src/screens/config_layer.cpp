@@ -315,7 +315,8 @@ void ConfigLayer::addValue(const OptionRow& row, int value, int textLang, PageBu
     const auto add = [&](const std::string& text, float size, float fx, int tag) {
         auto label = makeSystemLabel(text, size, eng::Color3B(255, 255, 255), font ? font : kSystemFont);
         label->setPosition(screenPoint(fx, y));
-        fitLabelOnScreen(label.get());
+        // The value stands between its arrows, clear of both.
+        fitLabelBetweenArrows(label.get(), 0.2f);
         addChild(label, 2, tag);
     };
     if (row.form == ValueForm::Tenths) {

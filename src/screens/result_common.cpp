@@ -1,5 +1,7 @@
 #include "screens/result_common.h"
 
+#include <algorithm>
+
 #include "app/game_data.h"
 #include "app/stored_values.h"
 #include "catalogue/text_lang.h"
@@ -47,17 +49,17 @@ const LangText kTextBackToMenu = {"メニューに戻る", "Back To Menu", "返�
 const LangText kTextBackToTitle = {"タイトルに戻る", "Back To Title", "返回标题", "Назад к названию",
                                    "Volver al Título"};
 
-std::string charaLabelText(int chara, int textLang)
+std::string charaName(int chara, int textLang)
 {
     if (chara < 11 || chara > 36) return {};
-    const int n = (chara - 9) / 2;  // 1..13
-    return std::string(kCharaNames[n - 1].in(textLang)) + (chara % 2 == 1 ? ":A" : ":B");
+    return kCharaNames[(chara - 9) / 2 - 1].in(textLang);  // character 1..13
 }
 
-std::string charaGivenName(int chara)
+std::string charaLabelText(int chara, int textLang)
 {
-    if (chara < 11 || chara > 36) return {};
-    return kCharaNames[(chara - 9) / 2 - 1].en;
+    const std::string name = charaName(chara, textLang);
+    if (name.empty()) return name;
+    return name + (chara % 2 == 1 ? ":A" : ":B");
 }
 
 const char* levelNameText(int level)
@@ -85,9 +87,15 @@ eng::Node* addResultRow(eng::Node* parent, float rowY, const std::string& captio
     label->setAnchorPoint({1, 0.5f});
     label->setPosition(screenPoint(0.9f, rowY));
     fitLabelOnScreen(label.get());
-    // A caption and value too long for the row together are both set
-    // smaller, by the same share, rather than run into each other.
-    fitCaptionAndValue(captionLabel, label.get());
+    // A caption and value too long for the row together do not run into
+    // each other: the caption takes the room the value leaves (on two lines
+    // rather than much smaller), then the value what the caption leaves.
+    constexpr float kGap = 6;
+    const float room = label->getPosition().x - captionLabel->getPosition().x - kGap;
+    if (captionLabel->getContentSize().width + label->getContentSize().width > room) {
+        fitLabelWidth(captionLabel, std::max(room / 2, room - label->getContentSize().width));
+        fitLabelWidth(label.get(), room - captionLabel->getContentSize().width);
+    }
     parent->addChild(label, z);
     return label.get();
 }

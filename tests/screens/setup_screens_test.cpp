@@ -87,6 +87,24 @@ TEST_F(ScreenTest, LevelSelectStoresTheTappedLevelAndArrowsGoBack)
     }
 }
 
+// Every button and subtitle ends inside the titles' right margin (0.9 w) in
+// every language, the long Spanish Hard subtitle too, set smaller (to
+// about 80 %: the panel has no room for a second line).
+TEST_F(ScreenTest, LevelSelectTextsKeepTheRightMargin)
+{
+    for (int setting : {1, 2, 3, 4, 5}) {
+        set("SystemLangVal", setting);
+        LevelLayer* level = open<LevelLayer>();
+        std::vector<const eng::Node*> labels;
+        screentest::collectLabels(level, labels);
+        for (const eng::Node* l : labels) {
+            const float right = l->getPosition().x + l->getContentSize().width * (1 - l->getAnchorPoint().x);
+            EXPECT_LE(right, screenPoint(0.9f, 0).x + 0.5f) << setting << " " << labelText(l);
+            EXPECT_GE(labelFontSize(l), 11) << setting << " " << labelText(l);
+        }
+    }
+}
+
 TEST_F(ScreenTest, LevelSelectInRussianAndItsMusicStopsEverything)
 {
     set("SystemLangVal", 4);
@@ -152,17 +170,18 @@ TEST_F(ScreenTest, CharaPanelTextsAndTheirFontSizes)
         {2, 1, 3, "Fenwarde Tolvie", 20},
         {5, 1, 3, "Tolvie Fenwarde", 20},
         {2, 5, 3, "Quilla Tammaly Sollery", 19},
-        {1, 5, 3, "Quilla・Tammaly・Sollery", 20},
+        {1, 5, 3, "Quilla・Tammaly・Sollery", 16},  // set smaller to stand between the arrows
         {4, 5, 3, "Quilla Tammaly", 19},
-        {4, 5, 10, "Бонус:\nДополнительный урон при попадании(держа бомбы)", 10},
-        {4, 3, 10, "Бонус:\nВысокий балл предметов во время бомбы", 12},
-        {4, 13, 10, "Бонус:\nПолучите бомбу,когда враг будет побежден", 12},
+        // Russian lines start at the common size and are fitted to their room.
+        {4, 5, 10, "Бонус:\nДополнительный урон при попадании(держа бомбы)", 11},
+        {4, 3, 10, "Бонус:\nВысокий балл предметов во время бомбы", 13},
+        {4, 13, 10, "Бонус:\nПолучите бомбу,когда враг будет побежден", 13},
         {2, 3, 10, "Special:\nHigh score item during the bomb", 14},
         {1, 2, 5, "マジックレーザー装備", 14},
         {1, 2, 7, "前方冷却装備", 14},
         {2, 2, 5, "Magic Laser", 10},
-        {4, 7, 5, "Выстрел В направлении Спереди‐назад", 9},
-        {4, 10, 7, "Деформация Правого и левого выстрела", 8},
+        {4, 7, 5, "Выстрел В направлении Спереди‐назад", 10},
+        {4, 10, 7, "Деформация Правого и левого выстрела", 10},
         {3, 13, 7, "散乱蝶弹装置", 10},
         // Bomb panel: 14 pt everywhere, a full-width colon in every language.
         {2, 1, 11, "[Bomb]", 14},
@@ -194,7 +213,7 @@ TEST_F(ScreenTest, CharaTextButtonsSizesAndADeviceWithoutTextsReadsEnglish)
     CharaLayer* chara = open<CharaLayer>();
     struct Case { int setting; int n; float sizeA, sizeB; float xA; };
     for (Case c : {Case{0, 1, 13, 14, 0.68f}, Case{0, 7, 14, 13, 0.68f}, Case{0, 2, 14, 14, 0.67f},
-                   Case{4, 3, 14, 12, 0.68f}, Case{4, 10, 10, 14, 0.68f}}) {
+                   Case{4, 3, 14, 14, 0.68f}, Case{4, 10, 14, 14, 0.68f}}) {
         set("SystemLangVal", c.setting);
         chara->showSelectChara(c.n);
         eng::Node* menu = childrenTagged(chara, 4).at(0);

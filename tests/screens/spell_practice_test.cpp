@@ -1,4 +1,5 @@
 // The spell practice screen, driven by touches where its buttons stand.
+#include <algorithm>
 #include <climits>
 #include <random>
 
@@ -418,10 +419,17 @@ TEST_F(SpellPracticeTest, CommentShowsOnlyForACardThisCharacterCapturedAtThisLev
     EXPECT_EQ(taggedText(s, kCommentHeadingTag), "Supplement:");
     auto comments = childrenTagged(s, kCommentTag);
     ASSERT_EQ(comments.size(), 1u);
-    EXPECT_EQ(comments[0]->getPosition(), screenPoint(0.12f, 0.19f));
+    // At (0.12 w, 0.19 h), or lower when its lines would reach up to the heading.
+    const eng::Node* heading = childrenTagged(s, kCommentHeadingTag).at(0);
+    const float top = comments[0]->getPosition().y + comments[0]->getContentSize().height / 2;
+    const float headingBottom = heading->getPosition().y - heading->getContentSize().height / 2;
+    EXPECT_FLOAT_EQ(comments[0]->getPosition().x, screenPoint(0.12f, 0).x);
+    EXPECT_FLOAT_EQ(comments[0]->getPosition().y,
+                    std::min(screenPoint(0, 0.19f).y, comments[0]->getPosition().y - (top - (headingBottom - 3))));
+    EXPECT_LE(top, headingBottom - 3);
     EXPECT_EQ(comments[0]->getAnchorPoint(), eng::Vec2(0, 0.5f));
     EXPECT_EQ(labelFontSize(comments[0]), 12.0f);
-    EXPECT_EQ(childrenTagged(s, kCommentHeadingTag).at(0)->getPosition(), screenPoint(0.1f, 0.25f));
+    EXPECT_EQ(heading->getPosition(), screenPoint(0.1f, 0.25f));
     // The arrows redraw the block for the next boss, its first row uncaptured.
     tapAt(bossPlus());
     EXPECT_EQ(taggedText(s, kCommentTag), kCommentPlaceholder);
