@@ -53,6 +53,38 @@ TEST_F(EffectsTest, DefinitionsFromFilesGiveTheirTextureAndBlend) {
     EXPECT_EQ(ParticleSystem::create("fonts/ascii01.fnt"), nullptr);
 }
 
+TEST_F(EffectsTest, AParticleShowsItsPictureUpright) {
+    // One still particle 40 units wide of a picture in four coloured
+    // quarters: each quarter lands on its own side of the screen.
+    const Color4B red(255, 0, 0, 255), yellow(255, 255, 0, 255), blue(0, 0, 255, 255), green(0, 255, 0, 255);
+    std::vector<uint8_t> px;
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const Color4B c = y < 2 ? (x < 2 ? red : yellow) : (x < 2 ? blue : green);
+            px.insert(px.end(), {c.r, c.g, c.b, c.a});
+        }
+    }
+    ParticleConfig c = config(-1);
+    c.maxParticles = 1;
+    c.speed = 0;
+    c.angleVariance = 0;
+    c.particleLifespan = 2;  // one particle every 2 s, living 2 s
+    c.startParticleSize = c.finishParticleSize = 40;
+    c.startColor = c.finishColor = {1, 1, 1, 1};
+    c.blendFuncDestination = kBlendOneMinusSrcAlpha;
+    RefPtr<ParticleSystem> p = ParticleSystem::createWithConfig(c);
+    p->setTexture(Texture2D::createWithPixels(4, 4, std::move(px), "quarters").get());
+    p->setPosition(160, 240);
+    scene->addChild(p);
+    step(150);
+    ASSERT_EQ(p->getParticleCount(), 1u);
+    draw();
+    EXPECT_TRUE(near(at(150, 250), red));
+    EXPECT_TRUE(near(at(170, 250), yellow));
+    EXPECT_TRUE(near(at(150, 230), blue));
+    EXPECT_TRUE(near(at(170, 230), green));
+}
+
 TEST_F(EffectsTest, EndlessEmittersKeepGoingAndFiniteOnesRemoveThemselves) {
     RefPtr<ParticleSystem> endless = ParticleSystem::createWithConfig(config(-1));
     RefPtr<ParticleSystem> finite = ParticleSystem::createWithConfig(config(0.25f));
