@@ -64,7 +64,8 @@ def cap_alpha(img, peak):
 
 def draw_spotlight(w, h, ctx):
     """The darkening that follows the ship: clear round the ship, dark beyond.
-    At its smallest scale (1.8) the clear disc is about 50 units across."""
+    At its smallest scale (1.8) the field stays clear for about 50 units round
+    the ship (28 pixels of the picture), fading to dark by 80."""
     img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     px = img.load()
     cx, cy = (w - 1) / 2, (h - 1) / 2

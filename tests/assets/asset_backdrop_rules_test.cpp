@@ -10,7 +10,6 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -129,9 +128,7 @@ TEST(AssetBackdropRules, BackgroundsAreDimmerAndFlatterThanTheDimmestBulletCore)
   });
   ASSERT_GT(dimmest->second.brightness, 0.0);
   int checked = 0;
-  const std::regex backgrounds(R"(bg_\d\d_0[12]\.png)");
-  for (const std::string& n : listed_names()) {
-    if (!std::regex_match(n, backgrounds)) continue;
+  for (const std::string& n : listed_names_matching(R"(bg_\d\d_0[12]\.png)")) {
     const Rgba img = load_png(dir() / n);
     const Tone t = toneOf(img, {0, 0, img.w, img.h});
     EXPECT_LT(t.brightness, dimmest->second.brightness) << n << " is brighter than " << dimmest->first;

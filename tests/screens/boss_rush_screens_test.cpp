@@ -196,11 +196,10 @@ TEST_F(BossRushTest, RussianAndSpanishSizesAndNames)
 {
     // Each language names the places in its own form (the given name in
     // Spanish) where it fits the column; a full name that would have to go
-    // below 80 % there gives way to the given name.
-    struct Case { int setting; const char* mode; float cardHeading, cardCaption; const char* third; const char* second; };
-    for (Case c : {Case{4, "Весь режим", 13, 12, "OstridB", "TolvieA"},
-                   Case{5, "Modo Completo", 13, 10, "OstridB", "TolvieA"},
-                   Case{1, "オールモード", 14, 14, "OstridB", "TolvieA"}}) {
+    // below 80 % there gives way to the given name (as the Russian and
+    // Japanese full names of these two do).
+    struct Case { int setting; const char* mode; float cardHeading, cardCaption; };
+    for (Case c : {Case{4, "Весь режим", 13, 12}, Case{5, "Modo Completo", 13, 10}, Case{1, "オールモード", 14, 14}}) {
         set("SystemLangVal", c.setting);
         set("BossRushAllTotalHighScoreChara1113", 30);
         BossRush* rush = open<BossRush>();
@@ -208,8 +207,8 @@ TEST_F(BossRushTest, RussianAndSpanishSizesAndNames)
         EXPECT_EQ(labelFontSize(childrenTagged(rush, 120).at(0)), c.cardHeading) << c.setting;
         EXPECT_EQ(labelFontSize(childrenTagged(rush, 14).at(0)), c.cardCaption) << c.setting;
         EXPECT_EQ(labelFontSize(childrenTagged(rush, 100).at(0)), 14);
-        EXPECT_EQ(textAt(rush, 123), c.third);
-        EXPECT_EQ(textAt(rush, 122), c.second);
+        EXPECT_EQ(textAt(rush, 123), "OstridB");
+        EXPECT_EQ(textAt(rush, 122), "TolvieA");
         set("BossRushAllTotalHighScoreChara1114", 27);  // Himbel's name is short in every language
         rush = open<BossRush>();
         EXPECT_EQ(textAt(rush, 124), "HimbelA");
@@ -222,6 +221,23 @@ TEST_F(BossRushTest, RussianAndSpanishSizesAndNames)
     EXPECT_EQ(textAt(rush, 1), "Modo Infinito");
     EXPECT_EQ(labelFontSize(childrenTagged(rush, 120).at(0)), 12);
     EXPECT_EQ(labelFontSize(childrenTagged(rush, 12).at(0)), 11);
+}
+
+// The names the rankings and the resume screen start from, in each
+// language's own form: the screens above give way to the given name only
+// where the full one does not fit.
+TEST(BossRushNames, EachLanguageNamesTheCharacterInItsOwnForm)
+{
+    struct Case { int chara, textLang; const char* rank; const char* resume; };
+    for (Case c : {Case{11, kTextLangJapanese, "Fenwarde　TolvieA", "Fenwarde　Tolvie:A"},
+                   Case{12, kTextLangEnglish, "TolvieB", "Tolvie:B"},
+                   Case{19, kTextLangChinese, "Quilla·Tammaly·SolleryA", "Quilla·Tammaly·Sollery:A"},
+                   Case{20, kTextLangRussian, "Quilla TammalyB", "Quilla Tammaly:B"},
+                   Case{36, kTextLangSpanish, "DrossaB", "Drossa:B"},
+                   Case{10, kTextLangJapanese, "", "0"}, Case{37, kTextLangRussian, "", "0"}}) {
+        EXPECT_EQ(rankCharaName(c.chara, c.textLang), c.rank) << c.chara << " " << c.textLang;
+        EXPECT_EQ(retryCharaText(c.chara, c.textLang), c.resume) << c.chara << " " << c.textLang;
+    }
 }
 
 TEST_F(BossRushTest, OpeningWritesItsKeysAndKeepsPlayingMusic)
