@@ -20,7 +20,7 @@ constexpr float X = kAny;
 using Stage02VolleyTest = VolleyTest<&Enemy::setBossBullet12>;
 
 std::vector<Row> rows() {
-    const int b1 = kEnemyBossS02B1, b2 = kEnemyBossS02B2, b3 = kEnemyBossS02B3;
+    const int b1 = kEnemyBossS02B1, b2 = kEnemyBossS02B2, b3 = kEnemyBossS02B3, b5 = kEnemyBossS02B5;
     return {
         // Boss 1, phase 11: drawn sprays from three points 80 out turning by the step.
         {"b1p11 E", b1, 11, E, B, -1, 0, 15, 6, {4, -0.1f, X}, {1, 0}, drawn(), {}, drawn(), {polar(80, 0), polar(80, 0), polar(80, 120)}},
@@ -93,6 +93,58 @@ std::vector<Row> rows() {
         {"b3p15 N", b3, 15, N, B, kEnemyBulletTinyBall2Blue, 1, 13, 1, {4, -0.1f, X}, {12, -1}, drawn()},
         {"b3p15 H", b3, 15, H, B, kEnemyBulletTinyBall2Blue, 1, 10, 1, {4, -0.1f, X}, {18, -1}, drawn()},
         {"b3p15 L", b3, 15, L, B, kEnemyBulletTinyBall2Blue, 1, 7, 1, {4, -0.1f, X}, {24, -1}, drawn()},
+
+        // Boss 5, phase 11: two fans on a circle round the stored aim, swinging by 30 sin(swing n).
+        {"b5p11 E", b5, 11, E, B, -1, 0, 30, 2, {1.5f, 0, 0}, {1, 30}, aim(), {0, 0}, aim(-15), {polar(70, shipAim()), polar(70, shipAim())}, {kEnemyBulletSmallBallCyan, kEnemyBulletSmallBallYellow}},
+        {"b5p11 N", b5, 11, N, B, -1, 0, 15, 2, {1.8f, 0, 0}, {1, 20}, aim(), {0, 0}, aim(-10.26060f), {polar(100, shipAim())}, {kEnemyBulletSmallBallCyan, kEnemyBulletSmallBallYellow}},
+        {"b5p11 H", b5, 11, H, B, -1, 0, 12, 2, {2, 0, 0}, {1, 15}, aim(), {0, 0}, aim(-7.76457f), {polar(140, shipAim())}, {kEnemyBulletSmallBallCyan, kEnemyBulletSmallBallYellow}},
+        {"b5p11 L", b5, 11, L, B, -1, 0, 10, 2, {2, 0, 0}, {1, 10}, aim(), {0, 0}, aim(-5.20945f), {polar(140, shipAim())}, {kEnemyBulletSmallBallCyan, kEnemyBulletSmallBallYellow}},
+        // Phase 12: horizontal beams from the right first; gliding rice from the right edge from 11.
+        {"b5p12 beams E", b5, 12, E, Bm, kEnemyBeamRiceBlue, 0, 6, 1, {0, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{640, X}}},
+        {"b5p12 beams N", b5, 12, N, Bm, kEnemyBeamRiceBlue, 0, 6, 1, {0, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{640, X}}},
+        {"b5p12 beams H", b5, 12, H, Bm, kEnemyBeamRiceBlue, 0, 3, 1, {0, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{640, X}}},
+        {"b5p12 beams L", b5, 12, L, Bm, kEnemyBeamRiceBlue, 0, 3, 1, {0, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{640, X}}},
+        {"b5p12 rice E", b5, 12, E, B, kEnemyBulletRiceBlue, 11, 26, 2, {X, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{320, X}, {320, X}}},
+        {"b5p12 rice N", b5, 12, N, B, kEnemyBulletRiceBlue, 11, 21, 4, {X, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{320, X}, {320, X}}},
+        {"b5p12 rice H", b5, 12, H, B, kEnemyBulletRiceBlue, 11, 19, 4, {X, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{320, X}, {320, X}}},
+        {"b5p12 rice L", b5, 12, L, B, kEnemyBulletRiceBlue, 11, 16, 6, {X, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{320, X}, {320, X}}},
+        // Phase 13: a fan aimed from a point sliding across above the boss, every frame of 16.
+        {"b5p13 E", b5, 13, E, B, -1, 0, 1, 1, {1.5f, 0, 0}, {3, 30, 2, 2, 0, -0.8f}, at(shipAim(280, 320)), {}, at(shipAim(265, 320)), {{280, 320}}, {kEnemyBulletWedgeBlue}},
+        {"b5p13 N", b5, 13, N, B, -1, 0, 1, 1, {3, 0, 0}, {3, 30, 3, 2, 0, -0.8f}, at(shipAim(280, 320)), {}, at(shipAim(265, 320)), {{280, 320}}, {kEnemyBulletWedgeBlue}},
+        {"b5p13 H", b5, 13, H, B, -1, 0, 1, 1, {4, 0, 0}, {3, 30, 4, 2, 0, -1}, at(shipAim(280, 320)), {}, at(shipAim(265, 320)), {{280, 320}}, {kEnemyBulletWedgeBlue}},
+        {"b5p13 L", b5, 13, L, B, -1, 0, 1, 1, {4, 0, 0}, {3, 30, 4, 2, 0, -1}, at(shipAim(280, 320)), {}, at(shipAim(265, 320)), {{280, 320}}, {kEnemyBulletWedgeBlue}},
+        // Phase 14: aimed ring pairs opening by the step; drawn flower rings 50 out.
+        {"b5p14 pairs E", b5, 14, E, B, kEnemyBulletBigBallBlue, 0, 40, 2, {1.8f, 0, 0}, {6, -1}, aim(34), {-8, 0}, aim(58)},
+        {"b5p14 pairs N", b5, 14, N, B, kEnemyBulletBigBallBlue, 0, 40, 2, {2.2f, 0, 0}, {6, -1}, aim(34), {-8, 0}, aim(58)},
+        {"b5p14 pairs H", b5, 14, H, B, kEnemyBulletBigBallBlue, 0, 20, 2, {2.6f, 0, 0}, {6, -1}, aim(34), {-8, 0}, aim(46)},
+        {"b5p14 pairs L", b5, 14, L, B, kEnemyBulletBigBallBlue, 0, 20, 2, {2.8f, 0, 0}, {6, -1}, aim(34), {-8, 0}, aim(46)},
+        {"b5p14 flowers E", b5, 14, E, B, kEnemyBulletRiceCyan, 1, 19, 8, {1, 0, 0}, {1, 0}, drawn(), {45, 0}, drawn(), {}},
+        {"b5p14 flowers N", b5, 14, N, B, kEnemyBulletRiceCyan, 7, 19, 12, {1.2f, 0, 0}, {1, 0}, drawn(), {30, 0}, drawn(), {}},
+        {"b5p14 flowers H", b5, 14, H, B, kEnemyBulletRiceCyan, 1, 10, 18, {1.4f, 0, 0}, {1, 0}, drawn(), {20, 0}, drawn(), {}},
+        {"b5p14 flowers L", b5, 14, L, B, kEnemyBulletRiceCyan, 1, 7, 24, {1.5f, 0, 0}, {1, 0}, drawn(), {15, 0}, drawn(), {}},
+        // Phase 15: phase 11's fans in red and blue.
+        {"b5p15 E", b5, 15, E, B, -1, 0, 30, 2, {1.6f, 0, 0}, {1, 30}, aim(), {0, 0}, aim(-15), {polar(70, shipAim())}, {kEnemyBulletSmallBallRed, kEnemyBulletSmallBallBlue}},
+        {"b5p15 N", b5, 15, N, B, -1, 0, 15, 2, {2, 0, 0}, {1, 20}, aim(), {0, 0}, aim(-10.26060f), {polar(100, shipAim())}, {kEnemyBulletSmallBallRed, kEnemyBulletSmallBallBlue}},
+        {"b5p15 H", b5, 15, H, B, -1, 0, 12, 2, {2.2f, 0, 0}, {1, 15}, aim(), {0, 0}, aim(-7.76457f), {polar(140, shipAim())}, {kEnemyBulletSmallBallRed, kEnemyBulletSmallBallBlue}},
+        {"b5p15 L", b5, 15, L, B, -1, 0, 10, 2, {2.2f, 0, 0}, {1, 10}, aim(), {0, 0}, aim(-5.20945f), {polar(140, shipAim())}, {kEnemyBulletSmallBallRed, kEnemyBulletSmallBallBlue}},
+        // Phase 16: beams crossing near the stored ship; drawn braking rings from 61.
+        {"b5p16 beams E", b5, 16, E, Bm, kEnemyBeamRiceBlue, 0, 10, 1, {0, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b5p16 beams N", b5, 16, N, Bm, kEnemyBeamRiceBlue, 0, 8, 1, {0, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b5p16 beams H", b5, 16, H, Bm, kEnemyBeamRiceBlue, 0, 5, 1, {0, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b5p16 beams L", b5, 16, L, Bm, kEnemyBeamRiceBlue, 0, 3, 1, {0, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b5p16 rings E", b5, 16, E, B, kEnemyBulletMidBallBlue, 61, 151, 8, {6, -0.2f, X}, {1, 0}, drawn(), {45, 0}},
+        {"b5p16 rings N", b5, 16, N, B, kEnemyBulletMidBallBlue, 61, 121, 10, {6, -0.2f, X}, {1, 0}, drawn(), {36, 0}},
+        {"b5p16 rings H", b5, 16, H, B, kEnemyBulletMidBallBlue, 61, 105, 12, {6, -0.2f, X}, {1, 0}, drawn(), {30, 0}},
+        {"b5p16 rings L", b5, 16, L, B, kEnemyBulletMidBallBlue, 61, 91, 15, {6, -0.2f, X}, {1, 0}, drawn(), {24, 0}},
+        // Phase 17: two columns of drawn bursts from (60, 20) and (260, 20), climbing.
+        {"b5p17 wedges E", b5, 17, E, B, kEnemyBulletWedgeWhite, 0, 4, 4, {X, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{60, 20}, {260, 20}}},
+        {"b5p17 wedges N", b5, 17, N, B, kEnemyBulletWedgeWhite, 0, 3, 8, {X, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{60, 20}, {260, 20}}},
+        {"b5p17 wedges H", b5, 17, H, B, kEnemyBulletWedgeWhite, 0, 2, 10, {X, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{60, 20}, {260, 20}}},
+        {"b5p17 wedges L", b5, 17, L, B, kEnemyBulletWedgeWhite, 0, 2, 12, {X, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{60, 20}, {260, 20}}},
+        {"b5p17 flames E", b5, 17, E, B, kEnemyBulletFlameWhite, 0, 4, 4, {X, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{60, 20}, {260, 20}}},
+        {"b5p17 flames N", b5, 17, N, B, kEnemyBulletFlameWhite, 0, 3, 4, {X, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{60, 20}, {260, 20}}},
+        {"b5p17 flames H", b5, 17, H, B, kEnemyBulletFlameWhite, 0, 2, 6, {X, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{60, 20}, {260, 20}}},
+        {"b5p17 flames L", b5, 17, L, B, kEnemyBulletFlameWhite, 0, 2, 6, {X, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{60, 20}, {260, 20}}},
     };
 }
 

@@ -64,9 +64,9 @@ inline Pt oval(float rx, float ry, float a) {
 }
 // The point r units from the boss along angle a.
 inline Pt polar(float r, float a) { return oval(r, r, a); }
-// The angle from the boss to the ship, 0 .. 360.
-inline float shipAim() {
-    const double a = std::atan2(kShipY - kBossY, kShipX - kBossX) * 180.0 / 3.14159265358979323846;
+// The angle from a point (the boss unless given) to the ship, 0 .. 360.
+inline float shipAim(float x = kBossX, float y = kBossY) {
+    const double a = std::atan2(kShipY - y, kShipX - x) * 180.0 / 3.14159265358979323846;
     return static_cast<float>(a < 0 ? a + 360 : a);
 }
 
