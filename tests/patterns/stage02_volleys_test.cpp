@@ -21,6 +21,7 @@ using Stage02VolleyTest = VolleyTest<&Enemy::setBossBullet12>;
 
 std::vector<Row> rows() {
     const int b1 = kEnemyBossS02B1, b2 = kEnemyBossS02B2, b3 = kEnemyBossS02B3, b5 = kEnemyBossS02B5;
+    const int b6 = kEnemyBossS02B6, b7 = kEnemyBossS02B7;
     return {
         // Boss 1, phase 11: drawn sprays from three points 80 out turning by the step.
         {"b1p11 E", b1, 11, E, B, -1, 0, 15, 6, {4, -0.1f, X}, {1, 0}, drawn(), {}, drawn(), {polar(80, 0), polar(80, 0), polar(80, 120)}},
@@ -145,6 +146,109 @@ std::vector<Row> rows() {
         {"b5p17 flames N", b5, 17, N, B, kEnemyBulletFlameWhite, 0, 3, 4, {X, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{60, 20}, {260, 20}}},
         {"b5p17 flames H", b5, 17, H, B, kEnemyBulletFlameWhite, 0, 2, 6, {X, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{60, 20}, {260, 20}}},
         {"b5p17 flames L", b5, 17, L, B, kEnemyBulletFlameWhite, 0, 2, 6, {X, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{60, 20}, {260, 20}}},
+
+        // Boss 6, phase 11: rice fans turning by k (the first cycle from 0); drawn ball volleys.
+        {"b6p11 rice E", b6, 11, E, B, -1, 0, 18, 1, {1.5f, 0, 0}, {6, 18}, at(0), {}, at(-33), {{-1, -1}}, {kEnemyBulletRiceCyan}},
+        {"b6p11 rice N", b6, 11, N, B, -1, 0, 12, 1, {2, 0, 0}, {9, 12}, at(0), {}, at(-22), {{-1, -1}}, {kEnemyBulletRiceCyan}},
+        {"b6p11 rice H", b6, 11, H, B, -1, 0, 9, 1, {2.5f, 0, 0}, {12, 9}, at(0), {}, at(-11), {{-1, -1}}, {kEnemyBulletRiceCyan}},
+        {"b6p11 rice L", b6, 11, L, B, -1, 0, 6, 1, {3, 0, 0}, {18, 6}, at(0), {}, at(-11), {{-1, -1}}, {kEnemyBulletRiceCyan}},
+        {"b6p11 balls E", b6, 11, E, B, kEnemyBulletMidBallYellow, 30, 60, 2, {X, 0, 0}, {1, 0}, drawn()},
+        {"b6p11 balls N", b6, 11, N, B, kEnemyBulletMidBallYellow, 20, 40, 2, {X, 0, 0}, {1, 0}, drawn()},
+        {"b6p11 balls H", b6, 11, H, B, kEnemyBulletMidBallYellow, 15, 30, 3, {X, 0, 0}, {1, 0}, drawn()},
+        {"b6p11 balls L", b6, 11, L, B, kEnemyBulletMidBallYellow, 10, 20, 4, {X, 0, 0}, {1, 0}, drawn()},
+        // Phase 12: butterfly columns from the left edge first; a big ball ring from 121.
+        {"b6p12 columns E", b6, 12, E, B, kEnemyBulletButterflyBlue, 0, 40, -1, {0.6f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b6p12 columns N", b6, 12, N, B, kEnemyBulletButterflyBlue, 0, 40, -1, {0.6f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b6p12 columns H", b6, 12, H, B, kEnemyBulletButterflyBlue, 0, 30, -1, {0.6f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b6p12 columns L", b6, 12, L, B, kEnemyBulletButterflyBlue, 0, 20, -1, {0.6f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b6p12 ring E", b6, 12, E, B, kEnemyBulletBigBallBlue, 121, 361, 1, {1.5f, 0, 0}, {10, -1, 1, 4, 18, -0.4f}, at(90)},
+        {"b6p12 ring N", b6, 12, N, B, kEnemyBulletBigBallBlue, 121, 361, 1, {2.2f, 0, 0}, {10, -1, 2, 4, 18, -1}, at(90)},
+        {"b6p12 ring H", b6, 12, H, B, kEnemyBulletBigBallBlue, 121, 361, 1, {3, 0, 0}, {10, -1, 4, 4, 18, -0.4f}, at(90)},
+        {"b6p12 ring L", b6, 12, L, B, kEnemyBulletBigBallBlue, 121, 361, 1, {3.5f, 0, 0}, {10, -1, 6, 4, 18, -0.4f}, at(90)},
+        // Phase 13: butterfly fans aimed from drawn points, red first; aimed big fans from 181.
+        {"b6p13 fans E", b6, 13, E, B, -1, 0, 24, 1, {1.5f, 0, 0}, {5, 25}, drawn(), {}, drawn(), {}, {kEnemyBulletButterflyRed}},
+        {"b6p13 fans N", b6, 13, N, B, -1, 0, 18, 1, {1.8f, 0, 0}, {5, 25}, drawn(), {}, drawn(), {}, {kEnemyBulletButterflyRed}},
+        {"b6p13 fans H", b6, 13, H, B, -1, 0, 9, 1, {2, 0, 0}, {5, 25}, drawn(), {}, drawn(), {}, {kEnemyBulletButterflyRed}},
+        {"b6p13 fans L", b6, 13, L, B, -1, 0, 6, 1, {2, 0, 0}, {5, 25}, drawn(), {}, drawn(), {}, {kEnemyBulletButterflyRed}},
+        {"b6p13 big E", b6, 13, E, B, kEnemyBulletBigBallBlue, 181, 361, 1, {1.5f, 0, 0}, {7, 22}, aim()},
+        {"b6p13 big N", b6, 13, N, B, kEnemyBulletBigBallBlue, 181, 301, 1, {2, 0, 0}, {9, 17}, aim()},
+        {"b6p13 big H", b6, 13, H, B, kEnemyBulletBigBallBlue, 181, 271, 1, {2.2f, 0, 0}, {11, 14}, aim()},
+        {"b6p13 big L", b6, 13, L, B, kEnemyBulletBigBallBlue, 181, 241, 1, {2.4f, 0, 0}, {13, 12}, aim()},
+        // Phase 14: double wedge spirals from 5 out (purple in the first cycle).
+        {"b6p14 E", b6, 14, E, B, -1, 0, 12, 12, {X, 0, 0}, {1, 0}, drawn(), {60, X}, drawn(), {}, {kEnemyBulletWedgePurple}},
+        {"b6p14 N", b6, 14, N, B, -1, 0, 9, 20, {X, 0, 0}, {1, 0}, drawn(), {36, X}, drawn(), {}, {kEnemyBulletWedgePurple}},
+        {"b6p14 H", b6, 14, H, B, -1, 0, 6, 24, {X, 0, 0}, {1, 0}, drawn(), {30, X}, drawn(), {}, {kEnemyBulletWedgePurple}},
+        {"b6p14 L", b6, 14, L, B, -1, 0, 4, 30, {X, 0, 0}, {1, 0}, drawn(), {24, X}, drawn(), {}, {kEnemyBulletWedgePurple}},
+        // Phase 15: swirling butterflies from drawn points; aimed big fans from 181.
+        {"b6p15 E", b6, 15, E, B, -1, 0, 30, 1, {1.5f, 0, 0}, {3, -1, 3, 8}, drawn(), {}, drawn(), {}},
+        {"b6p15 N", b6, 15, N, B, -1, 0, 20, 1, {1.8f, 0, 0}, {4, -1, 3, 8}, drawn(), {}, drawn(), {}},
+        {"b6p15 H", b6, 15, H, B, -1, 0, 15, 1, {2.2f, 0, 0}, {5, -1, 4, 8}, drawn(), {}, drawn(), {}},
+        {"b6p15 L", b6, 15, L, B, -1, 0, 10, 1, {2.5f, 0, 0}, {6, -1, 4, 8}, drawn(), {}, drawn(), {}},
+        {"b6p15 big E", b6, 15, E, B, kEnemyBulletBigBallBlue, 181, 421, 1, {1.5f, 0, 0}, {7, 22}, aim()},
+        {"b6p15 big N", b6, 15, N, B, kEnemyBulletBigBallBlue, 181, 361, 1, {1.5f, 0, 0}, {9, 17}, aim()},
+        {"b6p15 big H", b6, 15, H, B, kEnemyBulletBigBallBlue, 181, 331, 1, {1.5f, 0, 0}, {11, 14}, aim()},
+        {"b6p15 big L", b6, 15, L, B, kEnemyBulletBigBallBlue, 181, 301, 1, {1.5f, 0, 0}, {13, 12}, aim()},
+        // Phase 16: a falling corridor of butterflies; aimed balls from 201.
+        {"b6p16 walls E", b6, 16, E, B, kEnemyBulletButterflyPurple, 0, 6, 14, {X, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b6p16 walls N", b6, 16, N, B, kEnemyBulletButterflyPurple, 0, 6, 14, {X, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b6p16 walls H", b6, 16, H, B, kEnemyBulletButterflyPurple, 0, 6, 14, {X, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b6p16 walls L", b6, 16, L, B, kEnemyBulletButterflyPurple, 0, 6, 14, {X, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b6p16 aimed E", b6, 16, E, B, kEnemyBulletMidBallCyan, 201, 401, 1, {1.2f, 0, 0}, {3, 50}, aim()},
+        {"b6p16 aimed N", b6, 16, N, B, kEnemyBulletMidBallCyan, 201, 351, 1, {1.2f, 0, 0}, {3, 50}, aim()},
+        {"b6p16 aimed H", b6, 16, H, B, kEnemyBulletMidBallCyan, 201, 321, 1, {1.2f, 0, 0}, {5, 30}, aim()},
+        // Phase 17: butterfly bursts 60 out splitting into streams; big fans from 120.
+        {"b6p17 bursts E", b6, 17, E, B, -1, 0, 18, 12, {3.6f, -0.09f, 0}, {1, 0}, at(90), {0, 0}, at(134), {polar(60, 90), polar(60, 90), polar(60, 30)}, {kEnemyBulletButterflyCyan, kEnemyBulletButterflyCyan, kEnemyBulletButterflyPurple}},
+        {"b6p17 bursts N", b6, 17, N, B, -1, 0, 12, 12, {3.6f, -0.09f, 0}, {1, 0}, at(90), {0, 0}, at(123), {polar(60, 90), polar(60, 90), polar(60, 30)}},
+        {"b6p17 bursts H", b6, 17, H, B, -1, 0, 9, 18, {3.6f, -0.09f, 0}, {1, 0}, at(90), {0, 0}, at(103), {polar(60, 90), polar(60, 90), polar(60, 90), polar(60, 30)}},
+        {"b6p17 bursts L", b6, 17, L, B, -1, 0, 6, 18, {3.6f, -0.09f, 0}, {1, 0}, at(90), {0, 0}, at(101), {polar(60, 90), polar(60, 90), polar(60, 90), polar(60, 30)}},
+        {"b6p17 big E", b6, 17, E, B, kEnemyBulletBigBallBlue, 120, 180, 1, {4, -0.2f, 1}, {5, 65}, at(0), {}, at(-28)},
+        {"b6p17 big N", b6, 17, N, B, kEnemyBulletBigBallBlue, 120, 160, 1, {4, -0.2f, 1.2f}, {5, 65}, at(0), {}, at(-28)},
+        {"b6p17 big H", b6, 17, H, B, kEnemyBulletBigBallBlue, 120, 150, 1, {4, -0.2f, 1.4f}, {7, 45}, at(0), {}, at(-28)},
+        {"b6p17 big L", b6, 17, L, B, kEnemyBulletBigBallBlue, 120, 140, 1, {4, -0.2f, 1.5f}, {7, 45}, at(0), {}, at(-28)},
+
+        // Boss 7, phase 11: drawn kunai rings.
+        {"b7p11 E", b7, 11, E, B, kEnemyBulletKunaiPurple, 0, 90, 1, {1.5f, 0, 0}, {10, -1, 2, 4, 6, -0.4f}, drawn()},
+        {"b7p11 N", b7, 11, N, B, kEnemyBulletKunaiPurple, 0, 60, 1, {2, 0, 0}, {20, -1, 2, 4, 6, -0.4f}, drawn()},
+        {"b7p11 H", b7, 11, H, B, kEnemyBulletKunaiPurple, 0, 45, 1, {2.2f, 0, 0}, {24, -1, 3, 4, 6, -0.4f}, drawn()},
+        {"b7p11 L", b7, 11, L, B, kEnemyBulletKunaiPurple, 0, 30, 1, {2.5f, 0, 0}, {30, -1, 3, 4, 6, -0.4f}, drawn()},
+        // Phase 12: fans from drawn points near the falling boss.
+        {"b7p12 E", b7, 12, E, B, kEnemyBulletMidBallBlue, 0, 24, 1, {5, -0.2f, 1}, {3, 70}, drawn(), {}, drawn(), {}},
+        {"b7p12 N", b7, 12, N, B, kEnemyBulletMidBallBlue, 0, 16, 1, {5, -0.2f, 1}, {3, 70}, drawn(), {}, drawn(), {}},
+        {"b7p12 H", b7, 12, H, B, kEnemyBulletMidBallBlue, 0, 12, 1, {5, -0.2f, 1}, {4, 50}, drawn(), {}, drawn(), {}},
+        {"b7p12 L", b7, 12, L, B, kEnemyBulletMidBallBlue, 0, 8, 1, {5, -0.2f, 1}, {5, 40}, drawn(), {}, drawn(), {}},
+        // Phase 13: three staggered drawn kunai rings.
+        {"b7p13 E", b7, 13, E, B, -1, 0, 75, 30, {1.5f, 0, 0}, {1, 0}, drawn(), {36, 0}, drawn(), {{-1, -1}}, {kEnemyBulletKunaiCyan}},
+        {"b7p13 N", b7, 13, N, B, -1, 0, 50, 60, {1.8f, 0, 0}, {1, 0}, drawn(), {18, 0}, drawn(), {{-1, -1}}, {kEnemyBulletKunaiCyan}},
+        {"b7p13 H", b7, 13, H, B, -1, 0, 35, 72, {2.2f, 0, 0}, {1, 0}, drawn(), {15, 0}, drawn(), {{-1, -1}}, {kEnemyBulletKunaiCyan}},
+        {"b7p13 L", b7, 13, L, B, -1, 0, 25, 90, {2.8f, 0, 0}, {1, 0}, drawn(), {12, 0}, drawn(), {{-1, -1}}, {kEnemyBulletKunaiCyan}},
+        // Phase 14: flames standing on a breathing ring, red and blue by k.
+        {"b7p14 E", b7, 14, E, B, -1, 0, 12, 6, {0, 0, 0}, {1, 0}, at(270), {0, 0}, at(270), {}, {kEnemyBulletFlameRed, kEnemyBulletFlameRed, kEnemyBulletFlameBlue}},
+        {"b7p14 N", b7, 14, N, B, -1, 0, 8, 6, {0, 0, 0}, {1, 0}, at(270), {0, 0}, at(270), {}, {kEnemyBulletFlameRed, kEnemyBulletFlameRed, kEnemyBulletFlameBlue}},
+        {"b7p14 H", b7, 14, H, B, -1, 0, 6, 8, {0, 0, 0}, {1, 0}, at(270), {0, 0}, at(270), {}, {kEnemyBulletFlameRed, kEnemyBulletFlameRed, kEnemyBulletFlameBlue}},
+        {"b7p14 L", b7, 14, L, B, -1, 0, 4, 8, {0, 0, 0}, {1, 0}, at(270), {0, 0}, at(270), {}, {kEnemyBulletFlameRed, kEnemyBulletFlameRed, kEnemyBulletFlameBlue}},
+        // Phase 15: kunai rings turning by -k.
+        {"b7p15 E", b7, 15, E, B, kEnemyBulletKunaiCyan, 0, 30, 1, {1.8f, 0, 0}, {8, -1, 2, 2, -4, -0.6f}, at(0), {}, at(-33)},
+        {"b7p15 N", b7, 15, N, B, kEnemyBulletKunaiCyan, 0, 20, 1, {2, 0, 0}, {8, -1, 2, 2, -4, -0.6f}, at(0), {}, at(-22)},
+        {"b7p15 H", b7, 15, H, B, kEnemyBulletKunaiCyan, 0, 15, 1, {2.5f, 0, 0}, {8, -1, 3, 2, -4, -0.6f}, at(0), {}, at(-17)},
+        {"b7p15 L", b7, 15, L, B, kEnemyBulletKunaiCyan, 0, 10, 1, {3, 0, 0}, {8, -1, 3, 2, -4, -0.6f}, at(0), {}, at(-11)},
+        // Phase 16: talisman crosses from drawn points; aimed balls from 151.
+        {"b7p16 talismans E", b7, 16, E, B, kEnemyBulletTalismanBlue, 0, 18, 2, {0, 0.02f, X}, {4, -1}, at(45), {}, at(45), {}},
+        {"b7p16 talismans N", b7, 16, N, B, kEnemyBulletTalismanBlue, 0, 12, 2, {0, 0.02f, X}, {4, -1}, at(45), {}, at(45), {}},
+        {"b7p16 talismans H", b7, 16, H, B, kEnemyBulletTalismanBlue, 0, 8, 2, {0, 0.02f, X}, {4, -1}, at(45), {}, at(45), {}},
+        {"b7p16 talismans L", b7, 16, L, B, kEnemyBulletTalismanBlue, 0, 6, 2, {0, 0.02f, X}, {4, -1}, at(45), {}, at(45), {}},
+        {"b7p16 aimed E", b7, 16, E, B, kEnemyBulletMidBallRed, 151, 271, 1, {1, 0, 0}, {1, 0}, aim()},
+        {"b7p16 aimed N", b7, 16, N, B, kEnemyBulletMidBallRed, 151, 271, 1, {1.4f, 0, 0}, {1, 0}, aim()},
+        {"b7p16 aimed H", b7, 16, H, B, kEnemyBulletMidBallRed, 151, 211, 1, {1.8f, 0, 0}, {1, 0}, aim()},
+        {"b7p16 aimed L", b7, 16, L, B, kEnemyBulletMidBallRed, 151, 211, 1, {1.8f, 0, 0}, {1, 0}, aim()},
+        // Phase 17 at full life: talisman rain and aimed big fans.
+        {"b7p17 rain E", b7, 17, E, B, kEnemyBulletTalismanBlue, 0, 10, 1, {4, -0.2f, X}, {1, 0}, at(270), {}, at(270), {}},
+        {"b7p17 rain N", b7, 17, N, B, kEnemyBulletTalismanBlue, 0, 8, 1, {4, -0.2f, X}, {1, 0}, at(270), {}, at(270), {}},
+        {"b7p17 rain H", b7, 17, H, B, kEnemyBulletTalismanBlue, 0, 4, 1, {4, -0.2f, X}, {1, 0}, at(270), {}, at(270), {}},
+        {"b7p17 rain L", b7, 17, L, B, kEnemyBulletTalismanBlue, 0, 3, 1, {4, -0.2f, X}, {1, 0}, at(270), {}, at(270), {}},
+        {"b7p17 big E", b7, 17, E, B, kEnemyBulletBigBallBlue, 61, 361, 1, {5, -0.2f, 1.2f}, {5, 30}, aim()},
+        {"b7p17 big N", b7, 17, N, B, kEnemyBulletBigBallBlue, 61, 201, 1, {5, -0.2f, 1.6f}, {5, 30}, aim()},
+        {"b7p17 big H", b7, 17, H, B, kEnemyBulletBigBallBlue, 61, 261, 1, {5, -0.2f, 1.8f}, {5, 30}, aim()},
+        {"b7p17 big L", b7, 17, L, B, kEnemyBulletBigBallBlue, 61, 241, 1, {5, -0.2f, 1.5f}, {5, 30}, aim()},
     };
 }
 
