@@ -21,7 +21,7 @@ using Stage02VolleyTest = VolleyTest<&Enemy::setBossBullet12>;
 
 std::vector<Row> rows() {
     const int b1 = kEnemyBossS02B1, b2 = kEnemyBossS02B2, b3 = kEnemyBossS02B3, b5 = kEnemyBossS02B5;
-    const int b6 = kEnemyBossS02B6, b7 = kEnemyBossS02B7;
+    const int b6 = kEnemyBossS02B6, b7 = kEnemyBossS02B7, b8 = kEnemyBossS02B8;
     return {
         // Boss 1, phase 11: drawn sprays from three points 80 out turning by the step.
         {"b1p11 E", b1, 11, E, B, -1, 0, 15, 6, {4, -0.1f, X}, {1, 0}, drawn(), {}, drawn(), {polar(80, 0), polar(80, 0), polar(80, 120)}},
@@ -249,6 +249,44 @@ std::vector<Row> rows() {
         {"b7p17 big N", b7, 17, N, B, kEnemyBulletBigBallBlue, 61, 201, 1, {5, -0.2f, 1.6f}, {5, 30}, aim()},
         {"b7p17 big H", b7, 17, H, B, kEnemyBulletBigBallBlue, 61, 261, 1, {5, -0.2f, 1.8f}, {5, 30}, aim()},
         {"b7p17 big L", b7, 17, L, B, kEnemyBulletBigBallBlue, 61, 241, 1, {5, -0.2f, 1.5f}, {5, 30}, aim()},
+
+        // Boss 8, phase 11: kunai rings straight up with a drawn jitter.
+        {"b8p11 E", b8, 11, E, B, kEnemyBulletKunaiPurple, 0, 30, 1, {1.5f, 0, 0}, {12, -1, 2, 2, 0, -0.5f}, drawn()},
+        {"b8p11 N", b8, 11, N, B, kEnemyBulletKunaiPurple, 0, 20, 1, {1.8f, 0, 0}, {15, -1, 2, 2, 0, -0.5f}, drawn()},
+        {"b8p11 H", b8, 11, H, B, kEnemyBulletKunaiPurple, 0, 15, 1, {2, 0, 0}, {18, -1, 2, 2, 0, -0.8f}, drawn()},
+        {"b8p11 L", b8, 11, L, B, kEnemyBulletKunaiPurple, 0, 10, 1, {2.5f, 0, 0}, {24, -1, 2, 2, 0, -1}, drawn()},
+        // Phase 12: talismans on a shrinking square round the ship's mark, blue in the first cycle.
+        {"b8p12 E", b8, 12, E, B, -1, 0, 9, 8, {0, 0.02f, 1.5f}, {1, 0}, at(225), {0, 0}, at(225), {}, {kEnemyBulletTalismanBlue}},
+        {"b8p12 N", b8, 12, N, B, -1, 0, 6, 8, {0, 0.02f, 1.5f}, {1, 0}, at(225), {0, 0}, at(225), {}, {kEnemyBulletTalismanBlue}},
+        {"b8p12 H", b8, 12, H, B, -1, 0, 3, 8, {0, 0.02f, 1.5f}, {1, 0}, at(225), {0, 0}, at(225), {}, {kEnemyBulletTalismanBlue}},
+        {"b8p12 L", b8, 12, L, B, -1, 0, 3, 8, {0, 0.02f, 1.5f}, {1, 0}, at(225), {0, 0}, at(225), {}, {kEnemyBulletTalismanBlue}},
+        // Phase 13: two counter-rotating kunai fans, green then cyan.
+        {"b8p13 E", b8, 13, E, B, -1, 0, 12, 2, {1.2f, 0, 0}, {4, -1}, drawn(), {}, drawn(), {{-1, -1}}, {kEnemyBulletKunaiGreen, kEnemyBulletKunaiCyan}},
+        {"b8p13 N", b8, 13, N, B, -1, 0, 8, 2, {1.8f, 0, 0}, {5, -1}, drawn(), {}, drawn(), {{-1, -1}}, {kEnemyBulletKunaiGreen, kEnemyBulletKunaiCyan}},
+        {"b8p13 H", b8, 13, H, B, -1, 0, 6, 2, {2.2f, 0, 0}, {6, -1}, drawn(), {}, drawn(), {{-1, -1}}, {kEnemyBulletKunaiGreen, kEnemyBulletKunaiCyan}},
+        {"b8p13 L", b8, 13, L, B, -1, 0, 4, 2, {2.4f, 0, 0}, {8, -1}, drawn(), {}, drawn(), {{-1, -1}}, {kEnemyBulletKunaiGreen, kEnemyBulletKunaiCyan}},
+        // Phase 14: rice streams from the four edges; single rice from three edges at Hard and Lunatic.
+        {"b8p14 streams E", b8, 14, E, B, kEnemyBulletRice2Blue, 0, 24, 4, {1.4f, 0, 0}, {1, 0, 2, 6}, at(270), {-90, 0}, at(270), {{X, 500}, {340, X}, {X, 20}, {-20, X}}},
+        {"b8p14 streams N", b8, 14, N, B, kEnemyBulletRice2Blue, 0, 8, 4, {1.8f, 0, 0}, {1, 0, 2, 6}, at(270), {-90, 0}, at(270), {{X, 500}, {340, X}, {X, 20}, {-20, X}}},
+        {"b8p14 streams H", b8, 14, H, B, kEnemyBulletRice2Blue, 0, 8, 4, {2, 0, 0}, {1, 0, 2, 6}, at(270), {-90, 0}, at(270), {{X, 500}, {340, X}, {X, 20}, {-20, X}}},
+        {"b8p14 streams L", b8, 14, L, B, kEnemyBulletRice2Blue, 0, 8, 4, {2, 0, 0}, {1, 0, 2, 6}, at(270), {-90, 0}, at(270), {{X, 500}, {340, X}, {X, 20}, {-20, X}}},
+        {"b8p14 edges H", b8, 14, H, B, kEnemyBulletRice2Red, 121, 151, 3, {1, 0, 0}, {1, 0}, at(180), {90, 0}, at(180), {{320, X}, {X, 480}, {0, X}}},
+        {"b8p14 edges L", b8, 14, L, B, kEnemyBulletRice2Red, 121, 141, 3, {1, 0, 0}, {1, 0}, at(180), {90, 0}, at(180), {{320, X}, {X, 480}, {0, X}}},
+        // Phase 15: the swinging spiral from 0.1, its step falling by s.
+        {"b8p15 E", b8, 15, E, B, kEnemyBulletKunaiPurple, 0, 6, 1, {1.5f, 0, 0}, {5, -1}, at(0.1f), {}, at(-0.7f)},
+        {"b8p15 N", b8, 15, N, B, kEnemyBulletKunaiPurple, 0, 4, 1, {2, 0, 0}, {5, -1}, at(0.1f), {}, at(-0.4f)},
+        {"b8p15 H", b8, 15, H, B, kEnemyBulletKunaiPurple, 0, 3, 1, {2.5f, 0, 0}, {5, -1}, at(0.1f), {}, at(-0.25f)},
+        {"b8p15 L", b8, 15, L, B, kEnemyBulletKunaiPurple, 0, 2, 1, {2.8f, 0, 0}, {5, -1}, at(0.1f), {}, at(-0.1f)},
+        // Phase 16: rings of six fixed beams from 180, blue in the first cycle.
+        {"b8p16 E", b8, 16, E, Bm, kEnemyBeamBlue, 180, 210, 6, {0, 0, 0}, {1, 0}, drawn(), {60, 0}, drawn(), {}},
+        {"b8p16 N", b8, 16, N, Bm, kEnemyBeamBlue, 180, 200, 6, {0, 0, 0}, {1, 0}, drawn(), {60, 0}, drawn(), {}},
+        {"b8p16 H", b8, 16, H, Bm, kEnemyBeamBlue, 180, 195, 6, {0, 0, 0}, {1, 0}, drawn(), {60, 0}, drawn(), {}},
+        {"b8p16 L", b8, 16, L, Bm, kEnemyBeamBlue, 180, 190, 6, {0, 0, 0}, {1, 0}, drawn(), {60, 0}, drawn(), {}},
+        // Phase 17 at full life: the first stream, pairs 30 out on opposite sides.
+        {"b8p17 E", b8, 17, E, B, kEnemyBulletTalismanBlue, 0, 18, 2, {1.2f, 0, 0}, {1, 0, 2, 2, -17, -0.5f}, at(0), {180, 0}, at(33), {polar(30, 0), polar(30, 180)}},
+        {"b8p17 N", b8, 17, N, B, kEnemyBulletTalismanBlue, 0, 12, 2, {1.8f, 0, 0}, {1, 0, 3, 2, -17, -0.5f}, at(0), {180, 0}, at(22), {polar(30, 0), polar(30, 180)}},
+        {"b8p17 H", b8, 17, H, B, kEnemyBulletTalismanBlue, 0, 8, 2, {2.2f, 0, 0}, {1, 0, 4, 2, -17, -0.5f}, at(0), {180, 0}, at(17), {polar(30, 0), polar(30, 180)}},
+        {"b8p17 L", b8, 17, L, B, kEnemyBulletTalismanBlue, 0, 6, 2, {2.5f, 0, 0}, {1, 0, 4, 2, -17, -0.5f}, at(0), {180, 0}, at(11), {polar(30, 0), polar(30, 180)}},
     };
 }
 
