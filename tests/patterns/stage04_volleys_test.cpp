@@ -1,0 +1,83 @@
+// The first volleys of the stage-4 boss phases at every level, as numbers:
+// frames of the first two emissions, records per emission, speeds, limits,
+// fans, directions from the aim, and the points the bodies compute.
+#include <gtest/gtest.h>
+
+#include "enemies/enemy_kind.h"
+#include "play/selection.h"
+#include "shots/enemy_beam.h"
+#include "shots/enemy_bullet_kind.h"
+#include "shots/enemy_laser.h"
+#include "volley_table.h"
+
+namespace {
+
+using namespace volley;
+constexpr int E = kLevelEasy, N = kLevelNormal, H = kLevelHard, L = kLevelLunatic;
+constexpr Sort B = Sort::Bullet, Lz = Sort::Laser, Bm = Sort::Beam;
+constexpr float X = kAny;
+
+using Stage04VolleyTest = VolleyTest<&Enemy::setBossBullet14>;
+
+std::vector<Row> rows() {
+    const int b7 = kEnemyBossS04B7;
+    return {
+        // Boss 7, phase 11: drawn rice rings from 50 to the right (red) and then the left.
+        {"b7p11 E", b7, 11, E, B, -1, 0, 27, 15, {1.5f, 0, 0}, {1, 0}, drawn(), {24, 0}, drawn(), {{210, 340}}, {kEnemyBulletRiceRed}},
+        {"b7p11 N", b7, 11, N, B, -1, 0, 18, 24, {2, 0, 0}, {1, 0}, drawn(), {15, 0}, drawn(), {{210, 340}}, {kEnemyBulletRiceRed}},
+        {"b7p11 H", b7, 11, H, B, -1, 0, 14, 30, {2.2f, 0, 0}, {1, 0}, drawn(), {12, 0}, drawn(), {{210, 340}}, {kEnemyBulletRiceRed}},
+        {"b7p11 L", b7, 11, L, B, -1, 0, 9, 40, {2.2f, 0, 0}, {1, 0}, drawn(), {9, 0}, drawn(), {{210, 340}}, {kEnemyBulletRiceRed}},
+        // Phase 12: rows of flames in columns from 25 in the first cycle; cyan balls in drawn columns from 1.
+        {"b7p12 rows E", b7, 12, E, B, kEnemyBulletFlameBlue, 0, 18, 7, {0.4f, 0.02f, 2}, {1, 0}, at(270), {0, 0}, at(270), {{25, 500}, {75, 500}, {125, 500}}},
+        {"b7p12 rows N", b7, 12, N, B, kEnemyBulletFlameBlue, 0, 12, 7, {0.4f, 0.02f, 2.5f}, {1, 0}, at(270), {0, 0}, at(270), {{25, 500}, {75, 500}}},
+        {"b7p12 rows H", b7, 12, H, B, kEnemyBulletFlameBlue, 0, 8, 7, {0.4f, 0.02f, 2.8f}, {1, 0}, at(270), {0, 0}, at(270), {{25, 500}, {75, 500}}},
+        {"b7p12 rows L", b7, 12, L, B, kEnemyBulletFlameBlue, 0, 6, 7, {0.4f, 0.03f, 3}, {1, 0}, at(270), {0, 0}, at(270), {{25, 500}, {75, 500}}},
+        {"b7p12 balls E", b7, 12, E, B, kEnemyBulletSmallBallCyan, 1, 37, 3, {0.4f, 0.01f, X}, {1, 0}, at(270), {}, at(270), {{X, 500}}},
+        {"b7p12 balls N", b7, 12, N, B, kEnemyBulletSmallBallCyan, 1, 25, 4, {0.4f, 0.03f, X}, {1, 0}, at(270), {}, at(270), {{X, 500}}},
+        {"b7p12 balls H", b7, 12, H, B, kEnemyBulletSmallBallCyan, 1, 19, 6, {0.4f, 0.03f, X}, {1, 0}, at(270), {}, at(270), {{X, 500}}},
+        {"b7p12 balls L", b7, 12, L, B, kEnemyBulletSmallBallCyan, 1, 13, 6, {0.4f, 0.03f, X}, {1, 0}, at(270), {}, at(270), {{X, 500}}},
+        // Phase 13: hail fans up and outward from 30 either side (blue first); green fans down from 1.
+        {"b7p13 hail E", b7, 13, E, B, kEnemyBulletHailBlue, 0, 10, 2, {3.6f, -0.06f, 0}, {10, 16}, at(30), {120, 0}, at(30), {{190, -1}, {130, -1}}},
+        {"b7p13 hail N", b7, 13, N, B, kEnemyBulletHailBlue, 0, 8, 2, {3.6f, -0.06f, 0}, {10, 16}, at(30), {120, 0}, at(30), {{190, -1}, {130, -1}}},
+        {"b7p13 hail H", b7, 13, H, B, kEnemyBulletHailBlue, 0, 4, 2, {3.6f, -0.06f, 0}, {15, 11}, at(30), {120, 0}, at(30), {{190, -1}, {130, -1}}},
+        {"b7p13 hail L", b7, 13, L, B, kEnemyBulletHailBlue, 0, 4, 2, {3.6f, -0.06f, 0}, {15, 11}, at(30), {120, 0}, at(30), {{190, -1}, {130, -1}}},
+        {"b7p13 green E", b7, 13, E, B, kEnemyBulletHailGreen, 1, 21, 2, {3, 0, 0}, {3, 6}, at(310), {-80, 0}, at(310)},
+        {"b7p13 green N", b7, 13, N, B, kEnemyBulletHailGreen, 1, 21, 2, {3, 0, 0}, {3, 6}, at(310), {-80, 0}, at(310)},
+        {"b7p13 green H", b7, 13, H, B, kEnemyBulletHailGreen, 1, 11, 2, {3, 0, 0}, {3, 6}, at(310), {-80, 0}, at(310)},
+        {"b7p13 green L", b7, 13, L, B, kEnemyBulletHailGreen, 1, 11, 2, {3, 0, 0}, {3, 6}, at(310), {-80, 0}, at(310)},
+        // Phase 14: knives in threes on drawn spokes 40 out, red first.
+        {"b7p14 E", b7, 14, E, B, -1, 0, 15, 12, {2, 0, 0}, {1, 0}, drawn(), {4, 0}, drawn(), {}, {kEnemyBulletKnifeRed}},
+        {"b7p14 N", b7, 14, N, B, -1, 0, 10, 15, {2.5f, 0, 0}, {1, 0}, drawn(), {4, 0}, drawn(), {}, {kEnemyBulletKnifeRed}},
+        {"b7p14 H", b7, 14, H, B, -1, 0, 6, 18, {2.8f, 0, 0}, {1, 0}, drawn(), {4, 0}, drawn(), {}, {kEnemyBulletKnifeRed}},
+        {"b7p14 L", b7, 14, L, B, -1, 0, 5, 24, {3, 0, 0}, {1, 0}, drawn(), {4, 0}, drawn(), {}, {kEnemyBulletKnifeRed}},
+        // Phase 15: a turning hail stream from 45, eight quick volleys per emission.
+        {"b7p15 E", b7, 15, E, B, kEnemyBulletHailBlue, 0, 30, 1, {1.5f, 0, 0}, {3, -1, 8, 1, -1, -0.02f}, at(45), {}, at(-5)},
+        {"b7p15 N", b7, 15, N, B, kEnemyBulletHailBlue, 0, 20, 1, {2, 0, 0}, {3, -1, 8, 1, -1, -0.02f}, at(45), {}, at(-5)},
+        {"b7p15 H", b7, 15, H, B, kEnemyBulletHailBlue, 0, 13, 1, {2.2f, 0, 0}, {4, -1, 8, 1, -1, -0.02f}, at(45), {}, at(19)},
+        {"b7p15 L", b7, 15, L, B, kEnemyBulletHailBlue, 0, 10, 1, {2.5f, 0, 0}, {4, -1, 8, 1, -1, -0.02f}, at(45), {}, at(25)},
+        // Phase 16: bean lasers falling from 540, the first cycle from x 320; bending rings from 1.
+        {"b7p16 lasers E", b7, 16, E, Lz, kEnemyLaserBeanRed, 0, 20, 1, {2, 0, 0}, {1, 0}, at(270), {}, at(270), {{320, 540}}},
+        {"b7p16 lasers N", b7, 16, N, Lz, kEnemyLaserBeanRed, 0, 20, 1, {3, 0, 0}, {1, 0}, at(270), {}, at(270), {{320, 540}}},
+        {"b7p16 lasers H", b7, 16, H, Lz, kEnemyLaserBeanRed, 0, 15, 1, {3.5f, 0, 0}, {1, 0}, at(270), {}, at(270), {{320, 540}}},
+        {"b7p16 lasers L", b7, 16, L, Lz, kEnemyLaserBeanRed, 0, 12, 1, {4, 0, 0}, {1, 0}, at(270), {}, at(270), {{320, 540}}},
+        {"b7p16 rings E", b7, 16, E, B, kEnemyBulletTalismanBlue, 1, 91, 10, {3.6f, -0.06f, 0}, {1, 0}, drawn(), {36, 0}, drawn(), {}},
+        {"b7p16 rings N", b7, 16, N, B, kEnemyBulletTalismanBlue, 1, 51, 12, {3.6f, -0.06f, 0}, {1, 0}, drawn(), {30, 0}, drawn(), {}},
+        {"b7p16 rings H", b7, 16, H, B, kEnemyBulletTalismanBlue, 1, 41, 18, {3.6f, -0.06f, 0}, {1, 0}, drawn(), {20, 0}, drawn(), {}},
+        {"b7p16 rings L", b7, 16, L, B, kEnemyBulletTalismanBlue, 1, 31, 20, {3.6f, -0.06f, 0}, {1, 0}, drawn(), {18, 0}, drawn(), {}},
+        // Phase 17 at full life: twin talisman spirals from 105, 20 out; green rings from 61.
+        {"b7p17 spirals E", b7, 17, E, B, kEnemyBulletTalismanPurple, 0, 12, 12, {0.1f, 0.01f, 2.5f}, {1, 0}, at(105), {60, 0}, at(113), {polar(20, 105), polar(20, 165)}},
+        {"b7p17 spirals N", b7, 17, N, B, kEnemyBulletTalismanPurple, 0, 8, 12, {0.1f, 0.02f, 2.8f}, {1, 0}, at(105), {60, 0}, at(112), {polar(20, 105)}},
+        {"b7p17 spirals H", b7, 17, H, B, kEnemyBulletTalismanPurple, 0, 6, 12, {0.1f, 0.02f, 3}, {1, 0}, at(105), {60, 0}, at(111), {polar(20, 105)}},
+        {"b7p17 spirals L", b7, 17, L, B, kEnemyBulletTalismanPurple, 0, 4, 12, {0.1f, 0.02f, 3}, {1, 0}, at(105), {60, 0}, at(110), {polar(20, 105)}},
+        {"b7p17 rings E", b7, 17, E, B, kEnemyBulletRingGreen, 61, 109, 1, {4, -0.1f, 1.5f}, {10, -1}, drawn()},
+        {"b7p17 rings N", b7, 17, N, B, kEnemyBulletRingGreen, 61, 93, 1, {4, -0.1f, 1.5f}, {12, -1}, drawn()},
+        {"b7p17 rings H", b7, 17, H, B, kEnemyBulletRingGreen, 61, 85, 1, {4, -0.2f, 1.6f}, {15, -1}, drawn()},
+        {"b7p17 rings L", b7, 17, L, B, kEnemyBulletRingGreen, 61, 77, 1, {4, -0.2f, 1.6f}, {18, -1}, drawn()},
+    };
+}
+
+TEST_P(Stage04VolleyTest, FirstVolleysHaveThePhaseNumbers) { expectFirstVolleys(); }
+
+INSTANTIATE_TEST_SUITE_P(Stage4, Stage04VolleyTest, ::testing::ValuesIn(rows()), rowName);
+
+}  // namespace
