@@ -20,7 +20,7 @@ constexpr float X = kAny;
 using Stage04VolleyTest = VolleyTest<&Enemy::setBossBullet14>;
 
 std::vector<Row> rows() {
-    const int b7 = kEnemyBossS04B7;
+    const int b6 = kEnemyBossS04B6, b7 = kEnemyBossS04B7;
     return {
         // Boss 7, phase 11: drawn rice rings from 50 to the right (red) and then the left.
         {"b7p11 E", b7, 11, E, B, -1, 0, 27, 15, {1.5f, 0, 0}, {1, 0}, drawn(), {24, 0}, drawn(), {{210, 340}}, {kEnemyBulletRiceRed}},
@@ -73,6 +73,50 @@ std::vector<Row> rows() {
         {"b7p17 rings N", b7, 17, N, B, kEnemyBulletRingGreen, 61, 93, 1, {4, -0.1f, 1.5f}, {12, -1}, drawn()},
         {"b7p17 rings H", b7, 17, H, B, kEnemyBulletRingGreen, 61, 85, 1, {4, -0.2f, 1.6f}, {15, -1}, drawn()},
         {"b7p17 rings L", b7, 17, L, B, kEnemyBulletRingGreen, 61, 77, 1, {4, -0.2f, 1.6f}, {18, -1}, drawn()},
+
+        // Boss 6, phase 11: drawn talisman rings in quick volleys turning +2 first.
+        {"b6p11 E", b6, 11, E, B, kEnemyBulletTalismanBlue, 0, 60, 1, {2, 0, 0}, {12, -1, 2, 2, 2, -0.8f}, drawn()},
+        {"b6p11 N", b6, 11, N, B, kEnemyBulletTalismanBlue, 0, 50, 1, {2.5f, 0, 0}, {18, -1, 2, 2, 2, -0.8f}, drawn()},
+        {"b6p11 H", b6, 11, H, B, kEnemyBulletTalismanBlue, 0, 40, 1, {3, 0, 0}, {24, -1, 3, 2, 2, -0.5f}, drawn()},
+        {"b6p11 L", b6, 11, L, B, kEnemyBulletTalismanBlue, 0, 30, 1, {3.5f, 0, 0}, {30, -1, 4, 2, 2, -0.25f}, drawn()},
+        // Phase 12: blinking beams across the screen, descending from (-30, 540).
+        {"b6p12 E", b6, 12, E, Bm, kEnemyBeamCyan, 0, 80, 1, {1, 0, 0}, {1, 0}, at(0), {}, at(0), {{-30, 540}}},
+        {"b6p12 N", b6, 12, N, Bm, kEnemyBeamCyan, 0, 30, 1, {1.5f, 0, 0}, {1, 0}, at(0), {}, at(0), {{-30, 540}}},
+        {"b6p12 H", b6, 12, H, Bm, kEnemyBeamCyan, 0, 20, 1, {2, 0, 0}, {1, 0}, at(0), {}, at(0), {{-30, 540}}},
+        {"b6p12 L", b6, 12, L, Bm, kEnemyBeamCyan, 0, 15, 1, {2.5f, 0, 0}, {1, 0}, at(0), {}, at(0), {{-30, 540}}},
+        // Phase 13: rings with the ship in a gap, half a gap off the aim.
+        {"b6p13 E", b6, 13, E, B, kEnemyBulletTalismanBlue, 0, 160, 1, {1.5f, 0, 0}, {10, -1, 2, 4, 0, -0.3f}, aim(18)},
+        {"b6p13 N", b6, 13, N, B, kEnemyBulletTalismanBlue, 0, 120, 1, {1.5f, 0, 0}, {18, -1, 2, 4, 0, -0.3f}, aim(10)},
+        {"b6p13 H", b6, 13, H, B, kEnemyBulletTalismanBlue, 0, 100, 1, {2, 0, 0}, {24, -1, 2, 4, 0, -0.3f}, aim(7.5f)},
+        {"b6p13 L", b6, 13, L, B, kEnemyBulletTalismanBlue, 0, 80, 1, {2, 0, 0}, {30, -1, 2, 4, 0, -0.3f}, aim(6)},
+        // Phase 14: sheets of thirty rice 40 out, fanned round the cycle's aim from aim + A.
+        {"b6p14 E", b6, 14, E, B, kEnemyBulletRiceRed, 0, 40, 30, {0, 0, 0}, {1, 0}, aim(48), {12, 0}, aim(0), {polar(40, shipAim() + 48), polar(40, shipAim() + 60)}},
+        {"b6p14 N", b6, 14, N, B, kEnemyBulletRiceRed, 0, 40, 30, {0, 0, 0}, {1, 0}, aim(48), {12, 0}, aim(0), {polar(40, shipAim() + 48)}},
+        {"b6p14 H", b6, 14, H, B, kEnemyBulletRiceRed, 0, 30, 30, {0, 0, 0}, {1, 0}, aim(36), {12, 0}, aim(12), {polar(40, shipAim() + 36)}},
+        {"b6p14 L", b6, 14, L, B, kEnemyBulletRiceRed, 0, 20, 30, {0, 0, 0}, {1, 0}, aim(60), {12, 0}, aim(36), {polar(40, shipAim() + 60)}},
+        // Phase 15: aimed rings in repeated volleys.
+        {"b6p15 E", b6, 15, E, B, kEnemyBulletTalismanBlue, 0, 60, 1, {2, 0, 0}, {15, -1, 2, 2, 0, -0.5f}, aim(0)},
+        {"b6p15 N", b6, 15, N, B, kEnemyBulletTalismanBlue, 0, 40, 1, {2.5f, 0, 0}, {20, -1, 2, 2, 0, -0.5f}, aim(9)},
+        {"b6p15 H", b6, 15, H, B, kEnemyBulletTalismanBlue, 0, 35, 1, {3, 0, 0}, {24, -1, 3, 2, 0, -0.5f}, aim(7.5f)},
+        {"b6p15 L", b6, 15, L, B, kEnemyBulletTalismanBlue, 0, 30, 1, {3.5f, 0, 0}, {30, -1, 4, 2, 0, -0.5f}, aim(6)},
+        // Phase 16: drawn circles round (160, 260) closing by wave; big rings from 200.
+        {"b6p16 circles E", b6, 16, E, B, -1, 0, 18, 8, {0.2f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}, {kEnemyBulletMidBallCyan, kEnemyBulletMidBallBlue}},
+        {"b6p16 circles N", b6, 16, N, B, -1, 0, 12, 12, {0.2f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}, {kEnemyBulletMidBallCyan, kEnemyBulletMidBallBlue}},
+        {"b6p16 circles H", b6, 16, H, B, -1, 0, 9, 18, {0.2f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}, {kEnemyBulletMidBallCyan, kEnemyBulletMidBallBlue}},
+        {"b6p16 circles L", b6, 16, L, B, -1, 0, 6, 24, {0.2f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}, {kEnemyBulletMidBallCyan, kEnemyBulletMidBallBlue}},
+        {"b6p16 big E", b6, 16, E, B, kEnemyBulletBigBallBlue, 200, 220, 1, {2, 0, 0}, {12, -1}, drawn()},
+        {"b6p16 big N", b6, 16, N, B, kEnemyBulletBigBallBlue, 200, 220, 1, {2, 0, 0}, {15, -1}, drawn()},
+        {"b6p16 big H", b6, 16, H, B, kEnemyBulletBigBallBlue, 200, 220, 1, {2, 0, 0}, {18, -1}, drawn()},
+        {"b6p16 big L", b6, 16, L, B, kEnemyBulletBigBallBlue, 200, 220, 1, {2, 0, 0}, {18, -1}, drawn()},
+        // Phase 17: still spokes round (160, 260) in layers; stars round the boss from 61.
+        {"b6p17 spokes E", b6, 17, E, B, kEnemyBulletRiceGreen, 0, 6, 8, {0, 0, 0}, {1, 0}, at(45), {120, 0}, at(50), {{215, 260}, {132.5f, 307.6314f}}},
+        {"b6p17 spokes N", b6, 17, N, B, kEnemyBulletRiceGreen, 0, 6, 12, {0, 0, 0}, {1, 0}, at(45), {120, 0}, at(50), {{230, 260}, {125, 320.6218f}}},
+        {"b6p17 spokes H", b6, 17, H, B, kEnemyBulletRiceGreen, 0, 6, 18, {0, 0, 0}, {1, 0}, at(45), {120, 0}, at(50), {{215, 260}, {132.5f, 307.6314f}}},
+        {"b6p17 spokes L", b6, 17, L, B, kEnemyBulletRiceGreen, 0, 6, 18, {0, 0, 0}, {1, 0}, at(45), {120, 0}, at(50), {{215, 260}, {132.5f, 307.6314f}}},
+        {"b6p17 stars E", b6, 17, E, B, kEnemyBulletSmallStarBlue, 61, 79, 2, {0, 0.01f, 2}, {1, 0}, at(45), {180, 0}, at(39.5f), {}},
+        {"b6p17 stars N", b6, 17, N, B, kEnemyBulletSmallStarBlue, 61, 71, 3, {0, 0.01f, 2}, {1, 0}, at(45), {120, 0}, at(40.5f), {}},
+        {"b6p17 stars H", b6, 17, H, B, kEnemyBulletSmallStarBlue, 61, 69, 4, {0, 0.01f, 2}, {1, 0}, at(45), {90, 0}, at(41.5f), {}},
+        {"b6p17 stars L", b6, 17, L, B, kEnemyBulletSmallStarBlue, 61, 67, 4, {0, 0.01f, 2}, {1, 0}, at(45), {90, 0}, at(42.5f), {}},
     };
 }
 
