@@ -20,7 +20,7 @@ constexpr float X = kAny;
 using Stage06VolleyTest = VolleyTest<&Enemy::setBossBullet16>;
 
 std::vector<Row> rows() {
-    const int b1 = kEnemyBossS06B1, b3 = kEnemyBossS06B3;
+    const int b1 = kEnemyBossS06B1, b3 = kEnemyBossS06B3, b5 = kEnemyBossS06B5;
     const std::vector<int> blue4 = {kEnemyBulletRiceBlue, kEnemyBulletRiceBlue, kEnemyBulletRiceBlue,
                                     kEnemyBulletRiceBlue, kEnemyBulletRicePurple};
     return {
@@ -85,6 +85,46 @@ std::vector<Row> rows() {
         {"b3p15 rings N", b3, 15, N, B, kEnemyBulletSmallBallRed, 0, 90, 24, {0, 0.02f, 1.5f}, {1, 0}, at(0), {0, 0}, at(180), {{420, 460}, {400, 460}}},
         {"b3p15 rings H", b3, 15, H, B, kEnemyBulletSmallBallRed, 0, 70, 36, {0, 0.02f, 1.8f}, {1, 0}, at(0), {0, 0}, at(180), {{420, 460}, {400, 460}}},
         {"b3p15 rings L", b3, 15, L, B, kEnemyBulletSmallBallRed, 0, 60, 72, {0, 0.02f, 2}, {1, 0}, at(0), {0, 0}, at(180), {{420, 460}, {400, 460}, {380, 460}}},
+
+        // Boss 5, phase 11: four curved arms of talismans, slower along each arm.
+        {"b5p11 E", b5, 11, E, B, kEnemyBulletTalismanPurple, 0, 30, 24, {3.5f, 0, 0}, {1, 0}, drawn(), {-16, -0.5f}},
+        {"b5p11 N", b5, 11, N, B, kEnemyBulletTalismanPurple, 0, 20, 28, {4.5f, 0, 0}, {1, 0}, drawn(), {-14, -0.5f}},
+        {"b5p11 H", b5, 11, H, B, kEnemyBulletTalismanPurple, 0, 10, 36, {6.5f, 0, 0}, {1, 0}, drawn(), {-11, -0.3f}},
+        {"b5p11 L", b5, 11, L, B, kEnemyBulletTalismanPurple, 0, 10, 44, {6.5f, 0, 0}, {1, 0}, drawn(), {-9, -0.3f}},
+        // Phase 12: a red and a blue beam pointing down from above the top; big purple rings from 1.
+        {"b5p12 beams E", b5, 12, E, Bm, -1, 0, 60, 2, {1.5f, 0, 0}, {1, 0}, at(270), {0, 0}, at(270), {{X, 500}, {X, 500}}, {kEnemyBeamRed, kEnemyBeamBlue}},
+        {"b5p12 beams N", b5, 12, N, Bm, -1, 0, 40, 2, {1.5f, 0, 0}, {1, 0}, at(270), {0, 0}, at(270), {{X, 500}, {X, 500}}, {kEnemyBeamRed, kEnemyBeamBlue}},
+        {"b5p12 beams H", b5, 12, H, Bm, -1, 0, 35, 2, {1.5f, 0, 0}, {1, 0}, at(270), {0, 0}, at(270), {{X, 500}, {X, 500}}, {kEnemyBeamRed, kEnemyBeamBlue}},
+        {"b5p12 beams L", b5, 12, L, Bm, -1, 0, 20, 2, {1.5f, 0, 0}, {1, 0}, at(270), {0, 0}, at(270), {{X, 500}, {X, 500}}, {kEnemyBeamRed, kEnemyBeamBlue}},
+        {"b5p12 ring E", b5, 12, E, B, kEnemyBulletBigBallPurple, 1, 386, 1, {4, -0.1f, 1.5f}, {6, -1}, at(0)},
+        {"b5p12 ring N", b5, 12, N, B, kEnemyBulletBigBallPurple, 1, 246, 1, {4, -0.1f, 1.5f}, {6, -1}, at(0)},
+        {"b5p12 ring H", b5, 12, H, B, kEnemyBulletBigBallPurple, 1, 36, 1, {6, -0.2f, 2}, {6, -1}, at(0)},
+        {"b5p12 ring L", b5, 12, L, B, kEnemyBulletBigBallPurple, 1, 36, 1, {6, -0.2f, 2}, {6, -1}, at(0)},
+        // Phase 13: the four arms in blue from a point 60 out, starting on the boss's left.
+        {"b5p13 E", b5, 13, E, B, kEnemyBulletTalismanBlue, 0, 30, 16, {2, 0, 0}, {1, 0}, drawn(), {-26, -0.4f}, drawn(), {polar(60, 180)}},
+        {"b5p13 N", b5, 13, N, B, kEnemyBulletTalismanBlue, 0, 20, 16, {3, 0, 0}, {1, 0}, drawn(), {-26, -0.3f}, drawn(), {polar(60, 180)}},
+        {"b5p13 H", b5, 13, H, B, kEnemyBulletTalismanBlue, 0, 15, 32, {3.5f, 0, 0}, {1, 0}, drawn(), {-13, -0.2f}, drawn(), {polar(60, 180)}},
+        {"b5p13 L", b5, 13, L, B, kEnemyBulletTalismanBlue, 0, 10, 32, {4, 0, 0}, {1, 0}, drawn(), {-13, -0.2f}, drawn(), {polar(60, 180)}},
+        // Phase 14: a red and a blue ball walking round the border from opposite corners.
+        {"b5p14 E", b5, 14, E, B, -1, 0, 45, 2, {0, 0, 0}, {1, 0}, at(0), {0, 0}, at(0), {{0, 480}, {320, 40}}, {kEnemyBulletMidBallRed, kEnemyBulletMidBallBlue}},
+        {"b5p14 N", b5, 14, N, B, -1, 0, 30, 2, {0, 0, 0}, {1, 0}, at(0), {0, 0}, at(0), {{0, 480}, {320, 40}}, {kEnemyBulletMidBallRed, kEnemyBulletMidBallBlue}},
+        {"b5p14 H", b5, 14, H, B, -1, 0, 24, 2, {0, 0, 0}, {1, 0}, at(0), {0, 0}, at(0), {{0, 480}, {320, 40}}, {kEnemyBulletMidBallRed, kEnemyBulletMidBallBlue}},
+        {"b5p14 L", b5, 14, L, B, -1, 0, 18, 2, {0, 0, 0}, {1, 0}, at(0), {0, 0}, at(0), {{0, 480}, {320, 40}}, {kEnemyBulletMidBallRed, kEnemyBulletMidBallBlue}},
+        // Phase 15: big red balls falling from drawn points in the top band.
+        {"b5p15 E", b5, 15, E, B, kEnemyBulletBigBallRed, 0, 15, 1, {X, 0, 0}, {1, 0}, at(270), {}, at(270), {}},
+        {"b5p15 N", b5, 15, N, B, kEnemyBulletBigBallRed, 0, 8, 1, {X, 0, 0}, {1, 0}, at(270), {}, at(270), {}},
+        {"b5p15 H", b5, 15, H, B, kEnemyBulletBigBallRed, 0, 6, 1, {X, 0, 0}, {1, 0}, at(270), {}, at(270), {}},
+        {"b5p15 L", b5, 15, L, B, kEnemyBulletBigBallRed, 0, 4, 1, {X, 0, 0}, {1, 0}, at(270), {}, at(270), {}},
+        // Phase 16: four figures round the field's centre 30 apart, blue in the first cycle.
+        {"b5p16 E", b5, 16, E, B, -1, 0, 30, 6, {0, 0.01f, 0.8f}, {1, 0}, drawn(), {60, 0}, drawn(), {}, {kEnemyBulletBigBallBlue}},
+        {"b5p16 N", b5, 16, N, B, -1, 0, 30, 6, {0, 0.01f, 0.8f}, {1, 0}, drawn(), {60, 0}, drawn(), {}, {kEnemyBulletBigBallBlue}},
+        {"b5p16 H", b5, 16, H, B, -1, 0, 30, 6, {0, 0.01f, 0.8f}, {1, 0}, drawn(), {60, 0}, drawn(), {}, {kEnemyBulletBigBallBlue}},
+        {"b5p16 L", b5, 16, L, B, -1, 0, 30, 6, {0, 0.01f, 0.8f}, {1, 0}, drawn(), {60, 0}, drawn(), {}, {kEnemyBulletBigBallBlue}},
+        // Phase 17: curling note rings from 20 out, red first.
+        {"b5p17 E", b5, 17, E, B, -1, 0, 18, 2, {3, -0.1f, X}, {1, 0, 2, 20}, drawn(), {}, drawn(), {}, {kEnemyBulletNoteRed}},
+        {"b5p17 N", b5, 17, N, B, -1, 0, 12, 4, {3, -0.1f, X}, {1, 0, 2, 14}, drawn(), {}, drawn(), {}, {kEnemyBulletNoteRed}},
+        {"b5p17 H", b5, 17, H, B, -1, 0, 8, 6, {3, -0.1f, X}, {1, 0, 2, 10}, drawn(), {}, drawn(), {}, {kEnemyBulletNoteRed}},
+        {"b5p17 L", b5, 17, L, B, -1, 0, 6, 8, {3, -0.1f, X}, {1, 0, 2, 8}, drawn(), {}, drawn(), {}, {kEnemyBulletNoteRed}},
     };
 }
 
