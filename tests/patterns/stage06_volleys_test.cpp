@@ -20,7 +20,7 @@ constexpr float X = kAny;
 using Stage06VolleyTest = VolleyTest<&Enemy::setBossBullet16>;
 
 std::vector<Row> rows() {
-    const int b1 = kEnemyBossS06B1, b3 = kEnemyBossS06B3, b5 = kEnemyBossS06B5;
+    const int b1 = kEnemyBossS06B1, b3 = kEnemyBossS06B3, b5 = kEnemyBossS06B5, b6 = kEnemyBossS06B6;
     const std::vector<int> blue4 = {kEnemyBulletRiceBlue, kEnemyBulletRiceBlue, kEnemyBulletRiceBlue,
                                     kEnemyBulletRiceBlue, kEnemyBulletRicePurple};
     return {
@@ -125,6 +125,39 @@ std::vector<Row> rows() {
         {"b5p17 N", b5, 17, N, B, -1, 0, 12, 4, {3, -0.1f, X}, {1, 0, 2, 14}, drawn(), {}, drawn(), {}, {kEnemyBulletNoteRed}},
         {"b5p17 H", b5, 17, H, B, -1, 0, 8, 6, {3, -0.1f, X}, {1, 0, 2, 10}, drawn(), {}, drawn(), {}, {kEnemyBulletNoteRed}},
         {"b5p17 L", b5, 17, L, B, -1, 0, 6, 8, {3, -0.1f, X}, {1, 0, 2, 8}, drawn(), {}, drawn(), {}, {kEnemyBulletNoteRed}},
+
+        // Boss 6, phase 11: drawn laser rings on circles beside the jittered boss; ball rings from 91.
+        {"b6p11 lasers E", b6, 11, E, Lz, -1, 0, 30, 10, {1.5f, 0, 0}, {1, 0}, drawn(), {36, 0}, drawn(), {}, {kEnemyLaserRiceYellow}},
+        {"b6p11 lasers N", b6, 11, N, Lz, -1, 0, 30, 15, {2.5f, 0, 0}, {1, 0}, drawn(), {24, 0}, drawn(), {}, {kEnemyLaserRiceYellow}},
+        {"b6p11 lasers H", b6, 11, H, Lz, -1, 0, 30, 20, {3.5f, 0, 0}, {1, 0}, drawn(), {18, 0}, drawn(), {}, {kEnemyLaserRiceYellow}},
+        {"b6p11 lasers L", b6, 11, L, Lz, -1, 0, 30, 30, {4.5f, 0, 0}, {1, 0}, drawn(), {12, 0}, drawn(), {}, {kEnemyLaserRiceYellow}},
+        {"b6p11 balls E", b6, 11, E, B, kEnemyBulletMidBallPurple, 91, 99, 1, {1.8f, 0, 0}, {10, -1}, drawn()},
+        {"b6p11 balls N", b6, 11, N, B, kEnemyBulletMidBallPurple, 91, 99, 1, {2.5f, 0, 0}, {15, -1}, drawn()},
+        {"b6p11 balls H", b6, 11, H, B, kEnemyBulletMidBallPurple, 91, 99, 1, {3.5f, 0, 0}, {20, -1}, drawn()},
+        {"b6p11 balls L", b6, 11, L, B, kEnemyBulletMidBallPurple, 91, 99, 1, {4.5f, 0, 0}, {30, -1}, drawn()},
+        // Phase 12: a lattice of green beams every 200; orange wedges from the edges in turn from 1.
+        {"b6p12 lattice E", b6, 12, E, Bm, kEnemyBeamGreen, 0, 200, 14, {0, 0, 0}, {1, 0}, at(270), {0, 0}, at(270), {{0, 520}, {64, 520}}},
+        {"b6p12 lattice N", b6, 12, N, Bm, kEnemyBeamGreen, 0, 200, 19, {0, 0, 0}, {1, 0}, at(270), {0, 0}, at(270), {{-8, 520}, {40, 520}}},
+        {"b6p12 lattice H", b6, 12, H, Bm, kEnemyBeamGreen, 0, 200, 22, {0, 0, 0}, {1, 0}, at(270), {0, 0}, at(270), {{0, 520}, {40, 520}}},
+        {"b6p12 lattice L", b6, 12, L, Bm, kEnemyBeamGreen, 0, 200, 25, {0, 0, 0}, {1, 0}, at(270), {0, 0}, at(270), {{0, 520}, {32, 520}}},
+        {"b6p12 edges E", b6, 12, E, B, kEnemyBulletWedgeOrange, 1, 51, 1, {0.8f, 0, 0}, {1, 0}, at(270), {}, at(180), {{kShipX, 520}}},
+        {"b6p12 edges N", b6, 12, N, B, kEnemyBulletWedgeOrange, 1, 21, 1, {0.8f, 0, 0}, {1, 0}, at(270), {}, at(180), {{kShipX, 520}}},
+        {"b6p12 edges H", b6, 12, H, B, kEnemyBulletWedgeOrange, 1, 15, 1, {0.8f, 0, 0}, {1, 0}, at(270), {}, at(180), {{kShipX, 520}}},
+        {"b6p12 edges L", b6, 12, L, B, kEnemyBulletWedgeOrange, 1, 11, 1, {0.8f, 0, 0}, {1, 0}, at(270), {}, at(180), {{kShipX, 520}}},
+        // Phase 13: laser fans on arcs round the jittered boss every 40; a ball ring from 61.
+        {"b6p13 lasers E", b6, 13, E, Lz, kEnemyLaserRiceYellow, 0, 40, 8, {1.5f, 0, 0}, {1, 0}, drawn(), {-22.5f, 0}, drawn(), {}},
+        {"b6p13 lasers N", b6, 13, N, Lz, kEnemyLaserRiceYellow, 0, 40, 10, {2.5f, 0, 0}, {1, 0}, drawn(), {-18, 0}, drawn(), {}},
+        {"b6p13 lasers H", b6, 13, H, Lz, kEnemyLaserRiceYellow, 0, 40, 12, {3, 0, 0}, {1, 0}, drawn(), {-15, 0}, drawn(), {}},
+        {"b6p13 lasers L", b6, 13, L, Lz, kEnemyLaserRiceYellow, 0, 40, 15, {3.5f, 0, 0}, {1, 0}, drawn(), {-12, 0}, drawn(), {}},
+        {"b6p13 balls E", b6, 13, E, B, kEnemyBulletMidBallPurple, 61, 311, 1, {1.8f, 0, 0}, {10, -1, 2, 8, 0, -0.6f}, drawn()},
+        {"b6p13 balls N", b6, 13, N, B, kEnemyBulletMidBallPurple, 61, 311, 1, {2.5f, 0, 0}, {15, -1, 2, 8, 0, -0.8f}, drawn()},
+        {"b6p13 balls H", b6, 13, H, B, kEnemyBulletMidBallPurple, 61, 311, 1, {4, 0, 0}, {20, -1, 3, 8, 0, -0.3f}, drawn()},
+        {"b6p13 balls L", b6, 13, L, B, kEnemyBulletMidBallPurple, 61, 311, 1, {4.5f, 0, 0}, {30, -1, 4, 8, 0, -0.3f}, drawn()},
+        // Phase 14: gates of yellow beams, a vertical pair at x 350 and a horizontal pair at y 510.
+        {"b6p14 E", b6, 14, E, Bm, kEnemyBeamYellow, 0, 90, 4, {1.5f, 0, 0}, {1, 0}, at(90), {180, 0}, at(90), {{350, X}, {350, X}, {X, 510}, {X, 510}}},
+        {"b6p14 N", b6, 14, N, Bm, kEnemyBeamYellow, 0, 60, 4, {1.5f, 0, 0}, {1, 0}, at(90), {180, 0}, at(90), {{350, X}, {350, X}, {X, 510}, {X, 510}}},
+        {"b6p14 H", b6, 14, H, Bm, kEnemyBeamYellow, 0, 45, 4, {2, 0, 0}, {1, 0}, at(90), {180, 0}, at(90), {{350, X}, {350, X}, {X, 510}, {X, 510}}},
+        {"b6p14 L", b6, 14, L, Bm, kEnemyBeamYellow, 0, 30, 4, {2.5f, 0, 0}, {1, 0}, at(90), {180, 0}, at(90), {{350, X}, {350, X}, {X, 510}, {X, 510}}},
     };
 }
 
