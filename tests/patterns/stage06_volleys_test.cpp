@@ -158,6 +158,26 @@ std::vector<Row> rows() {
         {"b6p14 N", b6, 14, N, Bm, kEnemyBeamYellow, 0, 60, 4, {1.5f, 0, 0}, {1, 0}, at(90), {180, 0}, at(90), {{350, X}, {350, X}, {X, 510}, {X, 510}}},
         {"b6p14 H", b6, 14, H, Bm, kEnemyBeamYellow, 0, 45, 4, {2, 0, 0}, {1, 0}, at(90), {180, 0}, at(90), {{350, X}, {350, X}, {X, 510}, {X, 510}}},
         {"b6p14 L", b6, 14, L, Bm, kEnemyBeamYellow, 0, 30, 4, {2.5f, 0, 0}, {1, 0}, at(90), {180, 0}, at(90), {{350, X}, {350, X}, {X, 510}, {X, 510}}},
+
+        // Phase 15: a laser wheel 60 out turning by K (the fourth arm by J); a red sweep from aim - 160.
+        {"b6p15 wheel E", b6, 15, E, Lz, kEnemyLaserRiceYellow, 0, 24, 4, {1.5f, 0, 0}, {1, 0}, at(45), {120, 0}, at(78), {polar(60, 0), polar(60, 120), polar(60, 240), polar(60, 0)}},
+        {"b6p15 wheel N", b6, 15, N, Lz, kEnemyLaserRiceYellow, 0, 16, 4, {2.5f, 0, 0}, {1, 0}, at(45), {120, 0}, at(67), {polar(60, 0)}},
+        {"b6p15 wheel H", b6, 15, H, Lz, kEnemyLaserRiceYellow, 0, 12, 4, {3, 0, 0}, {1, 0}, at(45), {120, 0}, at(61.5f), {polar(60, 0)}},
+        {"b6p15 wheel L", b6, 15, L, Lz, kEnemyLaserRiceYellow, 0, 8, 4, {3.5f, 0, 0}, {1, 0}, at(45), {120, 0}, at(56), {polar(60, 0)}},
+        {"b6p15 sweep E", b6, 15, E, Lz, kEnemyLaserRiceRed, 0, 18, 1, {1.5f, 0, 0}, {1, 0}, aim(-160), {}, aim(-115), {polar(30, shipAim() - 160)}},
+        {"b6p15 sweep N", b6, 15, N, Lz, kEnemyLaserRiceRed, 0, 12, 1, {2.5f, 0, 0}, {1, 0}, aim(-160), {}, aim(-130), {polar(30, shipAim() - 160)}},
+        {"b6p15 sweep H", b6, 15, H, Lz, kEnemyLaserRiceRed, 0, 9, 1, {3, 0, 0}, {1, 0}, aim(-160), {}, aim(-137.5f), {polar(30, shipAim() - 160)}},
+        {"b6p15 sweep L", b6, 15, L, Lz, kEnemyLaserRiceRed, 0, 6, 1, {3.5f, 0, 0}, {1, 0}, aim(-160), {}, aim(-145), {polar(30, shipAim() - 160)}},
+        // Phase 16: rings of still orbs at growing radii.
+        {"b6p16 E", b6, 16, E, B, kEnemyBulletGlowYellow, 0, 60, 20, {0, 0.01f, 0.8f}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b6p16 N", b6, 16, N, B, kEnemyBulletGlowYellow, 0, 50, 20, {0, 0.01f, 0.8f}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b6p16 H", b6, 16, H, B, kEnemyBulletGlowYellow, 0, 40, 20, {0, 0.01f, 0.8f}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b6p16 L", b6, 16, L, B, kEnemyBulletGlowYellow, 0, 30, 20, {0, 0.01f, 0.8f}, {1, 0}, drawn(), {}, drawn(), {}},
+        // Phase 17: grids of three horizontal and two vertical beams at drawn places, yellow first.
+        {"b6p17 E", b6, 17, E, Bm, -1, 0, 30, 5, {0, 0, 0}, {1, 0}, at(0), {0, 0}, at(0), {{-40, X}, {-40, X}, {-40, X}, {X, 0}, {X, 0}}, {kEnemyBeamYellow}},
+        {"b6p17 N", b6, 17, N, Bm, -1, 0, 15, 5, {0, 0, 0}, {1, 0}, at(0), {0, 0}, at(0), {{-40, X}, {-40, X}, {-40, X}, {X, 0}, {X, 0}}, {kEnemyBeamYellow}},
+        {"b6p17 H", b6, 17, H, Bm, -1, 0, 12, 5, {0, 0, 0}, {1, 0}, at(0), {0, 0}, at(0), {{-40, X}, {-40, X}, {-40, X}, {X, 0}, {X, 0}}, {kEnemyBeamYellow}},
+        {"b6p17 L", b6, 17, L, Bm, -1, 0, 10, 5, {0, 0, 0}, {1, 0}, at(0), {0, 0}, at(0), {{-40, X}, {-40, X}, {-40, X}, {X, 0}, {X, 0}}, {kEnemyBeamYellow}},
     };
 }
 
