@@ -3,6 +3,8 @@
 // fans, directions, and the points the bodies compute.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "enemies/enemy_kind.h"
 #include "play/selection.h"
 #include "shots/enemy_beam.h"
@@ -20,7 +22,7 @@ constexpr float X = kAny;
 using Stage06VolleyTest = VolleyTest<&Enemy::setBossBullet16>;
 
 std::vector<Row> rows() {
-    const int b1 = kEnemyBossS06B1, b3 = kEnemyBossS06B3, b5 = kEnemyBossS06B5, b6 = kEnemyBossS06B6;
+    const int b1 = kEnemyBossS06B1, b3 = kEnemyBossS06B3, b5 = kEnemyBossS06B5, b6 = kEnemyBossS06B6, b7 = kEnemyBossS06B7;
     const std::vector<int> blue4 = {kEnemyBulletRiceBlue, kEnemyBulletRiceBlue, kEnemyBulletRiceBlue,
                                     kEnemyBulletRiceBlue, kEnemyBulletRicePurple};
     return {
@@ -178,6 +180,56 @@ std::vector<Row> rows() {
         {"b6p17 N", b6, 17, N, Bm, -1, 0, 15, 5, {0, 0, 0}, {1, 0}, at(0), {0, 0}, at(0), {{-40, X}, {-40, X}, {-40, X}, {X, 0}, {X, 0}}, {kEnemyBeamYellow}},
         {"b6p17 H", b6, 17, H, Bm, -1, 0, 12, 5, {0, 0, 0}, {1, 0}, at(0), {0, 0}, at(0), {{-40, X}, {-40, X}, {-40, X}, {X, 0}, {X, 0}}, {kEnemyBeamYellow}},
         {"b6p17 L", b6, 17, L, Bm, -1, 0, 10, 5, {0, 0, 0}, {1, 0}, at(0), {0, 0}, at(0), {{-40, X}, {-40, X}, {-40, X}, {X, 0}, {X, 0}}, {kEnemyBeamYellow}},
+
+        // Boss 7, phase 11: comet rings of falling size from a drawn base, stepping 2 a record.
+        {"b7p11 E", b7, 11, E, B, -1, 0, 15, 6, {1.5f, 0, 0}, {5, -1}, drawn(), {2, 0}, drawn(), {{-1, -1}}, {kEnemyBulletBigBallBlue, kEnemyBulletMidBallBlue, kEnemyBulletSmallBallBlue, kEnemyBulletTinyBallBlue, kEnemyBulletTinyBallBlue}},
+        {"b7p11 N", b7, 11, N, B, -1, 0, 15, 6, {2.5f, 0, 0}, {7, -1}, drawn(), {2, 0}, drawn(), {{-1, -1}}, {kEnemyBulletBigBallBlue, kEnemyBulletMidBallBlue}},
+        {"b7p11 H", b7, 11, H, B, -1, 0, 15, 6, {3, 0, 0}, {10, -1}, drawn(), {2, 0}, drawn(), {{-1, -1}}, {kEnemyBulletBigBallBlue, kEnemyBulletMidBallBlue}},
+        {"b7p11 L", b7, 11, L, B, -1, 0, 15, 6, {3.5f, 0, 0}, {14, -1}, drawn(), {2, 0}, drawn(), {{-1, -1}}, {kEnemyBulletBigBallBlue, kEnemyBulletMidBallBlue}},
+        // Phase 12: a hexagon of talismans 100 out turning by -2.5 in the first cycle; note spirals from 1.
+        {"b7p12 hexagon E", b7, 12, E, B, kEnemyBulletTalismanPurple, 0, 3, 6, {1.5f, 0, 0}, {1, 0, 1, 8}, at(277.5f), {60, 0}, at(275), {polar(100, 277.5f), polar(100, 337.5f)}},
+        {"b7p12 hexagon N", b7, 12, N, B, kEnemyBulletTalismanPurple, 0, 3, 6, {1.5f, 0, 0}, {1, 0, 1, 8}, at(277.5f), {60, 0}, at(275), {polar(100, 277.5f)}},
+        {"b7p12 hexagon H", b7, 12, H, B, kEnemyBulletTalismanPurple, 0, 3, 6, {1.5f, 0, 0}, {1, 0, 2, 8}, at(277.5f), {60, 0}, at(275), {polar(100, 277.5f)}},
+        {"b7p12 hexagon L", b7, 12, L, B, kEnemyBulletTalismanPurple, 0, 3, 6, {1.5f, 0, 0}, {1, 0, 2, 8}, at(277.5f), {60, 0}, at(275), {polar(100, 277.5f)}},
+        {"b7p12 notes E", b7, 12, E, B, kEnemyBulletNoteYellow, 1, 19, 2, {1.5f, 0, 0}, {3, -1}, at(90), {0, 0}, at(109.5f)},
+        {"b7p12 notes N", b7, 12, N, B, kEnemyBulletNoteYellow, 1, 13, 2, {1.5f, 0, 0}, {4, -1}, at(90), {0, 0}, at(105.5f)},
+        {"b7p12 notes H", b7, 12, H, B, kEnemyBulletNoteYellow, 1, 10, 2, {1.5f, 0, 0}, {5, -1}, at(90), {0, 0}, at(97.5f)},
+        {"b7p12 notes L", b7, 12, L, B, kEnemyBulletNoteYellow, 1, 7, 2, {1.5f, 0, 0}, {5, -1}, at(90), {0, 0}, at(96.5f)},
+        {"b7p12 red H", b7, 12, H, B, kEnemyBulletNoteRed, 63, 107, 1, {1.2f, 0, 0}, {20, -1}, drawn()},
+        {"b7p12 red L", b7, 12, L, B, kEnemyBulletNoteRed, 63, 93, 1, {1.2f, 0, 0}, {30, -1}, drawn()},
+        // Phase 13: flame fans round a jittered aim; beams from the four emitter offsets from 121.
+        {"b7p13 flames E", b7, 13, E, B, kEnemyBulletFlamePurple, 0, 80, 4, {5.4f, -0.09f, 0}, {1, 0}, drawn(), {52, 0}},
+        {"b7p13 flames N", b7, 13, N, B, kEnemyBulletFlamePurple, 0, 60, 6, {5.4f, -0.09f, 0}, {1, 0}, drawn(), {28, 0}},
+        {"b7p13 flames H", b7, 13, H, B, kEnemyBulletFlamePurple, 0, 50, 9, {5.4f, -0.09f, 0}, {1, 0}, drawn(), {21, 0}},
+        {"b7p13 flames L", b7, 13, L, B, kEnemyBulletFlamePurple, 0, 36, 12, {5.4f, -0.09f, 0}, {1, 0}, drawn(), {14, 0}},
+        {"b7p13 beams E", b7, 13, E, Bm, kEnemyBeamRiceRed, 121, 181, 4, {0, 0, 0}, {1, 0}, at(shipAim(220, 400)), {shipAim(100, 400) - shipAim(220, 400), 0}, at(shipAim(220, 400)), {{220, 400}, {100, 400}, {280, 280}, {40, 280}}},
+        {"b7p13 beams N", b7, 13, N, Bm, kEnemyBeamRiceRed, 121, 161, 4, {0, 0, 0}, {1, 0}, at(shipAim(220, 400)), {shipAim(100, 400) - shipAim(220, 400), 0}, at(shipAim(220, 400)), {{220, 400}, {100, 400}, {280, 280}, {40, 280}}},
+        {"b7p13 beams H", b7, 13, H, Bm, kEnemyBeamRiceRed, 121, 151, 4, {0, 0, 0}, {1, 0}, at(shipAim(220, 400)), {shipAim(100, 400) - shipAim(220, 400), 0}, at(shipAim(220, 400)), {{220, 400}, {100, 400}, {280, 280}, {40, 280}}},
+        {"b7p13 beams L", b7, 13, L, Bm, kEnemyBeamRiceRed, 121, 141, 4, {0, 0, 0}, {1, 0}, at(shipAim(220, 400)), {shipAim(100, 400) - shipAim(220, 400), 0}, at(shipAim(220, 400)), {{220, 400}, {100, 400}, {280, 280}, {40, 280}}},
+        // Phase 14: two seven-colour star figures on a turning arm, every N frames.
+        {"b7p14 E", b7, 14, E, B, -1, 0, 6, 14, {0, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}, {kEnemyBulletSmallStarRed, kEnemyBulletSmallStarOrange}},
+        {"b7p14 N", b7, 14, N, B, -1, 0, 4, 14, {0, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}, {kEnemyBulletSmallStarRed, kEnemyBulletSmallStarOrange}},
+        {"b7p14 H", b7, 14, H, B, -1, 0, 3, 14, {0, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}, {kEnemyBulletSmallStarRed, kEnemyBulletSmallStarOrange}},
+        {"b7p14 L", b7, 14, L, B, -1, 0, 2, 14, {0, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}, {kEnemyBulletSmallStarRed, kEnemyBulletSmallStarOrange}},
+        // Phase 15: rice streams of three speeds from small circles round the emitters.
+        {"b7p15 E", b7, 15, E, B, -1, 0, 3, 12, {1.5f, 0, 0}, {1, 0}, drawn(), {0, -0.2f}, drawn(), {}, {kEnemyBulletRiceRed, kEnemyBulletRiceRed, kEnemyBulletRiceRed, kEnemyBulletRiceRed}},
+        {"b7p15 N", b7, 15, N, B, -1, 0, 2, 12, {2, 0, 0}, {1, 0}, drawn(), {0, -0.2f}, drawn(), {}, {kEnemyBulletRiceRed}},
+        {"b7p15 H", b7, 15, H, B, -1, 0, 1, 15, {2.5f, 0, 0}, {1, 0}, drawn(), {0, -0.1f}, drawn(), {}, {kEnemyBulletRiceRed}},
+        {"b7p15 L", b7, 15, L, B, -1, 0, 1, 15, {2.5f, 0, 0}, {1, 0}, drawn(), {0, -0.1f}, drawn(), {}, {kEnemyBulletRiceRed}},
+        // Phase 16: knife curtains from a zigzag row across the top; beam fans from the emitters.
+        {"b7p16 knives E", b7, 16, E, B, kEnemyBulletKnifeYellow, 0, 140, 6, {1.8f, 0, 0}, {1, 0, 2, 6, 0, -0.3f}, at(270), {0, 0}, at(270), {{0, 440}, {60, 520}}},
+        {"b7p16 knives N", b7, 16, N, B, kEnemyBulletKnifeYellow, 0, 100, 7, {2, 0, 0}, {1, 0, 3, 6, 0, -0.2f}, at(270), {0, 0}, at(270), {{0, 440}, {50, 520}}},
+        {"b7p16 knives H", b7, 16, H, B, kEnemyBulletKnifeYellow, 0, 80, 9, {2.2f, 0, 0}, {1, 0, 4, 6, 0, -0.25f}, at(270), {0, 0}, at(270), {{0, 440}, {40, 520}}},
+        {"b7p16 knives L", b7, 16, L, B, kEnemyBulletKnifeYellow, 0, 60, 9, {2.5f, 0, 0}, {1, 0, 4, 6, 0, -0.3f}, at(270), {0, 0}, at(270), {{0, 440}, {40, 520}}},
+        {"b7p16 beams E", b7, 16, E, Bm, kEnemyBeamRiceYellow, 0, 300, 4, {0, 0, 0}, {5, -1}, at(shipAim(220, 400) - 20), {}, at(shipAim(220, 400) + 20), {{220, 400}, {100, 400}}},
+        {"b7p16 beams N", b7, 16, N, Bm, kEnemyBeamRiceYellow, 0, 260, 4, {0, 0, 0}, {5, -1}, at(shipAim(220, 400) - 20), {}, at(shipAim(220, 400) + 20), {{220, 400}, {100, 400}}},
+        {"b7p16 beams H", b7, 16, H, Bm, kEnemyBeamRiceYellow, 0, 220, 4, {0, 0, 0}, {5, -1}, at(shipAim(220, 400) - 20), {}, at(shipAim(220, 400) + 20), {{220, 400}, {100, 400}}},
+        {"b7p16 beams L", b7, 16, L, Bm, kEnemyBeamRiceYellow, 0, 200, 4, {0, 0, 0}, {5, -1}, at(shipAim(220, 400) - 20), {}, at(shipAim(220, 400) + 20), {{220, 400}, {100, 400}}},
+        // Phase 17: two flowers of star rings round emitter offsets, every 60 in the cycle's first 120.
+        {"b7p17 E", b7, 17, E, B, -1, 0, 60, 192, {0, 0.02f, 0.6f}, {1, 0}, at(std::trunc(shipAim())), {60, 0}, drawn(), {}, {kEnemyBulletSmallStarRed}},
+        {"b7p17 N", b7, 17, N, B, -1, 0, 60, 192, {0, 0.02f, 0.6f}, {1, 0}, at(std::trunc(shipAim())), {60, 0}, drawn(), {}, {kEnemyBulletSmallStarRed}},
+        {"b7p17 H", b7, 17, H, B, -1, 0, 60, 384, {0, 0.02f, 0.6f}, {1, 0}, at(std::trunc(shipAim())), {60, 0}, drawn(), {}, {kEnemyBulletSmallStarRed}},
+        {"b7p17 L", b7, 17, L, B, -1, 0, 60, 384, {0, 0.02f, 0.6f}, {1, 0}, at(std::trunc(shipAim())), {60, 0}, drawn(), {}, {kEnemyBulletSmallStarRed}},
     };
 }
 
