@@ -1,0 +1,79 @@
+// The first volleys of the stage-5 boss phases at every level, as numbers:
+// frames of the first two emissions, records per emission, speeds, limits,
+// fans, directions from the aim, and the points the bodies compute.
+#include <gtest/gtest.h>
+
+#include "enemies/enemy_kind.h"
+#include "play/selection.h"
+#include "shots/enemy_beam.h"
+#include "shots/enemy_bullet_kind.h"
+#include "shots/enemy_laser.h"
+#include "volley_table.h"
+
+namespace {
+
+using namespace volley;
+constexpr int E = kLevelEasy, N = kLevelNormal, H = kLevelHard, L = kLevelLunatic;
+constexpr Sort B = Sort::Bullet, Lz = Sort::Laser, Bm = Sort::Beam;
+constexpr float X = kAny;
+
+using Stage05VolleyTest = VolleyTest<&Enemy::setBossBullet15>;
+
+std::vector<Row> rows() {
+    const int b6 = kEnemyBossS05B6;
+    return {
+        // Boss 6, phase 11: hail rings round the boss on growing radii, blue in the first burst.
+        {"b6p11 E", b6, 11, E, B, -1, 0, 18, 20, {0, 0.02f, 1.5f}, {1, 0}, drawn(), {18, 0}, drawn(), {}, {kEnemyBulletHailBlue}},
+        {"b6p11 N", b6, 11, N, B, -1, 0, 12, 30, {0, 0.03f, 2}, {1, 0}, drawn(), {12, 0}, drawn(), {}, {kEnemyBulletHailBlue}},
+        {"b6p11 H", b6, 11, H, B, -1, 0, 9, 48, {0, 0.04f, 2.5f}, {1, 0}, drawn(), {15, 0}, drawn(), {}, {kEnemyBulletHailBlue}},
+        {"b6p11 L", b6, 11, L, B, -1, 0, 6, 60, {0, 0.05f, 3}, {1, 0}, drawn(), {12, 0}, drawn(), {}, {kEnemyBulletHailBlue}},
+        // Phase 12: a rolling wheel of rice drawn step by step from a drawn point near the top.
+        {"b6p12 E", b6, 12, E, B, kEnemyBulletRiceRed, 0, 300, 1000, {0, 0, 0}, {1, 0}, drawn(), {72, 0}, drawn(), {}},
+        {"b6p12 N", b6, 12, N, B, kEnemyBulletRiceRed, 0, 200, 1200, {0, 0, 0}, {1, 0}, drawn(), {60, 0}, drawn(), {}},
+        {"b6p12 H", b6, 12, H, B, kEnemyBulletRiceRed, 0, 150, 1600, {0, 0, 0}, {1, 0}, drawn(), {45, 0}, drawn(), {}},
+        {"b6p12 L", b6, 12, L, B, kEnemyBulletRiceRed, 0, 100, 1600, {0, 0, 0}, {1, 0}, drawn(), {45, 0}, drawn(), {}},
+        // Phase 13: blue hail ring bursts; aimed ring groups beside the boss from 100.
+        {"b6p13 hail E", b6, 13, E, B, kEnemyBulletHailBlue, 0, 18, 10, {0, 0.02f, 1.2f}, {1, 0}, drawn(), {36, 0}, drawn(), {}},
+        {"b6p13 hail N", b6, 13, N, B, kEnemyBulletHailBlue, 0, 12, 15, {0, 0.02f, 1.8f}, {1, 0}, drawn(), {24, 0}, drawn(), {}},
+        {"b6p13 hail H", b6, 13, H, B, kEnemyBulletHailBlue, 0, 9, 24, {0, 0.02f, 2}, {1, 0}, drawn(), {15, 0}, drawn(), {}},
+        {"b6p13 hail L", b6, 13, L, B, kEnemyBulletHailBlue, 0, 6, 30, {0, 0.02f, 2.5f}, {1, 0}, drawn(), {12, 0}, drawn(), {}},
+        {"b6p13 aimed E", b6, 13, E, B, kEnemyBulletRingBlue, 100, 300, 2, {2, 0, 0}, {8, -1, 8, 2, 0, -0.2f}, drawn(), {}, drawn(), {}},
+        {"b6p13 aimed N", b6, 13, N, B, kEnemyBulletRingBlue, 100, 300, 4, {3, 0, 0}, {8, -1, 8, 2, 0, -0.3f}, drawn(), {}, drawn(), {}},
+        {"b6p13 aimed H", b6, 13, H, B, kEnemyBulletRingBlue, 100, 300, 6, {4, 0, 0}, {8, -1, 8, 2, 0, -0.3f}, drawn(), {}, drawn(), {}},
+        {"b6p13 aimed L", b6, 13, L, B, kEnemyBulletRingBlue, 100, 300, 8, {5, 0, 0}, {8, -1, 8, 2, 0, -0.3f}, drawn(), {}, drawn(), {}},
+        // Phase 14: interleaved walls from both edges every 6; a slow aimed shot from 61.
+        {"b6p14 walls E", b6, 14, E, B, kEnemyBulletRice2Red, 0, 6, 8, {3.6f, -0.036f, -3.6f}, {1, 0}, at(180), {0, 0}, at(180), {{370, 480}, {370, 370}, {370, 260}, {370, 150}, {-50, 425}}},
+        {"b6p14 walls N", b6, 14, N, B, kEnemyBulletRice2Red, 0, 6, 8, {3.6f, -0.036f, -3.6f}, {1, 0}, at(180), {0, 0}, at(180), {{360, 480}, {360, 370}, {360, 260}, {360, 150}, {-60, 425}}},
+        {"b6p14 walls H", b6, 14, H, B, kEnemyBulletRice2Red, 0, 6, 8, {3.6f, -0.036f, -3.6f}, {1, 0}, at(180), {0, 0}, at(180), {{355, 480}, {355, 370}, {355, 260}, {355, 150}, {-35, 425}}},
+        {"b6p14 walls L", b6, 14, L, B, kEnemyBulletRice2Red, 0, 6, 8, {3.6f, -0.036f, -3.6f}, {1, 0}, at(180), {0, 0}, at(180), {{350, 480}, {350, 370}, {350, 260}, {350, 150}, {-30, 425}}},
+        {"b6p14 aimed E", b6, 14, E, B, kEnemyBulletMidBallRed, 61, 161, 1, {1.5f, 0, 0}, {1, 0}, aim()},
+        {"b6p14 aimed N", b6, 14, N, B, kEnemyBulletBigBallRed, 61, 141, 1, {1.6f, 0, 0}, {1, 0}, aim()},
+        {"b6p14 aimed H", b6, 14, H, B, kEnemyBulletMidBallRed, 61, 121, 1, {1.8f, 0, 0}, {1, 0}, aim()},
+        {"b6p14 aimed L", b6, 14, L, B, kEnemyBulletMidBallRed, 61, 161, 1, {2, 0, 0}, {1, 0}, aim()},
+        // Phase 15: twelve points on a widening circle, each firing a small even fan.
+        {"b6p15 E", b6, 15, E, B, kEnemyBulletRingBlue, 0, 20, 12, {1.5f, 0, 0}, {2, -1}, drawn(), {30, 0}, drawn(), {}},
+        {"b6p15 N", b6, 15, N, B, kEnemyBulletRingBlue, 0, 20, 12, {2, 0, 0}, {3, -1}, drawn(), {30, 0}, drawn(), {}},
+        {"b6p15 H", b6, 15, H, B, kEnemyBulletRingBlue, 0, 20, 12, {2.5f, 0, 0}, {5, -1}, drawn(), {30, 0}, drawn(), {}},
+        {"b6p15 L", b6, 15, L, B, kEnemyBulletRingBlue, 0, 20, 12, {3, 0, 0}, {7, -1}, drawn(), {30, 0}, drawn(), {}},
+        // Phase 16: two opposed arcs of rice sweeping across, slow drawn ones and a fast line.
+        {"b6p16 E", b6, 16, E, B, kEnemyBulletRiceRed, 0, 6, 34, {X, 0, 0}, {1, 0}, at(135), {0, X}, at(135), {}},
+        {"b6p16 N", b6, 16, N, B, kEnemyBulletRiceRed, 0, 6, 36, {X, 0, 0}, {1, 0}, at(135), {0, X}, at(135), {}},
+        {"b6p16 H", b6, 16, H, B, kEnemyBulletRiceRed, 0, 6, 42, {X, 0, 0}, {1, 0}, at(135), {0, X}, at(135), {}},
+        {"b6p16 L", b6, 16, L, B, kEnemyBulletRiceRed, 0, 6, 46, {X, 0, 0}, {1, 0}, at(135), {0, X}, at(135), {}},
+        // Phase 17: drawn rings of braking white flames 20 out; tiny rings from 1.
+        {"b6p17 flames E", b6, 17, E, B, kEnemyBulletFlameWhite, 0, 36, 10, {3, -0.05f, 0}, {1, 0}, drawn(), {36, 0}, drawn(), {}},
+        {"b6p17 flames N", b6, 17, N, B, kEnemyBulletFlameWhite, 0, 24, 15, {3, -0.05f, 0}, {1, 0}, drawn(), {24, 0}, drawn(), {}},
+        {"b6p17 flames H", b6, 17, H, B, kEnemyBulletFlameWhite, 0, 18, 24, {3, -0.05f, 0}, {1, 0}, drawn(), {15, 0}, drawn(), {}},
+        {"b6p17 flames L", b6, 17, L, B, kEnemyBulletFlameWhite, 0, 12, 30, {3, -0.05f, 0}, {1, 0}, drawn(), {12, 0}, drawn(), {}},
+        {"b6p17 tiny E", b6, 17, E, B, kEnemyBulletTinyBall2Red, 1, 19, 1, {1, 0, 0}, {8, -1}, drawn()},
+        {"b6p17 tiny N", b6, 17, N, B, kEnemyBulletTinyBall2Red, 1, 13, 1, {1.2f, 0, 0}, {10, -1}, drawn()},
+        {"b6p17 tiny H", b6, 17, H, B, kEnemyBulletTinyBall2Red, 1, 10, 1, {1.8f, 0, 0}, {18, -1}, drawn()},
+        {"b6p17 tiny L", b6, 17, L, B, kEnemyBulletTinyBall2Red, 1, 7, 1, {2, 0, 0}, {20, -1}, drawn()},
+    };
+}
+
+TEST_P(Stage05VolleyTest, FirstVolleysHaveThePhaseNumbers) { expectFirstVolleys(); }
+
+INSTANTIATE_TEST_SUITE_P(Stage5, Stage05VolleyTest, ::testing::ValuesIn(rows()), rowName);
+
+}  // namespace
