@@ -20,7 +20,7 @@ constexpr float X = kAny;
 using Stage05VolleyTest = VolleyTest<&Enemy::setBossBullet15>;
 
 std::vector<Row> rows() {
-    const int b6 = kEnemyBossS05B6;
+    const int b6 = kEnemyBossS05B6, b7 = kEnemyBossS05B7;
     return {
         // Boss 6, phase 11: hail rings round the boss on growing radii, blue in the first burst.
         {"b6p11 E", b6, 11, E, B, -1, 0, 18, 20, {0, 0.02f, 1.5f}, {1, 0}, drawn(), {18, 0}, drawn(), {}, {kEnemyBulletHailBlue}},
@@ -69,6 +69,54 @@ std::vector<Row> rows() {
         {"b6p17 tiny N", b6, 17, N, B, kEnemyBulletTinyBall2Red, 1, 13, 1, {1.2f, 0, 0}, {10, -1}, drawn()},
         {"b6p17 tiny H", b6, 17, H, B, kEnemyBulletTinyBall2Red, 1, 10, 1, {1.8f, 0, 0}, {18, -1}, drawn()},
         {"b6p17 tiny L", b6, 17, L, B, kEnemyBulletTinyBall2Red, 1, 7, 1, {2, 0, 0}, {20, -1}, drawn()},
+
+        // Boss 7, phase 11: spokes of yellow rings in the period's drawn direction.
+        {"b7p11 E", b7, 11, E, B, kEnemyBulletMidBallYellow, 0, 12, 1, {1, 0.05f, 3}, {16, -1}, drawn()},
+        {"b7p11 N", b7, 11, N, B, kEnemyBulletMidBallYellow, 0, 8, 1, {1.5f, 0.05f, 4}, {24, -1}, drawn()},
+        {"b7p11 H", b7, 11, H, B, kEnemyBulletMidBallYellow, 0, 6, 1, {2, 0.1f, 5}, {30, -1}, drawn()},
+        {"b7p11 L", b7, 11, L, B, kEnemyBulletMidBallYellow, 0, 4, 2, {2, 0.1f, 6}, {24, -1}, drawn(), {7.5f, 0}},
+        // Phase 12: six suns 80 out that drift and curve; drawn braking red rings from 1.
+        {"b7p12 suns E", b7, 12, E, B, kEnemyBulletSun, 0, 400, 6, {0.2f, 0, 0}, {1, -1}, drawn(), {60, 0}, drawn(), {}},
+        {"b7p12 suns N", b7, 12, N, B, kEnemyBulletSun, 0, 300, 6, {0.2f, 0, 0}, {1, -1}, drawn(), {60, 0}, drawn(), {}},
+        {"b7p12 suns H", b7, 12, H, B, kEnemyBulletSun, 0, 180, 6, {0.2f, 0, 0}, {1, -1}, drawn(), {60, 0}, drawn(), {}},
+        {"b7p12 suns L", b7, 12, L, B, kEnemyBulletSun, 0, 140, 6, {0.2f, 0, 0}, {1, -1}, drawn(), {60, 0}, drawn(), {}},
+        {"b7p12 rings E", b7, 12, E, B, kEnemyBulletMidBallRed, 1, 61, 1, {4, -0.1f, 1.2f}, {8, -1}, drawn()},
+        {"b7p12 rings N", b7, 12, N, B, kEnemyBulletMidBallRed, 1, 41, 1, {4, -0.1f, 1.5f}, {12, -1}, drawn()},
+        {"b7p12 rings H", b7, 12, H, B, kEnemyBulletMidBallRed, 1, 31, 1, {6, -0.2f, 1.8f}, {20, -1}, drawn()},
+        {"b7p12 rings L", b7, 12, L, B, kEnemyBulletMidBallRed, 1, 21, 1, {6, -0.2f, 2}, {24, -1}, drawn()},
+        // Phase 13: rings braiding between 90 and B, creeping by c per ring.
+        {"b7p13 E", b7, 13, E, B, kEnemyBulletMidBallYellow, 0, 12, 1, {1, 0.1f, 3}, {8, -1}, at(90), {}, at(111.3f)},
+        {"b7p13 N", b7, 13, N, B, kEnemyBulletMidBallYellow, 0, 8, 1, {2, 0.1f, 4}, {12, -1}, at(90), {}, at(103.8f)},
+        {"b7p13 H", b7, 13, H, B, kEnemyBulletMidBallYellow, 0, 6, 1, {3, 0.2f, 6}, {15, -1}, at(90), {}, at(99.2f)},
+        {"b7p13 L", b7, 13, L, B, kEnemyBulletMidBallYellow, 0, 4, 1, {3, 0.2f, 6}, {18, -1}, at(90), {}, at(99.5f)},
+        // Phase 14: suns in a cross (a hexagon at Hard and Lunatic); drawn blue rings from 1 and 3.
+        {"b7p14 suns E", b7, 14, E, B, kEnemyBulletSun, 0, 500, 4, {5, -0.05f, 0}, {1, 0}, at(45), {90, 0}, at(45)},
+        {"b7p14 suns N", b7, 14, N, B, kEnemyBulletSun, 0, 500, 4, {5, -0.05f, 0}, {1, 0}, at(45), {90, 0}, at(45)},
+        {"b7p14 suns H", b7, 14, H, B, kEnemyBulletSun, 0, 400, 6, {5, -0.05f, 0}, {1, 0}, at(0), {60, 0}, at(0)},
+        {"b7p14 suns L", b7, 14, L, B, kEnemyBulletSun, 0, 400, 6, {5, -0.05f, 0}, {1, 0}, at(0), {60, 0}, at(0)},
+        {"b7p14 rings E", b7, 14, E, B, kEnemyBulletSmallBallBlue, 1, 3, 1, {4, -0.1f, 0.8f}, {8, -1}, drawn()},
+        {"b7p14 rings N", b7, 14, N, B, kEnemyBulletSmallBallBlue, 1, 3, 1, {4, -0.1f, 1}, {12, -1}, drawn()},
+        {"b7p14 rings H", b7, 14, H, B, kEnemyBulletSmallBallBlue, 1, 3, 1, {4, -0.1f, 1.4f}, {18, -1}, drawn()},
+        {"b7p14 rings L", b7, 14, L, B, kEnemyBulletSmallBallBlue, 1, 3, 1, {4, -0.1f, 1.6f}, {24, -1}, drawn()},
+        // Phase 15: interleaved curving ring pairs at -4.
+        {"b7p15 E", b7, 15, E, B, kEnemyBulletMidBallYellow, 0, 12, 2, {1, 0.05f, 2}, {8, -1}, at(-4), {22.5f, 0}, at(-4)},
+        {"b7p15 N", b7, 15, N, B, kEnemyBulletMidBallYellow, 0, 8, 2, {1, 0.1f, 4}, {12, -1}, at(-4), {15, 0}, at(-4)},
+        {"b7p15 H", b7, 15, H, B, kEnemyBulletMidBallYellow, 0, 5, 2, {2, 0.1f, 4.5f}, {20, -1}, at(-4), {9, 0}, at(-4)},
+        {"b7p15 L", b7, 15, L, B, kEnemyBulletMidBallYellow, 0, 4, 2, {2, 0.1f, 5}, {24, -1}, at(-4), {7.5f, 0}, at(-4)},
+        // Phase 16: three turning beams 50 out; slow suns through the boss along the aim from 151.
+        {"b7p16 beams E", b7, 16, E, Bm, kEnemyBeamYellow, 0, 30, 3, {0, 0, 0}, {1, 0}, at(90), {120, 0}, at(108), {polar(50, 90), polar(50, 210)}},
+        {"b7p16 beams N", b7, 16, N, Bm, kEnemyBeamYellow, 0, 20, 3, {0, 0, 0}, {1, 0}, at(90), {120, 0}, at(101), {polar(50, 90), polar(50, 210)}},
+        {"b7p16 beams H", b7, 16, H, Bm, kEnemyBeamYellow, 0, 14, 3, {0, 0, 0}, {1, 0}, at(90), {120, 0}, at(98), {polar(50, 90), polar(50, 210)}},
+        {"b7p16 beams L", b7, 16, L, Bm, kEnemyBeamYellow, 0, 10, 3, {0, 0, 0}, {1, 0}, at(90), {120, 0}, at(96), {polar(50, 90), polar(50, 210)}},
+        {"b7p16 suns E", b7, 16, E, B, kEnemyBulletSun, 151, 751, 2, {0.6f, 0, 0}, {1, 0}, aim(), {180, 0}, aim(), {polar(-40, shipAim())}},
+        {"b7p16 suns N", b7, 16, N, B, kEnemyBulletSun, 151, 751, 2, {0.6f, 0, 0}, {1, 0}, aim(), {180, 0}, aim(), {polar(-40, shipAim())}},
+        {"b7p16 suns H", b7, 16, H, B, kEnemyBulletSun, 151, 651, 4, {0.6f, 0, 0}, {1, 0}, aim(), {90, 0}, aim(), {polar(-40, shipAim())}},
+        {"b7p16 suns L", b7, 16, L, B, kEnemyBulletSun, 151, 551, 4, {0.6f, 0, 0}, {1, 0}, aim(), {90, 0}, aim(), {polar(-40, shipAim())}},
+        // Phase 17: the rising small sun at 0, then the giant sun above the top at 120.
+        {"b7p17 suns E", b7, 17, E, B, kEnemyBulletSun, 0, 120, 1, {1.5f, 0, 0}, {1, 0}, at(90), {}, at(270)},
+        {"b7p17 suns N", b7, 17, N, B, kEnemyBulletSun, 0, 120, 1, {1.5f, 0, 0}, {1, 0}, at(90), {}, at(270)},
+        {"b7p17 suns H", b7, 17, H, B, kEnemyBulletSun, 0, 120, 1, {1.5f, 0, 0}, {1, 0}, at(90), {}, at(270)},
+        {"b7p17 suns L", b7, 17, L, B, kEnemyBulletSun, 0, 120, 1, {1.5f, 0, 0}, {1, 0}, at(90), {}, at(270)},
     };
 }
 
