@@ -20,7 +20,7 @@ constexpr float X = kAny;
 using Stage05VolleyTest = VolleyTest<&Enemy::setBossBullet15>;
 
 std::vector<Row> rows() {
-    const int b6 = kEnemyBossS05B6, b7 = kEnemyBossS05B7;
+    const int b4 = kEnemyBossS05B4, b6 = kEnemyBossS05B6, b7 = kEnemyBossS05B7;
     return {
         // Boss 6, phase 11: hail rings round the boss on growing radii, blue in the first burst.
         {"b6p11 E", b6, 11, E, B, -1, 0, 18, 20, {0, 0.02f, 1.5f}, {1, 0}, drawn(), {18, 0}, drawn(), {}, {kEnemyBulletHailBlue}},
@@ -117,6 +117,42 @@ std::vector<Row> rows() {
         {"b7p17 suns N", b7, 17, N, B, kEnemyBulletSun, 0, 120, 1, {1.5f, 0, 0}, {1, 0}, at(90), {}, at(270)},
         {"b7p17 suns H", b7, 17, H, B, kEnemyBulletSun, 0, 120, 1, {1.5f, 0, 0}, {1, 0}, at(90), {}, at(270)},
         {"b7p17 suns L", b7, 17, L, B, kEnemyBulletSun, 0, 120, 1, {1.5f, 0, 0}, {1, 0}, at(90), {}, at(270)},
+
+        // Boss 4, phase 11: triple spirals of red and blue rice widening from radius 10;
+        // big-ball triple rings from straight up from 1.
+        {"b4p11 spiral E", b4, 11, E, B, kEnemyBulletRiceRed, 0, 3, 3, {4, -0.1f, 1}, {1, 0}, at(90), {120, 0}, at(88.7f), {polar(10, 90), polar(10, 210), polar(10, 330)}},
+        {"b4p11 spiral N", b4, 11, N, B, kEnemyBulletRiceRed, 0, 2, 3, {4, -0.1f, 1.2f}, {1, 0}, at(90), {120, 0}, at(88.8f), {polar(10, 90), polar(10, 210)}},
+        {"b4p11 spiral H", b4, 11, H, B, kEnemyBulletRiceRed, 0, 2, 3, {5, -0.2f, 1.8f}, {1, 0}, at(90), {120, 0}, at(88.8f), {polar(10, 90), polar(10, 210)}},
+        {"b4p11 spiral L", b4, 11, L, B, kEnemyBulletRiceRed, 0, 1, 3, {6, -0.2f, 2}, {1, 0}, at(90), {120, 0}, at(88.9f), {polar(10, 90), polar(10, 210)}},
+        {"b4p11 blue E", b4, 11, E, B, kEnemyBulletRiceBlue, 0, 3, 3, {4, -0.1f, 1}, {1, 0}, at(90), {120, 0}, at(91.3f), {polar(10, 90)}},
+        {"b4p11 pairs E", b4, 11, E, B, kEnemyBulletBigBallBlue, 1, 31, 1, {4, -0.1f, 0.8f}, {3, -1}, at(90), {}, at(144)},
+        {"b4p11 pairs N", b4, 11, N, B, kEnemyBulletBigBallBlue, 1, 21, 1, {4, -0.1f, 0.9f}, {3, -1}, at(90), {}, at(126)},
+        {"b4p11 pairs H", b4, 11, H, B, kEnemyBulletBigBallBlue, 1, 21, 1, {5, -0.2f, 1}, {3, -1}, at(90), {}, at(126)},
+        {"b4p11 pairs L", b4, 11, L, B, kEnemyBulletBigBallBlue, 1, 11, 1, {5, -0.2f, 1.2f}, {3, -1}, at(90), {}, at(108)},
+        // Phase 12: purple flames from drawn points along the top.
+        {"b4p12 E", b4, 12, E, B, kEnemyBulletFlamePurple, 0, 30, 2, {4, -0.1f, X}, {1, 0}, at(270), {0, X}, at(270), {}},
+        {"b4p12 N", b4, 12, N, B, kEnemyBulletFlamePurple, 0, 20, 3, {4, -0.1f, X}, {1, 0}, at(270), {0, X}, at(270), {}},
+        {"b4p12 H", b4, 12, H, B, kEnemyBulletFlamePurple, 0, 15, 4, {6, -0.2f, X}, {1, 0}, at(270), {0, X}, at(270), {}},
+        {"b4p12 L", b4, 12, L, B, kEnemyBulletFlamePurple, 0, 10, 6, {6, -0.2f, X}, {1, 0}, at(270), {0, X}, at(270), {}},
+        // Phase 13: the widening spirals and the big-ball pairs of phase 11.
+        {"b4p13 spiral E", b4, 13, E, B, kEnemyBulletRiceRed, 0, 3, 3, {4, -0.1f, 1}, {1, 0}, at(90), {120, 0}, at(88.7f), {polar(10, 90), polar(10, 210)}},
+        {"b4p13 spiral N", b4, 13, N, B, kEnemyBulletRiceRed, 0, 2, 3, {4, -0.1f, 1.2f}, {1, 0}, at(90), {120, 0}, at(88.8f), {polar(10, 90)}},
+        {"b4p13 spiral H", b4, 13, H, B, kEnemyBulletRiceRed, 0, 2, 3, {5, -0.2f, 1.5f}, {1, 0}, at(90), {120, 0}, at(88.8f), {polar(10, 90)}},
+        {"b4p13 spiral L", b4, 13, L, B, kEnemyBulletRiceRed, 0, 1, 3, {6, -0.2f, 2}, {1, 0}, at(90), {120, 0}, at(88.9f), {polar(10, 90)}},
+        {"b4p13 pairs E", b4, 13, E, B, kEnemyBulletBigBallBlue, 1, 31, 1, {4, -0.1f, 0.6f}, {3, -1}, at(90), {}, at(144)},
+        {"b4p13 pairs N", b4, 13, N, B, kEnemyBulletBigBallBlue, 1, 21, 1, {4, -0.1f, 0.8f}, {3, -1}, at(90), {}, at(126)},
+        {"b4p13 pairs H", b4, 13, H, B, kEnemyBulletBigBallBlue, 1, 21, 1, {5, -0.2f, 1}, {3, -1}, at(90), {}, at(126)},
+        {"b4p13 pairs L", b4, 13, L, B, kEnemyBulletBigBallBlue, 1, 11, 1, {5, -0.2f, 1.2f}, {3, -1}, at(90), {}, at(108)},
+        // Phase 14: drawn flowers of curving notes 30 out, green first.
+        {"b4p14 E", b4, 14, E, B, -1, 0, 36, 5, {3, -0.1f, X}, {1, 0}, drawn(), {}, drawn(), {}, {kEnemyBulletNoteGreen}},
+        {"b4p14 N", b4, 14, N, B, -1, 0, 22, 8, {3, -0.1f, X}, {1, 0}, drawn(), {}, drawn(), {}, {kEnemyBulletNoteGreen}},
+        {"b4p14 H", b4, 14, H, B, -1, 0, 18, 10, {3, -0.1f, X}, {1, 0}, drawn(), {}, drawn(), {}, {kEnemyBulletNoteGreen}},
+        {"b4p14 L", b4, 14, L, B, -1, 0, 12, 12, {3, -0.1f, X}, {1, 0}, drawn(), {}, drawn(), {}, {kEnemyBulletNoteGreen}},
+        // Phase 15: pink clusters from 90, two groups about straight up.
+        {"b4p15 E", b4, 15, E, B, kEnemyBulletRicePink, 90, 108, 6, {0.2f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b4p15 N", b4, 15, N, B, kEnemyBulletRicePink, 90, 102, 10, {0.2f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b4p15 H", b4, 15, H, B, kEnemyBulletRicePink, 90, 98, 14, {0.2f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b4p15 L", b4, 15, L, B, kEnemyBulletRicePink, 90, 96, 18, {0.2f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
     };
 }
 
