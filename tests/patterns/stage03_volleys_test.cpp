@@ -53,10 +53,10 @@ std::vector<Row> rows() {
         {"b6p15 H", b6, 15, H, B, kEnemyBulletTalismanPurple, 0, 15, 1, {X, 0, 0}, {30, -1}, drawn(), {}, drawn(), {}},
         {"b6p15 L", b6, 15, L, B, kEnemyBulletTalismanPurple, 0, 10, 2, {X, 0, 0}, {20, 9}, drawn(), {180, 0}, drawn(), {}},
         // Phase 16: sets of four drops on a shrinking circle.
-        {"b6p16 E", b6, 16, E, B, -1, 0, 9, 4, {0.2f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}, {kEnemyBulletTalismanPurple, kEnemyBulletTinyBall2Blue}},
-        {"b6p16 N", b6, 16, N, B, -1, 0, 6, 8, {0.2f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}, {kEnemyBulletTalismanPurple, kEnemyBulletTinyBall2Blue}},
-        {"b6p16 H", b6, 16, H, B, -1, 0, 4, 12, {0.2f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}, {kEnemyBulletTalismanPurple, kEnemyBulletTinyBall2Blue}},
-        {"b6p16 L", b6, 16, L, B, -1, 0, 3, 16, {0.2f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}, {kEnemyBulletTalismanPurple, kEnemyBulletTinyBall2Blue}},
+        {"b6p16 E", b6, 16, E, B, -1, 0, 9, 4, {0.2f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}, {kEnemyBulletTalismanPurple, kEnemyBulletTinyBall2Blue}, {180, 405}},
+        {"b6p16 N", b6, 16, N, B, -1, 0, 6, 8, {0.2f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}, {kEnemyBulletTalismanPurple, kEnemyBulletTinyBall2Blue}, {180, 402}},
+        {"b6p16 H", b6, 16, H, B, -1, 0, 4, 12, {0.2f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}, {kEnemyBulletTalismanPurple, kEnemyBulletTinyBall2Blue}, {180, 400}},
+        {"b6p16 L", b6, 16, L, B, -1, 0, 3, 16, {0.2f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}, {kEnemyBulletTalismanPurple, kEnemyBulletTinyBall2Blue}, {180, 402}},
         // Phase 17: mirrored wedge fans swinging with sin(4 n); flame emitters from 61.
         {"b6p17 wedges E", b6, 17, E, B, kEnemyBulletWedgeRed, 0, 8, 2, {2, 0, 0}, {5, 14}, at(180), {}, at(177.20974f)},
         {"b6p17 wedges N", b6, 17, N, B, kEnemyBulletWedgeRed, 0, 8, 2, {2, 0, 0}, {5, 14}, at(180), {}, at(177.20974f)},

@@ -39,8 +39,9 @@ inline Dir aim(float d = 0) { return {true, d}; }
 inline Dir at(float a) { return {false, a}; }
 inline Dir drawn() { return {false, kAny}; }
 
+// Speed, acceleration and limit; the speed of the second motion stage where a row gives it.
 struct Motion {
-    float speed, accel, limit;
+    float speed, accel, limit, speed2 = kAny;
 };
 // Ways and spread of the fan, then the volleys of the record: their number,
 // the frames between them and the angle and speed each later volley adds.
@@ -84,6 +85,10 @@ struct Row {
     Dir second_dir = drawn();          // the first record of the second emission
     std::vector<Pt> where = {{-1, -1}};  // where the first records start
     std::vector<int> kinds = {};         // the kinds of the first records
+    // A later window: the first emission at or after frame `from` comes on frame `at`.
+    struct Later {
+        int from = -1, at = -1;
+    } later = {};
 };
 inline void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
@@ -94,20 +99,20 @@ struct Rec {
     int ways;
     float spread;
     int volleys, interval;
-    float angleStep, speedStep;
+    float angleStep, speedStep, speed2;
 };
 inline Rec of(const Enemy::CreateBulletCommand& c) {
     return {c.bulletType, c.x, c.y, c.moveAngle, c.speed, c.accel, c.speedLimit, c.wayCount, c.waySpread,
-            c.volleyCount, c.volleyInterval, static_cast<float>(c.volleyAngleStep), c.volleySpeedStep};
+            c.volleyCount, c.volleyInterval, static_cast<float>(c.volleyAngleStep), c.volleySpeedStep, c.speed2};
 }
 inline Rec of(const Enemy::CreateLaserCommand& c) {
     return {c.laserType, c.x, c.y, c.moveAngle, c.speed, c.accel, c.speedLimit, c.wayCount, c.waySpread,
-            c.volleyCount, c.volleyInterval, static_cast<float>(c.volleyAngleStep), 0};
+            c.volleyCount, c.volleyInterval, static_cast<float>(c.volleyAngleStep), 0, c.speed2};
 }
 // A beam points along its aim angle; its motion values move its origin.
 inline Rec of(const Enemy::CreateBeamCommand& c) {
     return {c.beamType, c.x, c.y, c.aimAngle, c.speed, c.accel, c.speedLimit, c.wayCount, c.waySpread,
-            c.volleyCount, c.volleyInterval, static_cast<float>(c.volleyAngleStep), 0};
+            c.volleyCount, c.volleyInterval, static_cast<float>(c.volleyAngleStep), 0, c.speed2};
 }
 
 // a - b as a turn in -180 .. 180.
@@ -136,14 +141,14 @@ protected:
         int f;
         std::vector<Rec> recs;
     };
-    std::vector<Emission> emissions(const volley::Row& r, int until) {
+    std::vector<Emission> emissions(const volley::Row& r, int until, size_t most = 2, int from = 0) {
         std::vector<Emission> out;
         this->start(r.kind, r.phase, r.level);
         // A boss at full life, as it enters every phase.
         this->boss->vitality = this->boss->vitalityIni = 1000;
         this->shipAt(volley::kShipX, volley::kShipY);
         auto& e = *this->boss;
-        for (int f = 0; f <= until && out.size() < 2; ++f) {
+        for (int f = 0; f <= until && out.size() < most; ++f) {
             e.bulletCommandList.clear();
             e.laserCommandList.clear();
             e.beamCommandList.clear();
@@ -158,7 +163,7 @@ protected:
             if (r.what == volley::Sort::Bullet) keep(e.bulletCommandList);
             if (r.what == volley::Sort::Laser) keep(e.laserCommandList);
             if (r.what == volley::Sort::Beam) keep(e.beamCommandList);
-            if (!got.empty()) out.push_back({f, got});
+            if (!got.empty() && f >= from) out.push_back({f, got});
         }
         return out;
     }
@@ -194,6 +199,7 @@ protected:
         expectNum(r.m.speed, a.speed, "speed");
         expectNum(r.m.accel, a.accel, "accel");
         expectNum(r.m.limit, a.limit, "speed limit");
+        expectNum(r.m.speed2, a.speed2, "second speed");
         EXPECT_EQ(a.ways, r.fan.ways) << "ways";
         expectNum(r.fan.spread, a.spread, "spread");
         EXPECT_EQ(a.volleys, r.fan.volleys) << "volleys";
@@ -208,6 +214,11 @@ protected:
             expectNum(r.step.speed, v[1].speed - a.speed, "speed step");
         }
         if (em.size() > 1) expectAngle(r.second_dir, em[1].recs[0].angle, aimAngle, "second emission's direction");
+        if (r.later.from >= 0) {
+            const auto later = emissions(r, r.later.at, 1, r.later.from);
+            ASSERT_EQ(later.size(), 1u) << "no emission from frame " << r.later.from << " to " << r.later.at;
+            EXPECT_EQ(later[0].f, r.later.at) << "first emission from frame " << r.later.from;
+        }
         for (size_t i = 0; i < r.kinds.size() && i < v.size(); ++i) EXPECT_EQ(v[i].type, r.kinds[i]) << "kind of record " << i;
         for (size_t i = 0; i < r.where.size() && i < v.size(); ++i) {
             if (!std::isnan(r.where[i].x)) {
