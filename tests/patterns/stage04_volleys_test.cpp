@@ -20,7 +20,7 @@ constexpr float X = kAny;
 using Stage04VolleyTest = VolleyTest<&Enemy::setBossBullet14>;
 
 std::vector<Row> rows() {
-    const int b6 = kEnemyBossS04B6, b7 = kEnemyBossS04B7;
+    const int b4 = kEnemyBossS04B4, b6 = kEnemyBossS04B6, b7 = kEnemyBossS04B7;
     return {
         // Boss 7, phase 11: drawn rice rings from 50 to the right (red) and then the left.
         {"b7p11 E", b7, 11, E, B, -1, 0, 27, 15, {1.5f, 0, 0}, {1, 0}, drawn(), {24, 0}, drawn(), {{210, 340}}, {kEnemyBulletRiceRed}},
@@ -117,6 +117,48 @@ std::vector<Row> rows() {
         {"b6p17 stars N", b6, 17, N, B, kEnemyBulletSmallStarBlue, 61, 71, 3, {0, 0.01f, 2}, {1, 0}, at(45), {120, 0}, at(40.5f), {}},
         {"b6p17 stars H", b6, 17, H, B, kEnemyBulletSmallStarBlue, 61, 69, 4, {0, 0.01f, 2}, {1, 0}, at(45), {90, 0}, at(41.5f), {}},
         {"b6p17 stars L", b6, 17, L, B, kEnemyBulletSmallStarBlue, 61, 67, 4, {0, 0.01f, 2}, {1, 0}, at(45), {90, 0}, at(42.5f), {}},
+
+        // Boss 4, phase 11: sheets of 12 rings on a widening circle; series B from O.
+        {"b4p11 E", b4, 11, E, B, kEnemyBulletRingRed, 0, 12, 12, {1, 0, 0}, {1, 0}, at(45), {0, 0}, at(81), {polar(16, 45), polar(16, 75)}, {}, {37, 161}},
+        {"b4p11 N", b4, 11, N, B, kEnemyBulletRingRed, 0, 12, 12, {1, 0, 0}, {1, 0}, at(45), {0, 0}, at(81), {polar(16, 45), polar(16, 75)}, {}, {37, 81}},
+        {"b4p11 H", b4, 11, H, B, kEnemyBulletRingRed, 0, 9, 12, {1, 0, 0}, {1, 0}, at(45), {0, 0}, at(63), {polar(16, 45), polar(16, 75)}},
+        {"b4p11 L", b4, 11, L, B, kEnemyBulletRingRed, 0, 6, 12, {1, 0, 0}, {1, 0}, at(45), {0, 0}, at(63), {polar(16, 45), polar(16, 75)}, {}, {43, 81}},
+        // Phase 12: a curtain of beams from the ship's x; aimed wedge fans to alternate sides from 1.
+        {"b4p12 beams E", b4, 12, E, Bm, kEnemyBeamGreen, 0, 12, 1, {0, 0, 0}, {1, 0}, at(270), {}, at(270), {{kShipX, 520}}},
+        {"b4p12 beams N", b4, 12, N, Bm, kEnemyBeamGreen, 0, 12, 1, {0, 0, 0}, {1, 0}, at(270), {}, at(270), {{kShipX, 520}}},
+        {"b4p12 beams H", b4, 12, H, Bm, kEnemyBeamGreen, 0, 6, 1, {0, 0, 0}, {1, 0}, at(270), {}, at(270), {{kShipX, 520}}},
+        {"b4p12 beams L", b4, 12, L, Bm, kEnemyBeamGreen, 0, 6, 1, {0, 0, 0}, {1, 0}, at(270), {}, at(270), {{kShipX, 520}}},
+        {"b4p12 fan E", b4, 12, E, B, kEnemyBulletWedgeRed, 1, 101, 1, {1.5f, 0, 0}, {11, 20, 1, 4, 4, -0.3f}, aim(-60), {}, aim(60)},
+        {"b4p12 fan N", b4, 12, N, B, kEnemyBulletWedgeRed, 1, 81, 1, {2, 0, 0}, {15, 16, 2, 4, 4, -0.5f}, aim(-48), {}, aim(48)},
+        {"b4p12 fan H", b4, 12, H, B, kEnemyBulletWedgeRed, 1, 71, 1, {2.2f, 0, 0}, {17, 14, 3, 4, 4, -0.3f}, aim(-28), {}, aim(28)},
+        {"b4p12 fan L", b4, 12, L, B, kEnemyBulletWedgeRed, 1, 61, 1, {2.5f, 0, 0}, {21, 12, 3, 4, 4, -0.3f}, aim(-4), {}, aim(4)},
+        // Phase 13: red sheets from 18 out, blue opposed sheets 5 later, turning by burst.
+        {"b4p13 red E", b4, 13, E, B, kEnemyBulletRingRed, 0, 30, 24, {1.8f, 0, 0}, {1, 0}, at(90), {0, 0}, at(36), {polar(18, 90), polar(18, 120)}},
+        {"b4p13 red N", b4, 13, N, B, kEnemyBulletRingRed, 0, 20, 36, {2, 0, 0}, {1, 0}, at(90), {0, 0}, at(54), {polar(18, 90), polar(18, 120)}},
+        {"b4p13 red H", b4, 13, H, B, kEnemyBulletRingRed, 0, 12, 48, {3.5f, 0, 0}, {1, 0}, at(90), {0, 0}, at(63), {polar(18, 90), polar(18, 120)}},
+        {"b4p13 red L", b4, 13, L, B, kEnemyBulletRingRed, 0, 10, 60, {4.5f, 0, 0}, {1, 0}, at(90), {0, 0}, at(72), {polar(18, 90), polar(18, 120)}},
+        {"b4p13 blue E", b4, 13, E, B, kEnemyBulletRingBlue, 5, 35, 24, {1, 0, 0}, {1, 0}, at(111), {0, 0}, at(153), {polar(24, 111), polar(24, 141)}},
+        {"b4p13 blue N", b4, 13, N, B, kEnemyBulletRingBlue, 5, 25, 24, {1.5f, 0, 0}, {1, 0}, at(104), {0, 0}, at(132), {polar(24, 104)}},
+        {"b4p13 blue H", b4, 13, H, B, kEnemyBulletRingBlue, 5, 17, 24, {2, 0, 0}, {1, 0}, at(97), {0, 0}, at(111), {polar(24, 97)}},
+        {"b4p13 blue L", b4, 13, L, B, kEnemyBulletRingBlue, 5, 15, 24, {2, 0, 0}, {1, 0}, at(97), {0, 0}, at(111), {polar(24, 97)}},
+        // Phase 14: stars of rice rays whose columns change speed; braking ring rings from 31.
+        {"b4p14 stars E", b4, 14, E, B, kEnemyBulletRiceGreen, 0, 30, 15, {2.5f, 0, 0, 2}, {1, 0}, at(0), {0, 0}, at(16)},
+        {"b4p14 stars N", b4, 14, N, B, kEnemyBulletRiceGreen, 0, 20, 18, {2.5f, 0, 0, 2.5f}, {1, 0}, at(0), {0, 0}, at(13)},
+        {"b4p14 stars H", b4, 14, H, B, kEnemyBulletRiceGreen, 0, 14, 40, {2.5f, 0, 0, 3.4f}, {1, 0}, at(0), {0, 0}, at(7.5f)},
+        {"b4p14 stars L", b4, 14, L, B, kEnemyBulletRiceGreen, 0, 12, 50, {2.5f, 0, 0, 3.5f}, {1, 0}, at(0), {0, 0}, at(8.5f)},
+        {"b4p14 rings E", b4, 14, E, B, kEnemyBulletRingYellow, 31, 85, 1, {4, -0.1f, 1}, {12, -1}, at(90), {}, at(80.5f)},
+        {"b4p14 rings N", b4, 14, N, B, kEnemyBulletRingYellow, 31, 67, 1, {5, -0.1f, 1.5f}, {15, -1}, at(90), {}, at(80.5f)},
+        {"b4p14 rings H", b4, 14, H, B, kEnemyBulletRingYellow, 31, 55, 1, {6, -0.2f, 2}, {18, -1}, at(90), {}, at(77)},
+        {"b4p14 rings L", b4, 14, L, B, kEnemyBulletRingYellow, 31, 51, 1, {6, -0.2f, 2}, {20, -1}, at(90), {}, at(80.5f)},
+        // Phase 15: lanes entering from both sides, a beam and a laser each, at drawn heights.
+        {"b4p15 beams E", b4, 15, E, Bm, kEnemyBeamGreen, 0, 30, 2, {0, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{400, X}, {-80, X}}},
+        {"b4p15 beams N", b4, 15, N, Bm, kEnemyBeamGreen, 0, 20, 2, {0, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{400, X}, {-80, X}}},
+        {"b4p15 beams H", b4, 15, H, Bm, kEnemyBeamGreen, 0, 15, 2, {0, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{400, X}, {-80, X}}},
+        {"b4p15 beams L", b4, 15, L, Bm, kEnemyBeamGreen, 0, 10, 2, {0, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{400, X}, {-80, X}}},
+        {"b4p15 lasers E", b4, 15, E, Lz, kEnemyLaserRiceGreen, 0, 30, 2, {2, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{400, X}, {-80, X}}},
+        {"b4p15 lasers N", b4, 15, N, Lz, kEnemyLaserRiceGreen, 0, 20, 2, {3, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{400, X}, {-80, X}}},
+        {"b4p15 lasers H", b4, 15, H, Lz, kEnemyLaserRiceGreen, 0, 15, 2, {3.5f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{400, X}, {-80, X}}},
+        {"b4p15 lasers L", b4, 15, L, Lz, kEnemyLaserRiceGreen, 0, 10, 2, {3.5f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{400, X}, {-80, X}}},
     };
 }
 
