@@ -22,7 +22,7 @@ constexpr float X = kAny;
 using Stage06VolleyTest = VolleyTest<&Enemy::setBossBullet16>;
 
 std::vector<Row> rows() {
-    const int b1 = kEnemyBossS06B1, b3 = kEnemyBossS06B3, b5 = kEnemyBossS06B5, b6 = kEnemyBossS06B6, b7 = kEnemyBossS06B7;
+    const int b1 = kEnemyBossS06B1, b3 = kEnemyBossS06B3, b4 = kEnemyBossS06B4, b5 = kEnemyBossS06B5, b6 = kEnemyBossS06B6, b7 = kEnemyBossS06B7;
     const std::vector<int> blue4 = {kEnemyBulletRiceBlue, kEnemyBulletRiceBlue, kEnemyBulletRiceBlue,
                                     kEnemyBulletRiceBlue, kEnemyBulletRicePurple};
     return {
@@ -230,6 +230,48 @@ std::vector<Row> rows() {
         {"b7p17 N", b7, 17, N, B, -1, 0, 60, 192, {0, 0.02f, 0.6f}, {1, 0}, at(std::trunc(shipAim())), {60, 0}, drawn(), {}, {kEnemyBulletSmallStarRed}},
         {"b7p17 H", b7, 17, H, B, -1, 0, 60, 384, {0, 0.02f, 0.6f}, {1, 0}, at(std::trunc(shipAim())), {60, 0}, drawn(), {}, {kEnemyBulletSmallStarRed}},
         {"b7p17 L", b7, 17, L, B, -1, 0, 60, 384, {0, 0.02f, 0.6f}, {1, 0}, at(std::trunc(shipAim())), {60, 0}, drawn(), {}, {kEnemyBulletSmallStarRed}},
+
+        // Boss 4, phase 11: drops from a point sliding from (bx - 120, by - 40), cyan and blue groups.
+        {"b4p11 cyan E", b4, 11, E, B, kEnemyBulletDropCyan, 0, 6, 4, {1, 0, 0}, {1, 0}, at(0), {180, 0}, at(18), {{40, 300}, {40, 300}}},
+        {"b4p11 cyan N", b4, 11, N, B, kEnemyBulletDropCyan, 0, 4, 4, {1.5f, 0, 0}, {1, 0}, at(0), {180, 0}, at(12), {{40, 300}, {40, 300}}},
+        {"b4p11 cyan H", b4, 11, H, B, kEnemyBulletDropCyan, 0, 3, 6, {1.8f, 0, 0}, {1, 0}, at(0), {120, 0}, at(9), {{40, 300}, {40, 300}}},
+        {"b4p11 cyan L", b4, 11, L, B, kEnemyBulletDropCyan, 0, 2, 8, {1.8f, 0, 0}, {1, 0}, at(0), {60, 0}, at(6), {{40, 300}, {40, 300}}},
+        {"b4p11 blue E", b4, 11, E, B, kEnemyBulletDropBlue, 0, 6, 5, {1.5f, 0, 0}, {1, 0}, at(0), {}, at(18), {{40, 300}}},
+        {"b4p11 blue N", b4, 11, N, B, kEnemyBulletDropBlue, 0, 4, 8, {2, 0, 0}, {1, 0}, at(0), {180, 0}, at(12), {{40, 300}}},
+        {"b4p11 blue H", b4, 11, H, B, kEnemyBulletDropBlue, 0, 3, 10, {2.8f, 0, 0}, {1, 0}, at(0), {180, 0}, at(9), {{40, 300}}},
+        {"b4p11 blue L", b4, 11, L, B, kEnemyBulletDropBlue, 0, 2, 10, {3, 0, 0}, {1, 0}, at(0), {180, 0}, at(6), {{40, 300}}},
+        // Phase 12: four anchors 50 out from the aim; aimed double ball rings from 31.
+        {"b4p12 anchors E", b4, 12, E, B, kEnemyBulletAnchor, 0, 240, 4, {0, 0.02f, 2}, {1, 0}, aim(), {90, 0}, aim(), {polar(50, shipAim()), polar(50, shipAim() + 90)}},
+        {"b4p12 anchors N", b4, 12, N, B, kEnemyBulletAnchor, 0, 160, 4, {0, 0.03f, 3}, {1, 0}, aim(), {90, 0}, aim(), {polar(50, shipAim())}},
+        {"b4p12 anchors H", b4, 12, H, B, kEnemyBulletAnchor, 0, 120, 4, {0, 0.04f, 3.5f}, {1, 0}, aim(), {90, 0}, aim(), {polar(50, shipAim())}},
+        {"b4p12 anchors L", b4, 12, L, B, kEnemyBulletAnchor, 0, 120, 4, {0, 0.04f, 4}, {1, 0}, aim(), {90, 0}, aim(), {polar(50, shipAim())}},
+        {"b4p12 rings E", b4, 12, E, B, kEnemyBulletSmallBallCyan, 31, 111, 1, {4, -0.1f, 1}, {8, -1, 2, 8}, aim()},
+        {"b4p12 rings N", b4, 12, N, B, kEnemyBulletSmallBallCyan, 31, 91, 1, {4, -0.1f, 1.5f}, {12, -1, 2, 8}, aim()},
+        {"b4p12 rings H", b4, 12, H, B, kEnemyBulletSmallBallCyan, 31, 71, 1, {6, -0.2f, 1.8f}, {15, -1, 2, 8}, aim()},
+        {"b4p12 rings L", b4, 12, L, B, kEnemyBulletSmallBallCyan, 31, 57, 1, {6, -0.2f, 2}, {20, -1, 2, 8}, aim()},
+        // Phase 13: the drops of phase 11 in bursts of two halves.
+        {"b4p13 cyan E", b4, 13, E, B, kEnemyBulletDropCyan, 0, 6, 8, {1, 0, 0}, {1, 0}, at(0), {60, 0}, at(18), {{40, 300}}},
+        {"b4p13 cyan N", b4, 13, N, B, kEnemyBulletDropCyan, 0, 4, 8, {1.5f, 0, 0}, {1, 0}, at(0), {60, 0}, at(12), {{40, 300}}},
+        {"b4p13 cyan H", b4, 13, H, B, kEnemyBulletDropCyan, 0, 3, 8, {1.8f, 0, 0}, {1, 0}, at(0), {60, 0}, at(9), {{40, 300}}},
+        {"b4p13 cyan L", b4, 13, L, B, kEnemyBulletDropCyan, 0, 2, 8, {2, 0, 0}, {1, 0}, at(0), {60, 0}, at(6), {{40, 300}}},
+        {"b4p13 blue E", b4, 13, E, B, kEnemyBulletDropBlue, 0, 6, 8, {2, 0, 0}, {1, 0}, at(0), {180, 0}, at(18), {{40, 300}}},
+        {"b4p13 blue N", b4, 13, N, B, kEnemyBulletDropBlue, 0, 4, 8, {1.5f, 0, 0}, {1, 0}, at(0), {180, 0}, at(12), {{40, 300}}},
+        {"b4p13 blue H", b4, 13, H, B, kEnemyBulletDropBlue, 0, 3, 8, {1.8f, 0, 0}, {1, 0}, at(0), {180, 0}, at(9), {{40, 300}}},
+        {"b4p13 blue L", b4, 13, L, B, kEnemyBulletDropBlue, 0, 2, 8, {2.2f, 0, 0}, {1, 0}, at(0), {180, 0}, at(6), {{40, 300}}},
+        // Phase 14: balls falling from drawn points, one middle ball first.
+        {"b4p14 E", b4, 14, E, B, -1, 0, 27, 2, {X, 0, 0}, {1, 0}, at(270), {0, X}, at(270), {}, {kEnemyBulletMidBallCyan, kEnemyBulletSmallBallBlue}},
+        {"b4p14 N", b4, 14, N, B, -1, 0, 18, 3, {X, 0, 0}, {1, 0}, at(270), {0, X}, at(270), {}, {kEnemyBulletMidBallCyan, kEnemyBulletSmallBallBlue}},
+        {"b4p14 H", b4, 14, H, B, -1, 0, 14, 4, {X, 0, 0}, {1, 0}, at(270), {0, X}, at(270), {}, {kEnemyBulletMidBallCyan, kEnemyBulletSmallBallBlue}},
+        {"b4p14 L", b4, 14, L, B, -1, 0, 9, 4, {X, 0, 0}, {1, 0}, at(270), {0, X}, at(270), {}, {kEnemyBulletMidBallCyan, kEnemyBulletSmallBallBlue}},
+        // Phase 15: drawn flame rings from a point jumping 170 round a 30 circle; anchors from 61.
+        {"b4p15 flames E", b4, 15, E, B, kEnemyBulletFlameBlue, 0, 42, 1, {4, -0.1f, 1}, {10, -1}, drawn(), {}, drawn(), {polar(30, 0)}},
+        {"b4p15 flames N", b4, 15, N, B, kEnemyBulletFlameBlue, 0, 28, 1, {4, -0.1f, 1.5f}, {20, -1}, drawn(), {}, drawn(), {polar(30, 0)}},
+        {"b4p15 flames H", b4, 15, H, B, kEnemyBulletFlameBlue, 0, 20, 1, {4, -0.2f, 1.8f}, {24, -1}, drawn(), {}, drawn(), {polar(30, 0)}},
+        {"b4p15 flames L", b4, 15, L, B, kEnemyBulletFlameBlue, 0, 18, 1, {4, -0.2f, 1.8f}, {30, -1}, drawn(), {}, drawn(), {polar(30, 0)}},
+        {"b4p15 anchors E", b4, 15, E, B, kEnemyBulletAnchor, 61, 111, 1, {1, 0.05f, 4}, {1, 0}, aim(70), {}, aim(0)},
+        {"b4p15 anchors N", b4, 15, N, B, kEnemyBulletAnchor, 61, 91, 1, {1, 0.05f, 4}, {1, 0}, aim(70), {}, aim(0)},
+        {"b4p15 anchors H", b4, 15, H, B, kEnemyBulletAnchor, 61, 71, 1, {1, 0.05f, 4}, {1, 0}, aim(100), {}, aim(50)},
+        {"b4p15 anchors L", b4, 15, L, B, kEnemyBulletAnchor, 61, 71, 1, {1, 0.05f, 4}, {1, 0}, aim(120), {}, aim(80)},
     };
 }
 
