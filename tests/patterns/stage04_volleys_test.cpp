@@ -20,7 +20,7 @@ constexpr float X = kAny;
 using Stage04VolleyTest = VolleyTest<&Enemy::setBossBullet14>;
 
 std::vector<Row> rows() {
-    const int b4 = kEnemyBossS04B4, b6 = kEnemyBossS04B6, b7 = kEnemyBossS04B7;
+    const int b4 = kEnemyBossS04B4, b5 = kEnemyBossS04B5, b6 = kEnemyBossS04B6, b7 = kEnemyBossS04B7;
     return {
         // Boss 7, phase 11: drawn rice rings from 50 to the right (red) and then the left.
         {"b7p11 E", b7, 11, E, B, -1, 0, 27, 15, {1.5f, 0, 0}, {1, 0}, drawn(), {24, 0}, drawn(), {{210, 340}}, {kEnemyBulletRiceRed}},
@@ -159,6 +159,58 @@ std::vector<Row> rows() {
         {"b4p15 lasers N", b4, 15, N, Lz, kEnemyLaserRiceGreen, 0, 20, 2, {3, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{400, X}, {-80, X}}},
         {"b4p15 lasers H", b4, 15, H, Lz, kEnemyLaserRiceGreen, 0, 15, 2, {3.5f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{400, X}, {-80, X}}},
         {"b4p15 lasers L", b4, 15, L, Lz, kEnemyLaserRiceGreen, 0, 10, 2, {3.5f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{400, X}, {-80, X}}},
+
+        // Boss 5, phase 11: four drawn blue ring streams round the boss, turning by 2 a volley.
+        {"b5p11 E", b5, 11, E, B, kEnemyBulletRingBlue, 0, 36, 4, {2, 0, 0}, {1, 0, 4, 1, 2, -0.02f}, drawn(), {}, drawn(), {}},
+        {"b5p11 N", b5, 11, N, B, kEnemyBulletRingBlue, 0, 24, 4, {2, 0, 0}, {1, 0, 5, 1, 2, -0.02f}, drawn(), {}, drawn(), {}},
+        {"b5p11 H", b5, 11, H, B, kEnemyBulletRingBlue, 0, 18, 4, {2.5f, 0, 0}, {1, 0, 6, 1, 2, -0.02f}, drawn(), {}, drawn(), {}},
+        {"b5p11 L", b5, 11, L, B, kEnemyBulletRingBlue, 0, 12, 4, {3, 0, 0}, {1, 0, 8, 1, 2, -0.02f}, drawn(), {}, drawn(), {}},
+        // Phase 12: rings of one drawn kind from drawn points 30 to 60 out.
+        {"b5p12 E", b5, 12, E, B, -1, 0, 18, 12, {6, -0.2f, X}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b5p12 N", b5, 12, N, B, -1, 0, 12, 18, {6, -0.2f, X}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b5p12 H", b5, 12, H, B, -1, 0, 8, 24, {6, -0.2f, X}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b5p12 L", b5, 12, L, B, -1, 0, 6, 30, {6, -0.2f, X}, {1, 0}, drawn(), {}, drawn(), {}},
+        // Phase 13: hail fans from 90 turning apart, blue by -18 and red from 91 by +18.
+        {"b5p13 blue E", b5, 13, E, B, kEnemyBulletHailBlue, 0, 20, 1, {1.5f, 0, 0}, {4, -1, 4, 1, -2, -0.025f}, at(90), {}, at(72), {{-1, -1}}, {}, {141, 320}},
+        {"b5p13 blue N", b5, 13, N, B, kEnemyBulletHailBlue, 0, 20, 1, {1.8f, 0, 0}, {5, -1, 5, 1, -2, -0.025f}, at(90), {}, at(72), {{-1, -1}}, {}, {141, 320}},
+        {"b5p13 blue H", b5, 13, H, B, kEnemyBulletHailBlue, 0, 20, 1, {2.2f, 0, 0}, {6, -1, 7, 1, -2, -0.025f}, at(90), {}, at(72), {{-1, -1}}, {}, {141, 320}},
+        {"b5p13 blue L", b5, 13, L, B, kEnemyBulletHailBlue, 0, 20, 1, {2.5f, 0, 0}, {8, -1, 8, 1, -2, -0.025f}, at(90), {}, at(72), {{-1, -1}}, {}, {141, 320}},
+        {"b5p13 red E", b5, 13, E, B, kEnemyBulletHailRed, 91, 111, 1, {1.5f, 0, 0}, {4, -1, 4, 1, 2, -0.025f}, at(90), {}, at(108)},
+        {"b5p13 red N", b5, 13, N, B, kEnemyBulletHailRed, 91, 111, 1, {1.8f, 0, 0}, {5, -1, 5, 1, 2, -0.025f}, at(90), {}, at(108)},
+        {"b5p13 red H", b5, 13, H, B, kEnemyBulletHailRed, 91, 111, 1, {2.2f, 0, 0}, {6, -1, 7, 1, 2, -0.025f}, at(90), {}, at(108)},
+        {"b5p13 red L", b5, 13, L, B, kEnemyBulletHailRed, 91, 111, 1, {2.5f, 0, 0}, {8, -1, 8, 1, 2, -0.025f}, at(90), {}, at(108)},
+        // Phase 14: a spiral of wedge rays in drawn colours, once per cycle.
+        {"b5p14 E", b5, 14, E, B, -1, 0, 10, 10, {5.4f, -0.09f, 0, 0}, {1, 0}, drawn(), {36, 0}, drawn(), {{-1, -1}}, {}, {100, 350}},
+        {"b5p14 N", b5, 14, N, B, -1, 0, 8, 12, {5.4f, -0.09f, 0, 0}, {1, 0}, drawn(), {30, 0}, drawn(), {{-1, -1}}, {}, {100, 256}},
+        {"b5p14 H", b5, 14, H, B, -1, 0, 6, 18, {5.4f, -0.09f, 0, 0}, {1, 0}, drawn(), {20, 0}, drawn(), {{-1, -1}}, {}, {100, 204}},
+        {"b5p14 L", b5, 14, L, B, -1, 0, 4, 20, {5.4f, -0.09f, 0, 0}, {1, 0}, drawn(), {18, 0}, drawn(), {{-1, -1}}, {}, {100, 160}},
+        // Phase 15: interleaved hail ring series turning against each other, B one frame after A.
+        {"b5p15 red E", b5, 15, E, B, kEnemyBulletHailRed, 0, 45, 1, {2, 0, 0}, {8, -1, 5, 1, -1, -0.01f}, at(22.5f), {}, at(45)},
+        {"b5p15 red N", b5, 15, N, B, kEnemyBulletHailRed, 0, 30, 1, {2, 0, 0}, {8, -1, 8, 1, -1, -0.01f}, at(22.5f), {}, at(45)},
+        {"b5p15 red H", b5, 15, H, B, kEnemyBulletHailRed, 0, 22, 1, {2.5f, 0, 0}, {8, -1, 8, 1, -1, -0.01f}, at(22.5f), {}, at(45)},
+        {"b5p15 red L", b5, 15, L, B, kEnemyBulletHailRed, 0, 15, 1, {3, 0, 0}, {8, -1, 8, 1, -1, -0.01f}, at(22.5f), {}, at(45)},
+        {"b5p15 blue E", b5, 15, E, B, kEnemyBulletHailBlue, 1, 46, 1, {1.5f, 0, 0}, {8, -1, 5, 1, 1, -0.01f}, at(22.5f), {}, at(0)},
+        {"b5p15 blue N", b5, 15, N, B, kEnemyBulletHailBlue, 1, 31, 1, {1.5f, 0, 0}, {8, -1, 8, 1, 1, -0.01f}, at(22.5f), {}, at(0)},
+        {"b5p15 blue H", b5, 15, H, B, kEnemyBulletHailBlue, 1, 23, 1, {2, 0, 0}, {8, -1, 8, 1, 1, -0.01f}, at(22.5f), {}, at(0)},
+        {"b5p15 blue L", b5, 15, L, B, kEnemyBulletHailBlue, 1, 16, 1, {2.5f, 0, 0}, {8, -1, 8, 1, 1, -0.01f}, at(22.5f), {}, at(0)},
+        // Phase 16: weaving beans turning by a, cyan first; green rings in pairs of windows from 1.
+        {"b5p16 beans E", b5, 16, E, B, kEnemyBulletBeanCyan, 0, 24, 1, {1.2f, 0, 0}, {1, 0, 6, 8}, at(0), {}, at(81)},
+        {"b5p16 beans N", b5, 16, N, B, kEnemyBulletBeanCyan, 0, 16, 1, {1.2f, 0, 0}, {1, 0, 6, 8}, at(0), {}, at(54)},
+        {"b5p16 beans H", b5, 16, H, B, kEnemyBulletBeanCyan, 0, 12, 1, {1.2f, 0, 0}, {1, 0, 6, 8}, at(0), {}, at(41)},
+        {"b5p16 beans L", b5, 16, L, B, kEnemyBulletBeanCyan, 0, 8, 1, {1.2f, 0, 0}, {1, 0, 6, 8}, at(0), {}, at(27)},
+        {"b5p16 rings E", b5, 16, E, B, kEnemyBulletRingGreen, 1, 25, 1, {1, 0, 0}, {10, -1}, at(90), {}, at(97), {{-1, -1}}, {}, {26, 121}},
+        {"b5p16 rings N", b5, 16, N, B, kEnemyBulletRingGreen, 1, 17, 1, {1.2f, 0, 0}, {12, -1}, at(90), {}, at(97), {{-1, -1}}, {}, {34, 81}},
+        {"b5p16 rings H", b5, 16, H, B, kEnemyBulletRingGreen, 1, 13, 1, {1.5f, 0, 0}, {15, -1}, at(90), {}, at(101), {{-1, -1}}, {}, {38, 73}},
+        {"b5p16 rings L", b5, 16, L, B, kEnemyBulletRingGreen, 1, 9, 1, {2, 0, 0}, {20, -1}, at(90), {}, at(97), {{-1, -1}}, {}, {42, 73}},
+        // Phase 17: a cloud of still green mines on three arms; slow cyan drifters.
+        {"b5p17 mines E", b5, 17, E, B, kEnemyBulletRingGreen, 0, 5, 12, {0, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b5p17 mines N", b5, 17, N, B, kEnemyBulletRingGreen, 0, 4, 12, {0, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b5p17 mines H", b5, 17, H, B, kEnemyBulletRingGreen, 0, 3, 12, {0, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b5p17 mines L", b5, 17, L, B, kEnemyBulletRingGreen, 0, 3, 12, {0, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b5p17 drifters E", b5, 17, E, B, kEnemyBulletRingCyan, 0, 15, 3, {0.3f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b5p17 drifters N", b5, 17, N, B, kEnemyBulletRingCyan, 0, 8, 3, {0.5f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b5p17 drifters H", b5, 17, H, B, kEnemyBulletRingCyan, 0, 3, 3, {0.5f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b5p17 drifters L", b5, 17, L, B, kEnemyBulletRingCyan, 0, 3, 3, {0.5f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
     };
 }
 
