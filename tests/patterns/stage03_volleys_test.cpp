@@ -20,7 +20,7 @@ constexpr float X = kAny;
 using Stage03VolleyTest = VolleyTest<&Enemy::setBossBullet13>;
 
 std::vector<Row> rows() {
-    const int b5 = kEnemyBossS03B5, b6 = kEnemyBossS03B6, b7 = kEnemyBossS03B7;
+    const int b5 = kEnemyBossS03B5, b6 = kEnemyBossS03B6, b7 = kEnemyBossS03B7, b8 = kEnemyBossS03B8;
     const std::vector<int> figure = {kEnemyBulletTalismanBlue, kEnemyBulletTalismanPurple, kEnemyBulletTalismanRed,
                                      kEnemyBulletTalismanPurple, kEnemyBulletTalismanBlue};
     return {
@@ -158,6 +158,30 @@ std::vector<Row> rows() {
         {"b7p17 inward N", b7, 17, N, B, kEnemyBulletRice2Blue, 121, 141, 1, {X, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
         {"b7p17 inward H", b7, 17, H, B, kEnemyBulletRice2Blue, 121, 135, 2, {X, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
         {"b7p17 inward L", b7, 17, L, B, kEnemyBulletRice2Blue, 121, 131, 3, {X, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
+
+        // Boss 8, phase 11: twin five-bullet sprays from drawn points; aimed bean volleys from 301.
+        {"b8p11 sprays E", b8, 11, E, B, kEnemyBulletRiceRed, 0, 12, 5, {3.6f, -0.06f, 0, 1.2f}, {1, 0}, drawn(), {2, 0}, drawn(), {}},
+        {"b8p11 sprays N", b8, 11, N, B, kEnemyBulletRiceRed, 0, 9, 5, {3.6f, -0.06f, 0, 1.8f}, {1, 0}, drawn(), {2, 0}, drawn(), {}},
+        {"b8p11 sprays H", b8, 11, H, B, kEnemyBulletRiceRed, 0, 6, 5, {3.6f, -0.06f, 0, 2}, {1, 0}, drawn(), {2, 0}, drawn(), {}},
+        {"b8p11 sprays L", b8, 11, L, B, kEnemyBulletRiceRed, 0, 3, 5, {3.6f, -0.06f, 0, 2.5f}, {1, 0}, drawn(), {2, 0}, drawn(), {}},
+        {"b8p11 beans E", b8, 11, E, B, kEnemyBulletBeanBlue, 301, 481, 1, {2, 0, 0}, {1, 0, 6, 4, 0, -0.2f}, aim()},
+        {"b8p11 beans N", b8, 11, N, B, kEnemyBulletBeanBlue, 301, 421, 1, {2.2f, 0, 0}, {1, 0, 6, 4, 0, -0.2f}, aim()},
+        {"b8p11 beans H", b8, 11, H, B, kEnemyBulletBeanBlue, 301, 391, 1, {3, 0, 0}, {1, 0, 8, 4, 0, -0.2f}, aim()},
+        {"b8p11 beans L", b8, 11, L, B, kEnemyBulletBeanBlue, 301, 361, 1, {3, 0, 0}, {1, 0, 8, 4, 0, -0.2f}, aim()},
+        // Phase 13: balls standing on the lower half-ring that accelerate from rest.
+        {"b8p13 E", b8, 13, E, B, kEnemyBulletSmallBallBlue, 0, 18, 3, {0, 0.1f, X}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b8p13 N", b8, 13, N, B, kEnemyBulletSmallBallBlue, 0, 12, 5, {0, 0.1f, X}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b8p13 H", b8, 13, H, B, kEnemyBulletSmallBallBlue, 0, 9, 8, {0, 0.1f, X}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b8p13 L", b8, 13, L, B, kEnemyBulletSmallBallBlue, 0, 6, 10, {0, 0.1f, X}, {1, 0}, drawn(), {}, drawn(), {}},
+        // Phase 15: two arms of balls of drawn size; drawn rice rings from 201.
+        {"b8p15 arms E", b8, 15, E, B, -1, 0, 18, 12, {0, 0.02f, 1.5f}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b8p15 arms N", b8, 15, N, B, -1, 0, 18, 24, {0, 0.02f, 1.5f}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b8p15 arms H", b8, 15, H, B, -1, 0, 18, 36, {0, 0.02f, 1.5f}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b8p15 arms L", b8, 15, L, B, -1, 0, 12, 36, {0, 0.02f, 1.5f}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b8p15 rice E", b8, 15, E, B, kEnemyBulletRice2Blue, 201, 291, 1, {1.2f, 0, 0}, {10, -1}, drawn()},
+        {"b8p15 rice N", b8, 15, N, B, kEnemyBulletRice2Blue, 201, 261, 1, {1.5f, 0, 0}, {20, -1}, drawn()},
+        {"b8p15 rice H", b8, 15, H, B, kEnemyBulletRice2Blue, 201, 246, 1, {1.8f, 0, 0}, {24, -1}, drawn()},
+        {"b8p15 rice L", b8, 15, L, B, kEnemyBulletRice2Blue, 201, 231, 1, {1.8f, 0, 0}, {30, -1}, drawn()},
     };
 }
 
