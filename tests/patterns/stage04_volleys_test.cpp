@@ -20,7 +20,7 @@ constexpr float X = kAny;
 using Stage04VolleyTest = VolleyTest<&Enemy::setBossBullet14>;
 
 std::vector<Row> rows() {
-    const int b4 = kEnemyBossS04B4, b5 = kEnemyBossS04B5, b6 = kEnemyBossS04B6, b7 = kEnemyBossS04B7;
+    const int b1 = kEnemyBossS04B1, b4 = kEnemyBossS04B4, b5 = kEnemyBossS04B5, b6 = kEnemyBossS04B6, b7 = kEnemyBossS04B7;
     return {
         // Boss 7, phase 11: drawn rice rings from 50 to the right (red) and then the left.
         {"b7p11 E", b7, 11, E, B, -1, 0, 27, 15, {1.5f, 0, 0}, {1, 0}, drawn(), {24, 0}, drawn(), {{210, 340}}, {kEnemyBulletRiceRed}},
@@ -211,6 +211,39 @@ std::vector<Row> rows() {
         {"b5p17 drifters N", b5, 17, N, B, kEnemyBulletRingCyan, 0, 8, 3, {0.5f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
         {"b5p17 drifters H", b5, 17, H, B, kEnemyBulletRingCyan, 0, 3, 3, {0.5f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
         {"b5p17 drifters L", b5, 17, L, B, kEnemyBulletRingCyan, 0, 3, 3, {0.5f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
+
+        // Boss 1, phase 11: aimed rice fans on a spiral from the boss; ring pairs from 90.
+        {"b1p11 spiral E", b1, 11, E, B, kEnemyBulletRiceRed, 0, 4, 2, {4, -0.1f, 1.8f}, {3, 30}, aim(), {0, 0}, drawn(), {{160, 340}, {160, 340}}},
+        {"b1p11 spiral N", b1, 11, N, B, kEnemyBulletRiceRed, 0, 4, 2, {4, -0.1f, 1.8f}, {3, 30}, aim(), {0, 0}, drawn(), {{160, 340}, {160, 340}}},
+        {"b1p11 spiral H", b1, 11, H, B, kEnemyBulletRiceRed, 0, 2, 2, {6, -0.1f, 2.5f}, {5, 20}, aim(), {0, 0}, drawn(), {{160, 340}, {160, 340}}},
+        {"b1p11 spiral L", b1, 11, L, B, kEnemyBulletRiceRed, 0, 2, 2, {6, -0.1f, 3.5f}, {5, 20}, aim(), {0, 0}, drawn(), {{160, 340}, {160, 340}}},
+        {"b1p11 rings E", b1, 11, E, B, kEnemyBulletRingBlue, 90, 160, 2, {1.5f, 0, 0}, {10, -1}, drawn(), {-21, -0.5f}},
+        {"b1p11 rings N", b1, 11, N, B, kEnemyBulletRingBlue, 90, 160, 3, {2, 0, 0}, {20, -1}, drawn(), {-14, -0.5f}},
+        {"b1p11 rings H", b1, 11, H, B, kEnemyBulletRingBlue, 90, 160, 4, {2.5f, 0, 0}, {24, -1}, drawn(), {-10, -0.3f}},
+        {"b1p11 rings L", b1, 11, L, B, kEnemyBulletRingBlue, 90, 160, 5, {3, 0, 0}, {30, -1}, drawn(), {-7, -0.25f}},
+        // Phase 12: rows of rings climbing from y 40, amber in the first cycle.
+        {"b1p12 E", b1, 12, E, B, -1, 0, 6, -1, {0.5f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}, {kEnemyBulletRingAmber}},
+        {"b1p12 N", b1, 12, N, B, -1, 0, 6, -1, {0.5f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}, {kEnemyBulletRingAmber}},
+        {"b1p12 H", b1, 12, H, B, -1, 0, 6, -1, {0.5f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}, {kEnemyBulletRingAmber}},
+        {"b1p12 L", b1, 12, L, B, -1, 0, 6, -1, {0.5f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}, {kEnemyBulletRingAmber}},
+        // Phase 13: layered rings from a drawn base; mirrored aimed spirals from 140.
+        {"b1p13 layers E", b1, 13, E, B, kEnemyBulletRingBlue, 0, 70, 4, {2, 0, 0}, {10, -1}, drawn(), {-9, -0.4f}},
+        {"b1p13 layers N", b1, 13, N, B, kEnemyBulletRingBlue, 0, 70, 6, {2.2f, 0, 0}, {18, -1}, drawn(), {-6, -0.3f}},
+        {"b1p13 layers H", b1, 13, H, B, kEnemyBulletRingBlue, 0, 70, 8, {2.5f, 0, 0}, {24, -1}, drawn(), {-4, -0.2f}},
+        {"b1p13 layers L", b1, 13, L, B, kEnemyBulletRingBlue, 0, 70, 9, {3, 0, 0}, {30, -1}, drawn(), {-3, -0.2f}},
+        {"b1p13 spirals E", b1, 13, E, B, kEnemyBulletRiceRed, 140, 146, 2, {4, -0.1f, 1.5f}, {6, -1}, aim(), {150, 0}, drawn(), {{160, 340}, {160, 340}}},
+        {"b1p13 spirals N", b1, 13, N, B, kEnemyBulletRiceRed, 140, 144, 2, {4, -0.1f, 1.8f}, {6, -1}, aim(), {150, 0}, drawn(), {{160, 340}, {160, 340}}},
+        {"b1p13 spirals H", b1, 13, H, B, kEnemyBulletRiceRed, 140, 143, 2, {5, -0.1f, 3}, {6, -1}, aim(), {150, 0}, drawn(), {{160, 340}, {160, 340}}},
+        {"b1p13 spirals L", b1, 13, L, B, kEnemyBulletRiceRed, 140, 142, 2, {6, -0.1f, 3.5f}, {6, -1}, aim(), {150, 0}, drawn(), {{160, 340}, {160, 340}}},
+        // Phase 14: a five-arm spray from 10 out from 61; laser rings 60 out from 0.
+        {"b1p14 spray E", b1, 14, E, B, kEnemyBulletRingRed, 61, 79, 5, {3, -0.1f, X}, {1, 0}, drawn(), {}, drawn(), {polar(10, 0)}},
+        {"b1p14 spray N", b1, 14, N, B, kEnemyBulletRingRed, 61, 73, 5, {3, -0.1f, X}, {1, 0}, drawn(), {}, drawn(), {polar(10, 0)}},
+        {"b1p14 spray H", b1, 14, H, B, kEnemyBulletRingRed, 61, 70, 10, {3, -0.1f, X}, {1, 0}, drawn(), {}, drawn(), {polar(10, 0), polar(10, 0)}},
+        {"b1p14 spray L", b1, 14, L, B, kEnemyBulletRingRed, 61, 67, 10, {3, -0.1f, X}, {1, 0}, drawn(), {}, drawn(), {polar(10, 0), polar(10, 0)}},
+        {"b1p14 lasers E", b1, 14, E, Lz, kEnemyLaserRiceYellow, 0, 336, 18, {2, 0, 0}, {1, 0}, at(180), {40, 0}, at(180), {polar(60, 90)}},
+        {"b1p14 lasers N", b1, 14, N, Lz, kEnemyLaserRiceYellow, 0, 24, 20, {2, 0, 0}, {1, 0}, at(170), {36, 0}, at(154), {polar(60, 90)}},
+        {"b1p14 lasers H", b1, 14, H, Lz, kEnemyLaserRiceYellow, 0, 16, 24, {2.5f, 0, 0}, {1, 0}, at(170), {30, 0}, at(160), {polar(60, 90)}},
+        {"b1p14 lasers L", b1, 14, L, Lz, kEnemyLaserRiceYellow, 0, 16, 30, {2.5f, 0, 0}, {1, 0}, at(170), {24, 0}, at(162), {polar(60, 90)}},
     };
 }
 
