@@ -20,7 +20,7 @@ constexpr float X = kAny;
 using Stage05VolleyTest = VolleyTest<&Enemy::setBossBullet15>;
 
 std::vector<Row> rows() {
-    const int b4 = kEnemyBossS05B4, b6 = kEnemyBossS05B6, b7 = kEnemyBossS05B7;
+    const int b4 = kEnemyBossS05B4, b5 = kEnemyBossS05B5, b6 = kEnemyBossS05B6, b7 = kEnemyBossS05B7;
     return {
         // Boss 6, phase 11: hail rings round the boss on growing radii, blue in the first burst.
         {"b6p11 E", b6, 11, E, B, -1, 0, 18, 20, {0, 0.02f, 1.5f}, {1, 0}, drawn(), {18, 0}, drawn(), {}, {kEnemyBulletHailBlue}},
@@ -153,6 +153,50 @@ std::vector<Row> rows() {
         {"b4p15 N", b4, 15, N, B, kEnemyBulletRicePink, 90, 102, 10, {0.2f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
         {"b4p15 H", b4, 15, H, B, kEnemyBulletRicePink, 90, 98, 14, {0.2f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
         {"b4p15 L", b4, 15, L, B, kEnemyBulletRicePink, 90, 96, 18, {0.2f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
+
+        // Boss 5, phase 11: rings along a line stepping out from the boss, green in odd periods.
+        {"b5p11 E", b5, 11, E, B, -1, 0, 12, 1, {1.5f, 0, 0}, {15, -1}, at(270), {}, at(210), {{160, 340}}, {kEnemyBulletRiceGreen}},
+        {"b5p11 N", b5, 11, N, B, -1, 0, 8, 1, {2.2f, 0, 0}, {20, -1}, at(270), {}, at(230), {{160, 340}}, {kEnemyBulletRiceGreen}},
+        {"b5p11 H", b5, 11, H, B, -1, 0, 6, 1, {2.8f, 0, 0}, {24, -1}, at(270), {}, at(250), {{160, 340}}, {kEnemyBulletRiceGreen}},
+        {"b5p11 L", b5, 11, L, B, -1, 0, 4, 1, {3, 0, 0}, {30, -1}, at(270), {}, at(250), {{160, 340}}, {kEnemyBulletRiceGreen}},
+        // Phase 12: hearts where the ship's diagonals meet the field's edges; kunai from the edges in turn.
+        {"b5p12 hearts E", b5, 12, E, B, kEnemyBulletHeartGreen, 0, 300, 4, {0.6f, 0, 0}, {3, 50, 2, 40}, at(180), {}, at(180), {{320, 280}, {0, 160}, {80, 40}, {120, 40}}},
+        {"b5p12 hearts N", b5, 12, N, B, kEnemyBulletHeartGreen, 0, 200, 4, {0.6f, 0, 0}, {3, 40, 2, 40}, at(180), {}, at(180), {{320, 280}, {0, 160}, {80, 40}, {120, 40}}},
+        {"b5p12 hearts H", b5, 12, H, B, kEnemyBulletHeartGreen, 0, 180, 4, {0.6f, 0, 0}, {5, 30, 2, 40}, at(180), {}, at(180), {{320, 280}, {0, 160}, {80, 40}, {120, 40}}},
+        {"b5p12 hearts L", b5, 12, L, B, kEnemyBulletHeartGreen, 0, 160, 4, {0.6f, 0, 0}, {5, 30, 2, 40}, at(180), {}, at(180), {{320, 280}, {0, 160}, {80, 40}, {120, 40}}},
+        {"b5p12 kunai E", b5, 12, E, B, kEnemyBulletKunaiPurple, 1, 13, 2, {0.6f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{320, X}, {320, X}}},
+        {"b5p12 kunai N", b5, 12, N, B, kEnemyBulletKunaiPurple, 1, 8, 2, {0.6f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{320, X}, {320, X}}},
+        {"b5p12 kunai H", b5, 12, H, B, kEnemyBulletKunaiPurple, 1, 4, 2, {0.6f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{320, X}, {320, X}}},
+        {"b5p12 kunai L", b5, 12, L, B, kEnemyBulletKunaiPurple, 1, 3, 2, {0.6f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{320, X}, {320, X}}},
+        // Phase 13: rice rings from straight up turning by -Q, five quick volleys each.
+        {"b5p13 E", b5, 13, E, B, kEnemyBulletRiceRed, 0, 45, 1, {1.5f, 0, 0}, {8, -1, 5, 1, -2, 0.1f}, at(90), {}, at(63)},
+        {"b5p13 N", b5, 13, N, B, kEnemyBulletRiceRed, 0, 30, 1, {2, 0, 0}, {10, -1, 5, 1, -1, 0.1f}, at(90), {}, at(73)},
+        {"b5p13 H", b5, 13, H, B, kEnemyBulletRiceRed, 0, 20, 1, {3, 0, 0}, {12, -1, 5, 1, -1, 0.3f}, at(90), {}, at(77)},
+        {"b5p13 L", b5, 13, L, B, kEnemyBulletRiceRed, 0, 15, 1, {3.5f, 0, 0}, {15, -1, 5, 1, -1, 0.3f}, at(90), {}, at(81)},
+        // Phase 14: drawn rings of zigzagging hearts, red first.
+        {"b5p14 E", b5, 14, E, B, -1, 0, 90, 10, {2, 0, 0, 2.4f}, {1, 0}, drawn(), {36, 0}, drawn(), {{-1, -1}}, {kEnemyBulletHeartRed}},
+        {"b5p14 N", b5, 14, N, B, -1, 0, 60, 20, {2, 0, 0, 2.4f}, {1, 0}, drawn(), {24, 0}, drawn(), {{-1, -1}}, {kEnemyBulletHeartRed}},
+        {"b5p14 H", b5, 14, H, B, -1, 0, 45, 24, {2, 0, 0, 2.4f}, {1, 0}, drawn(), {15, 0}, drawn(), {{-1, -1}}, {kEnemyBulletHeartRed}},
+        {"b5p14 L", b5, 14, L, B, -1, 0, 30, 30, {2, 0, 0, 2.4f}, {1, 0}, drawn(), {12, 0}, drawn(), {{-1, -1}}, {kEnemyBulletHeartRed}},
+        // Phase 15: bean rings from straight up turning by +Q.
+        {"b5p15 E", b5, 15, E, B, kEnemyBulletBeanPurple, 0, 60, 1, {1.5f, 0, 0}, {6, -1, 6, 1, 3, 0.05f}, at(90), {}, at(129)},
+        {"b5p15 N", b5, 15, N, B, kEnemyBulletBeanPurple, 0, 40, 1, {2, 0, 0}, {8, -1, 8, 1, 3, 0.05f}, at(90), {}, at(114)},
+        {"b5p15 H", b5, 15, H, B, kEnemyBulletBeanPurple, 0, 30, 1, {2.5f, 0, 0}, {12, -1, 9, 1, 1, 0.05f}, at(90), {}, at(110)},
+        {"b5p15 L", b5, 15, L, B, kEnemyBulletBeanPurple, 0, 20, 1, {3, 0, 0}, {15, -1, 10, 1, 1, 0.05f}, at(90), {}, at(103)},
+        // Phase 16: curling heart ring pairs every 20; ring triplets 10 out from 1.
+        {"b5p16 hearts E", b5, 16, E, B, kEnemyBulletHeartGreen, 0, 20, 2, {1.5f, 0, 0}, {9, -1}, drawn(), {0, 0}},
+        {"b5p16 hearts N", b5, 16, N, B, kEnemyBulletHeartGreen, 0, 20, 2, {1.5f, 0, 0}, {12, -1}, drawn(), {0, 0}},
+        {"b5p16 hearts H", b5, 16, H, B, kEnemyBulletHeartGreen, 0, 20, 2, {1.5f, 0, 0}, {15, -1}, drawn(), {0, 0}},
+        {"b5p16 hearts L", b5, 16, L, B, kEnemyBulletHeartGreen, 0, 20, 2, {1.5f, 0, 0}, {18, -1}, drawn(), {0, 0}},
+        {"b5p16 triplets E", b5, 16, E, B, kEnemyBulletRingBlue, 1, 19, 3, {X, 0, 0}, {1, 0}, drawn(), {120, X}, drawn(), {}},
+        {"b5p16 triplets N", b5, 16, N, B, kEnemyBulletRingBlue, 1, 13, 4, {X, 0, 0}, {1, 0}, drawn(), {90, X}, drawn(), {}},
+        {"b5p16 triplets H", b5, 16, H, B, kEnemyBulletRingBlue, 1, 10, 5, {X, 0, 0}, {1, 0}, drawn(), {72, X}, drawn(), {}},
+        {"b5p16 triplets L", b5, 16, L, B, kEnemyBulletRingBlue, 1, 7, 6, {X, 0, 0}, {1, 0}, drawn(), {60, X}, drawn(), {}},
+        // Phase 17: rings of roses and small balls 20 out, red roses first.
+        {"b5p17 E", b5, 17, E, B, -1, 0, 120, 30, {1.2f, 0, 0}, {1, 0}, drawn(), {12, 0}, drawn(), {}, {kEnemyBulletSmallBallRed}},
+        {"b5p17 N", b5, 17, N, B, -1, 0, 80, 40, {1.2f, 0, 0}, {1, 0}, drawn(), {9, 0}, drawn(), {}, {kEnemyBulletSmallBallRed}},
+        {"b5p17 H", b5, 17, H, B, -1, 0, 60, 45, {1.2f, 0, 0}, {1, 0}, drawn(), {8, 0}, drawn(), {}, {kEnemyBulletSmallBallRed}},
+        {"b5p17 L", b5, 17, L, B, -1, 0, 50, 45, {1.2f, 0, 0}, {1, 0}, drawn(), {8, 0}, drawn(), {}, {kEnemyBulletSmallBallRed}},
     };
 }
 
