@@ -22,7 +22,7 @@ constexpr float X = kAny;
 using Stage06VolleyTest = VolleyTest<&Enemy::setBossBullet16>;
 
 std::vector<Row> rows() {
-    const int b1 = kEnemyBossS06B1, b3 = kEnemyBossS06B3, b4 = kEnemyBossS06B4, b5 = kEnemyBossS06B5, b6 = kEnemyBossS06B6, b7 = kEnemyBossS06B7;
+    const int b1 = kEnemyBossS06B1, b2 = kEnemyBossS06B2, b3 = kEnemyBossS06B3, b4 = kEnemyBossS06B4, b5 = kEnemyBossS06B5, b6 = kEnemyBossS06B6, b7 = kEnemyBossS06B7;
     const std::vector<int> blue4 = {kEnemyBulletRiceBlue, kEnemyBulletRiceBlue, kEnemyBulletRiceBlue,
                                     kEnemyBulletRiceBlue, kEnemyBulletRicePurple};
     return {
@@ -272,6 +272,35 @@ std::vector<Row> rows() {
         {"b4p15 anchors N", b4, 15, N, B, kEnemyBulletAnchor, 61, 91, 1, {1, 0.05f, 4}, {1, 0}, aim(70), {}, aim(0)},
         {"b4p15 anchors H", b4, 15, H, B, kEnemyBulletAnchor, 61, 71, 1, {1, 0.05f, 4}, {1, 0}, aim(100), {}, aim(50)},
         {"b4p15 anchors L", b4, 15, L, B, kEnemyBulletAnchor, 61, 71, 1, {1, 0.05f, 4}, {1, 0}, aim(120), {}, aim(80)},
+
+        // Boss 2, phase 11: ring fans from 180 turning by k per volley in the first cycle.
+        {"b2p11 E", b2, 11, E, B, kEnemyBulletRingRed, 0, 3, 1, {4, -0.1f, 1.5f}, {4, 55}, at(180), {}, at(197.4f), {{-1, -1}}, {}, {60, 120}},
+        {"b2p11 N", b2, 11, N, B, kEnemyBulletRingRed, 0, 2, 1, {4, -0.1f, 2.5f}, {5, 35}, at(180), {}, at(192.5f), {{-1, -1}}, {}, {60, 120}},
+        {"b2p11 H", b2, 11, H, B, kEnemyBulletRingRed, 0, 1, 1, {5, -0.1f, 2.8f}, {6, 30}, at(180), {}, at(187.8f), {{-1, -1}}, {}, {60, 120}},
+        {"b2p11 L", b2, 11, L, B, kEnemyBulletRingRed, 0, 1, 1, {5, -0.1f, 3}, {8, 25}, at(180), {}, at(187.8f), {{-1, -1}}, {}, {60, 120}},
+        // Phase 12: drops falling from drawn points; bean fans from drawn points from 181.
+        {"b2p12 drops E", b2, 12, E, B, -1, 0, 6, 2, {X, 0, 0}, {1, 0}, at(270), {0, X}, at(270), {}},
+        {"b2p12 drops N", b2, 12, N, B, -1, 0, 4, 3, {X, 0, 0}, {1, 0}, at(270), {0, X}, at(270), {}},
+        {"b2p12 drops H", b2, 12, H, B, -1, 0, 2, 4, {X, 0, 0}, {1, 0}, at(270), {0, X}, at(270), {}},
+        {"b2p12 drops L", b2, 12, L, B, -1, 0, 2, 4, {X, 0, 0}, {1, 0}, at(270), {0, X}, at(270), {}},
+        {"b2p12 beans E", b2, 12, E, B, kEnemyBulletBeanCyan, 181, 241, 1, {1, 0.02f, 2}, {3, 40}, drawn(), {}, drawn(), {}},
+        {"b2p12 beans N", b2, 12, N, B, kEnemyBulletBeanCyan, 181, 211, 1, {1, 0.02f, 2}, {3, 40}, drawn(), {}, drawn(), {}},
+        {"b2p12 beans H", b2, 12, H, B, kEnemyBulletBeanCyan, 181, 199, 1, {1, 0.03f, 3}, {5, 30}, drawn(), {}, drawn(), {}},
+        {"b2p12 beans L", b2, 12, L, B, kEnemyBulletBeanCyan, 181, 193, 1, {1, 0.03f, 3}, {5, 30}, drawn(), {}, drawn(), {}},
+        // Phase 13: two sets of purple rings from a drawn base, the second speeding up later.
+        {"b2p13 E", b2, 13, E, B, kEnemyBulletRingPurple, 0, 12, 30, {1.5f, 0, 0}, {1, 0}, drawn(), {24, 0}},
+        {"b2p13 N", b2, 13, N, B, kEnemyBulletRingPurple, 0, 8, 40, {2, 0, 0}, {1, 0}, drawn(), {18, 0}},
+        {"b2p13 H", b2, 13, H, B, kEnemyBulletRingPurple, 0, 6, 48, {3, 0, 0}, {1, 0}, drawn(), {15, 0}},
+        {"b2p13 L", b2, 13, L, B, kEnemyBulletRingPurple, 0, 4, 60, {4, 0, 0}, {1, 0}, drawn(), {12, 0}},
+        // Phase 14: drops from drawn points; two arms of rice in rainbow order from 1.
+        {"b2p14 drops E", b2, 14, E, B, kEnemyBulletDropBlue, 0, 6, 1, {X, 0, 0}, {1, 0}, at(270), {}, at(270), {}},
+        {"b2p14 drops N", b2, 14, N, B, kEnemyBulletDropBlue, 0, 6, 2, {X, 0, 0}, {1, 0}, at(270), {}, at(270), {}},
+        {"b2p14 drops H", b2, 14, H, B, kEnemyBulletDropBlue, 0, 5, 2, {X, 0, 0}, {1, 0}, at(270), {}, at(270), {}},
+        {"b2p14 drops L", b2, 14, L, B, kEnemyBulletDropBlue, 0, 4, 2, {X, 0, 0}, {1, 0}, at(270), {}, at(270), {}},
+        {"b2p14 arms E", b2, 14, E, B, kEnemyBulletRiceRed, 1, 3, 2, {0, 0, 0}, {1, 0}, at(90), {0, 0}, at(84), {polar(100, 90), polar(300, 90)}},
+        {"b2p14 arms N", b2, 14, N, B, kEnemyBulletRiceRed, 1, 3, 2, {0, 0, 0}, {1, 0}, at(90), {0, 0}, at(84), {polar(100, 90), polar(280, 90)}},
+        {"b2p14 arms H", b2, 14, H, B, kEnemyBulletRiceRed, 1, 3, 2, {0, 0, 0}, {1, 0}, at(90), {0, 0}, at(84), {polar(100, 90), polar(270, 90)}},
+        {"b2p14 arms L", b2, 14, L, B, kEnemyBulletRiceRed, 1, 3, 2, {0, 0, 0}, {1, 0}, at(90), {0, 0}, at(84), {polar(100, 90), polar(260, 90)}},
     };
 }
 
