@@ -20,7 +20,7 @@ constexpr float X = kAny;
 using Stage04VolleyTest = VolleyTest<&Enemy::setBossBullet14>;
 
 std::vector<Row> rows() {
-    const int b1 = kEnemyBossS04B1, b4 = kEnemyBossS04B4, b5 = kEnemyBossS04B5, b6 = kEnemyBossS04B6, b7 = kEnemyBossS04B7;
+    const int b1 = kEnemyBossS04B1, b2 = kEnemyBossS04B2, b4 = kEnemyBossS04B4, b5 = kEnemyBossS04B5, b6 = kEnemyBossS04B6, b7 = kEnemyBossS04B7;
     return {
         // Boss 7, phase 11: drawn rice rings from 50 to the right (red) and then the left.
         {"b7p11 E", b7, 11, E, B, -1, 0, 27, 15, {1.5f, 0, 0}, {1, 0}, drawn(), {24, 0}, drawn(), {{210, 340}}, {kEnemyBulletRiceRed}},
@@ -244,6 +244,38 @@ std::vector<Row> rows() {
         {"b1p14 lasers N", b1, 14, N, Lz, kEnemyLaserRiceYellow, 0, 24, 20, {2, 0, 0}, {1, 0}, at(170), {36, 0}, at(154), {polar(60, 90)}},
         {"b1p14 lasers H", b1, 14, H, Lz, kEnemyLaserRiceYellow, 0, 16, 24, {2.5f, 0, 0}, {1, 0}, at(170), {30, 0}, at(160), {polar(60, 90)}},
         {"b1p14 lasers L", b1, 14, L, Lz, kEnemyLaserRiceYellow, 0, 16, 30, {2.5f, 0, 0}, {1, 0}, at(170), {24, 0}, at(162), {polar(60, 90)}},
+
+        // Boss 2, phase 11: talisman ring pairs 40 out turning by m; aimed rings at Hard and Lunatic.
+        {"b2p11 pair E", b2, 11, E, B, kEnemyBulletTalismanRed, 0, 12, 1, {1.8f, 0, 0}, {7, -1, 2, 1, 0, -0.2f}, at(186), {}, at(141), {polar(40, 0)}},
+        {"b2p11 pair N", b2, 11, N, B, kEnemyBulletTalismanRed, 0, 8, 1, {2, 0, 0}, {7, -1, 2, 1, 0, -0.2f}, at(186), {}, at(156), {polar(40, 0)}},
+        {"b2p11 pair H", b2, 11, H, B, kEnemyBulletTalismanRed, 0, 6, 1, {2.5f, 0, 0}, {7, -1, 2, 1, 0, -0.2f}, at(186), {}, at(166), {polar(40, 0)}},
+        {"b2p11 pair L", b2, 11, L, B, kEnemyBulletTalismanRed, 0, 4, 1, {3, 0, 0}, {7, -1, 2, 1, 0, -0.2f}, at(186), {}, at(171), {polar(40, 0)}},
+        {"b2p11 blue E", b2, 11, E, B, kEnemyBulletTalismanBlue, 0, 12, 1, {1.8f, 0, 0}, {7, -1, 2, 1, 0, -0.2f}, at(6), {}, at(-39), {polar(40, 180)}},
+        {"b2p11 aimed H", b2, 11, H, B, kEnemyBulletMidBallPurple, 121, 271, 1, {6, -0.2f, 2}, {9, -1}, aim(-2)},
+        {"b2p11 aimed L", b2, 11, L, B, kEnemyBulletMidBallPurple, 121, 241, 1, {6, -0.2f, 2}, {15, -1}, aim(-2)},
+        // Phase 12: waving rows of tiny balls climbing from the left, purple in the first cycle.
+        {"b2p12 E", b2, 12, E, B, -1, 0, 9, 8, {-2, 0.02f, X}, {1, 0}, at(270), {0, X}, at(270), {}, {kEnemyBulletTinyBall2Purple}},
+        {"b2p12 N", b2, 12, N, B, -1, 0, 6, 10, {-2, 0.02f, X}, {1, 0}, at(270), {0, X}, at(270), {}, {kEnemyBulletTinyBall2Purple}},
+        {"b2p12 H", b2, 12, H, B, -1, 0, 4, 10, {-2, 0.02f, X}, {1, 0}, at(270), {0, X}, at(270), {}, {kEnemyBulletTinyBall2Purple}},
+        {"b2p12 L", b2, 12, L, B, -1, 0, 3, 12, {-2, 0.02f, X}, {1, 0}, at(270), {0, X}, at(270), {}, {kEnemyBulletTinyBall2Purple}},
+        // Phase 13: the talisman pairs from 90; aimed talisman rings from 121.
+        {"b2p13 pair E", b2, 13, E, B, kEnemyBulletTalismanRed, 0, 12, 1, {1.8f, 0, 0}, {7, -1, 2, 1, 0, -0.2f}, at(276), {}, at(231), {polar(40, 90)}},
+        {"b2p13 pair N", b2, 13, N, B, kEnemyBulletTalismanRed, 0, 8, 1, {2, 0, 0}, {7, -1, 2, 1, 0, -0.2f}, at(276), {}, at(246), {polar(40, 90)}},
+        {"b2p13 pair H", b2, 13, H, B, kEnemyBulletTalismanRed, 0, 6, 1, {2.5f, 0, 0}, {7, -1, 2, 1, 0, -0.2f}, at(276), {}, at(254), {polar(40, 90)}},
+        {"b2p13 pair L", b2, 13, L, B, kEnemyBulletTalismanRed, 0, 4, 1, {3, 0, 0}, {7, -1, 2, 1, 0, -0.2f}, at(276), {}, at(261), {polar(40, 90)}},
+        {"b2p13 aimed E", b2, 13, E, B, kEnemyBulletTalismanPurple, 121, 211, 1, {4, -0.1f, 1.5f}, {7, -1}, aim()},
+        {"b2p13 aimed N", b2, 13, N, B, kEnemyBulletTalismanPurple, 121, 181, 1, {4, -0.1f, 1.8f}, {11, -1}, aim()},
+        {"b2p13 aimed H", b2, 13, H, B, kEnemyBulletTalismanPurple, 121, 171, 1, {6, -0.2f, 2}, {15, -1}, aim()},
+        {"b2p13 aimed L", b2, 13, L, B, kEnemyBulletTalismanPurple, 121, 151, 1, {6, -0.2f, 2.5f}, {15, -1}, aim()},
+        // Phase 14: a shrinking circle of drawn tiny balls round the boss on its ellipse.
+        {"b2p14 purple E", b2, 14, E, B, kEnemyBulletTinyBall2Purple, 0, 9, 3, {0.6f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b2p14 purple N", b2, 14, N, B, kEnemyBulletTinyBall2Purple, 0, 6, 3, {0.6f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b2p14 purple H", b2, 14, H, B, kEnemyBulletTinyBall2Purple, 0, 4, 3, {0.6f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b2p14 purple L", b2, 14, L, B, kEnemyBulletTinyBall2Purple, 0, 3, 3, {0.6f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b2p14 blue E", b2, 14, E, B, kEnemyBulletTinyBall2Blue, 0, 9, 15, {1, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b2p14 blue N", b2, 14, N, B, kEnemyBulletTinyBall2Blue, 0, 6, 15, {1, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b2p14 blue H", b2, 14, H, B, kEnemyBulletTinyBall2Blue, 0, 4, 15, {1, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b2p14 blue L", b2, 14, L, B, kEnemyBulletTinyBall2Blue, 0, 3, 15, {1, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
     };
 }
 
