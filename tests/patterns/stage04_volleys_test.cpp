@@ -20,7 +20,7 @@ constexpr float X = kAny;
 using Stage04VolleyTest = VolleyTest<&Enemy::setBossBullet14>;
 
 std::vector<Row> rows() {
-    const int b1 = kEnemyBossS04B1, b2 = kEnemyBossS04B2, b4 = kEnemyBossS04B4, b5 = kEnemyBossS04B5, b6 = kEnemyBossS04B6, b7 = kEnemyBossS04B7;
+    const int b1 = kEnemyBossS04B1, b2 = kEnemyBossS04B2, b3 = kEnemyBossS04B3, b4 = kEnemyBossS04B4, b5 = kEnemyBossS04B5, b6 = kEnemyBossS04B6, b7 = kEnemyBossS04B7;
     return {
         // Boss 7, phase 11: drawn rice rings from 50 to the right (red) and then the left.
         {"b7p11 E", b7, 11, E, B, -1, 0, 27, 15, {1.5f, 0, 0}, {1, 0}, drawn(), {24, 0}, drawn(), {{210, 340}}, {kEnemyBulletRiceRed}},
@@ -276,6 +276,43 @@ std::vector<Row> rows() {
         {"b2p14 blue N", b2, 14, N, B, kEnemyBulletTinyBall2Blue, 0, 6, 15, {1, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
         {"b2p14 blue H", b2, 14, H, B, kEnemyBulletTinyBall2Blue, 0, 4, 15, {1, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
         {"b2p14 blue L", b2, 14, L, B, kEnemyBulletTinyBall2Blue, 0, 3, 15, {1, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
+
+        // Boss 3, phase 11: a widening spray of shell rings straight down; aimed bursts from 41.
+        {"b3p11 spray E", b3, 11, E, B, kEnemyBulletShellBlue, 0, 6, 1, {2, 0, 0}, {3, -1, 5, 6}, at(270), {}, at(280.5f)},
+        {"b3p11 spray N", b3, 11, N, B, kEnemyBulletShellBlue, 0, 4, 1, {2, 0, 0}, {3, -1, 7, 6}, at(270), {}, at(277)},
+        {"b3p11 spray H", b3, 11, H, B, kEnemyBulletShellBlue, 0, 2, 1, {3.5f, 0, 0}, {3, -1, 10, 3}, at(270), {}, at(273.5f)},
+        {"b3p11 spray L", b3, 11, L, B, kEnemyBulletShellBlue, 0, 2, 1, {4, 0, 0}, {3, -1, 15, 3}, at(270), {}, at(273.5f)},
+        {"b3p11 aimed E", b3, 11, E, B, kEnemyBulletMidBallBlue, 41, 61, 1, {1.8f, 0, 0}, {3, 30, 1, 4, 0, -0.4f}, aim()},
+        {"b3p11 aimed N", b3, 11, N, B, kEnemyBulletMidBallBlue, 41, 61, 1, {2, 0, 0}, {3, 30, 2, 4, 0, -0.4f}, aim()},
+        {"b3p11 aimed H", b3, 11, H, B, kEnemyBulletMidBallBlue, 41, 61, 1, {2, 0, 0}, {5, 20, 2, 4, 0, -0.4f}, aim()},
+        {"b3p11 aimed L", b3, 11, L, B, kEnemyBulletMidBallBlue, 41, 61, 1, {2, 0, 0}, {5, 20, 3, 4, 0, -0.4f}, aim()},
+        // Phase 12: flame fans from the top corners in turn; an aimed ball from 121.
+        {"b3p12 fans E", b3, 12, E, B, kEnemyBulletFlameBlue, 0, 54, 21, {1.5f, 0, 0}, {1, 0, 1, 3, 1, -0.1f}, drawn(), {2.4f, 0}, drawn(), {}},
+        {"b3p12 fans N", b3, 12, N, B, kEnemyBulletFlameBlue, 0, 36, 21, {2, 0, 0}, {1, 0, 1, 3, 1, -0.1f}, drawn(), {2.4f, 0}, drawn(), {}},
+        {"b3p12 fans H", b3, 12, H, B, kEnemyBulletFlameBlue, 0, 28, 28, {2.5f, 0, 0}, {1, 0, 1, 3, 1, -0.1f}, drawn(), {2.4f, 0}, drawn(), {}},
+        {"b3p12 fans L", b3, 12, L, B, kEnemyBulletFlameBlue, 0, 20, 28, {2.5f, 0, 0}, {1, 0, 1, 3, 1, -0.1f}, drawn(), {2.4f, 0}, drawn(), {}},
+        {"b3p12 ball E", b3, 12, E, B, kEnemyBulletMidBallBlue, 121, 421, 1, {1.8f, 0, 0}, {1, 0}, aim()},
+        {"b3p12 ball N", b3, 12, N, B, kEnemyBulletMidBallBlue, 121, 361, 1, {1.8f, 0, 0}, {1, 0}, aim()},
+        {"b3p12 ball H", b3, 12, H, B, kEnemyBulletMidBallBlue, 121, 301, 1, {1.8f, 0, 0}, {1, 0}, aim()},
+        {"b3p12 ball L", b3, 12, L, B, kEnemyBulletMidBallBlue, 121, 301, 1, {1.8f, 0, 0}, {1, 0}, aim()},
+        // Phase 13: layered spreads of shell rings mirrored about straight down; aimed bursts from 151.
+        {"b3p13 spread E", b3, 13, E, B, kEnemyBulletShellBlue, 0, 50, 15, {2, 0, 0}, {3, -1, 4, 5, 1, 0}, at(270), {10, 0}, at(270)},
+        {"b3p13 spread N", b3, 13, N, B, kEnemyBulletShellBlue, 0, 40, 19, {2, 0, 0}, {3, -1, 5, 3, 1, 0}, at(270), {8, 0}, at(270)},
+        {"b3p13 spread H", b3, 13, H, B, kEnemyBulletShellBlue, 0, 40, 23, {2.5f, 0, 0}, {3, -1, 6, 3, 1, 0}, at(270), {6, 0}, at(270)},
+        {"b3p13 spread L", b3, 13, L, B, kEnemyBulletShellBlue, 0, 40, 31, {3, 0, 0}, {3, -1, 8, 3, 1, 0}, at(270), {5, 0}, at(270)},
+        {"b3p13 aimed E", b3, 13, E, B, kEnemyBulletMidBallBlue, 151, 351, 1, {1.8f, 0, 0}, {3, 30, 2, 4, 0, -0.4f}, aim()},
+        {"b3p13 aimed N", b3, 13, N, B, kEnemyBulletMidBallBlue, 151, 351, 1, {1.8f, 0, 0}, {3, 30, 2, 4, 0, -0.4f}, aim()},
+        {"b3p13 aimed H", b3, 13, H, B, kEnemyBulletMidBallBlue, 151, 351, 1, {1.8f, 0, 0}, {5, 20, 2, 4, 0, -0.4f}, aim()},
+        {"b3p13 aimed L", b3, 13, L, B, kEnemyBulletMidBallBlue, 151, 351, 1, {1.8f, 0, 0}, {5, 20, 2, 4, 0, -0.4f}, aim()},
+        // Phase 15: flame streams from a drawn source above the top; aimed spreads from 161.
+        {"b3p15 flames E", b3, 15, E, B, kEnemyBulletFlameBlue, 0, 300, 16, {2, 0, 0}, {1, 0, 20, 10}, at(180), {22.5f, 0}, at(180), {}},
+        {"b3p15 flames N", b3, 15, N, B, kEnemyBulletFlameBlue, 0, 220, 20, {2, 0, 0}, {1, 0, 20, 10}, at(180), {18, 0}, at(180), {}},
+        {"b3p15 flames H", b3, 15, H, B, kEnemyBulletFlameBlue, 0, 180, 24, {2, 0, 0}, {1, 0, 20, 10}, at(180), {15, 0}, at(180), {}},
+        {"b3p15 flames L", b3, 15, L, B, kEnemyBulletFlameBlue, 0, 150, 30, {2, 0, 0}, {1, 0, 20, 10}, at(180), {12, 0}, at(180), {}},
+        {"b3p15 aimed E", b3, 15, E, B, kEnemyBulletMidBallGreen, 161, 561, 1, {1.8f, 0, 0}, {5, 15, 3, 4, 0, -0.35f}, aim()},
+        {"b3p15 aimed N", b3, 15, N, B, kEnemyBulletMidBallGreen, 161, 461, 1, {2, 0, 0}, {5, 15, 3, 4, 0, -0.35f}, aim()},
+        {"b3p15 aimed H", b3, 15, H, B, kEnemyBulletMidBallGreen, 161, 411, 1, {2.2f, 0, 0}, {5, 15, 4, 4, 0, -0.35f}, aim()},
+        {"b3p15 aimed L", b3, 15, L, B, kEnemyBulletMidBallGreen, 161, 361, 1, {2.5f, 0, 0}, {5, 15, 5, 4, 0, -0.35f}, aim()},
     };
 }
 
