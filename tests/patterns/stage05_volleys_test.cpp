@@ -20,7 +20,7 @@ constexpr float X = kAny;
 using Stage05VolleyTest = VolleyTest<&Enemy::setBossBullet15>;
 
 std::vector<Row> rows() {
-    const int b4 = kEnemyBossS05B4, b5 = kEnemyBossS05B5, b6 = kEnemyBossS05B6, b7 = kEnemyBossS05B7;
+    const int b1 = kEnemyBossS05B1, b4 = kEnemyBossS05B4, b5 = kEnemyBossS05B5, b6 = kEnemyBossS05B6, b7 = kEnemyBossS05B7;
     return {
         // Boss 6, phase 11: hail rings round the boss on growing radii, blue in the first burst.
         {"b6p11 E", b6, 11, E, B, -1, 0, 18, 20, {0, 0.02f, 1.5f}, {1, 0}, drawn(), {18, 0}, drawn(), {}, {kEnemyBulletHailBlue}},
@@ -197,6 +197,31 @@ std::vector<Row> rows() {
         {"b5p17 N", b5, 17, N, B, -1, 0, 80, 40, {1.2f, 0, 0}, {1, 0}, drawn(), {9, 0}, drawn(), {}, {kEnemyBulletSmallBallRed}},
         {"b5p17 H", b5, 17, H, B, -1, 0, 60, 45, {1.2f, 0, 0}, {1, 0}, drawn(), {8, 0}, drawn(), {}, {kEnemyBulletSmallBallRed}},
         {"b5p17 L", b5, 17, L, B, -1, 0, 50, 45, {1.2f, 0, 0}, {1, 0}, drawn(), {8, 0}, drawn(), {}, {kEnemyBulletSmallBallRed}},
+
+        // Boss 1, phase 11: a turning spiral of small rings from 90; the odd bursts stop and turn red.
+        {"b1p11 E", b1, 11, E, B, kEnemyBulletSmallBallBlue, 0, 6, 4, {1.5f, 0, 0, 0}, {1, 0}, at(90), {90, 0}, at(102)},
+        {"b1p11 N", b1, 11, N, B, kEnemyBulletSmallBallBlue, 0, 4, 4, {1.5f, 0, 0, 0}, {1, 0}, at(90), {90, 0}, at(98)},
+        {"b1p11 H", b1, 11, H, B, kEnemyBulletSmallBallBlue, 0, 3, 6, {1.5f, 0, 0, 0}, {1, 0}, at(90), {60, 0}, at(96)},
+        {"b1p11 L", b1, 11, L, B, kEnemyBulletSmallBallBlue, 0, 2, 8, {1.5f, 0, 0, 0}, {1, 0}, at(90), {45, 0}, at(94)},
+        // Phase 12: lines of kunai drawn in from both edges at drawn heights and slants.
+        {"b1p12 E", b1, 12, E, B, kEnemyBulletKunaiOrange, 0, 30, 60, {0, 0.01f, 1.2f}, {1, 0}, drawn(), {}, drawn(), {{-10, X}}},
+        {"b1p12 N", b1, 12, N, B, kEnemyBulletKunaiOrange, 0, 20, 60, {0, 0.01f, 1.4f}, {1, 0}, drawn(), {}, drawn(), {{-10, X}}},
+        {"b1p12 H", b1, 12, H, B, kEnemyBulletKunaiOrange, 0, 14, 60, {0, 0.02f, 1.6f}, {1, 0}, drawn(), {}, drawn(), {{-10, X}}},
+        {"b1p12 L", b1, 12, L, B, kEnemyBulletKunaiOrange, 0, 10, 60, {0, 0.02f, 1.8f}, {1, 0}, drawn(), {}, drawn(), {{-10, X}}},
+        // Phase 13: the spiral of phase 11 on a 300-frame cycle at the level's speed.
+        {"b1p13 E", b1, 13, E, B, kEnemyBulletSmallBallBlue, 0, 9, 3, {1.5f, 0, 0, 0}, {1, 0}, at(90), {120, 0}, at(108)},
+        {"b1p13 N", b1, 13, N, B, kEnemyBulletSmallBallBlue, 0, 6, 4, {2, 0, 0, 0}, {1, 0}, at(90), {90, 0}, at(102)},
+        {"b1p13 H", b1, 13, H, B, kEnemyBulletSmallBallBlue, 0, 4, 6, {2.2f, 0, 0, 0}, {1, 0}, at(90), {60, 0}, at(99)},
+        {"b1p13 L", b1, 13, L, B, kEnemyBulletSmallBallBlue, 0, 3, 8, {2.5f, 0, 0, 0}, {1, 0}, at(90), {45, 0}, at(96)},
+        // Phase 14: breathing rings round (160, 260) with a moving gap; purple fans from 1.
+        {"b1p14 rings E", b1, 14, E, B, kEnemyBulletRiceGreen, 0, 4, 4, {0, 0, 0}, {1, 0}, at(15), {60, 0}, at(11), {{160, 260}}},
+        {"b1p14 rings N", b1, 14, N, B, kEnemyBulletRiceGreen, 0, 4, 4, {0, 0, 0}, {1, 0}, at(15), {60, 0}, at(11), {{160, 260}}},
+        {"b1p14 rings H", b1, 14, H, B, kEnemyBulletRiceGreen, 0, 4, 4, {0, 0, 0}, {1, 0}, at(15), {60, 0}, at(11), {{160, 260}}},
+        {"b1p14 rings L", b1, 14, L, B, kEnemyBulletRiceGreen, 0, 4, 5, {0, 0, 0}, {1, 0}, at(15), {60, 0}, at(11), {{160, 260}}},
+        {"b1p14 fans E", b1, 14, E, B, kEnemyBulletTinyBall2Purple, 1, 19, 1, {3, -0.1f, 1.2f}, {2, -1}, drawn()},
+        {"b1p14 fans N", b1, 14, N, B, kEnemyBulletTinyBall2Purple, 1, 13, 1, {3, -0.1f, 1.2f}, {6, -1}, drawn()},
+        {"b1p14 fans H", b1, 14, H, B, kEnemyBulletTinyBall2Purple, 1, 9, 1, {3, -0.1f, 1.2f}, {8, -1}, drawn()},
+        {"b1p14 fans L", b1, 14, L, B, kEnemyBulletTinyBall2Purple, 1, 7, 1, {3, -0.1f, 1.2f}, {10, -1}, drawn()},
     };
 }
 
