@@ -20,7 +20,7 @@ constexpr float X = kAny;
 using Stage05VolleyTest = VolleyTest<&Enemy::setBossBullet15>;
 
 std::vector<Row> rows() {
-    const int b1 = kEnemyBossS05B1, b4 = kEnemyBossS05B4, b5 = kEnemyBossS05B5, b6 = kEnemyBossS05B6, b7 = kEnemyBossS05B7;
+    const int b1 = kEnemyBossS05B1, b2 = kEnemyBossS05B2, b4 = kEnemyBossS05B4, b5 = kEnemyBossS05B5, b6 = kEnemyBossS05B6, b7 = kEnemyBossS05B7;
     return {
         // Boss 6, phase 11: hail rings round the boss on growing radii, blue in the first burst.
         {"b6p11 E", b6, 11, E, B, -1, 0, 18, 20, {0, 0.02f, 1.5f}, {1, 0}, drawn(), {18, 0}, drawn(), {}, {kEnemyBulletHailBlue}},
@@ -222,6 +222,35 @@ std::vector<Row> rows() {
         {"b1p14 fans N", b1, 14, N, B, kEnemyBulletTinyBall2Purple, 1, 13, 1, {3, -0.1f, 1.2f}, {6, -1}, drawn()},
         {"b1p14 fans H", b1, 14, H, B, kEnemyBulletTinyBall2Purple, 1, 9, 1, {3, -0.1f, 1.2f}, {8, -1}, drawn()},
         {"b1p14 fans L", b1, 14, L, B, kEnemyBulletTinyBall2Purple, 1, 7, 1, {3, -0.1f, 1.2f}, {10, -1}, drawn()},
+
+        // Boss 2, phase 11: split rings of rice from a drawn direction, three a period.
+        {"b2p11 E", b2, 11, E, B, kEnemyBulletRiceBlue, 0, 20, 30, {4.2f, -0.07f, 0, 1.5f}, {1, 0}, drawn(), {12, 0}, drawn(), {{-1, -1}}, {}, {60, 80}},
+        {"b2p11 N", b2, 11, N, B, kEnemyBulletRiceBlue, 0, 20, 30, {4.2f, -0.07f, 0, 1.8f}, {1, 0}, drawn(), {12, 0}, drawn(), {{-1, -1}}, {}, {60, 80}},
+        {"b2p11 H", b2, 11, H, B, kEnemyBulletRiceBlue, 0, 30, 120, {4.2f, -0.07f, 0, 2}, {1, 0}, drawn(), {}, drawn(), {{-1, -1}}, {}, {90, 120}},
+        {"b2p11 L", b2, 11, L, B, kEnemyBulletRiceBlue, 0, 20, 120, {4.2f, -0.07f, 0, 2}, {1, 0}, drawn(), {}, drawn(), {{-1, -1}}, {}, {60, 80}},
+        // Phase 12: laser spreads 30 out from the aim from 60; heart ring bursts on odd frames from 1.
+        {"b2p12 lasers E", b2, 12, E, Lz, kEnemyLaserRiceGreen, 60, 260, 10, {1.5f, 0, 0}, {1, 0}, aim(), {36, 0}, aim(), {polar(30, shipAim())}},
+        {"b2p12 lasers N", b2, 12, N, Lz, kEnemyLaserRiceGreen, 60, 210, 18, {2, 0, 0}, {1, 0}, aim(), {20, 0}, aim(), {polar(30, shipAim())}},
+        {"b2p12 lasers H", b2, 12, H, Lz, kEnemyLaserRiceGreen, 60, 180, 24, {2, 0, 0}, {1, 0}, aim(), {15, 0}, aim(), {polar(30, shipAim())}},
+        {"b2p12 lasers L", b2, 12, L, Lz, kEnemyLaserRiceGreen, 60, 160, 30, {2.5f, 0, 0}, {1, 0}, aim(), {12, 0}, aim(), {polar(30, shipAim())}},
+        {"b2p12 hearts E", b2, 12, E, B, kEnemyBulletHeartBlue, 1, 3, 1, {1.8f, 0, 0}, {8, -1}, drawn(), {}, drawn(), {{-1, -1}}, {}, {11, 81}},
+        {"b2p12 hearts N", b2, 12, N, B, kEnemyBulletHeartBlue, 1, 3, 1, {2, 0, 0}, {12, -1}, drawn(), {}, drawn(), {{-1, -1}}, {}, {11, 81}},
+        {"b2p12 hearts H", b2, 12, H, B, kEnemyBulletHeartBlue, 1, 3, 1, {2.8f, 0, 0}, {15, -1}, drawn(), {}, drawn(), {{-1, -1}}, {}, {15, 81}},
+        {"b2p12 hearts L", b2, 12, L, B, kEnemyBulletHeartBlue, 1, 3, 1, {3, 0, 0}, {18, -1}, drawn(), {}, drawn(), {{-1, -1}}, {}, {15, 81}},
+        // Phase 13: split rings, yellow in the odd periods.
+        {"b2p13 E", b2, 13, E, B, -1, 0, 20, 30, {4.2f, -0.07f, 0, 1.2f}, {1, 0}, drawn(), {12, 0}, drawn(), {{-1, -1}}, {kEnemyBulletRiceYellow}},
+        {"b2p13 N", b2, 13, N, B, -1, 0, 20, 30, {4.2f, -0.07f, 0, 1.4f}, {1, 0}, drawn(), {12, 0}, drawn(), {{-1, -1}}, {kEnemyBulletRiceYellow}},
+        {"b2p13 H", b2, 13, H, B, -1, 0, 30, 120, {4.2f, -0.07f, 0, 1.6f}, {1, 0}, drawn(), {}, drawn(), {{-1, -1}}, {kEnemyBulletRiceYellow}},
+        {"b2p13 L", b2, 13, L, B, -1, 0, 20, 120, {4.2f, -0.07f, 0, 2}, {1, 0}, drawn(), {}, drawn(), {{-1, -1}}, {kEnemyBulletRiceYellow}},
+        // Phase 14: drawn flame scatters 10 out; a four-record rice spiral from 21 turning by G.
+        {"b2p14 flames E", b2, 14, E, B, kEnemyBulletFlameGreen, 0, 24, 8, {X, 0, 0}, {1, 0}, drawn(), {45, X}, drawn(), {}},
+        {"b2p14 flames N", b2, 14, N, B, kEnemyBulletFlameGreen, 0, 16, 10, {X, 0, 0}, {1, 0}, drawn(), {36, X}, drawn(), {}},
+        {"b2p14 flames H", b2, 14, H, B, kEnemyBulletFlameGreen, 0, 8, 12, {X, 0, 0}, {1, 0}, drawn(), {30, X}, drawn(), {}},
+        {"b2p14 flames L", b2, 14, L, B, kEnemyBulletFlameGreen, 0, 8, 15, {X, 0, 0}, {1, 0}, drawn(), {24, X}, drawn(), {}},
+        {"b2p14 spiral E", b2, 14, E, B, kEnemyBulletRiceRed, 21, 81, 4, {6, -0.2f, 2}, {6, -1, 7, 4, 2, 0}, at(90), {0, 0}, at(118)},
+        {"b2p14 spiral N", b2, 14, N, B, kEnemyBulletRiceRed, 21, 81, 4, {6, -0.2f, 2}, {6, -1, 7, 4, 2, 0}, at(90), {0, 0}, at(118)},
+        {"b2p14 spiral H", b2, 14, H, B, kEnemyBulletRiceRed, 21, 81, 4, {6, -0.2f, 2}, {8, -1, 7, 4, 2, 0}, at(90), {0, 0}, at(112)},
+        {"b2p14 spiral L", b2, 14, L, B, kEnemyBulletRiceRed, 21, 81, 4, {6, -0.2f, 2}, {8, -1, 7, 4, 2, 0}, at(90), {0, 0}, at(112)},
     };
 }
 
