@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "enemies/enemy_kind.h"
-#include "play/selection.h"
 #include "shots/enemy_beam.h"
 #include "shots/enemy_bullet_kind.h"
 #include "shots/enemy_laser.h"
@@ -13,9 +12,7 @@
 namespace {
 
 using namespace volley;
-constexpr int E = kLevelEasy, N = kLevelNormal, H = kLevelHard, L = kLevelLunatic;
-constexpr Sort B = Sort::Bullet, Lz = Sort::Laser, Bm = Sort::Beam;
-constexpr float X = kAny;
+using namespace volley::shorthand;
 
 using Stage02VolleyTest = VolleyTest<&Enemy::setBossBullet12>;
 

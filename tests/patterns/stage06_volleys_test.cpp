@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "enemies/enemy_kind.h"
-#include "play/selection.h"
 #include "shots/enemy_beam.h"
 #include "shots/enemy_bullet_kind.h"
 #include "shots/enemy_laser.h"
@@ -15,9 +14,7 @@
 namespace {
 
 using namespace volley;
-constexpr int E = kLevelEasy, N = kLevelNormal, H = kLevelHard, L = kLevelLunatic;
-constexpr Sort B = Sort::Bullet, Lz = Sort::Laser, Bm = Sort::Beam;
-constexpr float X = kAny;
+using namespace volley::shorthand;
 
 using Stage06VolleyTest = VolleyTest<&Enemy::setBossBullet16>;
 

@@ -20,6 +20,7 @@
 #include "bare_boss_calls.h"
 #include "enemies/enemy.h"
 #include "play/game_layer.h"
+#include "play/selection.h"
 
 namespace volley {
 
@@ -122,6 +123,13 @@ inline float turn(float a, float b) {
     if (d < -180) d += 360;
     return d;
 }
+
+// The short names the stage tables are written in: levels, sorts, an unchecked number.
+namespace shorthand {
+inline constexpr int E = kLevelEasy, N = kLevelNormal, H = kLevelHard, L = kLevelLunatic;
+inline constexpr Sort B = Sort::Bullet, Lz = Sort::Laser, Bm = Sort::Beam;
+inline constexpr float X = kAny;
+}  // namespace shorthand
 
 inline std::string rowName(const ::testing::TestParamInfo<Row>& info) {
     std::string n;
