@@ -46,10 +46,10 @@ std::vector<Row> rows() {
         {"b1p14 hail L", b1, 14, L, B, kEnemyBulletHailBlue, 1, 7, 1, {6, -0.2f, 2.2f}, {24, -1}, at(-20), {}, at(8)},
 
         // Boss 2, phase 11: drawn curling arms every 120, blue first, each record slower by 0.2.
-        {"b2p11 E", b2, 11, E, B, -1, 0, 120, 50, {3.6f, -0.06f, 0}, {1, 0}, drawn(), {10, -0.2f}, drawn(), {{-1, -1}}, {kEnemyBulletWedgeBlue}},
-        {"b2p11 N", b2, 11, N, B, -1, 0, 120, 75, {3.6f, -0.06f, 0}, {1, 0}, drawn(), {10, -0.2f}, drawn(), {{-1, -1}}, {kEnemyBulletWedgeBlue}},
-        {"b2p11 H", b2, 11, H, B, -1, 0, 120, 192, {3.6f, -0.06f, 0}, {1, 0}, drawn(), {6, -0.2f}, drawn(), {{-1, -1}}, {kEnemyBulletWedgeBlue}},
-        {"b2p11 L", b2, 11, L, B, -1, 0, 120, 300, {3.6f, -0.06f, 0}, {1, 0}, drawn(), {5, -0.2f}, drawn(), {{-1, -1}}, {kEnemyBulletWedgeBlue}},
+        {"b2p11 E", b2, 11, E, B, -1, 0, 120, 50, {3.6f, -0.06f, 0, 1.0f}, {1, 0}, drawn(), {10, -0.2f}, drawn(), {{-1, -1}}, {kEnemyBulletWedgeBlue}},
+        {"b2p11 N", b2, 11, N, B, -1, 0, 120, 75, {3.6f, -0.06f, 0, 1.6f}, {1, 0}, drawn(), {10, -0.2f}, drawn(), {{-1, -1}}, {kEnemyBulletWedgeBlue}},
+        {"b2p11 H", b2, 11, H, B, -1, 0, 120, 192, {3.6f, -0.06f, 0, 2.5f}, {1, 0}, drawn(), {6, -0.2f}, drawn(), {{-1, -1}}, {kEnemyBulletWedgeBlue}},
+        {"b2p11 L", b2, 11, L, B, -1, 0, 120, 300, {3.6f, -0.06f, 0, 3.0f}, {1, 0}, drawn(), {5, -0.2f}, drawn(), {{-1, -1}}, {kEnemyBulletWedgeBlue}},
         // Phase 12: paired fans opening from straight up by 16; drawn wheels from 121.
         {"b2p12 fans E", b2, 12, E, B, kEnemyBulletRiceYellow, 0, 24, 2, {4, -0.1f, X}, {4, -1}, at(90), {0, X}, at(106)},
         {"b2p12 fans N", b2, 12, N, B, kEnemyBulletRiceYellow, 0, 16, 2, {4, -0.1f, X}, {4, -1}, at(90), {0, X}, at(106)},
@@ -64,10 +64,10 @@ std::vector<Row> rows() {
         {"b2p13 rings N", b2, 13, N, B, -1, 0, 60, 1, {2.4f, 0, 0}, {20, -1, 3, 4, 8, -0.5f}, drawn(), {}, drawn(), {{-1, -1}}, {kEnemyBulletRiceBlue}},
         {"b2p13 rings H", b2, 13, H, B, -1, 0, 60, 1, {3.5f, 0, 0}, {24, -1, 4, 4, 7, -0.5f}, drawn(), {}, drawn(), {{-1, -1}}, {kEnemyBulletRiceBlue}},
         {"b2p13 rings L", b2, 13, L, B, -1, 0, 60, 1, {4, 0, 0}, {30, -1, 6, 4, 5, -0.3f}, drawn(), {}, drawn(), {{-1, -1}}, {kEnemyBulletRiceBlue}},
-        {"b2p13 pair E", b2, 13, E, B, kEnemyBulletWedgeBlue, 61, 301, 2, {3.6f, -0.06f, 0}, {10, -1}, drawn(), {X, -0.6f}},
-        {"b2p13 pair N", b2, 13, N, B, kEnemyBulletWedgeBlue, 61, 301, 2, {3.6f, -0.06f, 0}, {12, -1}, drawn(), {X, -0.6f}},
-        {"b2p13 pair H", b2, 13, H, B, kEnemyBulletWedgeBlue, 61, 301, 2, {3.6f, -0.06f, 0}, {15, -1}, drawn(), {X, -0.6f}},
-        {"b2p13 pair L", b2, 13, L, B, kEnemyBulletWedgeBlue, 61, 301, 2, {3.6f, -0.06f, 0}, {20, -1}, drawn(), {X, -0.6f}},
+        {"b2p13 pair E", b2, 13, E, B, kEnemyBulletWedgeBlue, 61, 301, 2, {3.6f, -0.06f, 0}, {10, -1, 1, 0, 0, 0, 0}, drawn(), {X, -0.6f}},
+        {"b2p13 pair N", b2, 13, N, B, kEnemyBulletWedgeBlue, 61, 301, 2, {3.6f, -0.06f, 0}, {12, -1, 1, 0, 0, 0, 0}, drawn(), {X, -0.6f}},
+        {"b2p13 pair H", b2, 13, H, B, kEnemyBulletWedgeBlue, 61, 301, 2, {3.6f, -0.06f, 0}, {15, -1, 1, 0, 0, 0, 0}, drawn(), {X, -0.6f}},
+        {"b2p13 pair L", b2, 13, L, B, kEnemyBulletWedgeBlue, 61, 301, 2, {3.6f, -0.06f, 0}, {20, -1, 1, 0, 0, 0, 0}, drawn(), {X, -0.6f}},
         // Phase 14: drawn half-circle sprays from 20 out; aimed wedge fans at Hard and Lunatic from 21.
         {"b2p14 spray E", b2, 14, E, B, kEnemyBulletWedgeBlue, 0, 30, 5, {X, 0, 0}, {1, 0, 1, 4, 0, -0.6f}, drawn(), {45, X}, drawn(), {}},
         {"b2p14 spray N", b2, 14, N, B, kEnemyBulletWedgeBlue, 0, 20, 10, {X, 0, 0}, {1, 0, 1, 4, 0, -0.6f}, drawn(), {22, X}, drawn(), {}},
@@ -284,6 +284,22 @@ std::vector<Row> rows() {
         {"b8p17 N", b8, 17, N, B, kEnemyBulletTalismanBlue, 0, 12, 2, {1.8f, 0, 0}, {1, 0, 3, 2, -17, -0.5f}, at(0), {180, 0}, at(22), {polar(30, 0), polar(30, 180)}},
         {"b8p17 H", b8, 17, H, B, kEnemyBulletTalismanBlue, 0, 8, 2, {2.2f, 0, 0}, {1, 0, 4, 2, -17, -0.5f}, at(0), {180, 0}, at(17), {polar(30, 0), polar(30, 180)}},
         {"b8p17 L", b8, 17, L, B, kEnemyBulletTalismanBlue, 0, 6, 2, {2.5f, 0, 0}, {1, 0, 4, 2, -17, -0.5f}, at(0), {180, 0}, at(11), {polar(30, 0), polar(30, 180)}},
+
+        // Phase 17 with a tenth of the life left: every stream of the level runs.
+        {"b8p17 wedges E", b8, 17, E, B, kEnemyBulletWedgePurple, 1, 25, 2, {1.1f, 0, 0}, {1, 0, 2, 2, 8, -0.3f}, at(0), {180, 0}, at(38), {polar(5, 0), polar(5, 180)}, {}, {}, 0.1f},
+        {"b8p17 balls E", b8, 17, E, B, kEnemyBulletMidBallRed, 3, 57, 2, {1, 0, 0}, {1, 0, 2, 2, 16, -0.3f}, at(0), {180, 0}, at(41), {polar(50, 0), polar(50, 180)}, {}, {}, 0.1f},
+        {"b8p17 glow E", b8, 17, E, B, kEnemyBulletGlowPurple, 7, 43, 2, {0.9f, 0, 0}, {1, 0, 2, 42, 11, 0}, at(0), {180, 0}, at(48), {polar(60, 0), polar(60, 180)}, {}, {}, 0.1f},
+        {"b8p17 wedges N", b8, 17, N, B, kEnemyBulletWedgePurple, 1, 17, 2, {1.5f, 0, 0}, {1, 0, 3, 2, 8, -0.3f}, at(0), {180, 0}, at(42), {polar(5, 0), polar(5, 180)}, {}, {}, 0.1f},
+        {"b8p17 balls N", b8, 17, N, B, kEnemyBulletMidBallRed, 3, 39, 2, {1.4f, 0, 0}, {1, 0, 3, 2, 16, -0.3f}, at(0), {180, 0}, at(54), {polar(50, 0), polar(50, 180)}, {}, {}, 0.1f},
+        {"b8p17 glow N", b8, 17, N, B, kEnemyBulletGlowPurple, 7, 31, 2, {1, 0, 0}, {1, 0, 2, 42, 11, 0}, at(0), {180, 0}, at(52), {polar(60, 0), polar(60, 180)}, {}, {}, 0.1f},
+        {"b8p17 wedges H", b8, 17, H, B, kEnemyBulletWedgePurple, 1, 13, 2, {2, 0, 0}, {1, 0, 4, 2, 8, -0.3f}, at(0), {180, 0}, at(31), {polar(5, 0), polar(5, 180)}, {}, {}, 0.1f},
+        {"b8p17 balls H", b8, 17, H, B, kEnemyBulletMidBallRed, 3, 29, 2, {1.8f, 0, 0}, {1, 0, 4, 2, 16, -0.3f}, at(0), {180, 0}, at(41), {polar(50, 0), polar(50, 180)}, {}, {}, 0.1f},
+        {"b8p17 glow H", b8, 17, H, B, kEnemyBulletGlowPurple, 7, 25, 2, {1.6f, 0, 0}, {1, 0, 2, 42, 11, 0}, at(0), {180, 0}, at(39), {polar(60, 0), polar(60, 180)}, {}, {}, 0.1f},
+        {"b8p17 big H", b8, 17, H, B, kEnemyBulletBigBallBlue, 9, 39, 2, {1.5f, 0, 0}, {1, 0, 2, 10, 0, -1}, at(0), {180, 0}, at(34), {polar(70, 0), polar(70, 180)}, {}, {}, 0.1f},
+        {"b8p17 wedges L", b8, 17, L, B, kEnemyBulletWedgePurple, 1, 9, 2, {2.2f, 0, 0}, {1, 0, 4, 2, 8, -0.3f}, at(0), {180, 0}, at(21), {polar(5, 0), polar(5, 180)}, {}, {}, 0.1f},
+        {"b8p17 balls L", b8, 17, L, B, kEnemyBulletMidBallRed, 3, 21, 2, {2, 0, 0}, {1, 0, 4, 2, 16, -0.3f}, at(0), {180, 0}, at(27), {polar(50, 0), polar(50, 180)}, {}, {}, 0.1f},
+        {"b8p17 glow L", b8, 17, L, B, kEnemyBulletGlowPurple, 7, 19, 2, {1.8f, 0, 0}, {1, 0, 2, 42, 11, 0}, at(0), {180, 0}, at(26), {polar(60, 0), polar(60, 180)}, {}, {}, 0.1f},
+        {"b8p17 big L", b8, 17, L, B, kEnemyBulletBigBallBlue, 9, 29, 2, {1.9f, 0, 0}, {1, 0, 2, 10, 0, -1}, at(0), {180, 0}, at(23), {polar(70, 0), polar(70, 180)}, {}, {}, 0.1f},
     };
 }
 

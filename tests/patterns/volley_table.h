@@ -51,6 +51,7 @@ struct Fan {
     float spread;
     int volleys = 1, interval = 0;
     float angleStep = 0, speedStep = 0;
+    int wait = -1;  // frames before the first volley (-1: not checked)
 };
 // The second record of the emission minus the first.
 struct Step {
@@ -90,6 +91,7 @@ struct Row {
     struct Later {
         int from = -1, at = -1;
     } later = {};
+    float life = 1;  // the boss's life as a share of its full life
 };
 inline void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
@@ -101,19 +103,21 @@ struct Rec {
     float spread;
     int volleys, interval;
     float angleStep, speedStep, speed2;
+    int wait;
 };
 inline Rec of(const Enemy::CreateBulletCommand& c) {
     return {c.bulletType, c.x, c.y, c.moveAngle, c.speed, c.accel, c.speedLimit, c.wayCount, c.waySpread,
-            c.volleyCount, c.volleyInterval, static_cast<float>(c.volleyAngleStep), c.volleySpeedStep, c.speed2};
+            c.volleyCount, c.volleyInterval, static_cast<float>(c.volleyAngleStep), c.volleySpeedStep, c.speed2,
+            c.volleyWait};
 }
 inline Rec of(const Enemy::CreateLaserCommand& c) {
     return {c.laserType, c.x, c.y, c.moveAngle, c.speed, c.accel, c.speedLimit, c.wayCount, c.waySpread,
-            c.volleyCount, c.volleyInterval, static_cast<float>(c.volleyAngleStep), 0, c.speed2};
+            c.volleyCount, c.volleyInterval, static_cast<float>(c.volleyAngleStep), 0, c.speed2, c.volleyWait};
 }
 // A beam points along its aim angle; its motion values move its origin.
 inline Rec of(const Enemy::CreateBeamCommand& c) {
     return {c.beamType, c.x, c.y, c.aimAngle, c.speed, c.accel, c.speedLimit, c.wayCount, c.waySpread,
-            c.volleyCount, c.volleyInterval, static_cast<float>(c.volleyAngleStep), 0, c.speed2};
+            c.volleyCount, c.volleyInterval, static_cast<float>(c.volleyAngleStep), 0, c.speed2, c.volleyWait};
 }
 
 // a - b as a turn in -180 .. 180.
@@ -152,8 +156,9 @@ protected:
     std::vector<Emission> emissions(const volley::Row& r, int until, size_t most = 2, int from = 0) {
         std::vector<Emission> out;
         this->start(r.kind, r.phase, r.level);
-        // A boss at full life, as it enters every phase.
-        this->boss->vitality = this->boss->vitalityIni = 1000;
+        // A boss at full life, as it enters every phase, unless the row says otherwise.
+        this->boss->vitalityIni = 1000;
+        this->boss->vitality = static_cast<int>(1000 * r.life);
         this->shipAt(volley::kShipX, volley::kShipY);
         auto& e = *this->boss;
         for (int f = 0; f <= until && out.size() < most; ++f) {
@@ -214,6 +219,9 @@ protected:
         EXPECT_EQ(a.interval, r.fan.interval) << "volley interval";
         expectNum(r.fan.angleStep, a.angleStep, "volley angle step");
         expectNum(r.fan.speedStep, a.speedStep, "volley speed step");
+        if (r.fan.wait >= 0) {
+            EXPECT_EQ(a.wait, r.fan.wait) << "volley wait";
+        }
         expectAngle(r.dir, a.angle, aimAngle, "direction");
         if (v.size() > 1) {
             if (!std::isnan(r.step.angle)) {
