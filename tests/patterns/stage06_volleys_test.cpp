@@ -265,10 +265,10 @@ std::vector<Row> rows() {
         {"b4p15 flames N", b4, 15, N, B, kEnemyBulletFlameBlue, 0, 28, 1, {4, -0.1f, 1.5f}, {20, -1}, drawn(), {}, drawn(), {polar(30, 0)}},
         {"b4p15 flames H", b4, 15, H, B, kEnemyBulletFlameBlue, 0, 20, 1, {4, -0.2f, 1.8f}, {24, -1}, drawn(), {}, drawn(), {polar(30, 0)}},
         {"b4p15 flames L", b4, 15, L, B, kEnemyBulletFlameBlue, 0, 18, 1, {4, -0.2f, 1.8f}, {30, -1}, drawn(), {}, drawn(), {polar(30, 0)}},
-        {"b4p15 anchors E", b4, 15, E, B, kEnemyBulletAnchor, 61, 111, 1, {1, 0.05f, 4}, {1, 0}, aim(70), {}, aim(0)},
-        {"b4p15 anchors N", b4, 15, N, B, kEnemyBulletAnchor, 61, 91, 1, {1, 0.05f, 4}, {1, 0}, aim(70), {}, aim(0)},
-        {"b4p15 anchors H", b4, 15, H, B, kEnemyBulletAnchor, 61, 71, 1, {1, 0.05f, 4}, {1, 0}, aim(100), {}, aim(50)},
-        {"b4p15 anchors L", b4, 15, L, B, kEnemyBulletAnchor, 61, 71, 1, {1, 0.05f, 4}, {1, 0}, aim(120), {}, aim(80)},
+        {"b4p15 anchors E", b4, 15, E, B, kEnemyBulletAnchor, 61, 111, 1, {1, 0.05f, 4}, {1, 0}, aim(70), {}, aim(0), {{-1, -1}}, {}, {162, 461, aim(-70)}},
+        {"b4p15 anchors N", b4, 15, N, B, kEnemyBulletAnchor, 61, 91, 1, {1, 0.05f, 4}, {1, 0}, aim(70), {}, aim(0), {{-1, -1}}, {}, {122, 361, aim(-70)}},
+        {"b4p15 anchors H", b4, 15, H, B, kEnemyBulletAnchor, 61, 71, 1, {1, 0.05f, 4}, {1, 0}, aim(100), {}, aim(50), {{-1, -1}}, {}, {112, 361, aim(-100)}},
+        {"b4p15 anchors L", b4, 15, L, B, kEnemyBulletAnchor, 61, 71, 1, {1, 0.05f, 4}, {1, 0}, aim(120), {}, aim(80), {{-1, -1}}, {}, {132, 361, aim(-120)}},
 
         // Boss 2, phase 11: ring fans from 180 turning by k per volley in the first cycle.
         {"b2p11 E", b2, 11, E, B, kEnemyBulletRingRed, 0, 3, 1, {4, -0.1f, 1.5f}, {4, 55}, at(180), {}, at(197.4f), {{-1, -1}}, {}, {60, 120}},

@@ -87,9 +87,11 @@ struct Row {
     Dir second_dir = drawn();          // the first record of the second emission
     std::vector<Pt> where = {{-1, -1}};  // where the first records start
     std::vector<int> kinds = {};         // the kinds of the first records
-    // A later window: the first emission at or after frame `from` comes on frame `at`.
+    // A later window: the first emission at or after frame `from` comes on
+    // frame `at`, its first record in the direction given.
     struct Later {
         int from = -1, at = -1;
+        Dir dir = drawn();
     } later = {};
     float life = 1;  // the boss's life as a share of its full life
 };
@@ -234,6 +236,7 @@ protected:
             const auto later = emissions(r, r.later.at, 1, r.later.from);
             ASSERT_EQ(later.size(), 1u) << "no emission from frame " << r.later.from << " to " << r.later.at;
             EXPECT_EQ(later[0].f, r.later.at) << "first emission from frame " << r.later.from;
+            expectAngle(r.later.dir, later[0].recs[0].angle, aimAngle, "direction in the later window");
         }
         for (size_t i = 0; i < r.kinds.size() && i < v.size(); ++i) EXPECT_EQ(v[i].type, r.kinds[i]) << "kind of record " << i;
         for (size_t i = 0; i < r.where.size() && i < v.size(); ++i) {
