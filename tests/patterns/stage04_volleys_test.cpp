@@ -210,10 +210,10 @@ std::vector<Row> rows() {
         {"b5p17 drifters L", b5, 17, L, B, kEnemyBulletRingCyan, 0, 3, 3, {0.5f, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
 
         // Boss 1, phase 11: aimed rice fans on a spiral from the boss; ring pairs from 90.
-        {"b1p11 spiral E", b1, 11, E, B, kEnemyBulletRiceRed, 0, 4, 2, {4, -0.1f, 1.8f}, {3, 30}, aim(), {0, 0}, drawn(), {{160, 340}, {160, 340}}},
-        {"b1p11 spiral N", b1, 11, N, B, kEnemyBulletRiceRed, 0, 4, 2, {4, -0.1f, 1.8f}, {3, 30}, aim(), {0, 0}, drawn(), {{160, 340}, {160, 340}}},
-        {"b1p11 spiral H", b1, 11, H, B, kEnemyBulletRiceRed, 0, 2, 2, {6, -0.1f, 2.5f}, {5, 20}, aim(), {0, 0}, drawn(), {{160, 340}, {160, 340}}},
-        {"b1p11 spiral L", b1, 11, L, B, kEnemyBulletRiceRed, 0, 2, 2, {6, -0.1f, 3.5f}, {5, 20}, aim(), {0, 0}, drawn(), {{160, 340}, {160, 340}}},
+        {"b1p11 spiral E", b1, 11, E, B, kEnemyBulletRiceRed, 0, 4, 2, {4, -0.1f, 1.8f}, {3, 30}, aim(), {0, 0}, at(shipAim(polar(5, 114).x, polar(5, 114).y)), {{160, 340}, {160, 340}}},
+        {"b1p11 spiral N", b1, 11, N, B, kEnemyBulletRiceRed, 0, 4, 2, {4, -0.1f, 1.8f}, {3, 30}, aim(), {0, 0}, at(shipAim(polar(5, 114).x, polar(5, 114).y)), {{160, 340}, {160, 340}}},
+        {"b1p11 spiral H", b1, 11, H, B, kEnemyBulletRiceRed, 0, 2, 2, {6, -0.1f, 2.5f}, {5, 20}, aim(), {0, 0}, at(shipAim(polar(2, 102).x, polar(2, 102).y)), {{160, 340}, {160, 340}}},
+        {"b1p11 spiral L", b1, 11, L, B, kEnemyBulletRiceRed, 0, 2, 2, {6, -0.1f, 3.5f}, {5, 20}, aim(), {0, 0}, at(shipAim(polar(2, 102).x, polar(2, 102).y)), {{160, 340}, {160, 340}}},
         {"b1p11 rings E", b1, 11, E, B, kEnemyBulletRingBlue, 90, 160, 2, {1.5f, 0, 0}, {10, -1}, drawn(), {-21, -0.5f}},
         {"b1p11 rings N", b1, 11, N, B, kEnemyBulletRingBlue, 90, 160, 3, {2, 0, 0}, {20, -1}, drawn(), {-14, -0.5f}},
         {"b1p11 rings H", b1, 11, H, B, kEnemyBulletRingBlue, 90, 160, 4, {2.5f, 0, 0}, {24, -1}, drawn(), {-10, -0.3f}},
