@@ -17,7 +17,7 @@ using namespace volley::shorthand;
 using Stage03VolleyTest = VolleyTest<&Enemy::setBossBullet13>;
 
 std::vector<Row> rows() {
-    const int b5 = kEnemyBossS03B5, b6 = kEnemyBossS03B6, b7 = kEnemyBossS03B7, b8 = kEnemyBossS03B8;
+    const int b4b = kEnemyBossS03B4B, b5 = kEnemyBossS03B5, b6 = kEnemyBossS03B6, b7 = kEnemyBossS03B7, b8 = kEnemyBossS03B8;
     const std::vector<int> figure = {kEnemyBulletTalismanBlue, kEnemyBulletTalismanPurple, kEnemyBulletTalismanRed,
                                      kEnemyBulletTalismanPurple, kEnemyBulletTalismanBlue};
     return {
@@ -179,6 +179,30 @@ std::vector<Row> rows() {
         {"b8p15 rice N", b8, 15, N, B, kEnemyBulletRice2Blue, 201, 261, 1, {1.5f, 0, 0}, {20, -1}, drawn()},
         {"b8p15 rice H", b8, 15, H, B, kEnemyBulletRice2Blue, 201, 246, 1, {1.8f, 0, 0}, {24, -1}, drawn()},
         {"b8p15 rice L", b8, 15, L, B, kEnemyBulletRice2Blue, 201, 231, 1, {1.8f, 0, 0}, {30, -1}, drawn()},
+
+        // Boss 4 (odd group), phase 11: curling star pairs from five points 50 out turning by 17.
+        {"b4bp11 E", b4b, 11, E, B, -1, 0, 18, 10, {1.2f, 0, 0}, {1, 0}, at(-90), {110, 0}, at(-73), {}, {kEnemyBulletSmallStarRed, kEnemyBulletSmallStarRed, kEnemyBulletSmallStarYellow}},
+        {"b4bp11 N", b4b, 11, N, B, -1, 0, 12, 10, {1.8f, 0, 0}, {1, 0}, at(-90), {110, 0}, at(-73), {}, {kEnemyBulletSmallStarRed, kEnemyBulletSmallStarRed, kEnemyBulletSmallStarYellow}},
+        {"b4bp11 H", b4b, 11, H, B, -1, 0, 9, 20, {2, 0, 0}, {1, 0}, at(-90), {10, 0}, at(-73), {}, {kEnemyBulletSmallStarRed, kEnemyBulletSmallStarRed, kEnemyBulletSmallStarRed, kEnemyBulletSmallStarRed, kEnemyBulletSmallStarYellow}},
+        {"b4bp11 L", b4b, 11, L, B, -1, 0, 6, 20, {2.6f, 0, 0}, {1, 0}, at(-90), {10, 0}, at(-73), {}, {kEnemyBulletSmallStarRed, kEnemyBulletSmallStarRed, kEnemyBulletSmallStarRed, kEnemyBulletSmallStarRed, kEnemyBulletSmallStarYellow}},
+        // Phase 12: drawn star rings; a wheel of beams round (160, 260) from 121, red first.
+        {"b4bp12 stars E", b4b, 12, E, B, -1, 0, 18, 1, {X, 0, 0}, {4, -1}, drawn()},
+        {"b4bp12 stars N", b4b, 12, N, B, -1, 0, 12, 1, {X, 0, 0}, {5, -1}, drawn()},
+        {"b4bp12 stars H", b4b, 12, H, B, -1, 0, 9, 1, {X, 0, 0}, {6, -1}, drawn()},
+        {"b4bp12 stars L", b4b, 12, L, B, -1, 0, 6, 1, {X, 0, 0}, {8, -1}, drawn()},
+        {"b4bp12 beams E", b4b, 12, E, Bm, -1, 121, 521, 10, {0, 0, 0}, {1, 0}, drawn(), {36, 0}, drawn(), {{-1, -1}}, {kEnemyBeamRiceRed}},
+        {"b4bp12 beams N", b4b, 12, N, Bm, -1, 121, 521, 20, {0, 0, 0}, {1, 0}, drawn(), {18, 0}, drawn(), {{-1, -1}}, {kEnemyBeamRiceRed}},
+        {"b4bp12 beams H", b4b, 12, H, Bm, -1, 121, 521, 24, {0, 0, 0}, {1, 0}, drawn(), {15, 0}, drawn(), {{-1, -1}}, {kEnemyBeamRiceRed}},
+        {"b4bp12 beams L", b4b, 12, L, Bm, -1, 121, 521, 30, {0, 0, 0}, {1, 0}, drawn(), {12, 0}, drawn(), {{-1, -1}}, {kEnemyBeamRiceRed}},
+        // Phase 13: mid stars from five points 50 out turning by -17, in drawn directions.
+        {"b4bp13 E", b4b, 13, E, B, -1, 0, 18, 5, {1, 0, 0}, {1, 150}, drawn(), {}, drawn(), {polar(50, 0), polar(50, 72)}, {kEnemyBulletMidStarRed}},
+        {"b4bp13 N", b4b, 13, N, B, -1, 0, 12, 5, {1.2f, 0, 0}, {2, 150}, drawn(), {}, drawn(), {polar(50, 0), polar(50, 72)}, {kEnemyBulletMidStarRed}},
+        {"b4bp13 H", b4b, 13, H, B, -1, 0, 9, 5, {1.8f, 0, 0}, {2, 150}, drawn(), {}, drawn(), {polar(50, 0), polar(50, 72)}, {kEnemyBulletMidStarRed}},
+        {"b4bp13 L", b4b, 13, L, B, -1, 0, 6, 5, {2.2f, 0, 0}, {2, 150}, drawn(), {}, drawn(), {polar(50, 0), polar(50, 72)}, {kEnemyBulletMidStarRed}},
+        // Phase 14: star ring pairs turning apart by -7 and 11 from 1.
+        {"b4bp14 E", b4b, 14, E, B, -1, 1, 25, 2, {1.2f, 0, 0}, {10, -1, 1, 0, 0, 0, 0}, at(0), {0, 0.2f}, at(-7), {{-1, -1}}, {kEnemyBulletSmallStarYellow, kEnemyBulletSmallStarYellow}},
+        {"b4bp14 N", b4b, 14, N, B, -1, 1, 17, 2, {1.5f, 0, 0}, {15, -1, 1, 0, 0, 0, 0}, at(0), {0, 0.3f}, at(-7), {{-1, -1}}, {kEnemyBulletSmallStarYellow, kEnemyBulletSmallStarYellow}},
+        {"b4bp14 H", b4b, 14, H, B, -1, 1, 13, 2, {1.8f, 0, 0}, {18, -1, 1, 0, 0, 0, 0}, at(0), {0, 0.2f}, at(-7), {{-1, -1}}, {kEnemyBulletSmallStarYellow, kEnemyBulletSmallStarYellow}},
     };
 }
 
