@@ -87,10 +87,10 @@ std::vector<Row> rows() {
         {"b6p13 H", b6, 13, H, B, kEnemyBulletTalismanBlue, 0, 100, 1, {2, 0, 0}, {24, -1, 2, 4, 0, -0.3f}, aim(7.5f)},
         {"b6p13 L", b6, 13, L, B, kEnemyBulletTalismanBlue, 0, 80, 1, {2, 0, 0}, {30, -1, 2, 4, 0, -0.3f}, aim(6)},
         // Phase 14: sheets of thirty rice 40 out, fanned round the cycle's aim from aim + A.
-        {"b6p14 E", b6, 14, E, B, kEnemyBulletRiceRed, 0, 40, 30, {0, 0, 0}, {1, 0}, aim(48), {12, 0}, aim(0), {polar(40, shipAim() + 48), polar(40, shipAim() + 60)}},
-        {"b6p14 N", b6, 14, N, B, kEnemyBulletRiceRed, 0, 40, 30, {0, 0, 0}, {1, 0}, aim(48), {12, 0}, aim(0), {polar(40, shipAim() + 48)}},
-        {"b6p14 H", b6, 14, H, B, kEnemyBulletRiceRed, 0, 30, 30, {0, 0, 0}, {1, 0}, aim(36), {12, 0}, aim(12), {polar(40, shipAim() + 36)}},
-        {"b6p14 L", b6, 14, L, B, kEnemyBulletRiceRed, 0, 20, 30, {0, 0, 0}, {1, 0}, aim(60), {12, 0}, aim(36), {polar(40, shipAim() + 60)}},
+        {"b6p14 E", b6, 14, E, B, kEnemyBulletRiceRed, 0, 40, 30, {0, 0, 0}, {1, 0}, aim(48), {12, 0}, aim(0), {polar(40, shipAim() + 48), polar(40, shipAim() + 60)}, {}, {81, 600, aim(-48)}},
+        {"b6p14 N", b6, 14, N, B, kEnemyBulletRiceRed, 0, 40, 30, {0, 0, 0}, {1, 0}, aim(48), {12, 0}, aim(0), {polar(40, shipAim() + 48)}, {}, {81, 480, aim(-48)}},
+        {"b6p14 H", b6, 14, H, B, kEnemyBulletRiceRed, 0, 30, 30, {0, 0, 0}, {1, 0}, aim(36), {12, 0}, aim(12), {polar(40, shipAim() + 36)}, {}, {91, 360, aim(-36)}},
+        {"b6p14 L", b6, 14, L, B, kEnemyBulletRiceRed, 0, 20, 30, {0, 0, 0}, {1, 0}, aim(60), {12, 0}, aim(36), {polar(40, shipAim() + 60)}, {}, {101, 360, aim(-60)}},
         // Phase 15: aimed rings in repeated volleys.
         {"b6p15 E", b6, 15, E, B, kEnemyBulletTalismanBlue, 0, 60, 1, {2, 0, 0}, {15, -1, 2, 2, 0, -0.5f}, aim(0)},
         {"b6p15 N", b6, 15, N, B, kEnemyBulletTalismanBlue, 0, 40, 1, {2.5f, 0, 0}, {20, -1, 2, 2, 0, -0.5f}, aim(9)},
