@@ -37,4 +37,26 @@ TEST_F(Stage06DrawOrderTest, SecondBossDropsDrawPlaceThenKindThenSpeed) {
     EXPECT_TRUE(rep.inStep());
 }
 
+TEST_F(Stage06DrawOrderTest, FourthBossDropsDrawSpeedBeforeAngleInTheirJitteredGroups) {
+    RandomReplay rep(1602);
+    start(kEnemyBossS06B4, 13, kLevelEasy);
+    rep.draw(1, 360);  // the wander
+    callAt(0);
+    ASSERT_EQ(boss->bulletCommandList.size(), 16u);
+    // Groups a and c have fixed speeds and angles; b and d draw a speed, then a jitter.
+    for (size_t i = 0; i < 4; ++i) {
+        const float speed = static_cast<float>(0.8 + 0.1 * rep.draw(0, 6));
+        const int jitter = rep.draw(-6, 6);
+        EXPECT_FLOAT_EQ(bullet(4 + i).speed, speed) << i;
+        EXPECT_FLOAT_EQ(bullet(4 + i).moveAngle, static_cast<float>(180 * static_cast<int>(i) + jitter)) << i;
+    }
+    for (size_t i = 0; i < 6; ++i) {
+        const float speed = static_cast<float>(1.5 + 0.1 * rep.draw(0, 6));
+        const int jitter = rep.draw(-6, 6);
+        EXPECT_FLOAT_EQ(bullet(10 + i).speed, speed) << i;
+        EXPECT_FLOAT_EQ(bullet(10 + i).moveAngle, static_cast<float>(90 * static_cast<int>(i) + jitter)) << i;
+    }
+    EXPECT_TRUE(rep.inStep());
+}
+
 }  // namespace
