@@ -17,7 +17,7 @@ using namespace volley::shorthand;
 using Stage05VolleyTest = VolleyTest<&Enemy::setBossBullet15>;
 
 std::vector<Row> rows() {
-    const int b1 = kEnemyBossS05B1, b2 = kEnemyBossS05B2, b4 = kEnemyBossS05B4, b5 = kEnemyBossS05B5, b6 = kEnemyBossS05B6, b7 = kEnemyBossS05B7;
+    const int b1 = kEnemyBossS05B1, b2 = kEnemyBossS05B2, b3 = kEnemyBossS05B3, b4 = kEnemyBossS05B4, b5 = kEnemyBossS05B5, b6 = kEnemyBossS05B6, b7 = kEnemyBossS05B7;
     return {
         // Boss 6, phase 11: hail rings round the boss on growing radii, blue in the first burst.
         {"b6p11 E", b6, 11, E, B, -1, 0, 18, 20, {0, 0.02f, 1.5f}, {1, 0}, drawn(), {18, 0}, drawn(), {}, {kEnemyBulletHailBlue}},
@@ -248,6 +248,26 @@ std::vector<Row> rows() {
         {"b2p14 spiral N", b2, 14, N, B, kEnemyBulletRiceRed, 21, 81, 4, {6, -0.2f, 2}, {6, -1, 7, 4, 2, 0}, at(90), {0, 0}, at(118)},
         {"b2p14 spiral H", b2, 14, H, B, kEnemyBulletRiceRed, 21, 81, 4, {6, -0.2f, 2}, {8, -1, 7, 4, 2, 0}, at(90), {0, 0}, at(112)},
         {"b2p14 spiral L", b2, 14, L, B, kEnemyBulletRiceRed, 21, 81, 4, {6, -0.2f, 2}, {8, -1, 7, 4, 2, 0}, at(90), {0, 0}, at(112)},
+
+        // Boss 3, phase 12: zigzagging wedge rings 10 out from a drawn start, red in the first period.
+        {"b3p12 E", b3, 12, E, B, -1, 0, 15, 12, {3, 0, 0, 3}, {1, 0}, drawn(), {30, 0}, drawn(), {}, {kEnemyBulletWedgeRed}, {76, 150}},
+        {"b3p12 N", b3, 12, N, B, -1, 0, 15, 20, {3, 0, 0, 3}, {1, 0}, drawn(), {18, 0}, drawn(), {}, {kEnemyBulletWedgeRed}, {76, 120}},
+        {"b3p12 H", b3, 12, H, B, -1, 0, 15, 30, {3, 0, 0, 3}, {1, 0}, drawn(), {12, 0}, drawn(), {}, {kEnemyBulletWedgeRed}, {76, 105}},
+        {"b3p12 L", b3, 12, L, B, -1, 0, 15, 40, {3, 0, 0, 3}, {1, 0}, drawn(), {9, 0}, drawn(), {}, {kEnemyBulletWedgeRed}, {76, 90}},
+        // Phase 13: crosses of aimed rings from drawn sources round the boss.
+        {"b3p13 E", b3, 13, E, B, kEnemyBulletRingBlue, 0, 18, 2, {X, 0, 0}, {4, -1}, drawn(), {}, drawn(), {}},
+        {"b3p13 N", b3, 13, N, B, kEnemyBulletRingBlue, 0, 12, 3, {X, 0, 0}, {4, -1}, drawn(), {}, drawn(), {}},
+        {"b3p13 H", b3, 13, H, B, kEnemyBulletRingBlue, 0, 9, 4, {X, 0, 0}, {4, -1}, drawn(), {}, drawn(), {}},
+        {"b3p13 L", b3, 13, L, B, kEnemyBulletRingBlue, 0, 6, 5, {X, 0, 0}, {4, -1}, drawn(), {}, drawn(), {}},
+        // Phase 14: ring bursts from a point 40 out; laser fans from 80 out from 1, turning by 52 (46).
+        {"b3p14 bursts E", b3, 14, E, B, kEnemyBulletRingYellow, 0, 12, 4, {4, -0.1f, X}, {1, 0}, at(0), {90, 0}, drawn(), {polar(40, 0)}},
+        {"b3p14 bursts N", b3, 14, N, B, kEnemyBulletRingYellow, 0, 8, 6, {4, -0.1f, X}, {1, 0}, at(0), {60, 0}, drawn(), {polar(40, 0)}},
+        {"b3p14 bursts H", b3, 14, H, B, kEnemyBulletRingYellow, 0, 6, 8, {6, -0.2f, X}, {1, 0}, at(0), {45, 0}, drawn(), {polar(40, 0)}},
+        {"b3p14 bursts L", b3, 14, L, B, kEnemyBulletRingYellow, 0, 4, 10, {6, -0.2f, X}, {1, 0}, at(0), {36, 0}, drawn(), {polar(40, 0)}},
+        {"b3p14 fans E", b3, 14, E, Lz, kEnemyLaserRiceRed, 1, 10, 1, {3, 0, 0}, {3, -1}, at(120), {}, at(172), {polar(80, 0)}},
+        {"b3p14 fans N", b3, 14, N, Lz, kEnemyLaserRiceRed, 1, 7, 1, {3, 0, 0}, {3, -1}, at(120), {}, at(166), {polar(80, 0)}},
+        {"b3p14 fans H", b3, 14, H, Lz, kEnemyLaserRiceRed, 1, 5, 1, {3, 0, 0}, {4, -1}, at(120), {}, at(166), {polar(80, 0)}},
+        {"b3p14 fans L", b3, 14, L, Lz, kEnemyLaserRiceRed, 1, 4, 1, {3, 0, 0}, {5, -1}, at(120), {}, at(166), {polar(80, 0)}},
     };
 }
 
