@@ -48,7 +48,6 @@ void phase11(PatternCall& c) {
     const bool fromLeft = c.odd(1) == (sister(c) == kSisterA);
     LaserRecord r = singleLaser(sister(c) == kSisterA ? kEnemyLaserRiceRed : kEnemyLaserRiceBlue, 2, 10);
     r.blend = 0;
-    r.waySpread = 0;
     r.moveAngle = fromLeft ? fl(30 - p->laserAngle * n) : fl(150 + p->laserAngle * n);
     c.fire(r);
     c.word(0) = n + 1;

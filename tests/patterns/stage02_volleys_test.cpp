@@ -18,6 +18,7 @@ using Stage02VolleyTest = VolleyTest<&Enemy::setBossBullet12>;
 
 std::vector<Row> rows() {
     const int b1 = kEnemyBossS02B1, b2 = kEnemyBossS02B2, b3 = kEnemyBossS02B3, b5 = kEnemyBossS02B5;
+    const int b4a = kEnemyBossS02B4A, b4b = kEnemyBossS02B4B, b4c = kEnemyBossS02B4C;
     const int b6 = kEnemyBossS02B6, b7 = kEnemyBossS02B7, b8 = kEnemyBossS02B8;
     return {
         // Boss 1, phase 11: drawn sprays from three points 80 out turning by the step.
@@ -300,6 +301,48 @@ std::vector<Row> rows() {
         {"b8p17 balls L", b8, 17, L, B, kEnemyBulletMidBallRed, 3, 21, 2, {2, 0, 0}, {1, 0, 4, 2, 16, -0.3f}, at(0), {180, 0}, at(27), {polar(50, 0), polar(50, 180)}, {}, {}, 0.1f},
         {"b8p17 glow L", b8, 17, L, B, kEnemyBulletGlowPurple, 7, 19, 2, {1.8f, 0, 0}, {1, 0, 2, 42, 11, 0}, at(0), {180, 0}, at(26), {polar(60, 0), polar(60, 180)}, {}, {}, 0.1f},
         {"b8p17 big L", b8, 17, L, B, kEnemyBulletBigBallBlue, 9, 29, 2, {1.9f, 0, 0}, {1, 0, 2, 10, 0, -1}, at(0), {180, 0}, at(23), {polar(70, 0), polar(70, 180)}, {}, {}, 0.1f},
+
+        // Boss 4 (three sisters, each with its own clock): phase 11, the third's aimed note sprays
+        // and the first two's mirrored laser sweeps from 121.
+        {"b4p11 sprays E", b4c, 11, E, B, kEnemyBulletNoteYellow, 0, 45, 8, {4, -0.1f, X}, {1, 0}, drawn(), {}, drawn(), {{-1, -1}}, {}, {}, 1, 2},
+        {"b4p11 sprays N", b4c, 11, N, B, kEnemyBulletNoteYellow, 0, 30, 10, {4, -0.1f, X}, {1, 0}, drawn(), {}, drawn(), {{-1, -1}}, {}, {}, 1, 2},
+        {"b4p11 sprays H", b4c, 11, H, B, kEnemyBulletNoteYellow, 0, 20, 15, {4, -0.1f, X}, {1, 0}, drawn(), {}, drawn(), {{-1, -1}}, {}, {}, 1, 2},
+        {"b4p11 sprays L", b4c, 11, L, B, kEnemyBulletNoteYellow, 0, 15, 20, {4, -0.1f, X}, {1, 0}, drawn(), {}, drawn(), {{-1, -1}}, {}, {}, 1, 2},
+        {"b4p11 red E", b4a, 11, E, Lz, kEnemyLaserRiceRed, 121, 145, 1, {2, 0, 0}, {1, 0}, at(30), {}, at(-6), {{-1, -1}}, {}, {}, 1, 0},
+        {"b4p11 red N", b4a, 11, N, Lz, kEnemyLaserRiceRed, 121, 137, 1, {2, 0, 0}, {1, 0}, at(30), {}, at(6), {{-1, -1}}, {}, {}, 1, 0},
+        {"b4p11 red H", b4a, 11, H, Lz, kEnemyLaserRiceRed, 121, 133, 1, {2, 0, 0}, {1, 0}, at(30), {}, at(12), {{-1, -1}}, {}, {}, 1, 0},
+        {"b4p11 red L", b4a, 11, L, Lz, kEnemyLaserRiceRed, 121, 129, 1, {2, 0, 0}, {1, 0}, at(30), {}, at(18), {{-1, -1}}, {}, {}, 1, 0},
+        {"b4p11 blue E", b4b, 11, E, Lz, kEnemyLaserRiceBlue, 121, 145, 1, {2, 0, 0}, {1, 0}, at(150), {}, at(186), {{-1, -1}}, {}, {}, 1, 1},
+        {"b4p11 blue N", b4b, 11, N, Lz, kEnemyLaserRiceBlue, 121, 137, 1, {2, 0, 0}, {1, 0}, at(150), {}, at(174), {{-1, -1}}, {}, {}, 1, 1},
+        {"b4p11 blue H", b4b, 11, H, Lz, kEnemyLaserRiceBlue, 121, 133, 1, {2, 0, 0}, {1, 0}, at(150), {}, at(168), {{-1, -1}}, {}, {}, 1, 1},
+        {"b4p11 blue L", b4b, 11, L, Lz, kEnemyLaserRiceBlue, 121, 129, 1, {2, 0, 0}, {1, 0}, at(150), {}, at(162), {{-1, -1}}, {}, {}, 1, 1},
+        // Phase 12: aimed curving note fans, each sister in her colour.
+        {"b4p12 E", b4a, 12, E, B, kEnemyBulletNoteRed, 0, 90, 1, {6, -0.2f, 1.2f}, {3, 70, 3, 6}, drawn(), {}, drawn(), {{-1, -1}}, {}, {}, 1, 0},
+        {"b4p12 N", b4a, 12, N, B, kEnemyBulletNoteRed, 0, 60, 1, {6, -0.2f, 1.5f}, {5, 40, 3, 6}, drawn(), {}, drawn(), {{-1, -1}}, {}, {}, 1, 0},
+        {"b4p12 H", b4b, 12, H, B, kEnemyBulletNoteYellow, 0, 40, 1, {6, -0.2f, 1.6f}, {7, 30, 4, 6}, drawn(), {}, drawn(), {{-1, -1}}, {}, {}, 1, 1},
+        {"b4p12 L", b4c, 12, L, B, kEnemyBulletNoteBlue, 0, 30, 1, {6, -0.2f, 1.8f}, {7, 30, 4, 6}, drawn(), {}, drawn(), {{-1, -1}}, {}, {}, 1, 2},
+        // Phase 13: the third's turning three-way star; the first's drawn note rings from 31.
+        {"b4p13 star E", b4c, 13, E, B, kEnemyBulletRiceYellow, 0, 30, 3, {1, 0, 0}, {3, 1.5f, 1, 2, 0, -0.4f}, at(0), {120, 0}, at(33), {{-1, -1}}, {}, {}, 1, 2},
+        {"b4p13 star N", b4c, 13, N, B, kEnemyBulletRiceYellow, 0, 20, 3, {1.6f, 0, 0}, {3, 1.5f, 1, 2, 0, -0.4f}, at(0), {120, 0}, at(22), {{-1, -1}}, {}, {}, 1, 2},
+        {"b4p13 star H", b4c, 13, H, B, kEnemyBulletRiceYellow, 0, 14, 3, {1.8f, 0, 0}, {3, 1.5f, 2, 2, 0, -0.4f}, at(0), {120, 0}, at(17), {{-1, -1}}, {}, {}, 1, 2},
+        {"b4p13 star L", b4c, 13, L, B, kEnemyBulletRiceYellow, 0, 10, 3, {2, 0, 0}, {3, 1.5f, 2, 2, 0, -0.4f}, at(0), {120, 0}, at(11), {{-1, -1}}, {}, {}, 1, 2},
+        {"b4p13 rings E", b4a, 13, E, B, kEnemyBulletNoteRed, 31, 81, 1, {3, -0.1f, 1.2f}, {6, -1, 2, 2, 0, -0.4f}, drawn(), {}, drawn(), {{-1, -1}}, {}, {}, 1, 0},
+        {"b4p13 rings N", b4a, 13, N, B, kEnemyBulletNoteRed, 31, 61, 1, {3, -0.1f, 1.8f}, {6, -1, 2, 2, 0, -0.4f}, drawn(), {}, drawn(), {{-1, -1}}, {}, {}, 1, 0},
+        {"b4p13 rings H", b4a, 13, H, B, kEnemyBulletNoteRed, 31, 51, 1, {4, -0.1f, 1.8f}, {6, -1, 2, 2, 0, -0.4f}, drawn(), {}, drawn(), {{-1, -1}}, {}, {}, 1, 0},
+        {"b4p13 rings L", b4a, 13, L, B, kEnemyBulletNoteRed, 31, 46, 1, {4, -0.1f, 1.8f}, {6, -1, 2, 2, 0, -0.4f}, drawn(), {}, drawn(), {{-1, -1}}, {}, {}, 1, 0},
+        // Phase 14: the first sister's sweeps from the four corners.
+        {"b4p14 E", b4a, 14, E, B, -1, 0, 12, 4, {0.2f, 0.01f, 0.5f}, {1, 0}, drawn(), {}, drawn(), {{0, 480}, {0, 40}, {320, 480}, {320, 40}}, {kEnemyBulletNoteRed, kEnemyBulletNoteBlue, kEnemyBulletNoteBlue, kEnemyBulletNoteRed}, {}, 1, 0},
+        {"b4p14 N", b4a, 14, N, B, -1, 0, 9, 4, {0.2f, 0.01f, 0.6f}, {1, 0}, drawn(), {}, drawn(), {{0, 480}, {0, 40}, {320, 480}, {320, 40}}, {kEnemyBulletNoteRed, kEnemyBulletNoteBlue, kEnemyBulletNoteBlue, kEnemyBulletNoteRed}, {}, 1, 0},
+        {"b4p14 H", b4a, 14, H, B, -1, 0, 6, 4, {0.3f, 0.01f, 0.8f}, {1, 0}, drawn(), {}, drawn(), {{0, 480}, {0, 40}, {320, 480}, {320, 40}}, {kEnemyBulletNoteRed, kEnemyBulletNoteBlue, kEnemyBulletNoteBlue, kEnemyBulletNoteRed}, {}, 1, 0},
+        {"b4p14 L", b4a, 14, L, B, -1, 0, 6, 4, {0.4f, 0.01f, 1}, {1, 0}, drawn(), {}, drawn(), {{0, 480}, {0, 40}, {320, 480}, {320, 40}}, {kEnemyBulletNoteRed, kEnemyBulletNoteBlue, kEnemyBulletNoteBlue, kEnemyBulletNoteRed}, {}, 1, 0},
+        // Phase 15: mirrored three-way bursts from straight up; the third's rain at Hard and Lunatic.
+        {"b4p15 red E", b4a, 15, E, B, kEnemyBulletNoteRed, 0, 35, 1, {1, 0, 0}, {3, -1, 1, 2, 3, -0.2f}, at(90), {}, at(58), {{-1, -1}}, {}, {}, 1, 0},
+        {"b4p15 red N", b4a, 15, N, B, kEnemyBulletNoteRed, 0, 18, 1, {1.2f, 0, 0}, {3, -1, 1, 2, 3, -0.2f}, at(90), {}, at(74), {{-1, -1}}, {}, {}, 1, 0},
+        {"b4p15 red H", b4a, 15, H, B, kEnemyBulletNoteRed, 0, 14, 1, {1.2f, 0, 0}, {3, -1, 1, 2, 3, -0.2f}, at(90), {}, at(79), {{-1, -1}}, {}, {}, 1, 0},
+        {"b4p15 red L", b4a, 15, L, B, kEnemyBulletNoteRed, 0, 10, 1, {1.2f, 0, 0}, {3, -1, 1, 2, 3, -0.2f}, at(90), {}, at(81), {{-1, -1}}, {}, {}, 1, 0},
+        {"b4p15 yellow E", b4b, 15, E, B, kEnemyBulletNoteYellow, 0, 35, 1, {1, 0, 0}, {3, -1, 1, 2, -3, -0.2f}, at(90), {}, at(122), {{-1, -1}}, {}, {}, 1, 1},
+        {"b4p15 rain H", b4c, 15, H, B, kEnemyBulletRingBlue, 121, 133, 2, {X, 0, 0}, {1, 0}, at(270), {}, at(270), {}, {}, {}, 1, 2},
+        {"b4p15 rain L", b4c, 15, L, B, kEnemyBulletRingBlue, 121, 129, 2, {X, 0, 0}, {1, 0}, at(270), {}, at(270), {}, {}, {}, 1, 2},
     };
 }
 

@@ -94,6 +94,7 @@ struct Row {
         Dir dir = drawn();
     } later = {};
     float life = 1;  // the boss's life as a share of its full life
+    int member = 0;  // the boss's place in its group (its pattern id)
 };
 inline void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
@@ -161,6 +162,7 @@ protected:
         // A boss at full life, as it enters every phase, unless the row says otherwise.
         this->boss->vitalityIni = 1000;
         this->boss->vitality = static_cast<int>(1000 * r.life);
+        this->boss->patternId = r.member;
         this->shipAt(volley::kShipX, volley::kShipY);
         auto& e = *this->boss;
         for (int f = 0; f <= until && out.size() < most; ++f) {
