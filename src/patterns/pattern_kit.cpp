@@ -19,6 +19,12 @@ BulletRecord ringShot(int bulletType, float speed, int wayCount, int blend) {
     return r;
 }
 
+LaserRecord singleLaser(int laserType, float speed, float lengthTarget) {
+    LaserRecord r = standardLaser(laserType, speed, lengthTarget, 1);
+    r.waySpread = 0;
+    return r;
+}
+
 LaserRecord standardLaser(int laserType, float speed, float lengthTarget, int wayCount) {
     LaserRecord r = kit::riceLaser(laserType);
     r.lengthTarget = lengthTarget;

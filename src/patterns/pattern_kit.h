@@ -68,6 +68,8 @@ BulletRecord ringShot(int bulletType, float speed, int wayCount, int blend = 0);
 // The standard rice laser: grows to lengthTarget over 30 frames, then to its
 // second length 8; a ring of wayCount from the boss.
 LaserRecord standardLaser(int laserType, float speed, float lengthTarget, int wayCount);
+// The same laser alone: one way and no spread.
+LaserRecord singleLaser(int laserType, float speed, float lengthTarget);
 // The standard beam: one beam from the boss, warning startDelay frames,
 // growing, holding and shrinking; off-screen test after 240 frames. The enemy
 // scripts fire the same beam.

@@ -46,9 +46,8 @@ void phase11(PatternCall& c) {
     c.sound(kSeLaser1);
     const int n = c.word(0);
     const bool fromLeft = c.odd(1) == (sister(c) == kSisterA);
-    LaserRecord r = standardLaser(sister(c) == kSisterA ? kEnemyLaserRiceRed : kEnemyLaserRiceBlue, 2, 10, 1);
+    LaserRecord r = singleLaser(sister(c) == kSisterA ? kEnemyLaserRiceRed : kEnemyLaserRiceBlue, 2, 10);
     r.blend = 0;
-    r.waySpread = 0;
     r.moveAngle = fromLeft ? fl(30 - p->laserAngle * n) : fl(150 + p->laserAngle * n);
     c.fire(r);
     c.word(0) = n + 1;

@@ -157,7 +157,7 @@ void phase14(PatternCall& c) {
         const int r0 = MyMathUtil::random(1, 360);
         for (int o = 0; o < 360; o += p->laserStep) {
             const float a = fl(r0 + o);
-            LaserRecord r = standardLaser(kEnemyLaserRiceYellow, 2, p->laserLength, 1);
+            LaserRecord r = singleLaser(kEnemyLaserRiceYellow, 2, p->laserLength);
             r.waySpread = 0;
             c.placeAt(r, 60, a);
             r.moveAngle = a;

@@ -120,7 +120,7 @@ void phase14(PatternCall& c) {
         const int at[2] = {160 + q, 20 - q};
         const int dir[2] = {120 + q, 60 - q};
         for (int k = 0; k < 2; ++k) {
-            LaserRecord r = standardLaser(kEnemyLaserWedgePurple, p->laserSpeed, p->length, 1);
+            LaserRecord r = singleLaser(kEnemyLaserWedgePurple, p->laserSpeed, p->length);
             r.waySpread = 0;
             c.placeAt(r, 80, fl(at[k]));
             r.moveAngle = fl(dir[k]);

@@ -321,7 +321,7 @@ void phase17(PatternCall& c) {
         const int k = c.word(2);
         const int at[2] = {p->laserTurn * k + p->laserAt1, p->laserAt2 - p->laserTurn * k};
         for (int i = 0; i < 2; ++i) {
-            LaserRecord r = standardLaser(kEnemyLaserRiceRed + k % 7, p->laserSpeed, p->laserLength, 1);
+            LaserRecord r = singleLaser(kEnemyLaserRiceRed + k % 7, p->laserSpeed, p->laserLength);
             r.waySpread = 0;
             c.placeAt(r, 80, fl(at[i]));
             r.moveAngle = fl(at[i] + (i == 0 ? 40 : -40));

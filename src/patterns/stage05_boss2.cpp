@@ -57,7 +57,7 @@ void phase12(PatternCall& c) {
         c.sound(kSeLaser1);
         const float a = c.aim();
         for (int k = 0; k < 360 / p->step; ++k) {
-            LaserRecord r = standardLaser(kEnemyLaserRiceGreen, p->speed, p->length, 1);
+            LaserRecord r = singleLaser(kEnemyLaserRiceGreen, p->speed, p->length);
             r.moveAngle = a + fl(p->step * k);
             c.placeAt(r, 30, r.moveAngle);
             c.fire(r);
