@@ -250,6 +250,7 @@ private:
             const bool inEmission = key.rfind("d.", 0) == 0, acrossEmissions = key.rfind("s.", 0) == 0;
             if (!inEmission && !acrossEmissions) continue;
             const Value v = parseValue(text, c.level);
+            if (!v.checked) continue;
             const R* later = nullptr;
             if (inEmission && first.size() >= 2) later = &first[1];
             if (acrossEmissions && !second.empty()) later = &second[0];
