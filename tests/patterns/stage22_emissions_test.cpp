@@ -1,0 +1,103 @@
+// Every firing rule of the phantasm bosses at every level, as its record
+// template reads: the frames of its first two emissions, the records of the
+// first and their members (see emission_rows.h).
+#include "emission_rows.h"
+
+#include "enemies/enemy_kind.h"
+#include "shots/enemy_bullet_kind.h"
+
+namespace {
+
+using emission::Rec;
+using PhantasmEmissionTest = emission::EmissionTest<&Enemy::setBossBullet22>;
+constexpr int P1 = kEnemyBossPhB1, P2 = kEnemyBossPhB2;
+
+const std::vector<emission::Row> kRows = {
+    // The ring, then the two aimed fans.
+    {"11", P1, 11, Rec::Bullet, kEnemyBulletTalismanBlue,
+     "at=0 next=60/50/40/30 n=3 x=-1 y=-1 phaseDelay=-1 outCheckDelay=1 volleyCount=1 "
+     "moveAngle=aim/aim+9/aim+7.5/aim+6 speed=2/2.4/2.8/3 wayCount=15/20/24/30 waySpread=-1 d.speed=-0.4 "
+     "d.moveAngle=0/-9/-7.5/-6 d.wayCount=-7/-10/-10/-14 d.waySpread=21/17/13/11 d.volleyWait=3"},
+    {"12 rings", P1, 12, Rec::Bullet, kEnemyBulletFlameGreen,
+     "at=0 next=30/20/15/10 n=10/15/20/24 blend=1 x=160 y=360 moveAngle=90 speed=4 accel=-0.05 speedLimit=1 "
+     "d.speedLimit=0.15 wayCount=1 phaseDelay=-1 outCheckDelay=1 volleyCount=1 d.moveAngle=36/24/18/15 "
+     "s.moveAngle=52/34/39/26"},
+    {"13", P1, 13, Rec::Bullet, -1,
+     "at=0 next=32/32/24/16 bulletType=? x=-1 y=-1 moveAngle=? speed=1.5/1.8/2/2.2 wayCount=9/10/12/15 waySpread=-1 "
+     "phaseDelay=-1 outCheckDelay=1 volleyCount=3/3/4/5 volleyInterval=4 volleyAngleStep=12/8/6/4 "
+     "volleySpeedStep=-0.1 s.volleyAngleStep=-24/-16/-12/-8"},
+    // The ring of the ship standing by the boss.
+    {"14 near", P1, 14, Rec::Bullet, kEnemyBulletFlameRed,
+     "shipx=160 shipy=300 at=1 next=11 blend=1 x=-1 y=-1 moveAngle=? speed=1.5 wayCount=30 waySpread=-1 "
+     "phaseDelay=-1 outCheckDelay=1 volleyCount=1"},
+    {"15", P1, 15, Rec::Bullet, -1,
+     "at=0 next=9/6/4/3 n=6/6/12/12 bulletType=? x=-1 y=-1 wayCount=1 phaseDelay=-1 outCheckDelay=1 volleyCount=1 "
+     "moveAngle=130 d.moveAngle=-6/-4/-3/-2 speed=2/2.4/2.8/3 d.speed=-0.2/-0.25/-0.3/-0.4 "
+     "s.moveAngle=24.5/19.5/15.5/12.5"},
+    // Red rows on the even walls, so the next red one is two walls on.
+    {"16 walls", P1, 16, Rec::Bullet, kEnemyBulletSmallBallRed,
+     "at=0 next=400/240/200/160 n=12/12/24/24 x=? y=340 moveAngle=270 speed=1.2 wayCount=1 phaseDelay=-1 "
+     "outCheckDelay=100 funcNo=30 funcParam1=0 d.funcParam1=30/20/15/10 funcParam2=180/120/90/60 funcParam3=30 "
+     "volleyCount=1"},
+    {"16 beans", P1, 16, Rec::Bullet, kEnemyBulletBeanGreen,
+     "at=61/61/201/201 next=261/181/301/281 blend=1 x=? y=520 moveAngle=225 speed=1.2 wayCount=1 phaseDelay=-1 "
+     "angleSpeed2=2 angleRange2=3 outCheckDelay=60 funcNo=40 volleyCount=12 volleyInterval=8"},
+    {"17 purple", P1, 17, Rec::Bullet, kEnemyBulletTalismanPurple,
+     "at=0 next=30/20/12/8 x=-1 y=-1 moveAngle=? wayCount=10/15/20/24 waySpread=-1 waitFrames=10 phaseDelay=-1 "
+     "outCheckDelay=1 volleyCount=1 speed=1.5/1.8/2.2/2.5"},
+    {"17 blue", P1, 17, Rec::Bullet, kEnemyBulletTalismanBlue,
+     "at=0 next=30/20/12/8 x=-1 y=-1 moveAngle=? wayCount=10/15/20/24 waySpread=-1 waitFrames=10 phaseDelay=-1 "
+     "outCheckDelay=1 volleyCount=1 speed=0.8/1/1.5/1.8"},
+    {"18", P1, 18, Rec::Bullet, kEnemyBulletSmallStarGreen,
+     "at=0 next=18/12/9/6 n=2/3/4/4 blend=1 x=-1 y=-1 moveAngle=90 speed=2 wayCount=1 phaseDelay=-1 moveAngle2=90 "
+     "d.moveAngle2=180/135/108/90 angleSpeed2=? angleRange2=160 speed2=? d.speed2=0 speedLimit2=260 "
+     "lifeFrames=700 outCheckDelay=600 funcNo=75 volleyCount=?"},
+    {"19 stars", P1, 19, Rec::Bullet, kEnemyBulletMidStarGreen,
+     "at=0 next=12/12/6/6 n=4 x=-1 y=-1 moveAngle=234/234/250/250 d.moveAngle=21/21/11/11 s.moveAngle=1.04636 "
+     "speed=3/3/4/4 wayCount=1 phaseDelay=-1 outCheckDelay=1 funcNo=78 funcParam1=1 volleyCount=1"},
+    {"19 rings", P1, 19, Rec::Bullet, kEnemyBulletSmallStarBlue,
+     "at=91 next=121/111/105/101 x=-1 y=-1 moveAngle=? speed=3 accel=-0.05 speedLimit=1.2/1.5/1.8/2 "
+     "wayCount=12/18/24/30 waySpread=-1 phaseDelay=-1 outCheckDelay=1 volleyCount=1"},
+    {"20", P1, 20, Rec::Bullet, kEnemyBulletSmallBallRed,
+     "at=0 next=30/20/15/10 n=16 x=? y=? moveAngle=90 speed=? wayCount=1 waitFrames=100 phaseDelay=-1 "
+     "outCheckDelay=150 volleyCount=1"},
+    {"25 A", P1, 25, Rec::Bullet, kEnemyBulletSmallBallBlue,
+     "at=0 next=18/12/8/6 x=-1 y=-1 moveAngle=? speed=? wayCount=6/8/10/12 waySpread=-1 phaseDelay=-1 "
+     "outCheckDelay=1 volleyCount=1"},
+    {"25 B", P1, 25, Rec::Bullet, kEnemyBulletTalismanPurple,
+     "at=1 next=25/17/13/9 x=-1 y=-1 moveAngle=? speed=? wayCount=5/6/8/10 waySpread=-1 phaseDelay=-1 "
+     "outCheckDelay=1 volleyCount=1"},
+    {"25 C", P1, 25, Rec::Bullet, kEnemyBulletMidBallGreen,
+     "at=3 next=39/27/21/15 x=-1 y=-1 moveAngle=? speed=? wayCount=4/5/6/8 waySpread=-1 phaseDelay=-1 "
+     "outCheckDelay=1 volleyCount=1"},
+    {"25 D", P1, 25, Rec::Bullet, kEnemyBulletBigBallBlue,
+     "at=5 next=125/85/65/45 blend=1 x=-1 y=-1 moveAngle=? speed=? wayCount=3/4/5/6 waySpread=-1 phaseDelay=-1 "
+     "outCheckDelay=1 volleyCount=1"},
+    {"26 cage", P1, 26, Rec::Bullet, kEnemyBulletSmallBallPurple,
+     "at=0 next=4 n=12 bombNoVanishFlg=1 x=0 d.x=16 y=52 s.y=16 moveAngle=90 speed=0 waitFrames=60 "
+     "outCheckDelay=9000 d.volleyWait=4 wayCount=1 phaseDelay=-1 volleyCount=1"},
+    {"26 anchors", P1, 26, Rec::Bullet, kEnemyBulletAnchor,
+     "at=260 next=350/320/300/290 x=41 s.x=119 y=439 bombNoVanishFlg=1 moveAngle=270 speed=0 accel=0.04 "
+     "speedLimit=4 waitFrames=20 moveAngle2=270 accel2=0.02 speedLimit2=2 outCheckDelay=1 funcNo=50 wayCount=1 "
+     "phaseDelay=-1 volleyCount=1"},
+    // The first volley from the lower-left and upper-right corners.
+    {"26 corners", P1, 26, Rec::Bullet, kEnemyBulletBigBallBlue,
+     "at=201 next=381/321/291/261 n=2 blend=1 speed=1.2 wayCount=2/4/5/5 waySpread=60/30/24/24 outCheckDelay=1 "
+     "x=0 y=40 d.x=320 d.y=440 moveAngle=? d.moveAngle=180 phaseDelay=-1 volleyCount=1"},
+    // The second boss: the spiral at full life, the curtain below 0.85.
+    {"phb2 step 0", P2, 11, Rec::Bullet, kEnemyBulletTalismanRed,
+     "at=0 next=18/12/9/6 n=2 x=160 y=350 moveAngle=180 d.moveAngle=180 s.moveAngle=27/18/13/9 speed=1.6 "
+     "outCheckDelay=100 volleyCount=2/4/4/4 volleyInterval=1 volleyAngleStep=40 volleySpeedStep=-0.3 wayCount=1 "
+     "phaseDelay=-1"},
+    {"phb2 step 1", P2, 11, Rec::Bullet, kEnemyBulletSmallStarRed,
+     "life=8000 shipx=300 shipy=300 at=120 next=132/128/126/124 n=8/10/15/20 x=? y=? moveAngle=? moveAngle2=? "
+     "speed=0.5 phaseDelay=50 phaseFrames=10 speed2=0.5 accel2=0.01 speedLimit2=? outCheckDelay=100 volleyWait=1 "
+     "wayCount=1 volleyCount=1"},
+};
+
+TEST_P(PhantasmEmissionTest, FirstEmissionsAsTheTemplateReads) { checkRow(); }
+
+INSTANTIATE_TEST_SUITE_P(Rows, PhantasmEmissionTest, ::testing::ValuesIn(emission::atEveryLevel(kRows)),
+                         emission::caseName);
+
+}  // namespace
