@@ -1,0 +1,108 @@
+// Firing rules of the stage-9 bosses at every level, as their record
+// templates read: the frames of the first two emissions, the records of the
+// first and their members (see emission_rows.h).
+#include "emission_rows.h"
+
+#include "enemies/enemy_kind.h"
+#include "shots/enemy_beam.h"
+#include "shots/enemy_bullet_kind.h"
+#include "shots/enemy_laser.h"
+
+namespace {
+
+using emission::Rec;
+using Stage09EmissionTest = emission::EmissionTest<&Enemy::setBossBullet19>;
+
+// A ladder: twelve aimed fans of 1 to 12 bullets, one every 6 frames.
+#define LADDER "n=12 wayCount=1 d.wayCount=1 waySpread=2.916667 d.waySpread=-0.083333 volleyWait=6 d.volleyWait=6 "
+
+const std::vector<emission::Row> kRows = {
+    // Fifth boss.
+    {"76/11 beams", kEnemyBossS09B5, 11, Rec::Beam, kEnemyBeamBlue,
+     "at=0 next=15/10/5/5 n=2 blend=1 aimAngle=270 startDelay=30 growFrames=30 fullFrames=120 widthFull=1 "
+     "beamLength=40 wayCount=1 phaseDelay=-1 outCheckDelay=240 volleyCount=1 x=305/295/285/285 y=470 "
+     "d.x=-290/-270/-250/-250 d.y=0 s.x=-22.2677 s.y=-1.5571"},
+    {"76/12 edge beams", kEnemyBossS09B5, 12, Rec::Beam, kEnemyBeamRed,
+     "at=100 next=130/130/115/115 n=2 blend=1 accel=0.1 speedLimit=3 startDelay=5 growFrames=5 fullFrames=100 "
+     "widthFull=1 beamLength=40 wayCount=1 waitFrames=120 phaseDelay=-1 outCheckDelay=240 volleyCount=1 x=320 y=300 "
+     "moveAngle=270 aimAngle=180 d.x=-320 d.y=80 d.moveAngle=-180 d.aimAngle=-180 s.y=-60/-60/-30/-30"},
+    {"76/14 red wheels", kEnemyBossS09B5, 14, Rec::Bullet, kEnemyBulletFlameRed,
+     "at=0 next=160/100/80/60 n=15 blend=1 x=-1 y=-1 moveAngle=90 speed=1 wayCount=1 phaseDelay=-1 speed2=60 "
+     "funcNo=66 volleyCount=1 outCheckDelay=400/400/200/200 speedLimit=90 d.speedLimit=24 "
+     "moveAngle2=1.5/2/2.2/2.5 angleSpeed2=? angleRange2=? accel2=1 speedLimit2=?"},
+    {"76/14 blue wheels", kEnemyBossS09B5, 14, Rec::Bullet, kEnemyBulletFlameBlue,
+     "at=10 next=250/190/150/130 n=15 blend=1 x=-1 y=-1 moveAngle=90 speed=1 wayCount=1 phaseDelay=-1 speed2=160 "
+     "funcNo=66 volleyCount=1 outCheckDelay=400/400/200/200 speedLimit=90 d.speedLimit=24 moveAngle2=1.2 "
+     "angleSpeed2=? angleRange2=? accel2=-0.6 speedLimit2=?"},
+    {"76/15 beams", kEnemyBossS09B5, 15, Rec::Beam, kEnemyBeamRed,
+     "at=0 next=30/20/18/15 n=4 blend=1 startDelay=30 growFrames=30 fullFrames=90 widthFull=1 beamLength=40 "
+     "wayCount=1 phaseDelay=-1 outCheckDelay=240 volleyCount=1 x=250 y=450 aimAngle=?"},
+    {"76/17 flames", kEnemyBossS09B5, 17, Rec::Bullet, kEnemyBulletFlameRed,
+     "at=3/3/3/63 next=6/6/6/66 n=4/8/10/12 blend=3 bombNoVanishFlg=1 speed=3 wayCount=1 phaseDelay=-1 "
+     "outCheckDelay=60 funcNo=16 funcParam1=58 funcParam2=1957 volleyCount=1 x=160 y=420 moveAngle=90 "
+     "d.moveAngle=90/45/36/30 s.moveAngle=1.8 s.x=2.79239 s.y=-0.02437"},
+    {"76/17 rings", kEnemyBossS09B5, 17, Rec::Bullet, kEnemyBulletMidStarBlue,
+     "at=91 next=291/241/211/191 blend=1 x=-1 y=-1 speed=0.8 waySpread=-1 phaseDelay=-1 outCheckDelay=1 "
+     "volleyCount=1 wayCount=8/12/15/18 moveAngle=?"},
+    // First boss.
+    {"72/11 ladder", kEnemyBossS09B1, 11, Rec::Bullet, kEnemyBulletShellCyan,
+     "at=0 next=300 " LADDER "x=-1 y=-1 moveAngle=aim speed=4.5/4.5/6/6 accel=-0.02/-0.02/-0.05/-0.05 "
+     "speedLimit=3/3/4/4 waitFrames=10 outCheckDelay=1 phaseDelay=-1 volleyCount=1"},
+    {"72/11 cluster", kEnemyBossS09B1, 11, Rec::Bullet, kEnemyBulletMidBallCyan,
+     "at=75 next=375 n=6/6/8/10 x=-1 y=-1 moveAngle=aim wayCount=13 d.wayCount=2/2/1/1 d.volleyWait=12/12/6/6 "
+     "speed=3/3/4/4 accel=-0.01/-0.01/-0.05/-0.05 speedLimit=1.5/1.5/2.5/3 waySpread=24/24/20/16 outCheckDelay=1 "
+     "phaseDelay=-1 volleyCount=1"},
+    {"72/12 ladder", kEnemyBossS09B1, 12, Rec::Bullet, kEnemyBulletShellCyan,
+     "at=0 next=200/200/1/1 " LADDER "x=-1 y=-1 moveAngle=? speed=5 accel=-0.05 speedLimit=3 outCheckDelay=100 "
+     "funcNo=6 funcParam1=1 phaseDelay=-1 volleyCount=1 s.moveAngle=?/?/-30/-30"},
+    {"72/12 rings", kEnemyBossS09B1, 12, Rec::Bullet, kEnemyBulletSmallStarBlue,
+     "at=31 next=61/51/47/43 x=-1 y=-1 speed=4 accel=-0.05 speedLimit=2 waySpread=-1 outCheckDelay=1 phaseDelay=-1 "
+     "volleyCount=1 wayCount=10/18/20/24 moveAngle=? angleSpeed=0.1 s.angleSpeed=-0.2"},
+    {"72/13 ladder", kEnemyBossS09B1, 13, Rec::Bullet, kEnemyBulletShellCyan,
+     "at=0 next=200 " LADDER "x=-1 y=-1 moveAngle=aim speed=4.5/4.5/6/6 accel=-0.02/-0.02/-0.05/-0.05 "
+     "speedLimit=3/3/4/4 outCheckDelay=1 phaseDelay=-1 volleyCount=1"},
+    {"72/13 stream", kEnemyBossS09B1, 13, Rec::Bullet, kEnemyBulletShellBlue,
+     "at=80 next=180 n=8/12/20/24 x=? y=? moveAngle=aim+7.5 d.moveAngle=45/30/18/15 wayCount=1 "
+     "speed=2.5/2.5/3/3.5 outCheckDelay=1 volleyInterval=1 volleyCount=6/8/9/10 "
+     "volleySpeedStep=-0.3/-0.2/-0.25/-0.3 phaseDelay=-1"},
+    {"72/14 ladder", kEnemyBossS09B1, 14, Rec::Bullet, kEnemyBulletShellBlue,
+     "at=0 next=21/14/10/7 " LADDER "x=-1 y=-1 moveAngle=270 s.moveAngle=50/46/46/42 speed=5 accel=-0.05 "
+     "speedLimit=3 speed2=0.3 accel2=0.1 speedLimit2=2.5 outCheckDelay=1 phaseDelay=-1 volleyCount=1"},
+    {"72/14 spray", kEnemyBossS09B1, 14, Rec::Bullet, kEnemyBulletShellRed,
+     "at=0 next=50/42/36/32 x=? y=? moveAngle=? waySpread=-1 outCheckDelay=1 volleyInterval=4 volleyAngleStep=9 "
+     "speed=1.5/2/2.5/2.5 wayCount=9/10/12/15 volleyCount=1/2/2/2 volleySpeedStep=-0.3/-0.3/-0.6/-0.6 "
+     "phaseDelay=-1"},
+    // Second boss.
+    {"73/12", kEnemyBossS09B2, 12, Rec::Bullet, kEnemyBulletSmallBallPink,
+     "at=0 next=16/12/10/8 x=? y=? moveAngle=? speed=? waySpread=-1 outCheckDelay=50 funcNo=41 funcParam1=2500 "
+     "funcParam2=3 wayCount=6/10/12/15 phaseDelay=-1 volleyCount=1"},
+    {"73/13 shot", kEnemyBossS09B2, 13, Rec::Bullet, kEnemyBulletMidBallBlue,
+     "at=91 next=241/191/171/141 x=-1 y=-1 wayCount=1 outCheckDelay=1 speed=4/4/6/6 accel=-0.1/-0.1/-0.2/-0.2 "
+     "speedLimit=1.5/1.8/2/2 moveAngle=aim phaseDelay=-1 volleyCount=1"},
+    {"73/14 triple", kEnemyBossS09B2, 14, Rec::Laser, kEnemyLaserRiceYellow,
+     "at=0 next=18/12/9/6 n=3 blend=1 widthScale=1 widthFrames=30 widthTarget=1 lengthScale=1 lengthFrames=30 "
+     "lengthTarget=20 speed=2.5 wayCount=1 widthScale2=1 widthFrames2=30 widthTarget2=1 lengthScale2=8 "
+     "lengthFrames2=30 lengthTarget2=8 outCheckDelay=60 phaseDelay=-1 volleyCount=1 x=103.6184 y=319.4788 "
+     "moveAngle=120 d.moveAngle=120 s.moveAngle=27/18/13/9"},
+    {"73/14 ring lasers", kEnemyBossS09B2, 14, Rec::Laser, kEnemyLaserRiceOrange,
+     "at=300 next=342/328/321/314 n=8/12/18/20 blend=1 widthScale=1 widthFrames=30 widthTarget=1 lengthScale=1 "
+     "lengthFrames=30 lengthTarget=10.5 speed=3.5 wayCount=1 widthScale2=1 widthFrames2=30 widthTarget2=1 "
+     "lengthScale2=8 lengthFrames2=30 lengthTarget2=8 outCheckDelay=60 phaseDelay=-1 volleyCount=1 x=160 y=320 "
+     "moveAngle=270 d.moveAngle=45/30/20/18 s.moveAngle=9/6/5/3"},
+    {"73/14 rings", kEnemyBossS09B2, 14, Rec::Bullet, kEnemyBulletMidBallYellow,
+     "at=31 next=211/181/151/121 x=-1 y=-1 waySpread=-1 waitFrames=10 accel=-0.05 outCheckDelay=1 "
+     "speed=3/3.5/4/4 speedLimit=1.5/2/2/2 wayCount=5/9/12/15 moveAngle=aim/aim/aim+15/aim phaseDelay=-1 "
+     "volleyCount=1"},
+    // Third boss.
+    {"74/12", kEnemyBossS09B3, 12, Rec::Bullet, kEnemyBulletRice2Red,
+     "at=0 next=2 x=-1 y=-1 speed=1 waySpread=-1 speed2=1.2 accel2=8 speedLimit2=0.8 outCheckDelay=100 funcNo=25 "
+     "wayCount=4/5/6/7 moveAngle=aim+183 s.moveAngle=3 phaseDelay=-1 volleyCount=1"},
+};
+#undef LADDER
+
+TEST_P(Stage09EmissionTest, FirstEmissionsAsTheTemplateReads) { checkRow(); }
+
+INSTANTIATE_TEST_SUITE_P(Rows, Stage09EmissionTest, ::testing::ValuesIn(emission::atEveryLevel(kRows)),
+                         emission::caseName);
+
+}  // namespace
