@@ -32,8 +32,8 @@ const std::vector<emission::Row> kRows = {
      "phaseDelay=-1 outCheckDelay=1 volleyCount=1"},
     // One rice a record (a record of no ways would fire nothing).
     {"79/14", kEnemyBossS10B1, 14, Rec::Bullet, kEnemyBulletRiceCyan,
-     "wayCount=1 at=0 next=18/12/8/6 n=3/3/6/9 x=-1 y=-1 moveAngle=aim+120/aim+120/aim+130/aim+180 d.moveAngle=0 speed=3 "
-     "d.speed=-0.6 phaseDelay=-1 speed2=1.5/1.6/1.8/1.8 outCheckDelay=1 funcNo=70 funcParam1=1 funcParam3=8 "
+     "wayCount=1 at=0 next=18/12/8/6 n=3/3/6/9 x=-1 y=-1 moveAngle=aim+120/aim+120/aim+130/aim+180 d.moveAngle=0 "
+     "speed=3 d.speed=-0.6 phaseDelay=-1 speed2=1.5/1.6/1.8/1.8 outCheckDelay=1 funcNo=70 funcParam1=1 funcParam3=8 "
      "volleyCount=1 s.moveAngle=-27/-18/-13.5/-9"},
     // Second boss.
     {"80/11", kEnemyBossS10B2, 11, Rec::Bullet, kEnemyBulletKunaiBlue,
