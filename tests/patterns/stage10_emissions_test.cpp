@@ -4,7 +4,9 @@
 #include "emission_rows.h"
 
 #include "enemies/enemy_kind.h"
+#include "shots/enemy_beam.h"
 #include "shots/enemy_bullet_kind.h"
+#include "shots/enemy_laser.h"
 
 namespace {
 
@@ -57,6 +59,61 @@ const std::vector<emission::Row> kRows = {
      "at=0 next=12/10/8/6 n=10/18/24/30 x=? y=? moveAngle=? moveAngle2=0 d.moveAngle=36/20/15/12 "
      "d.moveAngle2=72/40/30/24 speed=2.7 accel=-0.045 wayCount=1 phaseDelay=-1 speed2=2.7 accel2=-0.045 "
      "outCheckDelay=1 funcNo=64 funcParam1=2 funcParam2=60 volleyCount=1"},
+    // Sixth boss.
+    {"85/11", kEnemyBossS10B6, 11, Rec::Bullet, kEnemyBulletKunaiGreen,
+     "at=0 next=3/2/1/1 n=3/4/5/5 x=? y=? moveAngle=? d.moveAngle=120/90/72/72 s.moveAngle=14/11/7/5 speed=1 "
+     "accel=0.02/0.02/0.03/0.03 speedLimit=2.5/3/3/3.2 wayCount=1 phaseDelay=-1 outCheckDelay=1 volleyCount=1"},
+    {"85/12", kEnemyBossS10B6, 12, Rec::Bullet, kEnemyBulletFlameRed,
+     "at=0 next=18/12/9/8 n=2/3/4/4 blend=1 x=? y=? moveAngle=? speed=? wayCount=1 phaseDelay=-1 outCheckDelay=100 "
+     "volleyCount=1"},
+    // A ring and its last record again; the spiral quickens by D a ring.
+    {"85/13", kEnemyBossS10B6, 13, Rec::Bullet, kEnemyBulletKunaiOrange,
+     "at=0 next=6/4/3/2 n=6/7/9/11 x=? y=? moveAngle=0.1 d.moveAngle=72/60/45/36 s.moveAngle=0.7/0.5/0.4/0.3 "
+     "speed=1 accel=0.03 speedLimit=3/3/3.2/3.2 wayCount=1 phaseDelay=-1 outCheckDelay=1 volleyCount=1"},
+    {"85/14 rings", kEnemyBossS10B6, 14, Rec::Bullet, kEnemyBulletRingAmber,
+     "at=0 next=24/16/12/8 n=9 x=? y=? moveAngle=? speed=? accel=-0.05 speedLimit=2 wayCount=1 phaseDelay=-1 "
+     "outCheckDelay=100 volleyCount=1"},
+    {"85/14 wall", kEnemyBossS10B6, 14, Rec::Laser, kEnemyLaserRiceYellow,
+     "at=91 next=391/291/241/191 n=9 blend=1 x=? y=? moveAngle=aim d.moveAngle=0 widthScale=1.5 widthFrames=30 "
+     "widthTarget=1.5 lengthScale=1 lengthFrames=30 lengthTarget=15/15/14/16 speed=2.5/3/3.5/4 wayCount=1 "
+     "phaseDelay=-1 widthScale2=1 widthFrames2=30 widthTarget2=1 lengthScale2=8 lengthFrames2=30 lengthTarget2=8 "
+     "outCheckDelay=60 volleyCount=1"},
+    {"85/16 orbs", kEnemyBossS10B6, 16, Rec::Bullet, kEnemyBulletMidBallPink,
+     "at=0 next=30/20/14/10 n=10/18/20/24 blend=1 x=160 y=360 moveAngle=90 d.moveAngle=72/40/36/30 s.moveAngle=11 "
+     "speed=1.5/1.5/1.8/2 wayCount=1 phaseDelay=-1 outCheckDelay=1 volleyCount=1"},
+    {"85/16 butterflies", kEnemyBossS10B6, 16, Rec::Bullet, kEnemyBulletButterflyRed,
+     "at=91 next=491/391/371/341 x=-1 y=-1 moveAngle=aim volleyAngleStep=3 s.volleyAngleStep=-5 speed=2/2.5/3/3.5 "
+     "wayCount=10/15/18/20 waySpread=20/13/12/10 volleyCount=5/6/8/10 volleyInterval=8/6/5/4 phaseDelay=-1 "
+     "outCheckDelay=1 volleySpeedStep=-0.3"},
+    {"85/17", kEnemyBossS10B6, 17, Rec::Bullet, kEnemyBulletTinyBallWhite,
+     "at=0 next=18/10/8/6 n=18/20/24/24 blend=1 x=? y=? moveAngle=90 moveAngle2=90 d.moveAngle=40/36/30/30 "
+     "s.moveAngle=15/11/7/5 waitFrames=1 d.waitFrames=-1 d.volleyWait=1 angleSpeed2=0.2 angleRange2=180 speed=3 "
+     "accel=-0.1 speedLimit=0.5 wayCount=1 phaseDelay=40 phaseFrames=40 speed2=0.5 accel2=0.01/0.01/0.02/0.02 "
+     "speedLimit2=1/1.4/1.8/1.8 outCheckDelay=1 volleyCount=1"},
+    // The fifth pair (a bare boss is the first member).
+    {"83/12 stars", kEnemyBossS10B5A, 12, Rec::Bullet, kEnemyBulletSmallStarCyan,
+     "at=0 next=6 n=12 x=? y=? moveAngle=0 d.moveAngle=0 speed=? wayCount=1 phaseDelay=-1 outCheckDelay=120 "
+     "volleyCount=1"},
+    {"83/14", kEnemyBossS10B5A, 14, Rec::Bullet, kEnemyBulletSmallStarGreen,
+     "at=0 next=18/12/9/6 n=3/4/5/6 speed=2.5 wayCount=1 phaseDelay=55 phaseFrames=5 speed2=2.5 accel2=-0.05 "
+     "speedLimit2=0.5 outCheckDelay=1 volleyCount=1 x=170 y=340 moveAngle=0 moveAngle2=0 d.moveAngle=120/90/72/60 "
+     "s.moveAngle=-39/-26/-19/-13"},
+    {"83/16 bursts", kEnemyBossS10B5A, 16, Rec::Bullet, kEnemyBulletSmallStarCyan,
+     "at=0 next=18/12/9/6 n=2/3/5/6 speed=3 accel=-0.1 speedLimit=1.2/1.5/1.8/1.8 wayCount=1 phaseDelay=-1 "
+     "outCheckDelay=1 volleyCount=1 x=? y=? moveAngle=? d.moveAngle=180/120/72/60"},
+    {"83/16 lasers", kEnemyBossS10B5A, 16, Rec::Laser, kEnemyLaserBeanGreen,
+     "at=100 next=145/130/120/118 blend=3 widthScale=1 widthFrames=30 widthTarget=1 lengthScale=1 lengthFrames=30 "
+     "wayCount=1 phaseDelay=-1 widthScale2=1 widthFrames2=30 widthTarget2=1 lengthScale2=8 lengthFrames2=30 "
+     "lengthTarget2=8 outCheckDelay=200 volleyCount=1 lengthTarget=18/18/20/20 speed=2.5/3/4/4 x=? y=? "
+     "moveAngle=?"},
+    {"83/17 beams", kEnemyBossS10B5A, 17, Rec::Beam, kEnemyBeamGreen,
+     "at=0 next=200 n=4/4/6/8 blend=3 y=0 aimAngle=270 startDelay=60 growFrames=30 fullFrames=800 widthFull=1 "
+     "beamLength=40 wayCount=1 phaseDelay=-1 moveAngle2=90 angleSpeed2=10 angleRange2=0.5 accel2=20 "
+     "speedLimit2=0.8 outCheckDelay=1000 funcNo=13 volleyCount=1 x=-15 speed2=-15 d.x=100/100/65/50 "
+     "d.speed2=100/100/65/50"},
+    {"83/17 stars", kEnemyBossS10B5A, 17, Rec::Bullet, -1,
+     "at=0 next=18/12/8/6 n=1/2/3/4 bulletType=? speed=3 accel=-0.06 wayCount=1 phaseDelay=50 phaseFrames=20 "
+     "accel2=0.05 speedLimit2=2.5 outCheckDelay=60 volleyCount=1 x=? y=? moveAngle=? moveAngle2=?"},
 };
 
 TEST_P(Stage10EmissionTest, FirstEmissionsAsTheTemplateReads) { checkRow(); }
