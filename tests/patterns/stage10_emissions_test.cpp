@@ -114,6 +114,34 @@ const std::vector<emission::Row> kRows = {
     {"83/17 stars", kEnemyBossS10B5A, 17, Rec::Bullet, -1,
      "at=0 next=18/12/8/6 n=1/2/3/4 bulletType=? speed=3 accel=-0.06 wayCount=1 phaseDelay=50 phaseFrames=20 "
      "accel2=0.05 speedLimit2=2.5 outCheckDelay=60 volleyCount=1 x=? y=? moveAngle=? moveAngle2=?"},
+    // Seventh boss.
+    {"86/11", kEnemyBossS10B7, 11, Rec::Bullet, kEnemyBulletHailPurple,
+     "at=0 next=6/4/3/2 n=2 wayCount=1 phaseDelay=-1 outCheckDelay=1 volleyInterval=1 volleySpeedStep=-0.25 "
+     "speed=2/3/4/5 volleyCount=3/4/5/6 x=? y=? moveAngle=134 d.moveAngle=-88 s.moveAngle=24/16/12/8"},
+    {"86/13", kEnemyBossS10B7, 13, Rec::Bullet, kEnemyBulletHailGreen,
+     "at=0 next=15/10/7/5 n=6 wayCount=1 phaseDelay=-1 outCheckDelay=1 volleyInterval=1 speed=2/3/4/5 "
+     "volleyCount=2/2/3/4 volleySpeedStep=-0.5/-0.5/-0.3/-0.3 x=? y=? moveAngle=95 d.moveAngle=120 "
+     "s.moveAngle=24/16/12/8"},
+    // The first stage of the timeline; the first record is marked.
+    {"86/14", kEnemyBossS10B7, 14, Rec::Bullet, kEnemyBulletSmallStarGreen,
+     "at=0 next=18/12/9/6 n=5/8/10/12 x=-1 y=-1 wayCount=1 speed2=1 accel2=0.05 outCheckDelay=200 volleyCount=1 "
+     "speedLimit2=1/1.5/1.8/2 speed=2.2 moveAngle=90 d.moveAngle=72/45/36/30 s.moveAngle=18.8457 phaseDelay=40 "
+     "phaseFrames=30 moveAngle2=270 funcNo=31 funcParam1=15 funcParam2=70"},
+    {"86/15", kEnemyBossS10B7, 15, Rec::Bullet, kEnemyBulletHailRed,
+     "at=0 next=12/8/6/4 n=5/8/10/12 wayCount=1 phaseDelay=-1 outCheckDelay=1 volleyCount=2 volleyInterval=1 "
+     "volleySpeedStep=-0.2 speed=2/2.5/2.8/3 x=? y=? moveAngle=? d.moveAngle=72/45/36/30 s.moveAngle=-9"},
+    // The emitters of the first cycle: rice above the boss, the ring below,
+    // the hail to its right.
+    {"86/17 rice", kEnemyBossS10B7, 17, Rec::Bullet, kEnemyBulletRicePink,
+     "at=1/1/0/0 next=4/3/1/1 speed=0.1 wayCount=1 phaseDelay=-1 outCheckDelay=1 volleyCount=1 "
+     "accel=0.01/0.01/0.02/0.02 speedLimit=0.8/1/1.2/1.5 x=160 y=440 moveAngle=90 s.moveAngle=30/22/10.5/11"},
+    {"86/17 rings", kEnemyBossS10B7, 17, Rec::Bullet, kEnemyBulletRingAmber,
+     "at=3 next=123/123/83/83 speed=1.8 phaseDelay=-1 outCheckDelay=1 funcNo=1 funcParam1=1 volleyCount=3 "
+     "volleyInterval=10 wayCount=6/8/10/10 waySpread=48/35/28/28 x=160 y=240 moveAngle=?"},
+    {"86/17 hail", kEnemyBossS10B7, 17, Rec::Bullet, kEnemyBulletHailBlue,
+     "at=5 next=23/17/13/11 wayCount=4 waySpread=-1 phaseDelay=-1 outCheckDelay=1 volleyInterval=2 "
+     "volleySpeedStep=-0.5 speed=1.7/1.9/2.1/2.1 volleyCount=1/1/2/2 x=260 y=340 moveAngle=360 "
+     "s.moveAngle=-28.5/-19/-11.5/-9.5"},
 };
 
 TEST_P(Stage10EmissionTest, FirstEmissionsAsTheTemplateReads) { checkRow(); }
