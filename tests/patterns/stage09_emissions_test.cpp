@@ -97,6 +97,15 @@ const std::vector<emission::Row> kRows = {
     {"74/12", kEnemyBossS09B3, 12, Rec::Bullet, kEnemyBulletRice2Red,
      "at=0 next=2 x=-1 y=-1 speed=1 waySpread=-1 speed2=1.2 accel2=8 speedLimit2=0.8 outCheckDelay=100 funcNo=25 "
      "wayCount=4/5/6/7 moveAngle=aim+183 s.moveAngle=3 phaseDelay=-1 volleyCount=1"},
+    // Fourth boss: the talisman rings leave a gap every eighth slot.
+    {"75/14", kEnemyBossS09B4, 14, Rec::Bullet, kEnemyBulletTalismanPurple,
+     "at=0 next=18/12/8/6 n=7/10/13/15 wayCount=1 phaseDelay=-1 outCheckDelay=1 volleyCount=1 speed=2/2.4/2.8/3 "
+     "x=? y=? moveAngle=-35/-50/-56/-60 d.moveAngle=45/30/24/20 s.moveAngle=-41.5/-27.5/-22.1/-18.5"},
+    {"75/15", kEnemyBossS09B4, 15, Rec::Bullet, kEnemyBulletArrowWhite,
+     "at=0 next=8/6/6/4 n=10/12/16/16 blend=1 speed=2.4 accel=-0.02 wayCount=1 phaseDelay=60 phaseFrames=30 "
+     "accel2=-0.01/-0.01/-0.02/-0.02 speedLimit2=-1.8/-2/-2.2/-2.4 outCheckDelay=150/150/150/1 volleyCount=1 "
+     "moveAngle=90/0/22/22 moveAngle2=90/0/22/22 d.moveAngle=180 x=160/170/169.2718/169.2718 "
+     "y=350/340/343.7461/343.7461"},
 };
 #undef LADDER
 
