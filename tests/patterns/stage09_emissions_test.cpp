@@ -106,6 +106,17 @@ const std::vector<emission::Row> kRows = {
      "accel2=-0.01/-0.01/-0.02/-0.02 speedLimit2=-1.8/-2/-2.2/-2.4 outCheckDelay=150/150/150/1 volleyCount=1 "
      "moveAngle=90/0/22/22 moveAngle2=90/0/22/22 d.moveAngle=180 x=160/170/169.2718/169.2718 "
      "y=350/340/343.7461/343.7461"},
+    // Seventh boss: rings whose records appear over four frames and start
+    // together.
+    {"77/11", kEnemyBossS09B7, 11, Rec::Bullet, kEnemyBulletSmallBallBlue,
+     "at=0 next=300/250/200/200 n=60/72/72/90 blend=3 x=? y=? moveAngle=? moveAngle2=? d.moveAngle=6/5/5/4 "
+     "waitFrames=3 d.waitFrames=-1 d.volleyWait=1 speed=2 wayCount=1 phaseDelay=40 phaseFrames=10 speed2=2 "
+     "accel2=0.02/0.08/0.1/0.1 speedLimit2=3/3.4/4/4.5 outCheckDelay=1 volleyCount=1"},
+    {"77/13", kEnemyBossS09B7, 13, Rec::Bullet, kEnemyBulletSmallBallBlue,
+     "at=0 next=150/150/10/10 n=39/71/89/119 blend=3 x=160 y=355 moveAngle=90 moveAngle2=90 d.moveAngle=9/5/4/3 "
+     "angleSpeed2=-0.6/-0.7/-0.8/-0.8 angleRange2=-120 waitFrames=3 d.waitFrames=-1 d.volleyWait=1 speed=2 "
+     "wayCount=1 phaseDelay=30 phaseFrames=10 speed2=2 accel2=0.05/0.1/0.12/0.12 speedLimit2=3/4/4.5/5 "
+     "outCheckDelay=1 volleyCount=1"},
 };
 #undef LADDER
 
