@@ -4,7 +4,9 @@
 #include "emission_rows.h"
 
 #include "enemies/enemy_kind.h"
+#include "shots/enemy_beam.h"
 #include "shots/enemy_bullet_kind.h"
+#include "shots/enemy_laser.h"
 
 namespace {
 
@@ -61,6 +63,30 @@ const std::vector<emission::Row> kRows = {
     {"20", P1, 20, Rec::Bullet, kEnemyBulletSmallBallRed,
      "at=0 next=30/20/15/10 n=16 x=? y=? moveAngle=90 speed=? wayCount=1 waitFrames=100 phaseDelay=-1 "
      "outCheckDelay=150 volleyCount=1"},
+    {"21 stars", P1, 21, Rec::Bullet, kEnemyBulletSmallStarGreen,
+     "at=0 next=30/20/14/10 n=15/18/24/30 x=-1 y=-1 speed=4 accel=-0.05 speedLimit=? outCheckDelay=1 wayCount=1 "
+     "phaseDelay=-1 volleyCount=1 moveAngle=? d.moveAngle=24/20/15/12"},
+    {"21 pairs", P1, 21, Rec::Bullet, kEnemyBulletTalismanPurple,
+     "at=91 next=97 n=2 x=-1 y=-1 speed=2.5/2.5/3.5/3.5 wayCount=3/3/5/5 waySpread=10 outCheckDelay=1 phaseDelay=-1 "
+     "volleyCount=1 moveAngle=aim+60/aim+60/aim+70/aim+70 d.moveAngle=-120/-120/-140/-140 s.moveAngle=-2"},
+    {"22 beams", P1, 22, Rec::Beam, kEnemyBeamCyan,
+     "at=0 next=300 n=10/18/24/30 blend=1 moveAngle=0 speed=0 startDelay=60 growFrames=30 fullFrames=120 "
+     "widthFull=1 beamLength=40 outCheckDelay=240 wayCount=1 phaseDelay=-1 volleyCount=1 aimAngle=? "
+     "d.aimAngle=36/20/15/12 x=? y=?"},
+    {"22 rice", P1, 22, Rec::Bullet, kEnemyBulletRiceBlue,
+     "at=61 next=171/131/101/91 n=10/15/18/20 speed=1.5 outCheckDelay=1 volleyCount=3/4/5/6 volleyInterval=2/4/2/2 "
+     "volleyAngleStep=9/6/4/3 wayCount=1 phaseDelay=-1 x=? y=? moveAngle=? d.moveAngle=36/24/20/18 s.moveAngle=7"},
+    {"23", P1, 23, Rec::Bullet, kEnemyBulletTalismanRed,
+     "at=0 next=18/12/9/6 speed=0 accel=0.01/0.01/0.02/0.02 speedLimit=1.2/1.4/1.6/1.8 wayCount=3/3/4/5 waySpread=-1 "
+     "waitFrames=30 outCheckDelay=100 phaseDelay=-1 volleyCount=1 x=160 y=360 moveAngle=180 s.moveAngle=19"},
+    {"24 beams", P1, 24, Rec::Beam, kEnemyBeamWedgeGreen,
+     "at=0 next=300 n=6/8/10/12 x=-1 y=-1 blend=1 moveAngle=0 startDelay=60 growFrames=30 fullFrames=120 "
+     "widthFull=2 beamLength=20 angleRange2=9999 speed2=2 outCheckDelay=240 funcNo=14 funcParam2=260 funcParam3=80 "
+     "wayCount=1 phaseDelay=-1 volleyCount=1 aimAngle=? moveAngle2=? d.aimAngle=60/45/36/30 angleSpeed2=0.3 "
+     "accel2=180 funcParam1=480 s.angleSpeed2=-0.6 s.accel2=-180 s.funcParam1=-640"},
+    {"24 wedges", P1, 24, Rec::Bullet, kEnemyBulletWedgeGreen,
+     "at=1 next=7 n=3/5/8/10 speed=0 accel=0.01 speedLimit=? d.speedLimit=0 outCheckDelay=1 wayCount=1 "
+     "phaseDelay=-1 volleyCount=1 x=? y=? moveAngle=? d.moveAngle=120/72/45/36"},
     {"25 A", P1, 25, Rec::Bullet, kEnemyBulletSmallBallBlue,
      "at=0 next=18/12/8/6 x=-1 y=-1 moveAngle=? speed=? wayCount=6/8/10/12 waySpread=-1 phaseDelay=-1 "
      "outCheckDelay=1 volleyCount=1"},
@@ -93,6 +119,29 @@ const std::vector<emission::Row> kRows = {
      "life=8000 shipx=300 shipy=300 at=120 next=132/128/126/124 n=8/10/15/20 x=? y=? moveAngle=? moveAngle2=? "
      "speed=0.5 phaseDelay=50 phaseFrames=10 speed2=0.5 accel2=0.01 speedLimit2=? outCheckDelay=100 volleyWait=1 "
      "wayCount=1 volleyCount=1"},
+    // A life that starts below a step runs the lower step's body on the
+    // phase's own clock (no step entry).
+    {"phb2 step 2 stars", P2, 11, Rec::Bullet, kEnemyBulletSmallStarPurple,
+     "life=6000 at=120 next=138/132/129/126 n=10/15/20/24 x=? y=? moveAngle=? d.moveAngle=36/24/18/15 speed=0.3 "
+     "s.speed=0.55/0.5/0.35/0.25 outCheckDelay=1 wayCount=1 phaseDelay=-1 volleyCount=1"},
+    {"phb2 step 2 lasers", P2, 11, Rec::Laser, kEnemyLaserRiceGreen,
+     "life=6000 at=181 next=211/201/196/191 n=4 blend=1 widthScale=1.5 widthFrames=30 widthTarget=1.5 "
+     "lengthScale=1 lengthFrames=30 lengthTarget=12 speed=2 widthScale2=1 widthFrames2=30 widthTarget2=1 "
+     "lengthScale2=8 lengthFrames2=30 lengthTarget2=8 outCheckDelay=60 wayCount=1 phaseDelay=-1 volleyCount=1 x=? "
+     "y=? moveAngle=? d.moveAngle=90 s.moveAngle=35/35/32/17"},
+    {"phb2 step 3", P2, 11, Rec::Bullet, -1,
+     "life=5000 at=120 next=210/220/135/130 n=40/60/96/120 bulletType=? x=? y=? moveAngle=? d.moveAngle=36/24/15/12 "
+     "speed=0.8 s.speed=-0.4 angleSpeed=-0.3 s.angleSpeed=0.6 outCheckDelay=200 waitFrames=3 wayCount=1 "
+     "phaseDelay=-1 volleyCount=1"},
+    {"phb2 step 4 wedges", P2, 11, Rec::Bullet, kEnemyBulletWedgeRed,
+     "life=3000 at=120 next=126/124/123/122 n=2 speed=0 speedLimit=1.6 d.speedLimit=-0.2 phaseDelay=30 "
+     "phaseFrames=120 d.phaseFrames=60 s.phaseFrames=-6/-4/-3/-2 moveAngle=30 d.moveAngle=0 moveAngle2=? "
+     "accel2=0.02 speedLimit2=1.8 outCheckDelay=200 x=? y=? wayCount=1 volleyCount=1"},
+    // The bean colours run through seven kinds; purple again at the eighth.
+    {"phb2 step 4 beans", P2, 11, Rec::Bullet, kEnemyBulletBeanPurple,
+     "life=3000 at=261 next=1101/821/681/541 x=-1 y=-1 blend=1 waySpread=-1 outCheckDelay=1 volleyInterval=2 "
+     "speed=2/2.5/3/3 wayCount=8/10/12/12 volleyCount=4/5/5/5 volleySpeedStep=-0.3/-0.3/-0.3/-0.5 moveAngle=0 "
+     "s.moveAngle=77 phaseDelay=-1"},
 };
 
 TEST_P(PhantasmEmissionTest, FirstEmissionsAsTheTemplateReads) { checkRow(); }
