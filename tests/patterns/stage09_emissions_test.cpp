@@ -117,6 +117,36 @@ const std::vector<emission::Row> kRows = {
      "angleSpeed2=-0.6/-0.7/-0.8/-0.8 angleRange2=-120 waitFrames=3 d.waitFrames=-1 d.volleyWait=1 speed=2 "
      "wayCount=1 phaseDelay=30 phaseFrames=10 speed2=2 accel2=0.05/0.1/0.12/0.12 speedLimit2=3/4/4.5/5 "
      "outCheckDelay=1 volleyCount=1"},
+    // Sixth boss: rosettes of kunai pairs on a circle of 10, alternating.
+    {"78/11", kEnemyBossS09B6, 11, Rec::Bullet, kEnemyBulletKunaiBlue,
+     "at=0 next=12/10/8/6 n=10/20/24/30 wayCount=2 waySpread=1.5 phaseDelay=-1 outCheckDelay=1 volleyCount=1 "
+     "speed=2/2.4/2.8/3 x=? y=? moveAngle=? d.moveAngle=36/18/15/12 s.moveAngle=-7 waitFrames=1 d.waitFrames=-1 "
+     "d.volleyWait=1"},
+    {"78/12", kEnemyBossS09B6, 12, Rec::Bullet, kEnemyBulletSmallStarBlue,
+     "at=0 next=15/12/8/6 n=? accel=-0.05 speedLimit=0.1 wayCount=1 phaseDelay=50 phaseFrames=50 speed2=0.1 "
+     "accel2=0.01 speedLimit2=0.8/1.5/1.5/1.5 outCheckDelay=1 volleyCount=1 x=? y=? moveAngle=? moveAngle2=? "
+     "speed=?"},
+    {"78/13 A", kEnemyBossS09B6, 13, Rec::Bullet, kEnemyBulletKunaiYellow,
+     "at=0 next=18/12/8/6 n=8/10/18/20 wayCount=2 waySpread=1.5 phaseDelay=-1 outCheckDelay=1 volleyCount=1 "
+     "speed=1.8/2/2.6/2.8 x=? y=? moveAngle=? d.moveAngle=45/36/20/18 s.moveAngle=-3.5/-1.5/-1.5/-1.5 waitFrames=1 "
+     "d.waitFrames=-1 d.volleyWait=1"},
+    {"78/15", kEnemyBossS09B6, 15, Rec::Bullet, kEnemyBulletKunaiPurple,
+     "at=0 next=18/12/9/6 n=18/20/24/30 wayCount=2 waySpread=1.5 phaseDelay=-1 outCheckDelay=1 volleyCount=1 "
+     "speed=2.5/3.2/3.8/4 x=? y=? moveAngle=? d.moveAngle=20/18/15/12 s.moveAngle=7 waitFrames=1 d.waitFrames=-1 "
+     "d.volleyWait=1"},
+    // Flames on the even emissions, knives on the odd, turning the other way.
+    {"78/16", kEnemyBossS09B6, 16, Rec::Bullet, -1,
+     "at=1 next=121/81/61/51 n=5/5/6/6 bulletType=? blend=1 x=? y=? moveAngle=? d.moveAngle=0 waySpread=-1 "
+     "phaseDelay=-1 outCheckDelay=1 speed=1/1.2/1.5/1.5 wayCount=3/3/4/5 volleyCount=3/3/4/4 volleyInterval=8/6/4/2 "
+     "volleyAngleStep=24/16/12/10 s.volleyAngleStep=-48/-32/-24/-20 s.blend=-1"},
+    {"78/17 rings", kEnemyBossS09B6, 17, Rec::Bullet, kEnemyBulletRingPurple,
+     "at=0 next=18/12/8/6 n=5/5/7/7 y=500 wayCount=1 phaseDelay=-1 outCheckDelay=50 volleyCount=1 x=? moveAngle=? "
+     "speed=?"},
+    {"78/17 lasers", kEnemyBossS09B6, 17, Rec::Laser, kEnemyLaserBeanPurple,
+     "at=61 next=181/181/161/161 n=2 blend=3 y=520 moveAngle=270 widthScale=5 widthFrames=30 widthTarget=5 "
+     "lengthScale=1 lengthFrames=30 lengthTarget=20/20/25/25 speed=4/4/5/5 wayCount=1 phaseDelay=-1 widthScale2=1 "
+     "widthFrames2=30 widthTarget2=1 lengthScale2=8 lengthFrames2=30 lengthTarget2=8 outCheckDelay=60 volleyCount=1 "
+     "x=47.5/47.5/35/35 d.x=225/225/250/250 s.x=75/75/50/50"},
 };
 #undef LADDER
 
