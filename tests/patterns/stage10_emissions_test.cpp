@@ -59,6 +59,29 @@ const std::vector<emission::Row> kRows = {
      "at=0 next=12/10/8/6 n=10/18/24/30 x=? y=? moveAngle=? moveAngle2=0 d.moveAngle=36/20/15/12 "
      "d.moveAngle2=72/40/30/24 speed=2.7 accel=-0.045 wayCount=1 phaseDelay=-1 speed2=2.7 accel2=-0.045 "
      "outCheckDelay=1 funcNo=64 funcParam1=2 funcParam2=60 volleyCount=1"},
+    // Fourth boss.
+    {"82/11", kEnemyBossS10B4, 11, Rec::Bullet, kEnemyBulletTalismanRed,
+     "at=0 next=6 n=? x=? y=? moveAngle=? angleSpeed=? angleRange=? waitFrames=? moveAngle2=? volleyWait=? "
+     "speed=2.5 wayCount=1 phaseDelay=40 phaseFrames=10 speed2=3 outCheckDelay=1 volleyCount=1"},
+    {"82/12", kEnemyBossS10B4, 12, Rec::Bullet, kEnemyBulletTinyBallWhite,
+     "at=0 next=12/8/6/5 n=6 blend=1 x=-1 y=-1 moveAngle=90 speed=1 speedLimit=? d.speedLimit=60 wayCount=1 "
+     "phaseDelay=-1 moveAngle2=? angleSpeed2=270 angleRange2=? speed2=? accel2=? speedLimit2=? outCheckDelay=100 "
+     "funcNo=66 volleyCount=2 volleyInterval=100"},
+    {"82/13", kEnemyBossS10B4, 13, Rec::Bullet, kEnemyBulletTalismanPurple,
+     "at=0 next=6 n=? x=? y=? moveAngle=? angleSpeed=? angleRange=? waitFrames=? moveAngle2=? volleyWait=? "
+     "speed=2.5 wayCount=1 phaseDelay=40 phaseFrames=10 speed2=3 outCheckDelay=1 volleyCount=1"},
+    {"82/14 rings", kEnemyBossS10B4, 14, Rec::Bullet, kEnemyBulletGlowWhite,
+     "at=0 next=120/90/80/60 blend=1 x=-1 y=-1 moveAngle=? speed=1.8/2/2.2/2.5 wayCount=8/12/15/20 waySpread=-1 "
+     "phaseDelay=-1 outCheckDelay=1 volleyCount=2 volleyInterval=8 volleyAngleStep=22/15/12/7 volleySpeedStep=-0.8"},
+    {"82/14 hail", kEnemyBossS10B4, 14, Rec::Bullet, kEnemyBulletHailBlue,
+     "at=61 next=91/81/75/71 n=3/5/7/7 x=? y=? moveAngle=? d.moveAngle=70/45/30/30 speed2=? speed=2.5 wayCount=1 "
+     "phaseDelay=50 phaseFrames=50 outCheckDelay=150 funcNo=10 volleyCount=1"},
+    // The fan's directions are whole degrees (112.5 keeps 112).
+    {"82/15", kEnemyBossS10B4, 15, Rec::Bullet, kEnemyBulletTalismanBlue,
+     "at=0 next=90/30/45/30 n=30/60/60/60 x=160 y=360 moveAngle=90 d.moveAngle=12/12/6/6 s.moveAngle=22 "
+     "angleSpeed=0.2/0.2/0.3/0.3 s.angleSpeed=-0.4/-0.4/-0.6/-0.6 angleRange=180 speed=1.4/1.6/1.8/1.8 "
+     "d.speed=0.1/0.1/0.08/0.08 waitFrames=1 d.waitFrames=-1 d.volleyWait=1 wayCount=1 phaseDelay=-1 "
+     "outCheckDelay=200 volleyCount=1"},
     // Sixth boss.
     {"85/11", kEnemyBossS10B6, 11, Rec::Bullet, kEnemyBulletKunaiGreen,
      "at=0 next=3/2/1/1 n=3/4/5/5 x=? y=? moveAngle=? d.moveAngle=120/90/72/72 s.moveAngle=14/11/7/5 speed=1 "
