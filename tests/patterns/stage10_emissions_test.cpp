@@ -59,6 +59,25 @@ const std::vector<emission::Row> kRows = {
      "at=0 next=12/10/8/6 n=10/18/24/30 x=? y=? moveAngle=? moveAngle2=0 d.moveAngle=36/20/15/12 "
      "d.moveAngle2=72/40/30/24 speed=2.7 accel=-0.045 wayCount=1 phaseDelay=-1 speed2=2.7 accel2=-0.045 "
      "outCheckDelay=1 funcNo=64 funcParam1=2 funcParam2=60 volleyCount=1"},
+    {"81/12", kEnemyBossS10B3, 12, Rec::Bullet, kEnemyBulletBeanYellow,
+     "at=0 next=30/20/15/10 n=3/5/6/8 x=-1 y=-1 speed=2.5 accel=-0.04 speedLimit=0.5 wayCount=1 phaseDelay=50 "
+     "phaseFrames=50 speed2=0.5 accel2=0.02 speedLimit2=2.5 outCheckDelay=1 volleyCount=1 moveAngle=? moveAngle2=?"},
+    // Six five-petal flowers, turning clockwise in the first cycle.
+    {"81/14 flowers", kEnemyBossS10B3, 14, Rec::Bullet, kEnemyBulletRicePink,
+     "at=0 next=20/16/12/10 n=30 blend=1 x=-1 y=-1 moveAngle=90 speed=1 speedLimit=? d.speedLimit=72 wayCount=1 "
+     "phaseDelay=-1 moveAngle2=? angleSpeed2=? angleRange2=? accel2=-1 speedLimit2=? speed2=8 outCheckDelay=1 "
+     "funcNo=66 volleyCount=1"},
+    {"81/14 drift", kEnemyBossS10B3, 14, Rec::Bullet, kEnemyBulletRiceWhite,
+     "at=1 next=13/9/7/5 n=5/7/9/9 x=? y=? moveAngle=? d.moveAngle=90/60/45/45 angleSpeed=? speed=? accel=-0.05 "
+     "speedLimit=2 wayCount=1 phaseDelay=-1 outCheckDelay=1 volleyCount=1"},
+    {"81/15 lasers", kEnemyBossS10B3, 15, Rec::Laser, kEnemyLaserRicePink,
+     "at=0 next=6/4/3/2 n=2 blend=1 x=? y=? moveAngle=? d.moveAngle=120 s.moveAngle=36/24/18/12 widthScale=1 "
+     "widthFrames=30 widthTarget=1 lengthScale=1 lengthFrames=30 lengthTarget=12 speed=3 wayCount=1 phaseDelay=-1 "
+     "widthScale2=1 widthFrames2=30 widthTarget2=1 lengthScale2=8 lengthFrames2=30 lengthTarget2=8 "
+     "outCheckDelay=60 volleyCount=1"},
+    {"81/15 beans", kEnemyBossS10B3, 15, Rec::Bullet, kEnemyBulletBeanYellow,
+     "at=31 next=61/51/45/41 x=-1 y=-1 moveAngle=? speed=3/3/4/4 accel=-0.05 speedLimit=1.2/1.5/1.8/2 wayCount=18 "
+     "waySpread=-1 waitFrames=10 phaseDelay=-1 outCheckDelay=1 volleyCount=1"},
     // Fourth boss.
     {"82/11", kEnemyBossS10B4, 11, Rec::Bullet, kEnemyBulletTalismanRed,
      "at=0 next=6 n=? x=? y=? moveAngle=? angleSpeed=? angleRange=? waitFrames=? moveAngle2=? volleyWait=? "
