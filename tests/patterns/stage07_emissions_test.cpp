@@ -73,6 +73,17 @@ const std::vector<emission::Row> kRows = {
      "at=1 next=19/13/9/7 n=9/9/12/12 speed=0.1 wayCount=1 phaseDelay=100 phaseFrames=10 speed2=0.1 accel2=0.01 "
      "speedLimit2=1.3/1.8/2.2/2.6 outCheckDelay=1 volleyCount=1 x=? y=? d.x=0 d.y=0 moveAngle=? moveAngle2=? "
      "d.moveAngle=120 d.moveAngle2=120"},
+    // Pillars of 40 points rising 12 a point, every m-th point a ring
+    // throwing off hail.
+    {"59/15 kunai", kEnemyBossS07B3, 15, Rec::Bullet, kEnemyBulletKunaiPurple,
+     "at=0 next=100/100/70/50 n=37/36/36/35 wayCount=1 phaseDelay=-1 lifeFrames=300 outCheckDelay=1 volleyCount=1 "
+     "x=? y=32 d.y=12 moveAngle=? d.moveAngle=10 volleyWait=4 d.volleyWait=4"},
+    {"59/15 rings", kEnemyBossS07B3, 15, Rec::Bullet, kEnemyBulletRingYellow,
+     "at=0 next=100/100/70/50 n=3/4/4/5 wayCount=1 phaseDelay=-1 lifeFrames=300 outCheckDelay=1 volleyCount=1 x=? "
+     "y=20 d.y=192/144/120/96 moveAngle=? d.moveAngle=160/120/100/80 d.volleyWait=64/48/40/32"},
+    {"59/15 hail", kEnemyBossS07B3, 15, Rec::Bullet, kEnemyBulletHailOrange,
+     "at=0 next=100/100/70/50 n=36/48/48/60 speed=0.5/0.7/0.9/1 wayCount=1 waitFrames=80 phaseDelay=-1 "
+     "outCheckDelay=1 volleyCount=1 x=? y=? moveAngle=? d.moveAngle=30"},
     // Fourth boss.
     {"60/11 right", kEnemyBossS07B4, 11, Rec::Bullet, kEnemyBulletHailGreen,
      "at=0 next=3/2/1/1 n=2 blend=1 angleSpeed=1.8 angleRange=240 speed=3 wayCount=1 phaseDelay=130 phaseFrames=1 "
