@@ -97,6 +97,18 @@ const std::vector<emission::Row> kRows = {
     {"74/12", kEnemyBossS09B3, 12, Rec::Bullet, kEnemyBulletRice2Red,
      "at=0 next=2 x=-1 y=-1 speed=1 waySpread=-1 speed2=1.2 accel2=8 speedLimit2=0.8 outCheckDelay=100 funcNo=25 "
      "wayCount=4/5/6/7 moveAngle=aim+183 s.moveAngle=3 phaseDelay=-1 volleyCount=1"},
+    {"74/14", kEnemyBossS09B3, 14, Rec::Bullet, kEnemyBulletRice2Green,
+     "at=0 next=8/6/5/4 x=-1 y=-1 speed=0.5 accel=0.02 speedLimit=3.5 waySpread=-1 outCheckDelay=1 funcNo=28 "
+     "funcParam2=20 wayCount=3/5/6/8 funcParam1=40/40/20/20 funcParam3=2/2/3/3 moveAngle=aim s.moveAngle=-21/-11/-9/-7 "
+     "phaseDelay=-1 volleyCount=1"},
+    {"74/15 beams", kEnemyBossS09B3, 15, Rec::Beam, kEnemyBeamBlue,
+     "at=0 next=250 n=15/20/24/30 x=-1 y=-1 blend=1 aimAngle=270 startDelay=50 growFrames=30 fullFrames=70 "
+     "widthFull=1 beamLength=30 wayCount=1 outCheckDelay=240 funcNo=7 funcParam1=50 "
+     "moveAngle2=aim+12/aim+9/aim+7.5/aim+6 d.moveAngle2=24/18/15/12 speed2=160 accel2=340 phaseDelay=-1 "
+     "volleyCount=1"},
+    {"74/15 balls", kEnemyBossS09B3, 15, Rec::Bullet, kEnemyBulletBigBallBlue,
+     "at=1 next=61/41/31/21 n=3 blend=1 speed=1 wayCount=1 outCheckDelay=1 volleyCount=2 volleyInterval=5 "
+     "volleyAngleStep=-12 x=180 y=340 moveAngle=0 d.moveAngle=120 s.moveAngle=72/48/36/24 phaseDelay=-1"},
     // Fourth boss: the talisman rings leave a gap every eighth slot.
     {"75/14", kEnemyBossS09B4, 14, Rec::Bullet, kEnemyBulletTalismanPurple,
      "at=0 next=18/12/8/6 n=7/10/13/15 wayCount=1 phaseDelay=-1 outCheckDelay=1 volleyCount=1 speed=2/2.4/2.8/3 "
