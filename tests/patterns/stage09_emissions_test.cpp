@@ -94,6 +94,28 @@ const std::vector<emission::Row> kRows = {
      "speed=3/3.5/4/4 speedLimit=1.5/2/2/2 wayCount=5/9/12/15 moveAngle=aim/aim/aim+15/aim phaseDelay=-1 "
      "volleyCount=1"},
     // Third boss.
+    // Swirl rings: the first turn, then the turn changed by A.
+    {"73/11", kEnemyBossS09B2, 11, Rec::Bullet, kEnemyBulletSmallBallPurple,
+     "at=0 next=12/12/8/6 n=12/30/36/40 wayCount=1 speed=4 accel=-0.08 speedLimit=2.4 outCheckDelay=1 phaseDelay=-1 "
+     "volleyCount=1 x=? y=? moveAngle=? d.moveAngle=30/12/10/9 s.moveAngle=-0.5 waitFrames=1 d.waitFrames=-1 "
+     "d.volleyWait=1"},
+    {"73/13 swirl", kEnemyBossS09B2, 13, Rec::Bullet, kEnemyBulletSmallBallRed,
+     "at=0 next=12/12/8/6 n=10/20/24/30 wayCount=1 speed=4 accel=-0.08 speedLimit=2.2 outCheckDelay=1 phaseDelay=-1 "
+     "volleyCount=1 x=? y=? moveAngle=? d.moveAngle=36/18/15/12 s.moveAngle=2.64 waitFrames=1 d.waitFrames=-1 "
+     "d.volleyWait=1"},
+    // Twin spirals: each record 40 units out.
+    {"74/11 first", kEnemyBossS09B3, 11, Rec::Bullet, kEnemyBulletMidBallRed,
+     "at=0 next=15/10/8/5 n=3 wayCount=3 waySpread=-1 outCheckDelay=1 speed=2 s.speed=0.08/0.08/0.045/0.04 x=? y=? "
+     "moveAngle=? d.moveAngle=120 s.moveAngle=33/22/15/11 phaseDelay=-1 volleyCount=1"},
+    {"74/11 second", kEnemyBossS09B3, 11, Rec::Bullet, kEnemyBulletTinyBallPurple,
+     "at=1 next=16/11/9/6 n=3 wayCount=2 waySpread=-1 outCheckDelay=1 speed=1.4/1.4/1.8/1.8 s.speed=0.04 x=? y=? "
+     "moveAngle=? d.moveAngle=120 s.moveAngle=33/22/15/11 phaseDelay=-1 volleyCount=1"},
+    {"74/13 first", kEnemyBossS09B3, 13, Rec::Bullet, kEnemyBulletSmallBallBlue,
+     "at=0 next=9/6/4/3 n=2/4/4/4 wayCount=2 waySpread=-1 outCheckDelay=1 speed=0.8/1/1.3/1.5 x=? y=? moveAngle=? "
+     "d.moveAngle=180 phaseDelay=-1 volleyCount=1"},
+    {"74/13 second", kEnemyBossS09B3, 13, Rec::Bullet, kEnemyBulletSmallBallPurple,
+     "at=91 next=100/97/95/94 n=2/4/4/4 wayCount=2 waySpread=-1 outCheckDelay=1 speed=0.9/1.2/1.6/1.8 x=? y=? "
+     "moveAngle=? d.moveAngle=180 phaseDelay=-1 volleyCount=1"},
     {"74/12", kEnemyBossS09B3, 12, Rec::Bullet, kEnemyBulletRice2Red,
      "at=0 next=2 x=-1 y=-1 speed=1 waySpread=-1 speed2=1.2 accel2=8 speedLimit2=0.8 outCheckDelay=100 funcNo=25 "
      "wayCount=4/5/6/7 moveAngle=aim+183 s.moveAngle=3 phaseDelay=-1 volleyCount=1"},
