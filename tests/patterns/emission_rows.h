@@ -16,7 +16,8 @@
 // a row's shift). The keys `at`, `next` and `n` give the frame of the
 // first emission, of the second (-1: none up to `until`, which is then given)
 // and the records of the first (`n=?`: not checked); `life`, `shipx` and
-// `shipy` set the boss's life and the ship's place.
+// `shipy` set the boss's life and the ship's place, `age=1` runs the boss's
+// age with the clock.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -194,6 +195,8 @@ private:
         const bool lifeGiven = members.count("life") > 0;
         const int life = take("life", 0);
         const int shipX = take("shipx", 100), shipY = take("shipy", 60);
+        // `age=1`: the card's clock is the boss's age, which runs with f.
+        const bool onAge = take("age", 0) != 0;
         this->start(c.row.kind, c.row.phase, c.level);
         if (lifeGiven) {
             this->boss->vitality = life;
@@ -207,6 +210,7 @@ private:
         double aim = 0;
         for (int f = 0; f < until && frames.size() < 2; ++f) {
             const size_t before = list.size();
+            if (onAge) this->boss->age = f;
             this->callAt(f);
             std::vector<R> made;
             for (auto it = std::next(list.begin(), static_cast<long>(before)); it != list.end(); ++it) {

@@ -73,6 +73,10 @@ const std::vector<emission::Row> kRows = {
      "at=1 next=19/13/9/7 n=9/9/12/12 speed=0.1 wayCount=1 phaseDelay=100 phaseFrames=10 speed2=0.1 accel2=0.01 "
      "speedLimit2=1.3/1.8/2.2/2.6 outCheckDelay=1 volleyCount=1 x=? y=? d.x=0 d.y=0 moveAngle=? moveAngle2=? "
      "d.moveAngle=120 d.moveAngle2=120"},
+    // Flame columns on the boss's age: the right column first.
+    {"59/14", kEnemyBossS07B3, 14, Rec::Bullet, kEnemyBulletFlamePurple,
+     "age=1 at=0 next=100/70/50/40 n=16/20/24/30 blend=1 accel=0.01 speedLimit=1 wayCount=1 phaseDelay=-1 "
+     "outCheckDelay=30 volleyCount=1 x=? y=? moveAngle=? angleSpeed=-0.3 d.angleSpeed=0 d.volleyWait=4"},
     // Pillars of 40 points rising 12 a point, every m-th point a ring
     // throwing off hail.
     {"59/15 kunai", kEnemyBossS07B3, 15, Rec::Bullet, kEnemyBulletKunaiPurple,

@@ -144,6 +144,12 @@ const std::vector<emission::Row> kRows = {
      "at=121 next=201/181/171/161 n=3/3/5/5 x=-1 y=-1 speed=3 accel=-0.05 wayCount=1 phaseDelay=60 phaseFrames=30 "
      "accel2=0.02/0.02/0.03/0.03 speedLimit2=2/2/2.5/3 outCheckDelay=1 volleyCount=1 "
      "moveAngle=aim-35/aim-25/aim-20/aim-20 moveAngle2=aim-35/aim-25/aim-20/aim-20 d.moveAngle=70/50/40/40"},
+    // Laser pairs on the boss's age, both along the aim.
+    {"65/12", kEnemyBossS08B2, 12, Rec::Laser, kEnemyLaserRiceRed,
+     "age=1 at=142/162/132/122 next=212/212/172/152 n=2 blend=1 widthScale=1 widthFrames=30 widthTarget=1 "
+     "lengthScale=1 lengthFrames=30 lengthTarget=10 speed=2.5 wayCount=1 phaseDelay=-1 widthScale2=1 "
+     "widthFrames2=30 widthTarget2=1 lengthScale2=8 lengthFrames2=30 lengthTarget2=8 outCheckDelay=60 volleyCount=1 "
+     "moveAngle=aim d.moveAngle=0 x=? y=?"},
     {"65/13", kEnemyBossS08B2, 13, Rec::Bullet, kEnemyBulletMidBallPurple,
      "at=121 next=331/261/211/191 n=3/3/5/5 x=-1 y=-1 speed=3 accel=-0.05 wayCount=1 phaseDelay=60 phaseFrames=30 "
      "accel2=0.02/0.02/0.03/0.03 speedLimit2=2/2.5/3/3.5 outCheckDelay=1 volleyCount=3/3/4/5 "
