@@ -57,6 +57,16 @@ const std::vector<emission::Row> kRows = {
      "at=0 next=18/12/9/6 n=4/6/8/9 speed=-4 accel=0.04 wayCount=1 phaseDelay=100 phaseFrames=50 accel2=0.02 "
      "speedLimit2=2/2.4/2.8/3 outCheckDelay=300 funcNo=31 funcParam1=11 funcParam2=150 volleyCount=1 x=? y=? "
      "moveAngle=? moveAngle2=? d.moveAngle=90/60/45/40"},
+    {"69/13 red", kEnemyBossS08B6, 13, Rec::Bullet, kEnemyBulletRice2Red,
+     "at=0 next=8 n=10/18/24/30 speed=3 accel=-0.08 speedLimit=0.5 wayCount=1 phaseDelay=-1 speed2=3 accel2=3 "
+     "outCheckDelay=1 funcNo=65 funcParam1=2 funcParam2=60 volleyCount=1 moveAngle=? d.moveAngle=36/20/15/12 "
+     "s.moveAngle=-3 x=? y=?"},
+    // (The blue series' brake is left open: it is "as the red row", whose
+    // brake this card sharpens.)
+    {"69/13 blue", kEnemyBossS08B6, 13, Rec::Bullet, kEnemyBulletRice2Blue,
+     "at=91 next=99 n=10/18/24/30 speed=3 accel=? speedLimit=0.5 wayCount=1 phaseDelay=-1 speed2=0.5 "
+     "accel2=0.5 outCheckDelay=1 funcNo=65 funcParam1=2 funcParam2=60 funcParam3=1 volleyCount=1 moveAngle=? "
+     "d.moveAngle=36/20/15/12 s.moveAngle=3 x=? y=?"},
     {"69/14 purple", kEnemyBossS08B6, 14, Rec::Bullet, kEnemyBulletFlamePurple,
      "at=0 next=18/8/8/6 blend=1 wayCount=2/3/4/4 waySpread=30 phaseDelay=-1 outCheckDelay=50 volleyCount=1 x=0 "
      "s.x=16/12/12/12 y=? moveAngle=? speed=?"},
@@ -194,6 +204,11 @@ const std::vector<emission::Row> kRows = {
     {"67/13", kEnemyBossS08B4A, 13, Rec::Bullet, kEnemyBulletNoteRed,
      "at=0 next=40/20/15/10 n=8 speed=2/2.4/2.8/3 wayCount=1 phaseDelay=-1 outCheckDelay=200 volleyCount=1 "
      "angleSpeed=-0.3 x=160 y=350 moveAngle=90 d.moveAngle=45 s.moveAngle=13"},
+    // The first sister fires in the even cycles (blue), from f = 80.
+    {"67/14", kEnemyBossS08B4A, 14, Rec::Bullet, kEnemyBulletNoteBlue,
+     "at=90/80/80/84 next=240/90/88/90 n=30/30/40/40 blend=1 speed=3 accel=-0.05 speedLimit=1.2 wayCount=1 "
+     "phaseDelay=-1 outCheckDelay=1 funcNo=71 funcParam1=8 funcParam2=4 volleyCount=1 x=? y=? moveAngle=? "
+     "d.moveAngle=12/12/9/9 waitFrames=1 d.waitFrames=-1 d.volleyWait=1"},
     {"67/15", kEnemyBossS08B4A, 15, Rec::Bullet, -1,
      "at=0 next=18/12/8/6 n=5/6/8/10 bulletType=? x=-1 y=-1 speed=2/2.8/3.2/3.5 wayCount=1 phaseDelay=-1 "
      "outCheckDelay=1 volleyCount=1 moveAngle=? d.moveAngle=72/60/45/36"},
