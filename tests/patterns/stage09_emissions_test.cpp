@@ -26,6 +26,28 @@ const std::vector<emission::Row> kRows = {
      "at=100 next=130/130/115/115 n=2 blend=1 accel=0.1 speedLimit=3 startDelay=5 growFrames=5 fullFrames=100 "
      "widthFull=1 beamLength=40 wayCount=1 waitFrames=120 phaseDelay=-1 outCheckDelay=240 volleyCount=1 x=320 y=300 "
      "moveAngle=270 aimAngle=180 d.x=-320 d.y=80 d.moveAngle=-180 d.aimAngle=-180 s.y=-60/-60/-30/-30"},
+    // The star sweeps from their start frame, the first sweep turning up.
+    {"76/11 stars", kEnemyBossS09B5, 11, Rec::Bullet, kEnemyBulletMidStarRed,
+     "at=31 next=35/33/32/32 x=-1 y=-1 wayCount=1 phaseDelay=-1 outCheckDelay=1 volleyCount=1 speed=2/2.4/2.6/2.8 "
+     "moveAngle=? s.moveAngle=28/14/9/8"},
+    {"76/12 star rings", kEnemyBossS09B5, 12, Rec::Bullet, kEnemyBulletSmallStarBlue,
+     "at=0 next=12/10/8/5 blend=1 speed=2 accel=-0.02 waySpread=-1 phaseDelay=-1 outCheckDelay=1 volleyCount=1 "
+     "wayCount=4/10/8/8 x=? y=? moveAngle=? speedLimit=?",
+     kEnemyBulletMidStarBlue},
+    {"76/13 beams", kEnemyBossS09B5, 13, Rec::Beam, kEnemyBeamBlue,
+     "at=0 next=10 n=4 blend=1 aimAngle=? startDelay=30 growFrames=30 fullFrames=120 widthFull=1 beamLength=40 "
+     "wayCount=1 phaseDelay=-1 outCheckDelay=240 volleyCount=1 x=? y=?"},
+    {"76/13 stars", kEnemyBossS09B5, 13, Rec::Bullet, kEnemyBulletMidStarRed,
+     "at=31 next=34/33/32/32 x=-1 y=-1 wayCount=1 phaseDelay=-1 outCheckDelay=1 volleyCount=1 speed=2/2.4/2.8/3.2 "
+     "moveAngle=? s.moveAngle=21/14/9/8"},
+    {"76/15 stars", kEnemyBossS09B5, 15, Rec::Bullet, kEnemyBulletSmallStarBlue,
+     "at=61 next=64/63/62/62 x=-1 y=-1 wayCount=1 phaseDelay=-1 outCheckDelay=1 volleyCount=1 "
+     "speed=1.5/1.8/2.2/2.4 moveAngle=? s.moveAngle=21/14/9/8"},
+    {"76/16 bursts", kEnemyBossS09B5, 16, Rec::Bullet, kEnemyBulletSmallStarYellow,
+     "at=0 next=18/12/9/6 n=2 speed=4 accel=-0.05 waySpread=-1 phaseDelay=-1 outCheckDelay=1 volleyCount=1 "
+     "wayCount=3/3/4/5 x=? y=? moveAngle=? speedLimit=?"},
+    {"76/16 rain", kEnemyBossS09B5, 16, Rec::Bullet, kEnemyBulletMidStarRed,
+     "at=1 next=13/7/7/7 n=? x=? y=? moveAngle=? speed=? wayCount=1 phaseDelay=-1 outCheckDelay=100 volleyCount=1"},
     {"76/14 red wheels", kEnemyBossS09B5, 14, Rec::Bullet, kEnemyBulletFlameRed,
      "at=0 next=160/100/80/60 n=15 blend=1 x=-1 y=-1 moveAngle=90 speed=1 wayCount=1 phaseDelay=-1 speed2=60 "
      "funcNo=66 volleyCount=1 outCheckDelay=400/400/200/200 speedLimit=90 d.speedLimit=24 "
