@@ -110,6 +110,19 @@ const std::vector<emission::Row> kRows = {
     {"26 corners", P1, 26, Rec::Bullet, kEnemyBulletBigBallBlue,
      "at=201 next=381/321/291/261 n=2 blend=1 speed=1.2 wayCount=2/4/5/5 waySpread=60/30/24/24 outCheckDelay=1 "
      "x=0 y=40 d.x=320 d.y=440 moveAngle=? d.moveAngle=180 phaseDelay=-1 volleyCount=1"},
+    // Swing shots on the count of calls n, each starting its swing at -n.
+    {"27 A", P1, 27, Rec::Bullet, kEnemyBulletRice2Blue,
+     "at=0 next=1 x=0 y=0 moveAngle=0 speed=1 moveAngle2=160 speed2=-0.8 accel2=0.6 speedLimit2=160 "
+     "outCheckDelay=300 funcNo=37 angleSpeed2=500 funcParam1=0 s.funcParam1=-1 wayCount=1 phaseDelay=-1 "
+     "volleyCount=1"},
+    {"27 B", P1, 27, Rec::Bullet, kEnemyBulletRice2Red,
+     "at=0 next=50 n=6/8/11/11 x=0 y=0 moveAngle=0 speed=1 moveAngle2=160 speed2=-0.8 accel2=0.6 speedLimit2=160 "
+     "outCheckDelay=300 funcNo=37 angleSpeed2=510 d.angleSpeed2=16 funcParam1=0 s.funcParam1=-50 wayCount=1 "
+     "phaseDelay=-1 volleyCount=1"},
+    {"27 C", P1, 27, Rec::Bullet, kEnemyBulletRice2Purple,
+     "at=0 next=8/8/12/8 n=1/2/3/3 x=0 y=0 moveAngle=0 speed=1 moveAngle2=160 speed2=-0.8 accel2=0.6 "
+     "speedLimit2=160 outCheckDelay=300 funcNo=37 angleSpeed2=? funcParam1=? wayCount=1 phaseDelay=-1 "
+     "volleyCount=1"},
     // The second boss: the spiral at full life, the curtain below 0.85.
     {"phb2 step 0", P2, 11, Rec::Bullet, kEnemyBulletTalismanRed,
      "at=0 next=18/12/9/6 n=2 x=160 y=350 moveAngle=180 d.moveAngle=180 s.moveAngle=27/18/13/9 speed=1.6 "
