@@ -48,6 +48,9 @@ const std::vector<emission::Row> kRows = {
     {"80/12 rain", kEnemyBossS10B2, 12, Rec::Bullet, kEnemyBulletRiceYellow,
      "at=1 next=19/16/13/11 n=2/2/3/4 x=? y=480 moveAngle=270 speed=1.5/2/2.2/2.5 wayCount=1 phaseDelay=-1 "
      "outCheckDelay=50 volleyCount=1"},
+    {"80/13", kEnemyBossS10B2, 13, Rec::Bullet, kEnemyBulletKunaiBlue,
+     "at=0 next=18/10/9/6 x=160 y=340 moveAngle=? speed=6 accel=-0.2 speedLimit=1.8/2/2.2/2.5 wayCount=3/3/5/7 "
+     "waySpread=55/55/35/25 phaseDelay=-1 outCheckDelay=1 volleyCount=1"},
     {"80/14 circle", kEnemyBossS10B2, 14, Rec::Bullet, kEnemyBulletRice2Red,
      "at=0 next=10 n=60 x=160 y=560 moveAngle=310/306/306/306 d.moveAngle=12 speed=1.5 s.speed=0.4 waitFrames=1 "
      "wayCount=1 phaseDelay=-1 outCheckDelay=200 volleyCount=1"},
@@ -133,6 +136,16 @@ const std::vector<emission::Row> kRows = {
      "accel=-0.1 speedLimit=0.5 wayCount=1 phaseDelay=40 phaseFrames=40 speed2=0.5 accel2=0.01/0.01/0.02/0.02 "
      "speedLimit2=1/1.4/1.8/1.8 outCheckDelay=1 volleyCount=1"},
     // The fifth pair (a bare boss is the first member).
+    // The first member's curving rings, on a clock one frame late.
+    {"83/11", kEnemyBossS10B5A, 11, Rec::Bullet, kEnemyBulletTalismanGreen,
+     "at=1 next=31/31/21/19 n=8/12/20/24 speed=3 wayCount=1 phaseDelay=-1 outCheckDelay=1 volleyCount=1 x=? y=? "
+     "moveAngle=? funcParam3=? d.moveAngle=45/30/18/15 s.moveAngle=9/9/3/3 angleSpeed=-0.2 angleRange=-180"},
+    {"83/13", kEnemyBossS10B5A, 13, Rec::Bullet, kEnemyBulletTalismanGreen,
+     "at=1 next=31/31/21/19 n=8/12/20/24 speed=3 wayCount=1 phaseDelay=-1 outCheckDelay=1 volleyCount=1 x=? y=? "
+     "moveAngle=? funcParam3=? d.moveAngle=45/30/18/15 s.moveAngle=3 angleSpeed=-0.2 angleRange=-180"},
+    {"83/15", kEnemyBossS10B5A, 15, Rec::Bullet, kEnemyBulletTalismanGreen,
+     "at=1 next=31/31/21/19 n=8/12/20/24 speed=3 wayCount=1 phaseDelay=-1 outCheckDelay=1 volleyCount=1 x=? y=? "
+     "moveAngle=? funcParam3=? d.moveAngle=45/30/18/15 s.moveAngle=9/9/3/3 angleSpeed=-0.2 angleRange=-180"},
     {"83/12 stars", kEnemyBossS10B5A, 12, Rec::Bullet, kEnemyBulletSmallStarCyan,
      "at=0 next=6 n=12 x=? y=? moveAngle=0 d.moveAngle=0 speed=? wayCount=1 phaseDelay=-1 outCheckDelay=120 "
      "volleyCount=1"},
