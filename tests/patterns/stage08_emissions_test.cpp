@@ -150,6 +150,13 @@ const std::vector<emission::Row> kRows = {
      "volleySpeedStep=-0.2/-0.2/-0.3/-0.3",
      kEnemyBulletWedgeBlue},
     // Second boss.
+    // Wavy arms of 300 resting balls, one every 4 frames from the boss out.
+    {"65/11 arms", kEnemyBossS08B2, 11, Rec::Bullet, kEnemyBulletSmallBallRed,
+     "at=0 next=600 n=2400/3000/3600/4800 blend=1 wayCount=1 phaseDelay=-1 outCheckDelay=1 volleyCount=1 "
+     "lifeFrames=400 x=160 y=340 moveAngle=aim+10 d.volleyWait=4"},
+    {"65/13 arms", kEnemyBossS08B2, 13, Rec::Bullet, kEnemyBulletSmallBallRed,
+     "at=0 next=10 n=300 blend=1 wayCount=1 phaseDelay=-1 outCheckDelay=1 volleyCount=1 lifeFrames=100 x=160 y=340 "
+     "moveAngle=330 s.moveAngle=-55/-44/-33/-22 d.volleyWait=4"},
     {"65/11", kEnemyBossS08B2, 11, Rec::Bullet, kEnemyBulletMidBallPurple,
      "at=121 next=201/181/171/161 n=3/3/5/5 x=-1 y=-1 speed=3 accel=-0.05 wayCount=1 phaseDelay=60 phaseFrames=30 "
      "accel2=0.02/0.02/0.03/0.03 speedLimit2=2/2/2.5/3 outCheckDelay=1 volleyCount=1 "
