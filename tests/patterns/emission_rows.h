@@ -13,13 +13,15 @@
 // difference between the second and the first record of the emission (a fan's
 // step, a ring's turn), and `s.name=value` the difference between the first
 // records of the second and of the first emission (a spiral's turn, a sweep,
-// a row's shift). The keys `at`, `next` and `n` give the frame of the
+// a row's shift); `rN.`, `dN.` and `sN.` do the same from record N. A value
+// `lo..hi` bounds the member in every record of the first emission. The keys `at`, `next` and `n` give the frame of the
 // first emission, of the second (-1: none up to `until`, which is then given)
 // and the records of the first (`n=?`: not checked); `life`, `shipx` and
 // `shipy` set the boss's life and the ship's place, `age=1` runs the boss's
 // age with the clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -66,8 +68,8 @@ inline std::string caseName(const ::testing::TestParamInfo<Case>& info) {
 
 // A member's value at one level: a number, an angle from the aim, or unchecked.
 struct Value {
-    bool checked = true, fromAim = false;
-    double v = 0;
+    bool checked = true, fromAim = false, range = false;
+    double v = 0, high = 0;
 };
 inline Value parseValue(const std::string& text, int level) {
     std::vector<std::string> parts;
@@ -80,6 +82,10 @@ inline Value parseValue(const std::string& text, int level) {
     } else if (t.rfind("aim", 0) == 0) {
         out.fromAim = true;
         out.v = t.size() > 3 ? std::strtod(t.c_str() + 3, nullptr) : 0;
+    } else if (const size_t dots = t.find(".."); dots != std::string::npos && dots > 0) {
+        out.range = true;
+        out.v = std::strtod(t.substr(0, dots).c_str(), nullptr);
+        out.high = std::strtod(t.substr(dots + 2).c_str(), nullptr);
     } else {
         char* end = nullptr;
         out.v = std::strtod(t.c_str(), &end);
@@ -189,6 +195,28 @@ private:
         const bool countChecked = !members.count("n") || parseValue(members["n"], c.level).checked;
         const int at = take("at", 0), next = take("next", -1), n = take("n", 1);
         const int until = take("until", next) + 1;
+        // `count`: the emissions up to `until`; `polar=R@A`: every record of
+        // the first emission stands R from the boss along its own direction
+        // plus A.
+        const bool counted = members.count("count") > 0;
+        const int count = take("count", 0);
+        // (`polarN=R@A`: record N only.) `from`: emissions before that frame
+        // are not looked at.
+        std::vector<std::pair<int, std::string>> polars;  // record (-1: all), R@A
+        for (auto it = members.begin(); it != members.end();) {
+            if (it->first.rfind("polar", 0) != 0) {
+                ++it;
+                continue;
+            }
+            std::stringstream ps(it->second);
+            std::vector<std::string> parts;
+            for (std::string q; std::getline(ps, q, '/');) parts.push_back(q);
+            const std::string one = parts.size() == 4 ? parts[static_cast<size_t>(c.level - 11)] : parts.at(0);
+            const std::string index = it->first.substr(5);
+            if (one != "?") polars.emplace_back(index.empty() ? -1 : std::stoi(index), one);
+            it = members.erase(it);
+        }
+        const int from = take("from", 0);
         // `life` gives the boss that much of a life of 10000 (a bare boss
         // has all of its life); `shipx` and `shipy` move the ship from
         // (100, 60).
@@ -208,10 +236,12 @@ private:
         std::vector<int> frames;
         std::vector<R> first, second;
         double aim = 0;
-        for (int f = 0; f < until && frames.size() < 2; ++f) {
+        eng::Vec2 at0;
+        for (int f = 0; f < until && (counted || frames.size() < 2); ++f) {
             const size_t before = list.size();
             if (onAge) this->boss->age = f;
             this->callAt(f);
+            if (f < from) continue;
             std::vector<R> made;
             for (auto it = std::next(list.begin(), static_cast<long>(before)); it != list.end(); ++it) {
                 const int kind = c.row.hardKind && c.level >= 13 ? c.row.hardKind : c.row.shotKind;
@@ -220,11 +250,15 @@ private:
             if (made.empty()) continue;
             if (frames.empty()) {
                 first = made;
-                const eng::Vec2 p = this->boss->getPosition();
-                aim = this->game->getAngleToMyShip(p.x, p.y);
+                at0 = this->boss->getPosition();
+                aim = this->game->getAngleToMyShip(at0.x, at0.y);
             }
             if (frames.size() == 1) second = made;
             frames.push_back(f);
+        }
+        if (counted) {
+            EXPECT_EQ(frames.size(), static_cast<size_t>(count)) << "emissions before " << until;
+            frames.resize(std::min<size_t>(frames.size(), 2));
         }
         std::vector<int> expected{at};
         if (next >= 0) expected.push_back(next);
@@ -244,33 +278,63 @@ private:
             const Value v = parseValue(it->second, c.level);
             if (!v.checked) continue;
             const double got = read(first[0]);
-            if (v.fromAim) {
+            if (v.range) {
+                for (const R& r : first) {
+                    EXPECT_GE(read(r), v.v - 1e-5) << key;
+                    EXPECT_LE(read(r), v.high + 1e-5) << key;
+                }
+            } else if (v.fromAim) {
                 EXPECT_LT(turnBetween(got, aim + v.v), 1e-3) << key << " " << got << " aim " << aim;
             } else {
                 EXPECT_NEAR(got, v.v, 1e-5 * (1 + std::fabs(v.v))) << key;
             }
         }
+        // rN.name: record N of the first emission; dN.name: record N + 1
+        // less record N; sN.name: record N of the second emission less record
+        // N of the first (N is 0 when left out).
         for (const auto& [key, text] : members) {
-            const bool inEmission = key.rfind("d.", 0) == 0, acrossEmissions = key.rfind("s.", 0) == 0;
-            if (!inEmission && !acrossEmissions) continue;
+            const size_t dot = key.find('.');
+            if (dot == std::string::npos) continue;
+            const char how = key[0];
+            const size_t index = dot > 1 ? std::stoul(key.substr(1, dot - 1)) : 0;
+            const std::string member = key.substr(dot + 1);
+            ASSERT_TRUE(how == 'r' || how == 'd' || how == 's') << key;
             const Value v = parseValue(text, c.level);
             if (!v.checked) continue;
-            const R* later = nullptr;
-            if (inEmission && first.size() >= 2) later = &first[1];
-            if (acrossEmissions && !second.empty()) later = &second[0];
-            ASSERT_NE(later, nullptr) << key << ": no record to compare";
+            const R* one = index < first.size() ? &first[index] : nullptr;
+            const R* other = nullptr;
+            if (how == 'd' && index + 1 < first.size()) other = &first[index + 1];
+            if (how == 's' && index < second.size()) other = &second[index];
+            ASSERT_NE(one, nullptr) << key << ": no such record";
+            ASSERT_TRUE(how == 'r' || other) << key << ": no record to compare";
             bool known = false;
             for (const auto& [name, read] : membersOf<R>()) {
-                if (key.substr(2) != name) continue;
+                if (member != name) continue;
                 known = true;
-                const double d = read(*later) - read(first[0]);
-                const bool angle = key.find("ngle") != std::string::npos;
-                EXPECT_LT(angle ? turnBetween(d, v.v) : std::fabs(d - v.v), 1e-4) << key << " " << d;
+                const bool angle = member.find("ngle") != std::string::npos;
+                if (how == 'r') {
+                    const double want = v.fromAim ? aim + v.v : v.v;
+                    EXPECT_LT(angle ? turnBetween(read(*one), want) : std::fabs(read(*one) - want), 1e-3) << key;
+                } else {
+                    const double d = read(*other) - read(*one);
+                    EXPECT_LT(angle ? turnBetween(d, v.v) : std::fabs(d - v.v), 1e-4) << key << " " << d;
+                }
             }
             EXPECT_TRUE(known) << key;
         }
+        for (const auto& [index, polar] : polars) {
+            const size_t sep = polar.find('@');
+            const double radius = std::strtod(polar.substr(0, sep).c_str(), nullptr);
+            const double turn = sep == std::string::npos ? 0 : std::strtod(polar.substr(sep + 1).c_str(), nullptr);
+            for (size_t i = 0; i < first.size(); ++i) {
+                if (index >= 0 && i != static_cast<size_t>(index)) continue;
+                const double a = (first[i].moveAngle + turn) * 3.14159265358979 / 180;
+                EXPECT_NEAR(first[i].x, at0.x + radius * std::cos(a), 2e-3) << "polar x of record " << i;
+                EXPECT_NEAR(first[i].y, at0.y + radius * std::sin(a), 2e-3) << "polar y of record " << i;
+            }
+        }
         for (const auto& [key, text] : members) {
-            bool known = key.rfind("d.", 0) == 0 || key.rfind("s.", 0) == 0;
+            bool known = key.find('.') != std::string::npos;
             for (const auto& [name, read] : membersOf<R>()) known = known || key == name;
             EXPECT_TRUE(known) << "no such member: " << key;
         }

@@ -161,7 +161,7 @@ const std::vector<emission::Row> kRows = {
      "at=0 next=8/6/6/4 n=10/12/16/16 blend=1 speed=2.4 accel=-0.02 wayCount=1 phaseDelay=60 phaseFrames=30 "
      "accel2=-0.01/-0.01/-0.02/-0.02 speedLimit2=-1.8/-2/-2.2/-2.4 outCheckDelay=150/150/150/1 volleyCount=1 "
      "moveAngle=90/0/22/22 moveAngle2=90/0/22/22 d.moveAngle=180 x=160/170/169.2718/169.2718 "
-     "y=350/340/343.7461/343.7461"},
+     "y=350/340/343.7461/343.7461 s.moveAngle=52/39/26/26"},
     // Seventh boss: rings whose records appear over four frames and start
     // together.
     {"77/11", kEnemyBossS09B7, 11, Rec::Bullet, kEnemyBulletSmallBallBlue,

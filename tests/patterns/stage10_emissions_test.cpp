@@ -18,7 +18,11 @@ const std::vector<emission::Row> kRows = {
     {"79/11 stream", kEnemyBossS10B1, 11, Rec::Bullet, kEnemyBulletRiceGreen,
      "at=0 next=20/15/10/10 n=12/12/18/18 x=-1 y=-1 speed=6 accel=-0.2 wayCount=1 phaseDelay=-1 outCheckDelay=1 "
      "volleyCount=1 moveAngle=436/436/439/439 d.moveAngle=0 speedLimit=2.5/2.5/3/3 d.speedLimit=-1/-1/-0.5/-0.5 "
-     "s.moveAngle=-22/-22/-16/-16"},
+     "s.moveAngle=-22/-22/-16/-16 r2.moveAngle=354/354/?/? r3.moveAngle=?/?/356/356 r4.moveAngle=312/312/?/? "
+     "r6.moveAngle=104/104/313/313 r8.moveAngle=186/186/?/? r9.moveAngle=?/?/101/101 r10.moveAngle=228/228/?/? "
+     "r12.moveAngle=?/?/184/184 r15.moveAngle=?/?/227/227 s2.moveAngle=-11/-11/?/? s3.moveAngle=?/?/-8/-8 "
+     "s4.moveAngle=-5.5/-5.5/?/? s6.moveAngle=22/22/-4/-4 s8.moveAngle=11/11/?/? s9.moveAngle=?/?/16/16 "
+     "s10.moveAngle=5.5/5.5/?/? s12.moveAngle=?/?/8/8 s15.moveAngle=?/?/4/4"},
     {"79/11 scatter", kEnemyBossS10B1, 11, Rec::Bullet, kEnemyBulletSmallBallBlue,
      "at=31 next=91/71/61/51 x=? y=? moveAngle=270 speed=2 wayCount=1 phaseDelay=-1 outCheckDelay=1 volleyCount=2 "
      "volleyInterval=4 volleySpeedStep=-1"},
@@ -28,7 +32,11 @@ const std::vector<emission::Row> kRows = {
     {"79/13 stream", kEnemyBossS10B1, 13, Rec::Bullet, kEnemyBulletRiceGreen,
      "at=0 next=20/15/10/10 n=12/24/24/24 x=-1 y=-1 speed=6 accel=-0.2/-0.1/-0.1/-0.1 wayCount=1 phaseDelay=-1 "
      "outCheckDelay=1 volleyCount=1 moveAngle=436/436/439/439 d.moveAngle=0 speedLimit=2.5/3/3/3 "
-     "d.speedLimit=-1/-0.3/-0.3/-0.3 s.moveAngle=-22/-22/-16/-16"},
+     "d.speedLimit=-1/-0.3/-0.3/-0.3 s.moveAngle=-22/-22/-16/-16 r2.moveAngle=354/?/?/? "
+     "r4.moveAngle=312/354/356/356 r6.moveAngle=104/?/?/? r8.moveAngle=186/312/313/313 r10.moveAngle=228/?/?/? "
+     "r12.moveAngle=?/104/101/101 r16.moveAngle=?/186/184/184 r20.moveAngle=?/228/227/227 s2.moveAngle=-11/?/?/? "
+     "s4.moveAngle=-5.5/-11/-8/-8 s6.moveAngle=22/?/?/? s8.moveAngle=11/-5.5/-4/-4 s10.moveAngle=5.5/?/?/? "
+     "s12.moveAngle=?/22/16/16 s16.moveAngle=?/11/8/8 s20.moveAngle=?/5.5/4/4"},
     {"79/13 fans", kEnemyBossS10B1, 13, Rec::Bullet, kEnemyBulletSmallBallRed,
      "at=31 next=121/91/71/61 x=? y=? moveAngle=? speed=1.8/2/2.5/2.5 wayCount=3/3/5/5 waySpread=14/14/9/8 "
      "phaseDelay=-1 outCheckDelay=1 volleyCount=1"},
@@ -74,7 +82,8 @@ const std::vector<emission::Row> kRows = {
      "at=1 next=13/9/7/5 n=5/7/9/9 x=? y=? moveAngle=? d.moveAngle=90/60/45/45 angleSpeed=? speed=? accel=-0.05 "
      "speedLimit=2 wayCount=1 phaseDelay=-1 outCheckDelay=1 volleyCount=1"},
     {"81/15 lasers", kEnemyBossS10B3, 15, Rec::Laser, kEnemyLaserRicePink,
-     "at=0 next=6/4/3/2 n=2 blend=1 x=? y=? moveAngle=? d.moveAngle=120 s.moveAngle=36/24/18/12 widthScale=1 "
+     "at=0 next=6/4/3/2 n=2 blend=1 x=? y=? polar0=40@90 polar1=40@-90 moveAngle=? d.moveAngle=120 "
+     "s.moveAngle=36/24/18/12 widthScale=1 "
      "widthFrames=30 widthTarget=1 lengthScale=1 lengthFrames=30 lengthTarget=12 speed=3 wayCount=1 phaseDelay=-1 "
      "widthScale2=1 widthFrames2=30 widthTarget2=1 lengthScale2=8 lengthFrames2=30 lengthTarget2=8 "
      "outCheckDelay=60 volleyCount=1"},
@@ -82,16 +91,22 @@ const std::vector<emission::Row> kRows = {
      "at=31 next=61/51/45/41 x=-1 y=-1 moveAngle=? speed=3/3/4/4 accel=-0.05 speedLimit=1.2/1.5/1.8/2 wayCount=18 "
      "waySpread=-1 waitFrames=10 phaseDelay=-1 outCheckDelay=1 volleyCount=1"},
     // Fourth boss.
+    // Two fans of K curling away from each other, 10 units out.
     {"82/11", kEnemyBossS10B4, 11, Rec::Bullet, kEnemyBulletTalismanRed,
-     "at=0 next=6 n=? x=? y=? moveAngle=? angleSpeed=? angleRange=? waitFrames=? moveAngle2=? volleyWait=? "
-     "speed=2.5 wayCount=1 phaseDelay=40 phaseFrames=10 speed2=3 outCheckDelay=1 volleyCount=1"},
+     "at=0 next=6 n=12/24/30/36 x=? y=? polar=10 moveAngle=? d.moveAngle=60/30/24/20 angleSpeed=1.2 angleRange=100 "
+     "r6.angleSpeed=-1.2/?/?/? r12.angleSpeed=?/-1.2/?/? r15.angleSpeed=?/?/-1.2/? r18.angleSpeed=?/?/?/-1.2 "
+     "waitFrames=1 d.waitFrames=-1 d.volleyWait=1 moveAngle2=? d.moveAngle2=60/30/24/20 s.moveAngle2=3 "
+     "s.moveAngle=0 speed=2.5 wayCount=1 phaseDelay=40 phaseFrames=10 speed2=3 outCheckDelay=1 volleyCount=1"},
     {"82/12", kEnemyBossS10B4, 12, Rec::Bullet, kEnemyBulletTinyBallWhite,
      "at=0 next=12/8/6/5 n=6 blend=1 x=-1 y=-1 moveAngle=90 speed=1 speedLimit=? d.speedLimit=60 wayCount=1 "
      "phaseDelay=-1 moveAngle2=? angleSpeed2=270 angleRange2=? speed2=? accel2=? speedLimit2=? outCheckDelay=100 "
      "funcNo=66 volleyCount=2 volleyInterval=100"},
+    // Two fans of K curling away from each other, 10 units out.
     {"82/13", kEnemyBossS10B4, 13, Rec::Bullet, kEnemyBulletTalismanPurple,
-     "at=0 next=6 n=? x=? y=? moveAngle=? angleSpeed=? angleRange=? waitFrames=? moveAngle2=? volleyWait=? "
-     "speed=2.5 wayCount=1 phaseDelay=40 phaseFrames=10 speed2=3 outCheckDelay=1 volleyCount=1"},
+     "at=0 next=6 n=12/24/30/36 x=? y=? polar=10 moveAngle=? d.moveAngle=60/30/24/20 angleSpeed=1.2 angleRange=100 "
+     "r6.angleSpeed=-1.2/?/?/? r12.angleSpeed=?/-1.2/?/? r15.angleSpeed=?/?/-1.2/? r18.angleSpeed=?/?/?/-1.2 "
+     "waitFrames=1 d.waitFrames=-1 d.volleyWait=1 moveAngle2=? d.moveAngle2=60/30/24/20 s.moveAngle2=3 "
+     "s.moveAngle=0 speed=2.5 wayCount=1 phaseDelay=40 phaseFrames=10 speed2=3 outCheckDelay=1 volleyCount=1"},
     {"82/14 rings", kEnemyBossS10B4, 14, Rec::Bullet, kEnemyBulletGlowWhite,
      "at=0 next=120/90/80/60 blend=1 x=-1 y=-1 moveAngle=? speed=1.8/2/2.2/2.5 wayCount=8/12/15/20 waySpread=-1 "
      "phaseDelay=-1 outCheckDelay=1 volleyCount=2 volleyInterval=8 volleyAngleStep=22/15/12/7 volleySpeedStep=-0.8"},

@@ -83,7 +83,7 @@ const std::vector<emission::Row> kRows = {
      "d.aimAngleSpeed=1 startDelay=60 s.startDelay=9/9/8/7 s.aimAngle=16/16/8/8"},
     {"22", X, 22, Rec::Bullet, kEnemyBulletWedgeBlue,
      "at=0 next=6/6/2/3 blend=1 speed=0.01 accel=0.01 speedLimit=0.8 angleRange=180 waySpread=-1 phaseDelay=-1 "
-     "outCheckDelay=100 volleyCount=1 wayCount=3/4/5/7 x=? y=? moveAngle=? angleSpeed=0.5"},
+     "outCheckDelay=100 volleyCount=1 wayCount=3/4/5/7 x=? y=? moveAngle=? angleSpeed=0.5 s.moveAngle=48/48/36/24"},
     {"23", X, 23, Rec::Bullet, kEnemyBulletHailPurple,
      "at=0 next=24/16/12/8 n=2/2/3/3 speed=1 phaseDelay=-1 outCheckDelay=1 volleyCount=1 accel=0.01/0.02/0.03/0.03 "
      "speedLimit=2.5/3/3.5/4 wayCount=3/5/7/7 waySpread=24/18/12/12 x=? y=? moveAngle=?"},

@@ -54,14 +54,22 @@ const std::vector<emission::Row> kRows = {
      "at=0 next=18/12/9/6 n=2/3/4/4 blend=1 x=-1 y=-1 moveAngle=90 speed=2 wayCount=1 phaseDelay=-1 moveAngle2=90 "
      "d.moveAngle2=180/135/108/90 angleSpeed2=? angleRange2=160 speed2=? d.speed2=0 speedLimit2=260 "
      "lifeFrames=700 outCheckDelay=600 funcNo=75 volleyCount=?"},
+    // The second cycle turns the other way (its first burst on the first
+    // multiple of P from 800).
+    {"18 second cycle", P1, 18, Rec::Bullet, kEnemyBulletSmallStarGreen,
+     "from=800 at=810/804/801/804 next=828/816/810/810 n=2/3/4/4 blend=1 x=-1 y=-1 moveAngle=90 speed=2 wayCount=1 "
+     "phaseDelay=-1 moveAngle2=90 angleSpeed2=-0.8..-0.76 angleRange2=160 speed2=? speedLimit2=260 lifeFrames=700 "
+     "outCheckDelay=600 funcNo=75 volleyCount=? s.moveAngle2=9"},
     {"19 stars", P1, 19, Rec::Bullet, kEnemyBulletMidStarGreen,
      "at=0 next=12/12/6/6 n=4 x=-1 y=-1 moveAngle=234/234/250/250 d.moveAngle=21/21/11/11 s.moveAngle=1.04636 "
      "speed=3/3/4/4 wayCount=1 phaseDelay=-1 outCheckDelay=1 funcNo=78 funcParam1=1 volleyCount=1"},
     {"19 rings", P1, 19, Rec::Bullet, kEnemyBulletSmallStarBlue,
      "at=91 next=121/111/105/101 x=-1 y=-1 moveAngle=? speed=3 accel=-0.05 speedLimit=1.2/1.5/1.8/2 "
      "wayCount=12/18/24/30 waySpread=-1 phaseDelay=-1 outCheckDelay=1 volleyCount=1"},
+    // Seven emissions a window.
     {"20", P1, 20, Rec::Bullet, kEnemyBulletSmallBallRed,
-     "at=0 next=30/20/15/10 n=16 x=? y=? moveAngle=90 speed=? wayCount=1 waitFrames=100 phaseDelay=-1 "
+     "count=7 until=299/199/149/99 at=0 next=30/20/15/10 n=16 x=? y=? moveAngle=90 speed=? wayCount=1 "
+     "waitFrames=100 phaseDelay=-1 "
      "outCheckDelay=150 volleyCount=1"},
     {"21 stars", P1, 21, Rec::Bullet, kEnemyBulletSmallStarGreen,
      "at=0 next=30/20/14/10 n=15/18/24/30 x=-1 y=-1 speed=4 accel=-0.05 speedLimit=? outCheckDelay=1 wayCount=1 "
