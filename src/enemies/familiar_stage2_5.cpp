@@ -101,7 +101,7 @@ void riceSpray(Enemy& e) {
     spin(e, -3);
     if (e.age == 0) {
         wait(e, 1);
-        straight(e, e.moveAngle, 0.1f * f(e.scriptParam1), 1000);
+        straight(e, e.moveAngle, static_cast<float>(0.1 * e.scriptParam1), 1000);
     }
     const int L = level(e);
     if (L < 0) return;
@@ -110,7 +110,9 @@ void riceSpray(Enemy& e) {
     se(kSeShot2);
     auto c = bullet(r(0, 1) == 1 ? kEnemyBulletRice2Blue : kEnemyBulletRiceBlue);
     c.moveAngle = f(r(1, 360));
-    c.speed = by(L, 0.4f, 0.8f, 1.0f, 1.2f) + 0.1f * f(r(0, L < 2 ? 6 : 8));
+    // Worked in double and only then stored, so every speed lands on the
+    // float nearest B + 0.1 n.
+    c.speed = static_cast<float>(by(L, 0.4, 0.8, 1.0, 1.2) + 0.1 * r(0, L < 2 ? 6 : 8));
     push(e, c);
 }
 

@@ -277,14 +277,15 @@ void phase17(PatternCall& c) {
     struct Row { int lead, spokes, early, late, ways; };
     static constexpr Row kRows[4] = {{0, 4, 200, 140, 8}, {0, 8, 150, 100, 12}, {0, 10, 120, 90, 15},
                                      {60, 12, 100, 70, 18}};
+    // An unknown level runs nothing of this card, the moon included.
+    const Row* p = levelRow(kRows, c.level());
+    if (!p) return;
     if (c.f == 0) {
         // The moon that orbits the middle of the field and swallows flames.
         boon(c);
         const int r = MyMathUtil::random(1, 6);
         c.spawnFamiliar(1957, c.x, c.y, 90, 900000, 10000, 200000, r, 0, 0, 0, kEnemyBulletMoon);
     }
-    const Row* p = levelRow(kRows, c.level());
-    if (!p) return;
     if (everyFrom(c.f, p->lead + 3, 3)) {
         // A spoke of flames from a point walking clockwise round (160, 260)
         // from the top, a degree an emission.

@@ -88,6 +88,7 @@ void phase25(PatternCall& c) {
     const float swept = p->step * fl(c.word(0));
     const float a = c.odd(1) ? c.wordF(12) + 75 - swept : c.wordF(12) - 75 + swept;
     LaserRecord l = standardLaser(kEnemyLaserRicePurple, p->laserSpeed, p->length, 1);
+    l.waySpread = 0;  // a single way: no spread
     l.widthScale = 1.5f;
     l.widthTarget = 1.5f;
     // A point on exactly -1 fires from the boss's own coordinate.

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "enemy_scene_fixture.h"
+#include "../patterns/random_replay.h"
 #include "enemies/enemy.h"
 #include "play/game_layer.h"
 #include "shots/enemy_beam.h"
@@ -131,6 +133,38 @@ TEST_F(FamiliarScriptTest, FiringFramesAndRecordCounts) {
         EXPECT_EQ(s.front().bullets, c.bullets);
         EXPECT_EQ(s.front().lasers, c.lasers);
         EXPECT_EQ(s.front().beams, c.beams);
+    }
+}
+
+// The rice spray's speed is B + 0.1 n worked in double and stored as a float
+// (in single precision some of the values land one bit off); its draws come
+// colour, direction, speed. Sprays are run until every n has been seen.
+TEST_F(FamiliarScriptTest, RiceSpraySpeedsAreWorkedInDouble) {
+    struct Case { int level; double b; int c; };
+    for (const Case k : {Case{E, 0.4, 6}, Case{N, 0.8, 6}, Case{H, 1.0, 8}, Case{L, 1.2, 8}}) {
+        std::set<int> seen;
+        for (uint64_t seed = 1; seed < 40 && seen.size() < static_cast<size_t>(k.c + 1); ++seed) {
+            RandomReplay rp(seed);
+            enemy = Enemy::createEnemy(kEnemy01, 10306106, 160, 300, 270, 1000, 0, false, 60, 4, 0, 0, 0,
+                                       kEnemyBulletFairy1);
+            ASSERT_NE(enemy, nullptr);
+            enemy->selectLevelNum = k.level;
+            for (int a = 0; a < 270; ++a) {
+                enemy->update2();
+                for (const auto& b : enemy->bulletCommandList) {
+                    const int kind = rp.draw(0, 1);
+                    rp.draw(1, 360);
+                    const int n = rp.draw(0, k.c);
+                    seen.insert(n);
+                    EXPECT_EQ(b.bulletType, kind == 1 ? kEnemyBulletRice2Blue : kEnemyBulletRiceBlue);
+                    EXPECT_EQ(b.speed, static_cast<float>(k.b + 0.1 * n)) << k.level << " n " << n;
+                }
+                ASSERT_TRUE(rp.inStep()) << a;
+                enemy->bulletCommandList.clear();
+                ++enemy->age;
+            }
+        }
+        EXPECT_EQ(seen.size(), static_cast<size_t>(k.c + 1)) << k.level;
     }
 }
 

@@ -242,8 +242,11 @@ TEST_F(Stage09RecordsTest, UnknownLevelRunsOnlyThePhasesOwnMovement) {
                           {kEnemyBossS09B7, 11, 0}};
     for (const Case& c : cases) {
         start(c.kind, c.phase, 15);
+        const size_t enemies = game->getEnemyList().size();
         callAt(0);
         EXPECT_EQ(boss->moveCommandList.size(), c.moves) << c.kind << "/" << c.phase;
+        // No familiar either (the fifth boss's moon of phase 17).
+        EXPECT_EQ(game->getEnemyList().size(), enemies) << c.kind << "/" << c.phase;
         EXPECT_TRUE(boss->bulletCommandList.empty() && boss->laserCommandList.empty() &&
                     boss->beamCommandList.empty())
             << c.kind << "/" << c.phase;
@@ -294,6 +297,8 @@ TEST_F(Stage09SoundsTest, BoonsComeWithTheirEmissions) {
         {kEnemyBossS09B5, 12, kLevelEasy, 400, {100, 130, 160, 190, 220}},
         // The moon, on the first call only.
         {kEnemyBossS09B5, 17, kLevelNormal, 100, {0}},
+        // Nor at a level the card does not know.
+        {kEnemyBossS09B5, 17, 15, 100, {}},
         // Each moon sent out.
         {kEnemyBossS09B6, 14, kLevelLunatic, 620, {0, 21, 42, 567, 588, 609}},
         // None from the seventh boss.

@@ -175,6 +175,59 @@ TEST_F(ExtraRecordsTest, PhaseTwentyStarsSpareThePlayerButDrawEveryTime) {
     EXPECT_EQ(made, waits);
 }
 
+// Phase 17's aimed bursts draw their point x first, then y, and aim from it.
+TEST_F(ExtraRecordsTest, PhaseSeventeenBurstsDrawTheirPointXThenY) {
+    RandomReplay rep(17);
+    start(17, kLevelLunatic);
+    shipAt(100, 60);
+    rep.draw(1, 360);  // the wander
+    callAt(0);
+    boss->bulletCommandList.clear();
+    int bursts = 0;
+    for (int f = 1; f < 140; ++f) {
+        const size_t before = boss->bulletCommandList.size();
+        callAt(f);
+        if (f < 31 || (f - 31) % 8 != 0 || (f - 31) % 200 > 99) continue;
+        const float px = 160 + static_cast<float>(rep.draw(-100, 100));
+        const float py = 340 + static_cast<float>(rep.draw(-60, 60));
+        ASSERT_TRUE(rep.inStep()) << f;
+        std::vector<Enemy::CreateBulletCommand> made;
+        for (auto it = std::next(boss->bulletCommandList.begin(), static_cast<long>(before));
+             it != boss->bulletCommandList.end(); ++it) {
+            if (it->bulletType == kEnemyBulletRiceBlue) made.push_back(*it);
+        }
+        ASSERT_EQ(made.size(), 1u) << f;
+        EXPECT_FLOAT_EQ(made[0].x, px) << f;
+        EXPECT_FLOAT_EQ(made[0].y, py) << f;
+        EXPECT_NEAR(made[0].moveAngle, game->getAngleToMyShip(px, py), 1e-4) << f;
+        ++bursts;
+    }
+    EXPECT_TRUE(rep.inStep());
+    EXPECT_EQ(bursts, 13);
+}
+
+// Phase 24 draws the ring's speed first, then its turn.
+TEST_F(ExtraRecordsTest, PhaseTwentyFourDrawsSpeedThenTurn) {
+    RandomReplay rep(24);
+    start(24, kLevelNormal);
+    for (const int f : {0, 12, 24}) {
+        boss->bulletCommandList.clear();
+        callAt(f);
+        const int s = rep.draw(0, 8);
+        const int r = rep.draw(1, 360);
+        ASSERT_TRUE(rep.inStep()) << f;
+        ASSERT_EQ(boss->bulletCommandList.size(), 15u) << f;
+        for (size_t i = 0; i < 15; ++i) {
+            const auto b = bullet(i);
+            const float t = static_cast<float>(r) + 24.0f * static_cast<float>(i);
+            EXPECT_NEAR(b.speed, 1 + 0.1 * s, 1e-6) << f;
+            EXPECT_NEAR(b.moveAngle, t, 1e-3) << f;
+            EXPECT_NEAR(b.x, 160 + 15 * std::cos(rad(t)), 1e-3) << f;
+            EXPECT_NEAR(b.y, 340 + 15 * std::sin(rad(t)), 1e-3) << f;
+        }
+    }
+}
+
 TEST_F(ExtraRecordsTest, PhaseTwentyFourHiddenZoneWidensAsTheBossWeakens) {
     struct Case { int vitality, vitalityIni, zone; };
     const Case cases[] = {{8000, 10000, 8100},  {7001, 10000, 8100},  {7000, 10000, 14400}, {4000, 10000, 14400},

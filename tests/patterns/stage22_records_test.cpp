@@ -226,6 +226,92 @@ TEST_F(Stage22RecordsTest, ProximityRingBoxIsStrict) {
 // The sounds played straight from a file: phase 24's wheel through the
 // audio engine at the boss's volume, phase 26's anchors through the simple
 // player at full gain, and none for a skipped anchor slot.
+// Phase 25: every ring of the four streams draws its direction first, then
+// its speed (Hard: A every 8 from 0, B every 12 from 1, C every 18 from 3, D
+// every 60 from 5).
+TEST_F(Stage22RecordsTest, PhaseTwentyFiveRingsDrawDirectionThenSpeed) {
+    struct Stream { int kind, period, start, ways; double base; int R; };
+    const Stream streams[] = {{kEnemyBulletSmallBallBlue, 8, 0, 10, 2.0, 10},
+                              {kEnemyBulletTalismanPurple, 12, 1, 8, 1.8, 10},
+                              {kEnemyBulletMidBallGreen, 18, 3, 6, 1.2, 10},
+                              {kEnemyBulletBigBallBlue, 60, 5, 5, 1.2, 6}};
+    RandomReplay rep(25);
+    start(25, kLevelHard);
+    size_t seen = 0;
+    for (int f = 0; f < 70; ++f) {
+        callAt(f);
+        for (const Stream& k : streams) {
+            if (f < k.start || (f - k.start) % k.period != 0) continue;
+            const int a = rep.draw(1, 360);
+            const int n = rep.draw(0, k.R);
+            ASSERT_LT(seen, boss->bulletCommandList.size()) << f;
+            const auto r = bullet(seen++);
+            EXPECT_EQ(r.bulletType, k.kind) << f;
+            EXPECT_FLOAT_EQ(r.moveAngle, static_cast<float>(a)) << f;
+            EXPECT_NEAR(r.speed, k.base + 0.1 * n, 1e-6) << f;
+            EXPECT_EQ(r.wayCount, k.ways) << f;
+        }
+        ASSERT_TRUE(rep.inStep()) << f;
+        ASSERT_EQ(boss->bulletCommandList.size(), seen) << f;
+    }
+    EXPECT_EQ(seen, 9u + 6 + 4 + 2);
+}
+
+// The second boss's curtain (life above 0.7): 120 frames into the step a row
+// of stars whose every star draws its x jitter, y jitter, turn and speed in
+// that order, also the one the ship stands on, which is left out.
+TEST_F(Stage22RecordsTest, CurtainRowsDrawJitterTurnAndSpeedPerStar) {
+    struct Case { int level, P, M, G, V; double B; int R; };
+    for (const Case k : {Case{kLevelEasy, 12, 8, 40, 48, 0.4, 4}, Case{kLevelLunatic, 4, 20, 16, 16, 0.8, 8}}) {
+        start(11, k.level, kEnemyBossPhB2);
+        boss->vitality = 8000;
+        boss->vitalityIni = 10000;
+        shipAt(static_cast<float>(10 + k.G), 40);  // on the second star of the first row
+        RandomReplay rep(31);
+        std::vector<int> frames;
+        for (int f = 0; f <= 120 + k.P; ++f) {
+            const size_t before = boss->bulletCommandList.size();
+            callAt(f);
+            if (f != 120 && f != 120 + k.P) {
+                EXPECT_EQ(boss->bulletCommandList.size(), before) << "nothing but the rows: " << f;
+                continue;
+            }
+            frames.push_back(f);
+            const int row = f == 120 ? 0 : 1;
+            size_t i = before;
+            for (int j = 0; j < k.M; ++j) {
+                const int a = rep.draw(-3, 3), b = rep.draw(-10, 10), e = rep.draw(-12, 12), s = rep.draw(0, k.R);
+                const float x = static_cast<float>(10 + k.G * j + a), y = static_cast<float>(40 + k.V * row + b);
+                const float sx = static_cast<float>(10 + k.G), sy = 40;
+                if ((sx - x) * (sx - x) + (sy - y) * (sy - y) <= 900) continue;
+                ASSERT_LT(i, boss->bulletCommandList.size()) << f << " " << j;
+                const auto r = bullet(i++);
+                EXPECT_FLOAT_EQ(r.x, x) << j;
+                EXPECT_FLOAT_EQ(r.y, y) << j;
+                EXPECT_FLOAT_EQ(r.moveAngle, static_cast<float>(270 + e)) << j;
+                EXPECT_FLOAT_EQ(r.moveAngle2, r.moveAngle) << j;
+                EXPECT_NEAR(r.speedLimit2, k.B + 0.1 * s, 1e-6) << j;
+                EXPECT_EQ(r.bulletType, kEnemyBulletSmallStarRed);
+                EXPECT_FLOAT_EQ(r.speed, 0.5f);
+                EXPECT_EQ(r.phaseDelay, 50);
+                EXPECT_EQ(r.phaseFrames, 10);
+                EXPECT_FLOAT_EQ(r.speed2, 0.5f);
+                EXPECT_FLOAT_EQ(r.accel2, 0.01f);
+                EXPECT_EQ(r.outCheckDelay, 100);
+                EXPECT_EQ(r.volleyWait, 1);
+                EXPECT_EQ(r.wayCount, 1);
+                EXPECT_EQ(r.volleyCount, 1);
+            }
+            EXPECT_EQ(i, boss->bulletCommandList.size()) << f;
+            if (row == 0) {
+                EXPECT_LT(i - before, static_cast<size_t>(k.M)) << "the star on the ship is left out";
+            }
+        }
+        EXPECT_EQ(frames, (std::vector<int>{120, 120 + k.P})) << k.level;
+        EXPECT_TRUE(rep.inStep()) << k.level;
+    }
+}
+
 class Stage22SoundsTest : public FileSoundsTest<Stage22RecordsTest> {
 protected:
     // The frames 0 .. `to` - 1 on which a boon sounded in the log.
