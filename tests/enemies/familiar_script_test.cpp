@@ -29,11 +29,11 @@ struct Spawn {
     float x = 160, y = 300, angle = 270;
 };
 
-class FamiliarScriptTest : public PlaySceneTest {
+class FamiliarScriptTest : public EnemySceneTest {
 protected:
     void TearDown() override {
         enemy = nullptr;
-        PlaySceneTest::TearDown();
+        EnemySceneTest::TearDown();
     }
     // Runs only the familiar's script (its clock advanced as the step does)
     // and notes every frame on which it appended records; the records are
@@ -418,11 +418,12 @@ TEST_F(FamiliarScriptTest, FirstTwoVolleys) {
         {{1080202, L}, 0, 10, 1, {.speed = 2.5f, .ways = 12}},
         {{1080202, N, 0, 0, 0, 160, 50.5f}, 0, 20, 1, {}},
         {{1080202, N, 0, 0, 0, 160, 50}, -1, -1, 0, {}},
-        // the boss spiral: balls from 300, laser pairs from 301 (spawned so that it is over the field then)
-        {{1080204, E, 0, 0, 0, 160, 300, 105}, 300, 301, 1, {.kind = kEnemyBulletSmallBallBlue, .ways = 1,
-                                                             .outCheck = 100}},
-        {{1080204, H, 0, 0, 0, 160, 300, 105}, 300, 301, 1, {}},
-        {{1080204, L, 0, 0, 0, 160, 300, 105}, 300, 301, 1, {}},
+        // the boss spiral: balls from 300 (spawned at 270 it is left of the field, so no lasers)
+        {{1080204, E}, 300, 400, 1, {.kind = kEnemyBulletSmallBallBlue, .ways = 1, .outCheck = 100}},
+        {{1080204, N}, 300, 400, 1, {}},
+        {{1080204, H}, 300, 370, 1, {}},
+        {{1080204, L}, 300, 350, 1, {}},
+        // laser pairs from 301, every 250, when it is over the field (spawned at 105)
         {{1080204, N, 0, 0, 0, 160, 300, 105}, 300, 301, 2, {.look = 1, .kind = kEnemyLaserRiceRed, .dir = 0,
                                                              .aimed = true, .off = 30, .offDir = -15, .blend = 1}},
         {{1080204, N, 0, 0, 0, 160, 300, 105}, 300, 301, 2, {.at = 1, .look = 1, .dir = 0, .aimed = true, .off = 30,
@@ -800,6 +801,39 @@ TEST_F(FamiliarScriptTest, PlacedPositions) {
         const float t = row.t * static_cast<float>(M_PI) / 180.0f;
         EXPECT_NEAR(enemy->getPositionX(), row.cx + row.r * std::cos(t), 0.05);
         EXPECT_NEAR(enemy->getPositionY(), row.cy + row.r * std::sin(t), 0.05);
+    }
+}
+
+
+// The healer gives the boss sp2 back on every even frame after the first while
+// the boss is below 40000 (or at 0 and below), up to the phase's start value.
+TEST_F(FamiliarScriptTest, HealerTopsUpALowBoss) {
+    struct Row {
+        int vitality;  // the boss's when the healer starts
+        int calls;
+        int healed;
+    };
+    const Row rows[] = {
+        {39990, 2, 0},     // frame 0 never heals
+        {39990, 3, 40},    // frame 2 does
+        {39990, 10, 40},   // and then the boss is at 40030: enough
+        {39900, 4, 40},    // frame 3 is odd
+        {39900, 5, 80},
+        {40000, 10, 0},    // 40000 is not low
+        {0, 3, 40},        // a boss at 0 or below is still healed
+        {-30, 3, 40},
+        {99990, 10, 0},    // never above where the phase started
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "from " << row.vitality << " after " << row.calls);
+        Enemy* boss = addBoss(kEnemyBossS01B1, 99995);
+        ASSERT_NE(boss, nullptr);
+        boss->setHitByShotIs(true);
+        boss->vitality = row.vitality;
+        run({1050405, N, 0, 40}, row.calls);
+        EXPECT_EQ(boss->getVitality() - row.vitality, row.healed);
+        boss->FinishSelf();
+        runner->step(61);
     }
 }
 
