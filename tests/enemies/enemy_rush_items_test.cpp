@@ -217,10 +217,22 @@ TEST_F(ItemDropTest, DropRecordsAroundTheEnemy) {
         int type;
     };
     const Case cases[] = {
+        // the carriers of a single bomb or life
+        {12104001, 1, kEnemyBulletFairy1, 1, 's', kGameItemBomb},
         {12204001, 1, kEnemyBulletFairy1, 1, 's', kGameItemBomb},
+        {12220001, 1, kEnemyBulletFairy1, 1, 's', kGameItemBomb},
+        {12240001, 1, kEnemyBulletFairy1, 1, 's', kGameItemBomb},
+        {12108001, 1, kEnemyBulletFairy1, 1, 's', kGameItemBomb},
+        {12120001, 2, kEnemyBulletFairy1, 1, 's', kGameItemLife},
         {12210001, 2, kEnemyBulletFairy1, 1, 's', kGameItemLife},
         {12230001, 2, kEnemyBulletFairy1, 1, 's', kGameItemLife},
+        {12250001, 2, kEnemyBulletFairy1, 1, 's', kGameItemLife},
+        // every road id scatters five points; just outside the range is the ring
         {12101001, 0, kEnemyBulletFairy1, 5, 'c', kGameItemPoint},
+        {12240001, 2, kEnemyBulletFairy1, 5, 'c', kGameItemPoint},
+        {12250001, 0, kEnemyBulletFairy1, 5, 'c', kGameItemPoint},
+        {12101000, 0, kEnemyBulletFairy1, 60, 'r', kGameItemPoint},
+        {12250002, 0, kEnemyBulletFairy1, 60, 'r', kGameItemPoint},
         {1020302, 0, 235, 8, 'c', kGameItemPoint},
         {1090604, 0, kEnemyBulletFairy1, 60, 'r', kGameItemPoint},
     };

@@ -837,4 +837,68 @@ TEST_F(FamiliarScriptTest, HealerTopsUpALowBoss) {
     }
 }
 
+
+// Bracing at the border: the screen is shaken on every even frame of the first
+// 12 to a random offset (x drawn before y), put back on frame 12, and the
+// familiar holds its place for 60 frames; then it dashes at 2 units a frame
+// along the aim it took when the brace ended.
+TEST_F(FamiliarScriptTest, BraceShakesThenDashes) {
+    replaySeed = 5;
+    run({1090604, N, 0, 0, 0, 10, 260, 0}, 1);  // outside the box: braces on its first frame
+    for (int w = 0; w < 60; ++w) {
+        SCOPED_TRACE(w);
+        const eng::Vec2 before = game->getPosition();
+        enemy->update2();
+        ++enemy->age;
+        if (w <= 12 && w % 2 == 0) {
+            const float dx = w == 12 ? 0.0f : static_cast<float>(replay->draw(-5, 5));
+            const float dy = w == 12 ? 0.0f : static_cast<float>(replay->draw(-5, 5));
+            EXPECT_EQ(game->getPosition(), eng::Vec2(dx, dy));
+        } else {
+            EXPECT_EQ(game->getPosition(), before);
+        }
+        EXPECT_EQ(enemy->getPosition(), eng::Vec2(10, 260));
+        EXPECT_TRUE(replay->inStep());
+    }
+    const float aim = enemy->bulletVariable[14].f;
+    EXPECT_NEAR(aim, game->getAngleToMyShip(10, 260), 1e-3);
+    for (int w = 0; w < 20; ++w) {
+        enemy->update2();
+        enemy->bulletCommandList.clear();
+        ++enemy->age;
+    }
+    const float d = aim * static_cast<float>(M_PI) / 180.0f;
+    EXPECT_NEAR(enemy->getPositionX(), 10 + 2 * 19 * std::cos(d), 1e-2);
+    EXPECT_NEAR(enemy->getPositionY(), 260 + 2 * 19 * std::sin(d), 1e-2);
+    replaySeed.reset();
+}
+
+// The sprite's turn: spinning familiars add d to their angle on every call
+// and show 360 - angle + 90; the others stand upright (360) or face their
+// course (360 - moveAngle + 90).
+TEST_F(FamiliarScriptTest, SpinAndFacing) {
+    struct Row {
+        Spawn spawn;
+        float spin;      // degrees per call; 0 for a fixed rotation
+        float rotation;  // the fixed rotation
+    };
+    const Row rows[] = {
+        {{1020302, N}, -16, 0},  {{1020304, N}, 16, 0},   {{1020305, N}, -16, 0}, {{10306106, N, 4}, -3, 0},
+        {{1040304, N}, -3, 0},   {{1050301, N}, -3, 0},   {{1090401, N}, -3, 0},  {{1090402, N}, -3, 0},
+        {{1090403, N}, -3, 0},   {{1090404, N, 2}, -3, 0}, {{1100702, N}, -3, 0}, {{1090704, N}, -3, 0},
+        {{1100704, N}, -3, 0},
+        {{1070403, N}, 0, 360},  {{1070405, N}, 0, 360},  {{1070607, N}, 0, 360}, {{1080202, N}, 0, 360},
+        {{1080204, N}, 0, 360},  {{1957, N}, 0, 360},     {{1090604, N}, 0, 360}, {{110040501, N, 1}, 0, 360},
+        {{12101181, N}, 0, 360},
+        {{1210116, N, 1, 0, 0, 160, 300, 250}, 0, 360 - 250 + 90},
+        {{1050405, N, 0, 40, 0, 160, 300, 30}, 0, 360 - 30 + 90},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.spawn.id);
+        run(row.spawn, 5);
+        const float want = row.spin != 0 ? 360 - 5 * row.spin + 90 : row.rotation;
+        EXPECT_NEAR(enemy->getRotation(), want, 1e-3);
+    }
+}
+
 }  // namespace
