@@ -901,4 +901,22 @@ TEST_F(FamiliarScriptTest, SpinAndFacing) {
     }
 }
 
+
+// A familiar's end on the scene: from the step after its countdown starts it
+// grows by a sixteenth a step while it fades by 8, and is finished on the 30th.
+TEST_F(FamiliarScriptTest, EndingFamiliarGrowsAndFadesFor30Steps) {
+    eng::RefPtr<Enemy> e(addEnemy(kEnemy01, 1090402, 160, 300));
+    ASSERT_NE(e, nullptr);
+    runner->step(20);
+    e->FinishSelf();
+    for (int k = 1; k <= 30; ++k) {
+        SCOPED_TRACE(k);
+        runner->step();
+        ASSERT_EQ(e->finishCount, 60 - k);
+        EXPECT_FLOAT_EQ(e->getScale(), 0.0625f * static_cast<float>(k));
+        EXPECT_EQ(e->getOpacity(), 8 * (60 - k) - 224);
+        EXPECT_EQ(e->finished, k == 30);
+    }
+}
+
 }  // namespace
