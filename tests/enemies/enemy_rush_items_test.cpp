@@ -5,6 +5,7 @@
 // records of every drop and of the last burst, their random members replayed
 // in the order they are drawn.
 #include <cmath>
+#include <list>
 #include <vector>
 
 #include "enemy_scene_fixture.h"
@@ -158,18 +159,27 @@ void expectItem(const Enemy::CreateItemCommand& c, const ItemWant& w, int wait) 
 
 float rad(float deg) { return deg * static_cast<float>(M_PI) / 180.0f; }
 
-using ItemDropTest = EnemySceneTest;
+class ItemDropTest : public EnemySceneTest {
+protected:
+    // The records a boss appends for the phase-end drop of the kind.
+    const std::list<Enemy::CreateItemCommand>& dropsOf(int kind) {
+        Enemy* boss = addBoss(kEnemyBossS01B1);
+        EXPECT_NE(boss, nullptr);
+        if (!boss) return none;
+        boss->emitItemDravik(kind);
+        return boss->itemCommandList;
+    }
+    const std::list<Enemy::CreateItemCommand> none;
+};
 
 // The capture ring: one start angle, then for each of 60 groups of five an
 // angle jitter and a radius, drawn in that order; offsets from the ship.
 TEST_F(ItemDropTest, CaptureRingSpiralsRoundTheShip) {
-    Enemy* boss = addBoss(kEnemyBossS01B1);
-    ASSERT_NE(boss, nullptr);
     RandomReplay replay(21);
-    boss->emitItemDravik(0);
-    ASSERT_EQ(boss->itemCommandList.size(), 300u);
+    const auto& drops = dropsOf(0);
+    ASSERT_EQ(drops.size(), 300u);
     const int a = replay.draw(1, 360);
-    auto c = boss->itemCommandList.begin();
+    auto c = drops.begin();
     for (int g = 0; g < 60; ++g) {
         for (int n = 0; n < 5; ++n, ++c) {
             SCOPED_TRACE(testing::Message() << "group " << g << " item " << n);
@@ -185,12 +195,10 @@ TEST_F(ItemDropTest, CaptureRingSpiralsRoundTheShip) {
 
 // The phase-end shower: 20 random points of the field per frame for 10 frames.
 TEST_F(ItemDropTest, PhaseEndShowerOverTheField) {
-    Enemy* boss = addBoss(kEnemyBossS01B1);
-    ASSERT_NE(boss, nullptr);
     RandomReplay replay(22);
-    boss->emitItemDravik(1);
-    ASSERT_EQ(boss->itemCommandList.size(), 200u);
-    auto c = boss->itemCommandList.begin();
+    const auto& drops = dropsOf(1);
+    ASSERT_EQ(drops.size(), 200u);
+    auto c = drops.begin();
     for (int g = 0; g < 10; ++g) {
         for (int n = 0; n < 20; ++n, ++c) {
             SCOPED_TRACE(testing::Message() << "group " << g << " item " << n);
@@ -201,10 +209,8 @@ TEST_F(ItemDropTest, PhaseEndShowerOverTheField) {
     }
     EXPECT_TRUE(replay.inStep());
     // any other kind drops nothing
-    boss->itemCommandList.clear();
-    boss->emitItemDravik(2);
-    boss->emitItemDravik(-1);
-    EXPECT_TRUE(boss->itemCommandList.empty());
+    EXPECT_TRUE(dropsOf(2).empty());
+    EXPECT_TRUE(dropsOf(-1).empty());
 }
 
 // The drops chosen by pattern id: a single item at the enemy when it fires,
