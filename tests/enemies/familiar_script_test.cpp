@@ -121,6 +121,8 @@ TEST_F(FamiliarScriptTest, FiringFramesAndRecordCounts) {
         {{1070607, H, 2}, 500, 6, 95, 495, 12, 0, 0},                 // rice from both edges
         {{1080202, N}, 400, 12, 0, 220, 1, 0, 0},
         {{1080202, N, 0, 0, 0, 160, 45}, 400, 0, -1, -1, 0, 0, 0},    // too low: only the sound
+        // spiralling from 30 it is over the field at 301 and 551: balls every 100, lasers every 250
+        {{1080204, N, 0, 0, 0, 160, 300, 30}, 560, 5, 300, 551, 1, 0, 0},
         // stages 9 and 10
         {{1090401, L}, 1000, 60, 30, 620, 1, 0, 0},
         {{1090403, E}, 1000, 27, 30, 264, 1, 0, 0},
