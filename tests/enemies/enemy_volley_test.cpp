@@ -2,8 +2,10 @@
 // factory, in which order, when lasers and beams get a warning marker, and
 // where items appear. A recording factory table stands in for the real one,
 // except in the test that checks the real shots land under their tags.
+#include <span>
 #include <vector>
 
+#include "enemies/enemy_shot_tags.h"
 #include "enemies/shot_factories.h"
 #include "enemy_scene_fixture.h"
 
@@ -294,6 +296,73 @@ TEST_F(EnemySceneTest, RealShotsLandUnderTheirTags) {
     EXPECT_EQ(countTagged(GameLayer::kTagEnemyBeamGiant), 1);
     EXPECT_EQ(countTagged(15), 1);  // the giant beam's marker stays out of the clear-alls
     EXPECT_EQ(countTagged(GameLayer::kTagItemPoint), 3);
+}
+
+
+// Every kind of every family lands under its family's tag and z-order, and the
+// kinds between and beyond the families under the catch-all ones.
+TEST(EnemyShotTags, EveryKindByFamily) {
+    struct Family {
+        int first, last, tag, z;
+    };
+    const Family bullets[] = {
+        {9, 17, 178, 47},    {18, 26, 179, 46},   {27, 35, 180, 45},   {36, 44, 181, 44},   {45, 53, 182, 53},
+        {54, 62, 183, 54},   {63, 71, 184, 48},   {72, 80, 185, 55},   {81, 89, 186, 56},   {90, 98, 187, 43},
+        {99, 107, 188, 51},  {108, 116, 189, 49}, {117, 125, 190, 50}, {126, 134, 191, 52}, {135, 137, 192, 37},
+        {138, 146, 193, 33}, {147, 155, 194, 34}, {156, 164, 195, 42}, {165, 173, 196, 35}, {174, 182, 197, 32},
+        {183, 191, 198, 36}, {192, 196, 199, 28}, {197, 203, 200, 31}, {204, 204, 201, 24}, {206, 211, 203, 41},
+        {212, 216, 204, 38}, {217, 217, 205, 39}, {218, 218, 206, 40}, {219, 219, 207, 59}, {220, 220, 208, 59},
+        {221, 221, 209, 29}, {222, 223, 210, 26}, {224, 224, 211, 25},
+        // outside every family
+        {-1, 8, 12, 24},     {205, 205, 12, 24},  {225, 260, 12, 24},
+    };
+    for (const Family& f : bullets) {
+        for (int k = f.first; k <= f.last; ++k) {
+            EXPECT_EQ(bulletPlacement(k).tag, f.tag) << "bullet " << k;
+            EXPECT_EQ(bulletPlacement(k).z, f.z) << "bullet " << k;
+        }
+    }
+    // Lasers and beams with their markers: shot tag, shot z, marker tag, marker z.
+    struct Pair {
+        int first, last, tag, z, markerTag, markerZ;
+    };
+    const Pair lasers[] = {
+        {1, 9, 213, 20, 217, 20},  {10, 18, 214, 22, 217, 22}, {19, 27, 215, 23, 217, 23},
+        {28, 36, 216, 21, 217, 21}, {-1, 0, 13, 20, 15, 20},   {37, 60, 13, 20, 15, 20},
+    };
+    const Pair beams[] = {
+        {1, 9, 218, 17, 222, 17},  {10, 18, 219, 18, 222, 18}, {19, 27, 220, 19, 222, 19},
+        {28, 28, 221, 16, 15, 16}, {-1, 0, 14, 16, 15, 16},    {29, 60, 14, 16, 15, 16},
+    };
+    struct Kind {
+        std::span<const Pair> table;
+        BeamPlacement (*place)(int);
+        const char* what;
+    };
+    for (const auto& [table, place, what] : {Kind{lasers, laserPlacement, "laser "}, Kind{beams, beamPlacement, "beam "}}) {
+        for (const Pair& f : table) {
+            for (int k = f.first; k <= f.last; ++k) {
+                const BeamPlacement p = place(k);
+                EXPECT_EQ(p.shot.tag, f.tag) << what << k;
+                EXPECT_EQ(p.shot.z, f.z) << what << k;
+                EXPECT_EQ(p.marker.tag, f.markerTag) << what << k;
+                EXPECT_EQ(p.marker.z, f.markerZ) << what << k;
+            }
+        }
+    }
+    // Items: tag 24 + kind at z 15; other kinds are not added.
+    for (int k = -2; k <= 6; ++k) {
+        const bool known = k >= 0 && k <= 3;
+        EXPECT_EQ(itemPlacement(k).tag, known ? 24 + k : -1) << "item " << k;
+        if (known) {
+            EXPECT_EQ(itemPlacement(k).z, 15) << "item " << k;
+        }
+    }
+    // Warning colours: the nine colours in order through each family.
+    for (int k = -1; k <= 40; ++k) {
+        EXPECT_EQ(laserWarningColour(k), k >= 1 && k <= 36 ? (k - 1) % 9 : 0) << "laser " << k;
+        EXPECT_EQ(beamWarningColour(k), k >= 1 && k <= 27 ? (k - 1) % 9 : 0) << "beam " << k;
+    }
 }
 
 }  // namespace
