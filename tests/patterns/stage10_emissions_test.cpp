@@ -49,6 +49,11 @@ const std::vector<emission::Row> kRows = {
     {"80/11", kEnemyBossS10B2, 11, Rec::Bullet, kEnemyBulletKunaiBlue,
      "at=0 next=18/10/8/6 x=160 y=340 moveAngle=? speed=6 accel=-0.2 speedLimit=2/2.4/2.6/3 wayCount=3/3/5/7 "
      "waySpread=55/55/35/25 phaseDelay=-1 outCheckDelay=1 volleyCount=1"},
+    // The second cycle starts again from the boss (on the first multiple
+    // of I from 600).
+    {"80/11 second cycle", kEnemyBossS10B2, 11, Rec::Bullet, kEnemyBulletKunaiBlue,
+     "from=600 at=612/600/600/600 next=630/610/608/606 x=160 y=340 moveAngle=? speed=6 accel=-0.2 speedLimit=2/2.4/2.6/3 "
+     "wayCount=3/3/5/7 waySpread=55/55/35/25 phaseDelay=-1 outCheckDelay=1 volleyCount=1"},
     {"80/12 rings", kEnemyBossS10B2, 12, Rec::Bullet, kEnemyBulletRiceRed,
      "at=0 next=6 x=-1 y=-1 moveAngle=aim+9/aim+12/aim+15/aim+18 speed=3/3.5/4/4.5 s.speed=-0.2 wayCount=5/5/7/7 "
      "waySpread=-1 phaseDelay=-1 outCheckDelay=1 volleyCount=6/8/10/12 volleyInterval=1 volleyAngleStep=-3",

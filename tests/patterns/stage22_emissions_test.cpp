@@ -109,7 +109,8 @@ const std::vector<emission::Row> kRows = {
      "outCheckDelay=1 volleyCount=1"},
     {"26 cage", P1, 26, Rec::Bullet, kEnemyBulletSmallBallPurple,
      "at=0 next=4 n=12 bombNoVanishFlg=1 x=0 d.x=16 y=52 s.y=16 moveAngle=90 speed=0 waitFrames=60 "
-     "outCheckDelay=9000 d.volleyWait=4 wayCount=1 phaseDelay=-1 volleyCount=1"},
+     "outCheckDelay=9000 d.volleyWait=4 wayCount=1 phaseDelay=-1 volleyCount=1 r2.x=32 r3.x=320 r3.y=468 r4.x=304 "
+     "r5.x=288 r6.x=0 r6.y=468 r7.y=452 r8.y=436 r9.x=320 r9.y=52 r10.y=68 r11.y=84 r11.volleyWait=8"},
     {"26 anchors", P1, 26, Rec::Bullet, kEnemyBulletAnchor,
      "at=260 next=350/320/300/290 x=41 s.x=119 y=439 bombNoVanishFlg=1 moveAngle=270 speed=0 accel=0.04 "
      "speedLimit=4 waitFrames=20 moveAngle2=270 accel2=0.02 speedLimit2=2 outCheckDelay=1 funcNo=50 wayCount=1 "
