@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "enemy_scene_fixture.h"
+#include "shot_rule_table.h"
 #include "enemies/enemy.h"
 #include "play/game_layer.h"
 #include "shots/enemy_beam.h"
@@ -58,6 +59,11 @@ protected:
 };
 
 constexpr int E = 11, N = 12, H = 13, L = 14;
+
+using namespace shotrules;
+
+// The road scripts' rules and segments, row by row.
+class RoadTableTest : public PlaySceneTest {};
 
 // Firing windows and record counts, case by case from the script tables.
 TEST_F(RoadEnemyTest, FiringFramesAndRecordCounts) {
@@ -185,201 +191,6 @@ TEST_F(RoadEnemyTest, AppearanceAndDeathCountdown) {
     EXPECT_EQ(e->phaseFrame, 2);
 }
 
-// --- the scripts as tables ---------------------------------------------------
-
-constexpr float kSkip = std::numeric_limits<float>::quiet_NaN();
-
-// A number per level, Easy to Lunatic; one number stands for all four.
-struct Lv {
-    float v[4];
-    Lv(float a) : v{a, a, a, a} {}  // NOLINT: a table cell
-    Lv(float e, float n, float h, float l) : v{e, n, h, l} {}
-    float operator[](int L) const { return v[L]; }
-};
-
-// The shot records of all three classes, seen through the members the tables
-// name; a beam's direction is its aim angle.
-struct Rec {
-    int kind, blend;
-    float x, y, angle, angleSpeed, speed, accel, limit;
-    int ways;
-    float spread;
-    int phaseDelay, phaseFrames;
-    float angle2, speed2, accel2, limit2;
-    int outCheck, vCount, vInterval, vAngleStep;
-    float vStep, length;
-};
-Rec view(const Enemy::CreateBulletCommand& c) {
-    return {c.bulletType, c.blend, c.x, c.y, c.moveAngle, c.angleSpeed, c.speed, c.accel, c.speedLimit,
-            c.wayCount, c.waySpread, c.phaseDelay, c.phaseFrames, c.moveAngle2, c.speed2, c.accel2, c.speedLimit2,
-            c.outCheckDelay, c.volleyCount, c.volleyInterval, c.volleyAngleStep, c.volleySpeedStep, 0};
-}
-Rec view(const Enemy::CreateLaserCommand& c) {
-    return {c.laserType, c.blend, c.x, c.y, c.moveAngle, 0, c.speed, c.accel, c.speedLimit, c.wayCount,
-            c.waySpread, c.phaseDelay, c.phaseFrames, c.moveAngle2, c.speed2, c.accel2, c.speedLimit2,
-            c.outCheckDelay, c.volleyCount, c.volleyInterval, c.volleyAngleStep, 0, c.lengthTarget};
-}
-Rec view(const Enemy::CreateBeamCommand& c) {
-    return {c.beamType, c.blend, c.x, c.y, c.aimAngle, 0, c.speed, c.accel, c.speedLimit, c.wayCount,
-            c.waySpread, c.phaseDelay, 0, 0, 0, 0, 0, c.outCheckDelay, c.volleyCount, c.volleyInterval, 0, 0,
-            c.beamLength};
-}
-
-enum Cls { kBullet, kLaser, kBeam };
-enum Dir { kAny, kAim, kAbs };  // random, relative to the aim, or fixed
-
-// One shot rule of one script: which records it makes (class and kind), on
-// which frames, and the members of the first record.
-struct Rule {
-    int id, sp1 = 0, sp2 = 0;
-    Cls cls = kBullet;
-    int kind, kind2 = -1;  // kind2: the kind of the second volley when it alternates
-    int first;             // the first frame; -1 when it is random
-    Lv period = 0;         // to the second volley; 0: no second volley
-    Lv count = 1;          // records of the rule per volley; 0: the level does not fire it
-    Dir dir = kAny;
-    Lv angle = 0;          // first record's direction, fixed or off the aim
-    Lv step = kSkip;       // second record's direction minus the first's
-    Lv turn = kSkip;       // second volley's first direction minus the first volley's
-    float radius = 0;      // first record's distance from the enemy (0: x, y -1)
-    Lv speed = 0, speedMax = kSkip;  // speedMax: a random speed from speed to speedMax
-    Lv accel = 0, limit = 0, limitMax = kSkip;
-    Lv ways = 1, spread = 0;
-    Lv volleys = 1, interval = 0, volleyStep = 0, volleyTurn = 0;
-    int phaseDelay = -1, phaseFrames = 0;
-    Lv speed2 = 0, accel2 = 0, limit2 = 0;
-    int outCheck = 1, blend = 0;
-    Lv angleSpeed = 0, length = 0;
-    bool flips = false;  // the second volley turns the other way (angleSpeed, volleyAngleStep)
-    float xMin = kSkip, xMax = 0, yMin = 0, yMax = 0;  // a random point instead of the enemy
-};
-
-constexpr float kX = 100, kY = 300;  // where the tables' enemies stand
-
-class RoadTableTest : public PlaySceneTest {
-protected:
-    // The records of the rule's class and kinds, frame by frame, over the frames.
-    std::vector<std::pair<int, std::vector<Rec>>> volleys(const Rule& r, int level, int frames) {
-        eng::RefPtr<Enemy> e = Enemy::createEnemy(kEnemy01, r.id, kX, kY, 270, 1000, 0, false, 60, r.sp1, r.sp2, 0, 0,
-                                                  kEnemyBulletFairy1);
-        std::vector<std::pair<int, std::vector<Rec>>> out;
-        if (!e) return out;
-        e->selectLevelNum = level;
-        for (int a = 0; a < frames; ++a) {
-            e->update2();
-            std::vector<Rec> got;
-            auto take = [&](const auto& list, Cls cls) {
-                for (const auto& c : list) {
-                    const Rec v = view(c);
-                    if (cls == r.cls && (v.kind == r.kind || v.kind == r.kind2)) got.push_back(v);
-                }
-            };
-            take(e->bulletCommandList, kBullet);
-            take(e->laserCommandList, kLaser);
-            take(e->beamCommandList, kBeam);
-            if (!got.empty()) out.emplace_back(e->age, got);
-            e->bulletCommandList.clear();
-            e->laserCommandList.clear();
-            e->beamCommandList.clear();
-            ++e->age;
-        }
-        return out;
-    }
-    static float turnOf(float a, float b) { return std::remainder(a - b, 360.0f); }
-    void check(const Rule& r) {
-        for (int L = 0; L < 4; ++L) {
-            SCOPED_TRACE(testing::Message() << r.id << " sp1 " << r.sp1 << " sp2 " << r.sp2 << " kind " << r.kind
-                                            << " level " << L);
-            const int start = r.first < 0 ? 61 : r.first;
-            const auto v = volleys(r, 11 + L, start + static_cast<int>(r.period[L]) + 1);
-            if (r.count[L] == 0) {
-                EXPECT_TRUE(v.empty());
-                continue;
-            }
-            ASSERT_FALSE(v.empty());
-            if (r.first >= 0) {
-                EXPECT_EQ(v[0].first, r.first);
-            }
-            EXPECT_EQ(v[0].second.size(), static_cast<size_t>(r.count[L]));
-            if (r.period[L] > 0) {
-                ASSERT_EQ(v.size(), 2u);
-                EXPECT_EQ(v[1].first - v[0].first, r.period[L]);
-            } else {
-                EXPECT_EQ(v.size(), 1u);
-            }
-            const Rec& c = v[0].second[0];
-            EXPECT_EQ(c.kind, r.kind);
-            EXPECT_EQ(c.blend, r.blend);
-            if (r.dir == kAim) {
-                EXPECT_NEAR(turnOf(c.angle, game->getAngleToMyShip(kX, kY)), r.angle[L], 1e-3);
-            }
-            if (r.dir == kAbs) {
-                EXPECT_NEAR(turnOf(c.angle, r.angle[L]), 0, 1e-3);
-            }
-            if (r.dir == kAny && r.cls == kBullet && r.ways[L] > 0) {
-                EXPECT_GE(c.angle, 0);
-                EXPECT_LE(c.angle, 360);
-            }
-            if (!std::isnan(r.step[L])) {
-                ASSERT_GE(v[0].second.size(), 2u);
-                EXPECT_NEAR(turnOf(v[0].second[1].angle, c.angle), r.step[L], 1e-3);
-            }
-            if (!std::isnan(r.turn[L]) && v.size() == 2) {
-                EXPECT_NEAR(turnOf(v[1].second[0].angle, c.angle), r.turn[L], 1e-3);
-            }
-            if (r.kind2 >= 0 && v.size() == 2) {
-                EXPECT_EQ(v[1].second[0].kind, r.kind2);
-            }
-            if (!std::isnan(r.xMin)) {
-                EXPECT_GE(c.x, r.xMin);
-                EXPECT_LE(c.x, r.xMax);
-                EXPECT_GE(c.y, r.yMin);
-                EXPECT_LE(c.y, r.yMax);
-            } else if (r.radius == 0) {
-                EXPECT_EQ(c.x, -1);
-                EXPECT_EQ(c.y, -1);
-            } else {
-                EXPECT_NEAR(std::hypot(c.x - kX, c.y - kY), r.radius, 1e-2);
-            }
-            if (std::isnan(r.speedMax[L])) {
-                EXPECT_FLOAT_EQ(c.speed, r.speed[L]);
-            } else {
-                EXPECT_GE(c.speed, r.speed[L] - 1e-4f);
-                EXPECT_LE(c.speed, r.speedMax[L] + 1e-4f);
-            }
-            if (std::isnan(r.limitMax[L])) {
-                EXPECT_FLOAT_EQ(c.limit, r.limit[L]);
-            } else {
-                EXPECT_GE(c.limit, r.limit[L] - 1e-4f);
-                EXPECT_LE(c.limit, r.limitMax[L] + 1e-4f);
-            }
-            EXPECT_FLOAT_EQ(c.accel, r.accel[L]);
-            EXPECT_EQ(c.ways, r.ways[L]);
-            EXPECT_FLOAT_EQ(c.spread, r.spread[L]);
-            EXPECT_EQ(c.vCount, r.volleys[L]);
-            EXPECT_EQ(c.vInterval, r.interval[L]);
-            EXPECT_FLOAT_EQ(c.vStep, r.volleyStep[L]);
-            EXPECT_EQ(c.vAngleStep, r.volleyTurn[L]);
-            EXPECT_EQ(c.phaseDelay, r.phaseDelay);
-            EXPECT_EQ(c.phaseFrames, r.phaseFrames);
-            EXPECT_FLOAT_EQ(c.speed2, r.speed2[L]);
-            EXPECT_FLOAT_EQ(c.accel2, r.accel2[L]);
-            EXPECT_FLOAT_EQ(c.limit2, r.limit2[L]);
-            if (r.phaseDelay > 0) {
-                EXPECT_FLOAT_EQ(c.angle2, c.angle);
-            }
-            EXPECT_EQ(c.outCheck, r.outCheck);
-            EXPECT_FLOAT_EQ(c.angleSpeed, r.angleSpeed[L]);
-            if (r.cls != kBullet) {
-                EXPECT_FLOAT_EQ(c.length, r.length[L]);
-            }
-            if (r.flips && v.size() == 2) {
-                EXPECT_FLOAT_EQ(v[1].second[0].angleSpeed, -c.angleSpeed);
-                EXPECT_EQ(v[1].second[0].vAngleStep, -c.vAngleStep);
-            }
-        }
-    }
-};
 
 // The first volley of every road rule at every level, and the frame of the
 // second, as the road scripts' tables give them.
@@ -387,7 +198,7 @@ TEST_F(RoadTableTest, FirstVolleysOfTheExtraRoad) {
     const Rule rules[] = {
         {.id = 12101001, .kind = kEnemyBulletRiceRed, .first = 0, .period = {18, 12, 9, 6}, .dir = kAim, .speed = {4, 4, 5, 6}, .ways = 3, .spread = {50, 50, 40, 30}},
         {.id = 12101001, .sp1 = 1, .kind = kEnemyBulletRiceBlue, .first = 0, .period = {18, 12, 9, 6}, .dir = kAim, .speed = {4, 4, 5, 6}, .ways = 3, .spread = {50, 50, 40, 30}},
-        {.id = 12102001, .kind = kEnemyBulletRingYellow, .kind2 = kEnemyBulletRingGreen, .first = 60, .period = {18, 12, 9, 6}, .count = 3, .step = 120, .radius = 10, .speed = 0.05f, .phaseDelay = 60, .phaseFrames = 40, .speed2 = 0.05f, .accel2 = {0.01f, 0.01f, 0.02f, 0.02f}, .limit2 = {1.5f, 2, 2, 2.5f}},
+        {.id = 12102001, .kind = kEnemyBulletRingYellow, .kind2 = kEnemyBulletRingGreen, .first = 60, .period = {18, 12, 9, 6}, .count = 3, .step = 120, .radius = 10, .speed = 0.05f, .phaseDelay = 60, .phaseFrames = 40, .speed2 = 0.05f, .accel2 = {0.01f, 0.01f, 0.02f, 0.02f}, .limit2 = {1.5f, 2, 2, 2.5f}, .angle2Off = 0},
         {.id = 12103001, .kind = kEnemyBulletRiceRed, .first = -1, .period = 80, .dir = kAim, .angle = {45, 15, 10, 7.5f}, .speed = {1.2f, 1.8f, 2, 2.5f}, .ways = {4, 12, 18, 24}, .spread = -1, .volleys = 2, .volleyStep = {-0.5f, -0.8f, -0.8f, -1}},
         {.id = 12104001, .kind = kEnemyBulletMidStarYellow, .first = 100, .period = {60, 40, 30, 20}, .speed = {1.2f, 1.5f, 1.8f, 2}, .ways = {8, 12, 15, 18}, .spread = -1, .outCheck = 100, .angleSpeed = 0.3f, .flips = true},
         {.id = 12104001, .sp1 = 1, .kind = kEnemyBulletMidStarBlue, .first = 100, .period = {60, 40, 30, 20}, .speed = {1.2f, 1.5f, 1.8f, 2}, .ways = {8, 12, 15, 18}, .spread = -1, .outCheck = 100, .angleSpeed = 0.3f, .flips = true},
@@ -416,7 +227,7 @@ TEST_F(RoadTableTest, FirstVolleysOfTheExtraRoad) {
         {.id = 12120001, .sp1 = 3, .cls = kLaser, .kind = kEnemyLaserRiceBlue, .first = 121, .period = {60, 40, 30, 20}, .count = 2, .dir = kAbs, .angle = 270, .step = 180, .turn = {-60, -60, -30, -30}, .radius = 30, .speed = {2, 2, 2.5f, 2.5f}, .outCheck = 60, .blend = 1, .length = 10},
         {.id = 12120001, .sp1 = 4, .cls = kLaser, .kind = kEnemyLaserRiceBlue, .first = 121, .period = {60, 40, 30, 20}, .count = 2, .dir = kAbs, .angle = 0, .step = 180, .turn = 0, .radius = 30, .speed = {2, 2, 2.5f, 2.5f}, .outCheck = 60, .blend = 1, .length = 10},
     };
-    for (const Rule& r : rules) check(r);
+    for (const Rule& r : rules) checkRule(r);
 }
 
 TEST_F(RoadTableTest, FirstVolleysOfThePhantasmRoad) {
@@ -440,7 +251,7 @@ TEST_F(RoadTableTest, FirstVolleysOfThePhantasmRoad) {
         {.id = 12210001, .kind = kEnemyBulletWedgePurple, .first = 10, .period = {18, 12, 9, 6}, .speed = {1.5f, 2, 2.5f, 3}, .ways = {2, 3, 4, 5}, .spread = -1, .volleys = 2, .interval = 5, .volleyStep = {-0.6f, -0.8f, -1, -1}},
         {.id = 12210001, .kind = kEnemyBulletGlowRed, .first = 151, .count = {0, 0, 1, 1}, .dir = kAim, .speed = 3, .accel = 0.01f, .limit = 3, .ways = {0, 0, 3, 5}, .spread = -1, .blend = 1},
     };
-    for (const Rule& r : rules) check(r);
+    for (const Rule& r : rules) checkRule(r);
 }
 
 // The large enemies: the geometry of their barrages turns with the volley count.
@@ -455,20 +266,9 @@ TEST_F(RoadTableTest, FirstVolleysOfTheLargeEnemies) {
         {.id = 12250001, .kind = kEnemyBulletTalismanRed, .first = 100, .period = {18, 12, 9, 6}, .count = {2, 4, 4, 6}, .dir = kAbs, .angle = 330, .step = {-120, 180, 180, 120}, .turn = {39, 26, 20, 13}, .radius = 76.1577f, .accel = 0.01f, .limit = {1.5f, 1.8f, 2.2f, 2.5f}},
         {.id = 12250001, .kind = kEnemyBulletWedgeRed, .first = 101, .period = {180, 120, 90, 60}, .dir = kAbs, .angle = 90, .speed = {1.2f, 1.5f, 1.8f, 2.2f}, .ways = {4, 5, 8, 10}, .spread = -1, .volleys = {3, 4, 5, 6}, .interval = 2, .volleyStep = -0.1f, .volleyTurn = {12, 8, 6, 4}, .flips = true},
     };
-    for (const Rule& r : rules) check(r);
+    for (const Rule& r : rules) checkRule(r);
 }
 
-// A movement segment as the scripts' tables write it.
-struct Seg {
-    float angle = 0, speed = 0, step = 0, dx = 0, dy = 0;
-    bool ease = false;
-    int n;
-};
-Seg W(int n) { return {.n = n}; }
-Seg S(float angle, float speed, int n) { return {.angle = angle, .speed = speed, .n = n}; }
-Seg C(float angle, float speed, float step, int n) { return {.angle = angle, .speed = speed, .step = step, .n = n}; }
-Seg G(float dx, float dy, int n) { return {.dx = dx, .dy = dy, .n = n}; }
-Seg Ez(float dx, float dy, int n) { return {.dx = dx, .dy = dy, .ease = true, .n = n}; }
 
 // The segments every road script pushes on its first frame, for an enemy made
 // at (100, 300) with the creation angle given.
@@ -539,26 +339,9 @@ TEST_F(RoadTableTest, MovementSegments) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " sp1 " << c.sp1);
-        eng::RefPtr<Enemy> e = Enemy::createEnemy(kEnemy01, c.id, kX, kY, c.angle, 1000, 0, false, 60, c.sp1, 0, 0, 0,
-                                                  kEnemyBulletFairy1);
+        eng::RefPtr<Enemy> e = ruleEnemy(Rule{.id = c.id, .sp1 = c.sp1}, N, c.angle);
         ASSERT_NE(e, nullptr);
-        e->selectLevelNum = 12;
-        e->update2();
-        ASSERT_EQ(e->moveCommandList.size(), c.segs.size());
-        auto m = e->moveCommandList.begin();
-        for (size_t i = 0; i < c.segs.size(); ++i, ++m) {
-            SCOPED_TRACE(testing::Message() << "segment " << i);
-            const Seg& s = c.segs[i];
-            EXPECT_EQ(m->duration, s.n);
-            EXPECT_FLOAT_EQ(m->speed, s.speed);
-            if (s.speed != 0) {
-                EXPECT_NEAR(std::remainder(m->moveAngle - s.angle, 360.0f), 0, 1e-3);
-            }
-            EXPECT_FLOAT_EQ(m->angleStep, s.step);
-            EXPECT_NEAR(m->dx, s.dx, 1e-3);
-            EXPECT_NEAR(m->dy, s.dy, 1e-3);
-            EXPECT_EQ(m->easeFlg, s.ease);
-        }
+        checkSegments(*e, c.segs);
     }
 }
 
