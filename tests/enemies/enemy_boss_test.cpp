@@ -301,21 +301,35 @@ TEST_F(EnemySceneTest, BossLifeTableEveryRow) {
     };
     // What entering a phase changes besides the life.
     enum : int { kHit = 1, kBomb = 2, kSurvivalOver = 4, kRot = 8, kCut = 16, kScaleHit = 32, kOpaque = 64,
-           kFire = 128 };  // the charge effect of kind 14 hands the ship its fire back
+                 kFire = 128,      // the charge effect of kind 14 hands the ship its fire back
+                 kCalm = 256,      // a charge effect that ends the screen's control effect
+                 kTurn = 512,      // effect 25 turns the play scene to 360
+                 kNoDark = 1024,   // effect 6 (99) takes the dark veil away
+                 kNoDark2 = 2048 };  // effect 24 (0) takes the second dark veil away
     struct Act {
         int kind, phase, acts;
     };
     const Act acts[] = {
-        {14, 13, kHit | kFire}, {14, 15, kHit | kFire}, {14, 18, kHit | kFire}, {16, 18, kSurvivalOver},
+        {14, 13, kHit | kFire | kCalm}, {14, 15, kHit | kFire | kCalm}, {14, 18, kHit | kFire | kCalm},
+        {16, 18, kSurvivalOver},
         {18, 13, kRot}, {18, 15, kCut | kRot},
+        {23, 13, kCalm}, {23, 15, kCalm}, {23, 17, kCalm}, {23, 18, kCalm},
         {25, 13, kRot}, {25, 15, kRot}, {25, 17, kRot | kSurvivalOver}, {25, 18, kRot},
-        {33, 18, kSurvivalOver}, {39, 16, kSurvivalOver}, {49, 13, kOpaque}, {56, 15, kSurvivalOver},
-        {61, 17, kSurvivalOver}, {70, 17, kScaleHit}, {71, 18, kSurvivalOver},
-        {76, 13, kSurvivalOver}, {76, 18, kSurvivalOver}, {81, 13, kCut}, {86, 15, kSurvivalOver},
+        {26, 17, kCalm}, {28, 15, kNoDark},
+        {32, 13, kCalm}, {32, 15, kCalm}, {32, 17, kCalm}, {32, 18, kCalm},
+        {33, 18, kSurvivalOver}, {39, 16, kSurvivalOver}, {46, 13, kCalm}, {49, 13, kOpaque},
+        {56, 15, kSurvivalOver}, {56, 18, kNoDark2}, {58, 12, kCalm}, {58, 14, kCalm},
+        {61, 17, kSurvivalOver}, {67, 15, kCalm}, {68, 15, kCalm}, {69, 17, kTurn}, {70, 17, kScaleHit},
+        {71, 18, kSurvivalOver}, {76, 13, kSurvivalOver}, {76, 18, kSurvivalOver}, {81, 13, kCut},
+        {82, 16, kCalm}, {86, 15, kSurvivalOver},
         {87, 13, kBomb}, {87, 15, kBomb}, {87, 17, kBomb}, {87, 19, kBomb}, {87, 21, kBomb}, {87, 23, kBomb},
         {87, 25, kBomb}, {87, 28, kSurvivalOver},
         {88, 13, kBomb}, {88, 15, kBomb}, {88, 17, kBomb}, {88, 19, kBomb}, {88, 21, kBomb}, {88, 23, kBomb},
         {88, 25, kBomb}, {88, 28, kSurvivalOver},
+    };
+    // The veils the dark effects take away, put back before every phase.
+    auto veil = [&](int tag) {
+        if (!game->getChildByTag(tag)) game->addChild(eng::makeRef<eng::Node>().get(), 0, tag);
     };
     int kind = 10;
     for (const Row& row : rows) {
@@ -342,6 +356,10 @@ TEST_F(EnemySceneTest, BossLifeTableEveryRow) {
             boss->setOpacity(100);
             game->setGameMode(1);
             game->setMyshipShotFlg(false);
+            game->setGameEffect(77);
+            game->setRotation(0);
+            veil(GameLayer::kTagBossEffect1);
+            veil(GameLayer::kTagBossEffect2);
             game->setSelectPhaseNum(phase);
             boss->setBossNextVitality();
             EXPECT_EQ(boss->bossPhase, phase);
@@ -358,8 +376,13 @@ TEST_F(EnemySceneTest, BossLifeTableEveryRow) {
             EXPECT_FLOAT_EQ(boss->getScale(), (want & kScaleHit) != 0 ? 1 : 0.5f);
             EXPECT_FLOAT_EQ(boss->hitDis, (want & kScaleHit) != 0 ? 30 : 7);
             EXPECT_EQ(boss->getOpacity(), (want & kOpaque) != 0 ? 255 : 100);
+            EXPECT_EQ(game->getGameEffect(), (want & kCalm) != 0 ? 0 : 77);
+            EXPECT_FLOAT_EQ(game->getRotation(), (want & kTurn) != 0 ? 360 : 0);
+            EXPECT_EQ(game->getChildByTag(GameLayer::kTagBossEffect1) == nullptr, (want & kNoDark) != 0);
+            EXPECT_EQ(game->getChildByTag(GameLayer::kTagBossEffect2) == nullptr, (want & kNoDark2) != 0);
         }
     }
+    game->setRotation(0);
     EXPECT_EQ(kind, 90);
 }
 

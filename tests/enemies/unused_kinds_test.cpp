@@ -296,15 +296,25 @@ TEST_F(UnusedKindsTest, Enemy03ProximityBurstFiresOnce) {
 // Kind 2's movers without segments: one spirals in to a 210-unit circle about
 // (160, 260); one leaves the screen, noting where, and is finished.
 TEST_F(UnusedKindsTest, Enemy03SteersWithoutSegments) {
-    eng::RefPtr<Enemy> ring = make(kEnemy03, 7301, 11);
-    ASSERT_NE(ring, nullptr);
-    const auto shots = run(*ring, 400);
-    EXPECT_TRUE(ring->moveCommandList.empty());
-    EXPECT_NEAR((ring->getPosition() - eng::Vec2(160, 260)).length(), 210.0f, 0.01f);
-    ASSERT_FALSE(shots.empty());  // while it passes near the ship
-    for (const auto& [age, b] : shots) {
-        EXPECT_EQ(age % 20, 0);
-        EXPECT_EQ(b.size(), 8u);
+    const struct {
+        int level, period;
+        size_t ring;
+    } levels[] = {{11, 20, 8}, {12, 16, 8}, {13, 12, 10}, {14, 8, 10}};
+    for (const auto& l : levels) {
+        eng::RefPtr<Enemy> ring = make(kEnemy03, 7301, l.level);
+        ASSERT_NE(ring, nullptr);
+        const auto shots = run(*ring, 400);
+        EXPECT_TRUE(ring->moveCommandList.empty());
+        EXPECT_NEAR((ring->getPosition() - eng::Vec2(160, 260)).length(), 210.0f, 0.01f);
+        ASSERT_GE(shots.size(), 2u) << l.level;  // while it passes near the ship
+        for (const auto& [age, b] : shots) {
+            EXPECT_EQ(age % l.period, 0) << l.level;
+            EXPECT_EQ(b.size(), l.ring) << l.level;
+        }
+        // consecutive rings while the ship stays close
+        bool adjacent = false;
+        for (size_t i = 1; i < shots.size(); ++i) adjacent |= shots[i].first - shots[i - 1].first == l.period;
+        EXPECT_TRUE(adjacent) << l.level;
     }
 
     eng::RefPtr<Enemy> leaver = make(kEnemy03, 7199, 11);
