@@ -75,6 +75,7 @@ struct Rule {
     Lv angle = 0;          // first record's direction, fixed or off the aim
     Lv step = kSkip;       // second record's direction minus the first's
     Lv turn = kSkip;       // second volley's first direction minus the first volley's
+    Lv turn2 = kSkip;      // the same for the second record
     float radius = 0;      // first record's distance from the enemy (0: x, y -1)
     Lv speed = 0, speedMax = kSkip;  // speedMax: a random speed from speed to speedMax
     Lv accel = 0, limit = 0, limitMax = kSkip;
@@ -186,6 +187,10 @@ inline void checkRule(const Rule& r) {
         }
         if (!std::isnan(r.turn[L]) && v.size() == 2) {
             EXPECT_NEAR(turnOf(v[1].second[0].angle, c.angle), r.turn[L], 1e-3);
+        }
+        if (!std::isnan(r.turn2[L]) && v.size() == 2) {
+            ASSERT_GE(v[1].second.size(), 2u);
+            EXPECT_NEAR(turnOf(v[1].second[1].angle, v[0].second[1].angle), r.turn2[L], 1e-3);
         }
         if (r.kind2 >= 0 && v.size() == 2) {
             EXPECT_EQ(v[1].second[0].kind, r.kind2);

@@ -316,6 +316,16 @@ TEST_F(UnusedKindsTest, Enemy03SteersWithoutSegments) {
         for (size_t i = 1; i < shots.size(); ++i) adjacent |= shots[i].first - shots[i - 1].first == l.period;
         EXPECT_TRUE(adjacent) << l.level;
     }
+    // The colour by member: red, blue, yellow, red for any other.
+    const int colours[4] = {kEnemyBulletFlameRed, kEnemyBulletFlameBlue, kEnemyBulletFlameYellow, kEnemyBulletFlameRed};
+    for (int sp1 = 0; sp1 < 4; ++sp1) {
+        eng::RefPtr<Enemy> ring = make(kEnemy03, 7301, 14, sp1);
+        ASSERT_NE(ring, nullptr);
+        const auto shots = run(*ring, 800);
+        ASSERT_FALSE(shots.empty()) << sp1;
+        EXPECT_EQ(shots[0].second[0].bulletType, colours[sp1]) << sp1;
+        EXPECT_EQ(shots[0].second[0].blend, 1) << sp1;
+    }
 
     eng::RefPtr<Enemy> leaver = make(kEnemy03, 7199, 11);
     ASSERT_NE(leaver, nullptr);
@@ -365,7 +375,7 @@ TEST_F(UnusedKindsTest, FirstVolleysByTable) {
         {.enemyKind = kEnemy03, .id = 2301, .kind = kEnemyBulletFlameGreen, .first = 120, .period = 30, .count = {0, 0, 0, 1}, .speed = 0.4f, .phaseFrames = 1, .outCheck = 30, .blend = 1, .xMin = 90, .xMax = 110, .yMin = 290, .yMax = 310, .lifeFrames = 180, .loose = true},
         {.enemyKind = kEnemy03, .id = 3302, .kind = kEnemyBulletFlameRed, .first = 60, .period = 5, .count = {1, 2, 3, 5}, .radius = 10, .speed = 0.6f, .speedMax = 2.0f, .blend = 1, .loose = true},
         {.enemyKind = kEnemy03, .id = 5101, .kind = kEnemyBulletBigBallPurple, .first = 0, .count = {0, 0, 0, 13}, .dir = kAbs, .angle = 0, .step = 30, .speed = 2.4f, .accel = -0.03f, .phaseDelay = 80, .phaseFrames = 10, .accel2 = 0.02f, .limit2 = 1.8f, .outCheck = 200, .blend = 1, .angle2Off = 130, .loose = true},
-        {.enemyKind = kEnemy03, .id = 5101, .kind = kEnemyBulletBeanOrange, .first = 1, .period = 5, .count = {0, 0, 0, 2}, .dir = kAbs, .angle = 0, .step = 0, .turn = 9, .speed = 3, .ways = 10, .spread = -1, .accel2 = 0.02f, .limit2 = 2, .loose = true},
+        {.enemyKind = kEnemy03, .id = 5101, .kind = kEnemyBulletBeanOrange, .first = 1, .period = 5, .count = {0, 0, 0, 2}, .dir = kAbs, .angle = 0, .step = 0, .turn = 9, .turn2 = -9, .speed = 3, .ways = 10, .spread = -1, .accel2 = 0.02f, .limit2 = 2, .loose = true},
         {.enemyKind = kEnemy03, .id = 5301, .kind = kEnemyBulletArrowBlue, .first = 1, .period = 60, .count = {0, 0, 0, 10}, .dir = kAbs, .angle = 0, .step = 36, .turn = 15, .speed = 2, .ways = 4, .spread = 3, .phaseFrames = 1, .loose = true},
         {.enemyKind = kEnemy03, .id = 6101, .kind = kEnemyBulletFlameRed, .first = 0, .period = {30, 20, 15, 10}, .accel = 0.01f, .limit = {0.6f, 0.8f, 0.9f, 1}, .blend = 1, .waitFrames = 60, .loose = true},
         {.enemyKind = kEnemy03, .id = 6501, .sp1 = 1, .kind = kEnemyBulletSmallBallRed, .first = 0, .period = {50, 25, 20, 15}, .phaseDelay = 100, .phaseFrames = 1, .accel2 = 0.03f, .limit2 = {1, 1.2f, 1.4f, 1.5f}, .loose = true},
