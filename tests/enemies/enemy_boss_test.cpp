@@ -305,7 +305,8 @@ TEST_F(EnemySceneTest, BossLifeTableEveryRow) {
                  kCalm = 256,      // a charge effect that ends the screen's control effect
                  kTurn = 512,      // effect 25 turns the play scene to 360
                  kNoDark = 1024,   // effect 6 (99) takes the dark veil away
-                 kNoDark2 = 2048 };  // effect 24 (0) takes the second dark veil away
+                 kNoDark2 = 2048,  // effect 24 (0) takes the second dark veil away
+                 kNoGrads = 4096 };  // effect 32 (99, 0) and (99, 1) take both side gradients away
     struct Act {
         int kind, phase, acts;
     };
@@ -318,7 +319,7 @@ TEST_F(EnemySceneTest, BossLifeTableEveryRow) {
         {26, 17, kCalm}, {28, 15, kNoDark},
         {32, 13, kCalm}, {32, 15, kCalm}, {32, 17, kCalm}, {32, 18, kCalm},
         {33, 18, kSurvivalOver}, {39, 16, kSurvivalOver}, {46, 13, kCalm}, {49, 13, kOpaque},
-        {56, 15, kSurvivalOver}, {56, 18, kNoDark2}, {58, 12, kCalm}, {58, 14, kCalm},
+        {56, 15, kSurvivalOver}, {56, 18, kNoDark2}, {58, 12, kCalm | kNoGrads}, {58, 14, kCalm | kNoGrads},
         {61, 17, kSurvivalOver}, {67, 15, kCalm}, {68, 15, kCalm}, {69, 17, kTurn}, {70, 17, kScaleHit},
         {71, 18, kSurvivalOver}, {76, 13, kSurvivalOver}, {76, 18, kSurvivalOver}, {81, 13, kCut},
         {82, 16, kCalm}, {86, 15, kSurvivalOver},
@@ -360,6 +361,8 @@ TEST_F(EnemySceneTest, BossLifeTableEveryRow) {
             game->setRotation(0);
             veil(GameLayer::kTagBossEffect1);
             veil(GameLayer::kTagBossEffect2);
+            veil(GameLayer::kTagBossEffect3);
+            veil(GameLayer::kTagBossEffect4);
             game->setSelectPhaseNum(phase);
             boss->setBossNextVitality();
             EXPECT_EQ(boss->bossPhase, phase);
@@ -380,6 +383,8 @@ TEST_F(EnemySceneTest, BossLifeTableEveryRow) {
             EXPECT_FLOAT_EQ(game->getRotation(), (want & kTurn) != 0 ? 360 : 0);
             EXPECT_EQ(game->getChildByTag(GameLayer::kTagBossEffect1) == nullptr, (want & kNoDark) != 0);
             EXPECT_EQ(game->getChildByTag(GameLayer::kTagBossEffect2) == nullptr, (want & kNoDark2) != 0);
+            EXPECT_EQ(game->getChildByTag(GameLayer::kTagBossEffect3) == nullptr, (want & kNoGrads) != 0);
+            EXPECT_EQ(game->getChildByTag(GameLayer::kTagBossEffect4) == nullptr, (want & kNoGrads) != 0);
         }
     }
     game->setRotation(0);

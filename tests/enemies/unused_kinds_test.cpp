@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "enemies/enemy.h"
@@ -327,6 +328,20 @@ TEST_F(UnusedKindsTest, Enemy03SteersWithoutSegments) {
         EXPECT_EQ(shots[0].second[0].blend, 1) << sp1;
     }
 
+    // The orbiters steer round the first enemy of their pattern, here
+    // themselves: 1701 at t = sp1 and r = 60 + 50 sin t, 1702 at
+    // t = 90 + sp1 and r = 60 + 60 sin t.
+    for (auto [id, want] : {std::pair{1701, eng::Vec2(0, 110)}, std::pair{1702, eng::Vec2(-60, 0)}}) {
+        Enemy* orbiter = addEnemy(kEnemy03, id, 160, 300, 1000, kEnemyBulletHeartRed);
+        ASSERT_NE(orbiter, nullptr);
+        orbiter->scriptParam1 = 90;
+        orbiter->update2();
+        EXPECT_NEAR(orbiter->velocity.x, want.x, 1e-3) << id;
+        EXPECT_NEAR(orbiter->velocity.y, want.y, 1e-3) << id;
+        orbiter->removeFromParent();
+        game->getEnemyList().remove(orbiter);
+    }
+
     eng::RefPtr<Enemy> leaver = make(kEnemy03, 7199, 11);
     ASSERT_NE(leaver, nullptr);
     EXPECT_EQ(finishAge(*leaver, 50), -1);
@@ -383,6 +398,7 @@ TEST_F(UnusedKindsTest, FirstVolleysByTable) {
         {.enemyKind = kEnemy03, .id = 8501, .sp1 = 30, .sp2 = 10, .kind = kEnemyBulletSmallStarRed, .first = 60, .period = {12, 8, 6, 4}, .count = 3, .dir = kAbs, .angle = 0, .step = 120, .turn = {72, 48, 36, 24}, .speed = {0.8f, 1, 1.2f, 1.5f}, .blend = 1, .loose = true},
         {.enemyKind = kEnemy03, .id = 8502, .sp1 = 30, .sp2 = 10, .kind = kEnemyBulletSmallStarBlue, .first = 60, .period = {12, 8, 6, 4}, .count = 3, .dir = kAbs, .angle = 0, .step = 120, .turn = {72, 48, 36, 24}, .speed = {0.8f, 1, 1.2f, 1.5f}, .blend = 1, .loose = true},
         {.enemyKind = kEnemy04, .id = 2602, .kind = kEnemyBulletTalismanRed, .first = 2, .period = 60, .count = {0, 0, 0, 8}, .loose = true},
+        {.enemyKind = kEnemy04, .id = 2603, .kind = kEnemyBulletTalismanRed, .first = 2, .period = 60, .count = {0, 0, 0, 8}, .loose = true},
         {.enemyKind = kEnemy04, .id = 8109, .kind = kEnemyBulletMidStarRed, .first = 240, .period = 60, .count = 20, .step = 18, .radius = 70, .speed = 1, .blend = 1, .angleSpeed = 0.25f, .loose = true},
         {.enemyKind = kEnemy04, .id = 8301, .kind = kEnemyBulletSmallBallRed, .first = 0, .period = 10, .count = 5, .radius = 80, .speed = 0.6f, .blend = 1, .loose = true},
         {.enemyKind = kEnemy05, .id = 9901, .kind = kEnemyBulletArrowCyan, .first = 0, .period = {36, 24, 21, 18}, .dir = kAbs, .angle = 0, .turn = 22, .speed = 2, .accel = -0.02f, .limit = {0.4f, 0.5f, 0.6f, 0.7f}, .ways = {3, 4, 5, 6}, .spread = {120, 90, 72, 60}, .blend = 1, .loose = true},
