@@ -83,6 +83,7 @@ void cornerLasers(Enemy& e) {
         c.speedLimit = by(L, 1.0f, 1.4f, 1.4f, 1.6f);
         c.widthFrames = 10;
         c.lengthTarget = 8;
+        c.outCheckDelay = 1;  // like every shot of these kinds
         push(e, c);
     }
     if (L < 2 || !every(e.age, 242, e.age, L == 2 ? 10 : 6)) return;

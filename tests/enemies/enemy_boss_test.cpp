@@ -1,6 +1,10 @@
 // Bosses and their drops in a real, headless play scene: how a phase starts
 // (spell and survival cards), damage passed on by familiars, phase change and
 // the kill, the drops chosen by pattern id, and the spawn controller's list.
+#include <utility>
+#include <vector>
+
+#include "enemies/boss_phases.h"
 #include "enemy_scene_fixture.h"
 #include "player/my_ship.h"
 
@@ -203,6 +207,188 @@ TEST_F(EnemySceneTest, SwitchToTheIdleStateDropsPendingSpawns) {
     EXPECT_FALSE(controller.getBossDestroyed());
     for (int i = 0; i < 10; ++i) controller.createEnemies(list);
     EXPECT_TRUE(list.empty());
+}
+
+// Every row of the boss life table, entered phase by phase on a real boss: the
+// life of each phase from 12 to the last (40000 unless the row lists another),
+// the end phase that marks the last, and what entering a phase gives back.
+TEST_F(EnemySceneTest, BossLifeTableEveryRow) {
+    struct Row {
+        int kind, end;
+        std::vector<std::pair<int, int>> lives;  // phase: life, where not 40000
+    };
+    const Row rows[] = {
+        {10, 15, {}},
+        {11, 15, {}},
+        {12, 16, {}},
+        {13, 16, {}},
+        {14, 18, {{12, 45000}, {16, 50000}}},
+        {15, 18, {{14, 65000}, {16, 65000}, {17, 70000}}},
+        {16, 18, {{12, 35000}}},
+        {17, 15, {}},
+        {18, 15, {{14, 15000}}},
+        {19, 16, {}},
+        {20, 16, {{14, 50000}, {15, 45000}}},
+        {21, 16, {{14, 50000}, {15, 45000}}},
+        {22, 16, {{14, 50000}, {15, 45000}}},
+        {23, 18, {{12, 70000}, {14, 50000}, {16, 35000}, {17, 50000}}},
+        {24, 18, {{16, 50000}, {17, 60000}}},
+        {25, 18, {{14, 55000}, {17, 50000}}},
+        {26, 19, {{12, 70000}, {14, 55000}, {16, 46000}, {17, 90000}}},
+        {27, 15, {}},
+        {28, 15, {{12, 55000}, {14, 45000}}},
+        {29, 16, {{12, 50000}, {14, 50000}, {15, 55000}}},
+        {30, 16, {{12, 30000}}},
+        {31, 16, {}},
+        {32, 18, {{14, 45000}, {17, 45000}}},
+        {33, 18, {{12, 55000}, {14, 55000}}},
+        {34, 18, {{16, 60000}, {17, 75000}}},
+        {35, 18, {{14, 45000}, {16, 60000}, {17, 60000}}},
+        {36, 15, {{13, 35000}}},
+        {37, 15, {{13, 35000}, {14, 50000}}},
+        {38, 16, {{13, 35000}}},
+        {39, 16, {{12, 30000}, {14, 35000}}},
+        {40, 18, {{17, 45000}}},
+        {41, 18, {{16, 45000}, {17, 70000}}},
+        {42, 18, {{14, 50000}, {17, 50000}}},
+        {43, 15, {{13, 35000}}},
+        {44, 15, {}},
+        {45, 16, {{12, 45000}, {13, 35000}, {15, 45000}}},
+        {46, 16, {}},
+        {47, 18, {{12, 55000}, {14, 70000}}},
+        {48, 18, {{13, 50000}, {14, 60000}, {15, 50000}, {16, 50000}}},
+        {49, 18, {{14, 45000}, {16, 50000}}},
+        {50, 15, {{13, 35000}, {14, 45000}}},
+        {51, 15, {{13, 35000}}},
+        {52, 16, {{12, 45000}, {15, 55000}}},
+        {53, 16, {}},
+        {54, 18, {{16, 50000}, {17, 50000}}},
+        {55, 18, {{14, 60000}, {17, 70000}}},
+        {56, 18, {{15, 35000}, {16, 45000}}},
+        {57, 15, {}},
+        {58, 15, {}},
+        {59, 16, {}},
+        {60, 16, {{14, 50000}}},
+        {61, 18, {}},
+        {62, 18, {{12, 50000}, {16, 60000}, {17, 75000}}},
+        {63, 18, {{17, 44000}}},
+        {64, 15, {}},
+        {65, 15, {}},
+        {66, 16, {}},
+        {67, 16, {{15, 30000}}},
+        {68, 16, {{15, 30000}}},
+        {69, 18, {{12, 50000}, {17, 30000}}},
+        {70, 18, {{16, 50000}, {17, 70000}}},
+        {71, 18, {}},
+        {72, 15, {}},
+        {73, 15, {}},
+        {74, 16, {{12, 35000}}},
+        {75, 16, {}},
+        {76, 18, {{14, 35000}, {17, 70000}}},
+        {77, 18, {{12, 55000}, {14, 60000}, {17, 75000}}},
+        {78, 18, {}},
+        {79, 15, {{12, 30000}}},
+        {80, 15, {{14, 50000}}},
+        {81, 16, {{12, 15000}}},
+        {82, 16, {{15, 25000}}},
+        {83, 18, {{12, 25000}}},
+        {84, 18, {{12, 25000}}},
+        {85, 18, {{12, 50000}}},
+        {86, 18, {{14, 55000}, {15, 32000}, {16, 50000}, {17, 70000}}},
+        {87, 29, {{22, 50000}, {26, 50000}, {28, 120000}}},
+        {88, 29, {{19, 25000}, {22, 48000}, {26, 60000}, {28, 80000}}},
+        {89, 12, {}},
+    };
+    // What entering a phase changes besides the life.
+    enum : int { kHit = 1, kBomb = 2, kSurvivalOver = 4, kRot = 8, kCut = 16, kScaleHit = 32, kOpaque = 64,
+                 kFire = 128,      // the charge effect of kind 14 hands the ship its fire back
+                 kCalm = 256,      // a charge effect that ends the screen's control effect
+                 kTurn = 512,      // effect 25 turns the play scene to 360
+                 kNoDark = 1024,   // effect 6 (99) takes the dark veil away
+                 kNoDark2 = 2048,  // effect 24 (0) takes the second dark veil away
+                 kNoGrads = 4096 };  // effect 32 (99, 0) and (99, 1) take both side gradients away
+    struct Act {
+        int kind, phase, acts;
+    };
+    const Act acts[] = {
+        {14, 13, kHit | kFire | kCalm}, {14, 15, kHit | kFire | kCalm}, {14, 18, kHit | kFire | kCalm},
+        {16, 18, kSurvivalOver},
+        {18, 13, kRot}, {18, 15, kCut | kRot},
+        {23, 13, kCalm}, {23, 15, kCalm}, {23, 17, kCalm}, {23, 18, kCalm},
+        {25, 13, kRot}, {25, 15, kRot}, {25, 17, kRot | kSurvivalOver}, {25, 18, kRot},
+        {26, 17, kCalm}, {28, 15, kNoDark},
+        {32, 13, kCalm}, {32, 15, kCalm}, {32, 17, kCalm}, {32, 18, kCalm},
+        {33, 18, kSurvivalOver}, {39, 16, kSurvivalOver}, {46, 13, kCalm}, {49, 13, kOpaque},
+        {56, 15, kSurvivalOver}, {56, 18, kNoDark2}, {58, 12, kCalm | kNoGrads}, {58, 14, kCalm | kNoGrads},
+        {61, 17, kSurvivalOver}, {67, 15, kCalm}, {68, 15, kCalm}, {69, 17, kTurn}, {70, 17, kScaleHit},
+        {71, 18, kSurvivalOver}, {76, 13, kSurvivalOver}, {76, 18, kSurvivalOver}, {81, 13, kCut},
+        {82, 16, kCalm}, {86, 15, kSurvivalOver},
+        {87, 13, kBomb}, {87, 15, kBomb}, {87, 17, kBomb}, {87, 19, kBomb}, {87, 21, kBomb}, {87, 23, kBomb},
+        {87, 25, kBomb}, {87, 28, kSurvivalOver},
+        {88, 13, kBomb}, {88, 15, kBomb}, {88, 17, kBomb}, {88, 19, kBomb}, {88, 21, kBomb}, {88, 23, kBomb},
+        {88, 25, kBomb}, {88, 28, kSurvivalOver},
+    };
+    // The veils the dark effects take away, put back before every phase.
+    auto veil = [&](int tag) {
+        if (!game->getChildByTag(tag)) game->addChild(eng::makeRef<eng::Node>().get(), 0, tag);
+    };
+    int kind = 10;
+    for (const Row& row : rows) {
+        ASSERT_EQ(row.kind, kind++);  // one row per boss kind, none left out
+        EXPECT_EQ(bossEndPhase(row.kind), row.end) << row.kind;
+        eng::RefPtr<Enemy> boss = bareBoss(row.kind, 11, 12);
+        for (int phase = 11; phase <= row.end; ++phase) {
+            SCOPED_TRACE(testing::Message() << "kind " << row.kind << " phase " << phase);
+            int want = 0;
+            for (const Act& a : acts) {
+                if (a.kind == row.kind && a.phase == phase) want = a.acts;
+            }
+            int life = phase == 11 || phase == row.end ? -5 : 40000;
+            for (auto [p, v] : row.lives) {
+                if (p == phase) life = v;
+            }
+            boss->vitality = boss->vitalityIni = -5;
+            boss->lastPhaseFlg = false;
+            boss->hitIs = boss->hitByShotIs = boss->hitByBombIs = false;
+            boss->damageCutFlg = true;
+            boss->setRotation(45);
+            boss->setScale(0.5f);
+            boss->hitDis = 7;
+            boss->setOpacity(100);
+            game->setGameMode(1);
+            game->setMyshipShotFlg(false);
+            game->setGameEffect(77);
+            game->setRotation(0);
+            veil(GameLayer::kTagBossEffect1);
+            veil(GameLayer::kTagBossEffect2);
+            veil(GameLayer::kTagBossEffect3);
+            veil(GameLayer::kTagBossEffect4);
+            game->setSelectPhaseNum(phase);
+            boss->setBossNextVitality();
+            EXPECT_EQ(boss->bossPhase, phase);
+            EXPECT_EQ(boss->vitality, life);
+            EXPECT_EQ(boss->vitalityIni, life);
+            EXPECT_EQ(boss->lastPhaseFlg, phase == row.end);
+            EXPECT_EQ(boss->hitIs, (want & kHit) != 0);
+            EXPECT_EQ(boss->hitByShotIs, (want & kHit) != 0);
+            EXPECT_EQ(boss->hitByBombIs, (want & (kBomb | kSurvivalOver)) != 0);
+            EXPECT_EQ(game->getGameMode(), (want & kSurvivalOver) != 0 ? 0 : 1);
+            EXPECT_EQ(game->getMyshipShotFlg(), (want & (kSurvivalOver | kFire)) != 0);
+            EXPECT_EQ(boss->damageCutFlg, (want & kCut) == 0);
+            EXPECT_FLOAT_EQ(boss->getRotation(), (want & kRot) != 0 ? 0 : 45);
+            EXPECT_FLOAT_EQ(boss->getScale(), (want & kScaleHit) != 0 ? 1 : 0.5f);
+            EXPECT_FLOAT_EQ(boss->hitDis, (want & kScaleHit) != 0 ? 30 : 7);
+            EXPECT_EQ(boss->getOpacity(), (want & kOpaque) != 0 ? 255 : 100);
+            EXPECT_EQ(game->getGameEffect(), (want & kCalm) != 0 ? 0 : 77);
+            EXPECT_FLOAT_EQ(game->getRotation(), (want & kTurn) != 0 ? 360 : 0);
+            EXPECT_EQ(game->getChildByTag(GameLayer::kTagBossEffect1) == nullptr, (want & kNoDark) != 0);
+            EXPECT_EQ(game->getChildByTag(GameLayer::kTagBossEffect2) == nullptr, (want & kNoDark2) != 0);
+            EXPECT_EQ(game->getChildByTag(GameLayer::kTagBossEffect3) == nullptr, (want & kNoGrads) != 0);
+            EXPECT_EQ(game->getChildByTag(GameLayer::kTagBossEffect4) == nullptr, (want & kNoGrads) != 0);
+        }
+    }
+    game->setRotation(0);
+    EXPECT_EQ(kind, 90);
 }
 
 }  // namespace

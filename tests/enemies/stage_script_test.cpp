@@ -3,7 +3,10 @@
 // stage's second boss.
 #include <gtest/gtest.h>
 
+#include <list>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "enemies/boss_queue.h"
 #include "enemies/enemy.h"
@@ -101,16 +104,29 @@ TEST(BossQueue, KindsByStageBossAndCharacter) {
 }
 
 TEST(BossQueue, GroupsSpawnAtFixedPlacesWithMemberNumbers) {
-    const std::vector<QueuedBoss> g = bossQueueFor(12, 14, 11);
-    ASSERT_EQ(g.size(), 3u);
-    const float xs[3] = {240, 80, 160};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(g[static_cast<size_t>(i)].kind, kEnemyBossS02B4A + i);
-        EXPECT_EQ(g[static_cast<size_t>(i)].patternId, i);
-        EXPECT_EQ(g[static_cast<size_t>(i)].x, xs[i]);
-        EXPECT_FALSE(g[static_cast<size_t>(i)].randomX);
+    struct Member {
+        int kind;
+        float x;
+    };
+    struct Group {
+        int stage, boss;
+        std::vector<Member> members;  // member i has patternId i
+    };
+    const Group groups[] = {
+        {12, 14, {{kEnemyBossS02B4A, 240}, {kEnemyBossS02B4B, 80}, {kEnemyBossS02B4C, 160}}},
+        {18, 14, {{kEnemyBossS08B4A, 240}, {kEnemyBossS08B4B, 80}}},
+        {20, 15, {{kEnemyBossS10B5A, 240}, {kEnemyBossS10B5B, 80}}},
+    };
+    for (const Group& g : groups) {
+        const std::vector<QueuedBoss> q = bossQueueFor(g.stage, g.boss, 11);
+        ASSERT_EQ(q.size(), g.members.size()) << g.stage;
+        for (size_t i = 0; i < q.size(); ++i) {
+            EXPECT_EQ(q[i].kind, g.members[i].kind) << g.stage << " member " << i;
+            EXPECT_EQ(q[i].patternId, static_cast<int>(i)) << g.stage << " member " << i;
+            EXPECT_EQ(q[i].x, g.members[i].x) << g.stage << " member " << i;
+            EXPECT_FALSE(q[i].randomX);
+        }
     }
-    EXPECT_EQ(kindsOf(bossQueueFor(18, 14, 11)), (std::vector<int>{kEnemyBossS08B4A, kEnemyBossS08B4B}));
 }
 
 TEST_F(StageScriptTest, MainStageQueuesEachBossOnceWhenItsIdComesUp) {
@@ -225,6 +241,157 @@ TEST(RoadTimeline, WavesAsTheTablesGiveThem) {
     EXPECT_EQ(roadTimeline(21, 101, none), RoadEvent::kNothing);
     EXPECT_EQ(roadTimeline(11, 100, none), RoadEvent::kNothing);
     EXPECT_TRUE(none.empty());
+}
+
+// Every wave of both roads: its size, its first and last record in full, and
+// the members that vary inside the wave where they do not follow a line.
+TEST(RoadTimeline, EveryWaveAsTheTablesGiveIt) {
+    struct R {
+        int delay, id;
+        float x, y, angle;
+        int vitality, score, noVanishTime, sp1, sp2, sp4, look;
+    };
+    struct Wave {
+        int stage, clock;
+        size_t n;
+        R first, last;
+        std::vector<float> xs = {}, ys = {};
+        std::vector<int> delays = {}, sp1s = {}, sp2s = {}, sp4s = {};
+        std::vector<float> angles = {};
+        std::vector<int> looks = {};
+    };
+    constexpr int F1 = kEnemyBulletFairy1, F2 = kEnemyBulletFairy2, F3 = kEnemyBulletFairy3, F4 = kEnemyBulletFairy4;
+    constexpr int FA = kEnemyBulletFairyAlt, O1 = kEnemyBulletOrb1, O2 = kEnemyBulletOrb2;
+    const Wave waves[] = {
+        {21, 100, 8, {0, 12101001, 350, 480, 230, 10, 1000, 90, 0, 0, 0, F1}, {140, 12101001, 350, 480, 230, 10, 1000, 90, 0, 0, 0, F1}},
+        {21, 350, 8, {0, 12101001, -30, 480, 310, 10, 1000, 60, 1, 0, 0, F4}, {140, 12101001, -30, 480, 310, 10, 1000, 60, 1, 0, 0, F4}},
+        {21, 600, 14, {0, 12101001, 350, 480, 230, 10, 1000, 60, 0, 0, 0, F1}, {120, 12101001, -30, 480, 310, 10, 1000, 60, 1, 0, 0, F4}, {350, -30, 350, -30}, {}, {0, 0, 20, 20}},
+        {21, 1100, 5, {0, 12102001, -30, 460, 0, 400, 1000, 60, 0, 0, 0, F2}, {120, 12102001, -30, 220, 0, 400, 1000, 60, 0, 0, 0, F2}, {}, {460, 400, 340, 280, 220}, {0, 30, 60, 90, 120}},
+        {21, 1300, 5, {0, 12102001, 350, 460, 0, 400, 1000, 60, 1, 0, 0, F2}, {120, 12102001, 350, 220, 0, 400, 1000, 60, 1, 0, 0, F2}},
+        {21, 1500, 5, {0, 12102001, -30, 460, 0, 400, 1000, 60, 0, 0, 0, F2}, {120, 12102001, -30, 220, 0, 400, 1000, 60, 0, 0, 0, F2}},
+        {21, 1700, 5, {0, 12102001, 350, 460, 0, 400, 1000, 60, 1, 0, 0, F2}, {120, 12102001, 350, 220, 0, 400, 1000, 60, 1, 0, 0, F2}},
+        {21, 2000, 14, {0, 12103001, 350, 400, 270, 500, 1000, 60, 0, 0, 0, F1}, {260, 12103001, 350, 320, 270, 500, 1000, 60, 0, 0, 0, F1}, {}, {400, 380, 360, 340, 320, 300, 460, 440, 420, 400, 380, 360, 340, 320}},
+        {21, 2200, 14, {0, 12103001, -30, 400, 270, 500, 1000, 60, 1, 0, 0, F1}, {260, 12103001, -30, 320, 270, 500, 1000, 60, 1, 0, 0, F1}, {}, {400, 380, 360, 340, 320, 300, 460, 440, 420, 400, 380, 360, 340, 320}},
+        {21, 2600, 2, {0, 12104001, 280, 540, 270, 9000, 1000, 0, 0, 0, 1, FA}, {60, 12104001, 40, 540, 270, 9000, 1000, 0, 1, 0, 1, FA}},
+        {21, 3300, 8, {0, 12106001, 60, 540, 270, 3000, 1000, 0, 0, 0, 0, FA}, {600, 12106001, 260, 540, 270, 3000, 1000, 0, 0, 0, 0, FA}, {60, 120, 200, 260, 60, 120, 200, 260}, {}, {0, 0, 200, 200, 400, 400, 600, 600}, {0, 1, 0, 1, 1, 0, 1, 0}},
+        {21, 4300, 19, {0, 12107001, 350, 300, 200, 10, 1000, 90, 0, 0, 0, F2}, {290, 12107001, 350, 400, 200, 10, 1000, 90, 0, 0, 0, F2}, {350, -30, 350}, {300, 310, 320, 330, 340, 350, 360, 370, 380, 390, 400, 400}, {}, {0, 1, 0}, {}, {}, {200, 340, 200}},
+        {21, 4800, 1, {0, 12108001, 160, 540, 270, 16000, 1000, 0, 0, 0, 1, FA}, {0, 12108001, 160, 540, 270, 16000, 1000, 0, 0, 0, 1, FA}},
+        {21, 5300, 13, {0, 12105001, 40, 500, 0, 500, 1000, 60, 4, 0, 0, F4}, {400, 12105001, 280, 500, 0, 500, 1000, 60, 4, 0, 0, F4}, {40, 160, 280, 120, 200, 40, 160, 280, 120, 200, 40, 160, 280}, {}, {0, 0, 0, 100, 100, 200, 200, 200, 300, 300, 400, 400, 400}, {4, 4, 4, 3, 3, 2, 2, 2, 1, 1, 4, 4, 4}, {}, {}, {}, {F4, F4, F4, F3, F3, F2, F2, F2, F1, F1, F4, F4, F4}},
+        {21, 5900, 1, {0, 12108001, 160, 540, 270, 16000, 1000, 0, 0, 0, 2, FA}, {0, 12108001, 160, 540, 270, 16000, 1000, 0, 0, 0, 2, FA}},
+        {21, 6500, 2, {0, 12104001, 280, 540, 270, 9000, 1000, 0, 0, 0, 0, FA}, {60, 12104001, 40, 540, 270, 9000, 1000, 0, 1, 0, 0, FA}},
+        {21, 6900, 9, {0, 12103001, 350, 440, 270, 500, 1000, 60, 0, 0, 0, F1}, {160, 12103001, 350, 400, 270, 500, 1000, 60, 0, 0, 0, F1}, {}, {440, 280, 280, 320, 320, 360, 400, 360, 400}},
+        {21, 7100, 9, {0, 12103001, -30, 440, 270, 500, 1000, 60, 1, 0, 0, F1}, {160, 12103001, -30, 400, 270, 500, 1000, 60, 1, 0, 0, F1}, {}, {440, 320, 280, 320, 280, 360, 360, 360, 400}},
+        {21, 7300, 13, {0, 12105001, 40, 500, 0, 500, 1000, 60, 4, 0, 0, F4}, {400, 12105001, 280, 500, 0, 500, 1000, 60, 4, 0, 0, F4}, {}, {}, {}, {4, 4, 4, 3, 3, 2, 2, 2, 1, 1, 4, 4, 4}, {}, {}, {}, {F4, F4, F4, F3, F3, F2, F2, F2, F1, F1, F4, F4, F4}},
+        {21, 7900, 19, {0, 12107001, 350, 300, 200, 10, 1000, 90, 0, 1, 0, F2}, {290, 12107001, 350, 400, 200, 10, 1000, 90, 0, 1, 0, F2}, {350, -30, 350}, {}, {0, 15, 30}, {0, 1, 0}, {}, {}, {200, 340, 200}},
+        {21, 8300, 4, {0, 12120001, 160, 540, 270, 8000, 5000, 0, 0, 0, 1, FA}, {0, 12120001, 160, 540, 270, 8000, 5000, 0, 3, 0, 0, FA}, {}, {}, {}, {0, 1, 2, 3}, {}, {1, 2, 0, 0}},
+        {22, 100, 16, {0, 12201001, 350, 480, 230, 10, 1000, 90, 0, 0, 0, F1}, {140, 12201001, -30, 480, 310, 10, 1000, 60, 1, 0, 0, F4}, {}, {}, {0, 20, 40, 60, 80, 100, 120, 140, 0}},
+        {22, 400, 16, {0, 12201001, -30, 480, 310, 10, 1000, 60, 1, 0, 0, F4}, {140, 12201001, 350, 480, 230, 10, 1000, 90, 0, 0, 0, F1}},
+        {22, 700, 16, {0, 12201001, -30, 480, 310, 10, 1000, 60, 1, 0, 0, F4}, {140, 12201001, 350, 480, 230, 10, 1000, 90, 0, 0, 0, F1}},
+        {22, 1000, 6, {0, 12202001, 350, 280, 90, 1500, 1000, 60, 0, 0, 0, FA}, {20, 12202001, -30, 440, 90, 1500, 1000, 60, 5, 0, 0, FA}, {350, -30, 350, -30, 350, -30}, {280, 280, 360, 360, 440, 440}, {0, 0, 10, 10, 20, 20}, {0, 1, 2, 3, 4, 5}, {0, 1, 1, 0, 1, 0}},
+        {22, 1500, 1, {0, 12220001, 160, 540, 90, 20000, 1000, 60, 0, 0, 1, FA}, {0, 12220001, 160, 540, 90, 20000, 1000, 60, 0, 0, 1, FA}},
+        {22, 2000, 9, {0, 12203001, 80, 500, 90, 5000, 1000, 60, 0, 0, 0, FA}, {140, 12203002, 280, 500, 90, 200, 1000, 60, 0, 1, 0, F1}, {80, 280}, {}, {0, 0, 20, 40}, {}, {0, 0, 1, 0, 1, 0, 1, 0, 1}},
+        {22, 2300, 9, {0, 12203001, 240, 500, 90, 5000, 1000, 60, 0, 0, 0, FA}, {140, 12203002, 40, 500, 90, 200, 1000, 60, 1, 1, 0, F1}, {240, 40}, {}, {}, {0, 1, 1}},
+        {22, 2700, 4, {0, 12204001, 80, 500, 90, 5000, 1000, 60, 0, 0, 0, FA}, {400, 12204001, 240, 500, 90, 5000, 1000, 60, 1, 0, 1, FA}, {80, 240, 80, 240}, {}, {0, 200, 400, 400}, {0, 1, 0, 1}, {}, {0, 0, 1, 1}},
+        {22, 3600, 20, {0, 12205001, -30, 170, 0, 400, 1000, 60, 0, 0, 0, O1}, {80, 12205001, 350, 350, 180, 400, 1000, 60, 1, 0, 0, O1}, {-30, -30, -30, -30, -30, 350}, {170, 170, 170, 170, 170, 230}, {0, 20, 40, 60, 80, 0}, {0, 0, 0, 0, 0, 1}},
+        {22, 4000, 1, {0, 12230001, 160, 540, 90, 20000, 1000, 60, 0, 0, 2, FA}, {0, 12230001, 160, 540, 90, 20000, 1000, 60, 0, 0, 2, FA}},
+        {22, 4800, 11, {0, 12210001, 50, 500, 270, 1800, 1000, 60, 0, 0, 0, O2}, {400, 12210001, 50, 500, 270, 1800, 1000, 60, 0, 0, 1, O2}, {50, 100, 150, 200, 250, 300, 250, 200, 150, 100, 50}, {}, {0, 40, 80, 120, 160, 200, 240, 280, 320, 360, 400}, {}, {}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
+        {22, 5500, 12, {0, 12206001, 160, 300, 90, 1000, 1000, 60, 0, 0, 0, O1}, {0, 12206001, 160, 300, 90, 1000, 1000, 60, 11, 0, 0, O1}, {}, {}, {}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        {22, 5900, 15, {0, 12207001, 0, 500, 320, 1000, 1000, 60, 0, 0, 0, O2}, {140, 12207001, 0, 500, 320, 1000, 1000, 60, 0, 0, 0, O2}, {}, {}, {0, 10, 20}},
+        {22, 6300, 1, {0, 12240001, 160, 540, 90, 20000, 1000, 60, 0, 0, 1, FA}, {0, 12240001, 160, 540, 90, 20000, 1000, 60, 0, 0, 1, FA}},
+        {22, 7000, 12, {0, 12206001, 160, 300, 90, 1000, 1000, 60, 0, 1, 0, O2}, {0, 12206001, 160, 300, 90, 1000, 1000, 60, 11, 1, 0, O2}},
+        {22, 7500, 20, {0, 12205001, 350, 170, 0, 600, 1000, 60, 0, 0, 0, O1}, {80, 12205001, -30, 350, 180, 600, 1000, 60, 1, 0, 0, O1}, {350, 350, 350, 350, 350, -30}, {170, 170, 170, 170, 170, 230}},
+        {22, 7700, 11, {0, 12210001, 300, 500, 270, 1800, 1000, 60, 0, 0, 0, O2}, {400, 12210001, 300, 500, 270, 1800, 1000, 60, 0, 0, 2, O2}, {300, 250, 200, 150, 100, 50, 100, 150, 200, 250, 300}},
+        {22, 8600, 1, {0, 12250001, 160, 540, 90, 30000, 1000, 60, 0, 0, 2, FA}, {0, 12250001, 160, 540, 90, 30000, 1000, 60, 0, 0, 2, FA}},
+    };
+    auto same = [](const CreateEnemyCommand& c, const R& r) {
+        EXPECT_EQ(c.delay, r.delay);
+        EXPECT_EQ(c.patternId, r.id);
+        EXPECT_FLOAT_EQ(c.x, r.x);
+        EXPECT_FLOAT_EQ(c.y, r.y);
+        EXPECT_FLOAT_EQ(c.moveAngle, r.angle);
+        EXPECT_EQ(c.vitality, r.vitality);
+        EXPECT_EQ(c.score, r.score);
+        EXPECT_EQ(c.noVanishTime, r.noVanishTime);
+        EXPECT_EQ(c.scriptParam1, r.sp1);
+        EXPECT_EQ(c.scriptParam2, r.sp2);
+        EXPECT_EQ(c.scriptParam4, r.sp4);
+        EXPECT_EQ(c.look, r.look);
+    };
+    std::set<std::pair<int, int>> listed;
+    for (const Wave& w : waves) {
+        SCOPED_TRACE(testing::Message() << "stage " << w.stage << " clock " << w.clock);
+        listed.insert({w.stage, w.clock});
+        std::list<CreateEnemyCommand> out;
+        EXPECT_EQ(roadTimeline(w.stage, w.clock, out), RoadEvent::kWave);
+        ASSERT_EQ(out.size(), w.n);
+        same(out.front(), w.first);
+        same(out.back(), w.last);
+        const std::vector<CreateEnemyCommand> v(out.begin(), out.end());
+        for (size_t i = 0; i < w.xs.size(); ++i) EXPECT_FLOAT_EQ(v[i].x, w.xs[i]) << i;
+        for (size_t i = 0; i < w.ys.size(); ++i) EXPECT_FLOAT_EQ(v[i].y, w.ys[i]) << i;
+        for (size_t i = 0; i < w.delays.size(); ++i) EXPECT_EQ(v[i].delay, w.delays[i]) << i;
+        for (size_t i = 0; i < w.sp1s.size(); ++i) EXPECT_EQ(v[i].scriptParam1, w.sp1s[i]) << i;
+        for (size_t i = 0; i < w.sp2s.size(); ++i) EXPECT_EQ(v[i].scriptParam2, w.sp2s[i]) << i;
+        for (size_t i = 0; i < w.sp4s.size(); ++i) EXPECT_EQ(v[i].scriptParam4, w.sp4s[i]) << i;
+        for (size_t i = 0; i < w.angles.size(); ++i) EXPECT_FLOAT_EQ(v[i].moveAngle, w.angles[i]) << i;
+        for (size_t i = 0; i < w.looks.size(); ++i) EXPECT_EQ(v[i].look, w.looks[i]) << i;
+        // A member the row does not list record by record is the same all
+        // through a wave whose first and last records agree on it.
+        for (size_t i = 0; i < v.size(); ++i) {
+            const CreateEnemyCommand& c = v[i];
+            if (w.xs.empty() && w.first.x == w.last.x) {
+                EXPECT_FLOAT_EQ(c.x, w.first.x) << i;
+            }
+            if (w.ys.empty() && w.first.y == w.last.y) {
+                EXPECT_FLOAT_EQ(c.y, w.first.y) << i;
+            }
+            if (w.angles.empty() && w.first.angle == w.last.angle) {
+                EXPECT_FLOAT_EQ(c.moveAngle, w.first.angle) << i;
+            }
+            if (w.first.id == w.last.id) {
+                EXPECT_EQ(c.patternId, w.first.id) << i;
+            }
+            if (w.first.vitality == w.last.vitality) {
+                EXPECT_EQ(c.vitality, w.first.vitality) << i;
+            }
+            if (w.first.score == w.last.score) {
+                EXPECT_EQ(c.score, w.first.score) << i;
+            }
+            if (w.first.noVanishTime == w.last.noVanishTime) {
+                EXPECT_EQ(c.noVanishTime, w.first.noVanishTime) << i;
+            }
+            if (w.sp1s.empty() && w.first.sp1 == w.last.sp1) {
+                EXPECT_EQ(c.scriptParam1, w.first.sp1) << i;
+            }
+            if (w.sp2s.empty() && w.first.sp2 == w.last.sp2) {
+                EXPECT_EQ(c.scriptParam2, w.first.sp2) << i;
+            }
+            if (w.sp4s.empty() && w.first.sp4 == w.last.sp4) {
+                EXPECT_EQ(c.scriptParam4, w.first.sp4) << i;
+            }
+            if (w.looks.empty() && w.first.look == w.last.look) {
+                EXPECT_EQ(c.look, w.first.look) << i;
+            }
+        }
+        for (const CreateEnemyCommand& c : out) {
+            EXPECT_EQ(c.enemyType, kEnemy01);
+            EXPECT_EQ(c.scriptParam3, 0);
+            EXPECT_FALSE(c.backLayerFlg);
+        }
+    }
+    // No wave on any other clock value of either road.
+    for (int stage : {21, 22}) {
+        for (int clock = 0; clock <= 9700; ++clock) {
+            if (listed.count({stage, clock})) continue;
+            std::list<CreateEnemyCommand> out;
+            const RoadEvent ev = roadTimeline(stage, clock, out);
+            EXPECT_NE(ev, RoadEvent::kWave) << stage << " @" << clock;
+            EXPECT_TRUE(out.empty());
+        }
+    }
+    EXPECT_EQ(roadEndClock(21), 9300);
+    EXPECT_EQ(roadEndClock(22), 9600);
+    EXPECT_EQ(roadEndClock(11), 0);
 }
 
 TEST(RoadTimeline, ZigzagDelaysSkipAheadAtTheEnd) {

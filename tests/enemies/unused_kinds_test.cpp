@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "enemies/enemy.h"
 #include "enemies/enemy_scene_fixture.h"
 #include "enemies/enemy_shot_tags.h"
+#include "enemies/shot_rule_table.h"
 #include "play/game_layer.h"
 #include "shots/enemy_bullet_kind.h"
 #include "shots/enemy_laser.h"
@@ -295,15 +297,49 @@ TEST_F(UnusedKindsTest, Enemy03ProximityBurstFiresOnce) {
 // Kind 2's movers without segments: one spirals in to a 210-unit circle about
 // (160, 260); one leaves the screen, noting where, and is finished.
 TEST_F(UnusedKindsTest, Enemy03SteersWithoutSegments) {
-    eng::RefPtr<Enemy> ring = make(kEnemy03, 7301, 11);
-    ASSERT_NE(ring, nullptr);
-    const auto shots = run(*ring, 400);
-    EXPECT_TRUE(ring->moveCommandList.empty());
-    EXPECT_NEAR((ring->getPosition() - eng::Vec2(160, 260)).length(), 210.0f, 0.01f);
-    ASSERT_FALSE(shots.empty());  // while it passes near the ship
-    for (const auto& [age, b] : shots) {
-        EXPECT_EQ(age % 20, 0);
-        EXPECT_EQ(b.size(), 8u);
+    const struct {
+        int level, period;
+        size_t ring;
+    } levels[] = {{11, 20, 8}, {12, 16, 8}, {13, 12, 10}, {14, 8, 10}};
+    for (const auto& l : levels) {
+        eng::RefPtr<Enemy> ring = make(kEnemy03, 7301, l.level);
+        ASSERT_NE(ring, nullptr);
+        const auto shots = run(*ring, 400);
+        EXPECT_TRUE(ring->moveCommandList.empty());
+        EXPECT_NEAR((ring->getPosition() - eng::Vec2(160, 260)).length(), 210.0f, 0.01f);
+        ASSERT_GE(shots.size(), 2u) << l.level;  // while it passes near the ship
+        for (const auto& [age, b] : shots) {
+            EXPECT_EQ(age % l.period, 0) << l.level;
+            EXPECT_EQ(b.size(), l.ring) << l.level;
+        }
+        // consecutive rings while the ship stays close
+        bool adjacent = false;
+        for (size_t i = 1; i < shots.size(); ++i) adjacent |= shots[i].first - shots[i - 1].first == l.period;
+        EXPECT_TRUE(adjacent) << l.level;
+    }
+    // The colour by member: red, blue, yellow, red for any other.
+    const int colours[4] = {kEnemyBulletFlameRed, kEnemyBulletFlameBlue, kEnemyBulletFlameYellow, kEnemyBulletFlameRed};
+    for (int sp1 = 0; sp1 < 4; ++sp1) {
+        eng::RefPtr<Enemy> ring = make(kEnemy03, 7301, 14, sp1);
+        ASSERT_NE(ring, nullptr);
+        const auto shots = run(*ring, 800);
+        ASSERT_FALSE(shots.empty()) << sp1;
+        EXPECT_EQ(shots[0].second[0].bulletType, colours[sp1]) << sp1;
+        EXPECT_EQ(shots[0].second[0].blend, 1) << sp1;
+    }
+
+    // The orbiters steer round the first enemy of their pattern, here
+    // themselves: 1701 at t = sp1 and r = 60 + 50 sin t, 1702 at
+    // t = 90 + sp1 and r = 60 + 60 sin t.
+    for (auto [id, want] : {std::pair{1701, eng::Vec2(0, 110)}, std::pair{1702, eng::Vec2(-60, 0)}}) {
+        Enemy* orbiter = addEnemy(kEnemy03, id, 160, 300, 1000, kEnemyBulletHeartRed);
+        ASSERT_NE(orbiter, nullptr);
+        orbiter->scriptParam1 = 90;
+        orbiter->update2();
+        EXPECT_NEAR(orbiter->velocity.x, want.x, 1e-3) << id;
+        EXPECT_NEAR(orbiter->velocity.y, want.y, 1e-3) << id;
+        orbiter->removeFromParent();
+        game->getEnemyList().remove(orbiter);
     }
 
     eng::RefPtr<Enemy> leaver = make(kEnemy03, 7199, 11);
@@ -329,6 +365,101 @@ TEST_F(UnusedKindsTest, RecordsBecomeShotsOnThePlayScene) {
     EXPECT_GT(countTagged(laserPlacement(kEnemyLaserRiceBlue).shot.tag), 0);
     for (int i = 0; i < 10; ++i) runner->step();
     EXPECT_EQ(countTagged(stars), 20);
+}
+
+// The first volley of each script at every level, as far as the kind's design
+// states its records (a zero in these rows is a member left open). Rows that
+// fire only at Lunatic have no records on the other levels.
+TEST_F(UnusedKindsTest, FirstVolleysByTable) {
+    using namespace shotrules;
+    constexpr float kSin8 = 4.17519f;  // 30 sin 8: the sway of the rings' second volley
+    const Rule rules[] = {
+        {.enemyKind = kEnemy02, .id = 5701, .kind = kEnemyBulletSmallBallRed, .first = 90, .count = {0, 0, 0, 30}, .step = 12, .speed = 1, .outCheck = 60, .funcNo = 30, .funcParam2 = 120, .funcParam3 = 20, .loose = true},
+        {.enemyKind = kEnemy02, .id = 5701, .sp2 = 1, .kind = kEnemyBulletSmallBallBlue, .first = 90, .count = {0, 0, 0, 30}, .step = -12, .speed = 1, .outCheck = 60, .funcNo = 30, .funcParam2 = 120, .funcParam3 = 20, .loose = true},
+        {.enemyKind = kEnemy02, .id = 5801, .sp1 = 30, .kind = kEnemyBulletFlameRed, .first = 0, .period = 6, .count = {0, 0, 0, 4}, .dir = kAbs, .angle = 30, .step = 90, .turn = 10, .radius = 100, .speed = 0.3f, .blend = 1, .lifeFrames = 60, .loose = true},
+        {.enemyKind = kEnemy02, .id = 6101, .sp2 = 1, .kind = 38, .first = 0, .period = 6, .count = {0, 0, 0, 3}, .dir = kAbs, .angle = 270, .accel = 0.02f, .limit = 1.5f, .limitMax = 2.5f, .waitFrames = 20, .loose = true},
+        {.enemyKind = kEnemy02, .id = 7701, .cls = kBeam, .kind = kEnemyBeamRed, .first = 1, .dir = kAbs, .angle = 270, .outCheck = 120, .blend = 1, .length = 40, .loose = true},
+        {.enemyKind = kEnemy02, .id = 7701, .kind = kEnemyBulletFlameRed, .first = 91, .period = {6, 4, 3, 2}, .turn = 28, .radius = 10, .accel = 0.01f, .limit = {1.2f, 1.5f, 1.8f, 2}, .blend = 1, .waitFrames = 60, .loose = true},
+        {.enemyKind = kEnemy02, .id = 8201, .sp1 = 30, .kind = kEnemyBulletRingGreen, .first = 0, .period = 3, .count = {0, 0, 0, 3}, .dir = kAbs, .angle = 210, .turn = kSin8, .accel = 0.02f, .limit = 1.5f, .blend = 1, .xMin = 70, .xMax = 130, .yMin = 270, .yMax = 330, .waitFrames = 90, .loose = true},
+        {.enemyKind = kEnemy02, .id = 8811, .sp1 = 200, .sp2 = 400, .sp3 = 1, .kind = kEnemyBulletTalismanRed, .first = 60, .period = 30, .count = {0, 0, 0, 1}, .dir = kAbs, .angle = 210, .turn = 20, .loose = true},
+        {.enemyKind = kEnemy02, .id = 8812, .sp1 = 200, .sp2 = 400, .sp3 = 1, .kind = kEnemyBulletTalismanRed, .first = 60, .period = 30, .count = {0, 0, 0, 1}, .dir = kAbs, .angle = 330, .turn = -20, .loose = true},
+        {.enemyKind = kEnemy02, .id = 8811, .sp1 = 200, .sp2 = 400, .kind = kEnemyBulletRingRed, .first = 61, .period = 10, .count = {0, 0, 0, 1}, .dir = kAbs, .angle = 0, .turn = 50, .loose = true},
+        {.enemyKind = kEnemy02, .id = 8812, .sp1 = 200, .sp2 = 400, .kind = kEnemyBulletRingWhite, .first = 61, .period = 10, .count = {0, 0, 0, 1}, .dir = kAbs, .angle = 0, .turn = -50, .loose = true},
+        {.enemyKind = kEnemy02, .id = 55011, .sp1 = 30, .kind = kEnemyBulletRiceGreen, .first = 0, .period = 3, .dir = kAbs, .angle = 30, .turn = 12, .radius = 15, .loose = true},
+        {.enemyKind = kEnemy03, .id = 2201, .kind = kEnemyBulletKnifeRed, .first = 160, .period = 1, .count = {0, 0, 0, 1}, .dir = kAbs, .angle = 0, .speed = 0.1f, .accel = 0.02f, .limit = 1.5f, .ways = 10, .spread = 36, .volleys = 100, .interval = 16, .volleyTurn = 11, .blend = 1, .flips = true, .loose = true},
+        {.enemyKind = kEnemy03, .id = 2301, .kind = kEnemyBulletFlameGreen, .first = 120, .period = 30, .count = {0, 0, 0, 1}, .speed = 0.4f, .phaseFrames = 1, .outCheck = 30, .blend = 1, .xMin = 90, .xMax = 110, .yMin = 290, .yMax = 310, .lifeFrames = 180, .loose = true},
+        {.enemyKind = kEnemy03, .id = 3302, .kind = kEnemyBulletFlameRed, .first = 60, .period = 5, .count = {1, 2, 3, 5}, .radius = 10, .speed = 0.6f, .speedMax = 2.0f, .blend = 1, .loose = true},
+        {.enemyKind = kEnemy03, .id = 5101, .kind = kEnemyBulletBigBallPurple, .first = 0, .count = {0, 0, 0, 13}, .dir = kAbs, .angle = 0, .step = 30, .speed = 2.4f, .accel = -0.03f, .phaseDelay = 80, .phaseFrames = 10, .accel2 = 0.02f, .limit2 = 1.8f, .outCheck = 200, .blend = 1, .angle2Off = 130, .loose = true},
+        {.enemyKind = kEnemy03, .id = 5101, .kind = kEnemyBulletBeanOrange, .first = 1, .period = 5, .count = {0, 0, 0, 2}, .dir = kAbs, .angle = 0, .step = 0, .turn = 9, .turn2 = -9, .speed = 3, .ways = 10, .spread = -1, .accel2 = 0.02f, .limit2 = 2, .loose = true},
+        {.enemyKind = kEnemy03, .id = 5301, .kind = kEnemyBulletArrowBlue, .first = 1, .period = 60, .count = {0, 0, 0, 10}, .dir = kAbs, .angle = 0, .step = 36, .turn = 15, .speed = 2, .ways = 4, .spread = 3, .phaseFrames = 1, .loose = true},
+        {.enemyKind = kEnemy03, .id = 6101, .kind = kEnemyBulletFlameRed, .first = 0, .period = {30, 20, 15, 10}, .accel = 0.01f, .limit = {0.6f, 0.8f, 0.9f, 1}, .blend = 1, .waitFrames = 60, .loose = true},
+        {.enemyKind = kEnemy03, .id = 6501, .sp1 = 1, .kind = kEnemyBulletSmallBallRed, .first = 0, .period = {50, 25, 20, 15}, .phaseDelay = 100, .phaseFrames = 1, .accel2 = 0.03f, .limit2 = {1, 1.2f, 1.4f, 1.5f}, .loose = true},
+        {.enemyKind = kEnemy03, .id = 6801, .kind = kEnemyBulletFlameRed, .first = {25, 20, 15, 10}, .period = {25, 20, 15, 10}, .count = {6, 8, 10, 12}, .step = {60, 45, 36, 30}, .radius = 60, .speed = 0.4f, .speedMax = {0.8f, 0.8f, 1.0f, 1.2f}, .phaseFrames = 1, .blend = 1, .loose = true},
+        {.enemyKind = kEnemy03, .id = 8501, .sp1 = 30, .sp2 = 10, .kind = kEnemyBulletSmallStarRed, .first = 60, .period = {12, 8, 6, 4}, .count = 3, .dir = kAbs, .angle = 0, .step = 120, .turn = {72, 48, 36, 24}, .speed = {0.8f, 1, 1.2f, 1.5f}, .blend = 1, .loose = true},
+        {.enemyKind = kEnemy03, .id = 8502, .sp1 = 30, .sp2 = 10, .kind = kEnemyBulletSmallStarBlue, .first = 60, .period = {12, 8, 6, 4}, .count = 3, .dir = kAbs, .angle = 0, .step = 120, .turn = {72, 48, 36, 24}, .speed = {0.8f, 1, 1.2f, 1.5f}, .blend = 1, .loose = true},
+        {.enemyKind = kEnemy04, .id = 2602, .kind = kEnemyBulletTalismanRed, .first = 2, .period = 60, .count = {0, 0, 0, 8}, .loose = true},
+        {.enemyKind = kEnemy04, .id = 2603, .kind = kEnemyBulletTalismanRed, .first = 2, .period = 60, .count = {0, 0, 0, 8}, .loose = true},
+        {.enemyKind = kEnemy04, .id = 8109, .kind = kEnemyBulletMidStarRed, .first = 240, .period = 60, .count = 20, .step = 18, .radius = 70, .speed = 1, .blend = 1, .angleSpeed = 0.25f, .loose = true},
+        {.enemyKind = kEnemy04, .id = 8301, .kind = kEnemyBulletSmallBallRed, .first = 0, .period = 10, .count = 5, .radius = 80, .speed = 0.6f, .blend = 1, .loose = true},
+        {.enemyKind = kEnemy05, .id = 9901, .kind = kEnemyBulletArrowCyan, .first = 0, .period = {36, 24, 21, 18}, .dir = kAbs, .angle = 0, .turn = 22, .speed = 2, .accel = -0.02f, .limit = {0.4f, 0.5f, 0.6f, 0.7f}, .ways = {3, 4, 5, 6}, .spread = {120, 90, 72, 60}, .blend = 1, .loose = true},
+        {.enemyKind = kEnemy06, .id = 151, .kind = kEnemyBulletRiceBlue, .first = 0, .period = 20, .dir = kAim, .speed = 1, .ways = 5, .spread = 72, .blend = 1, .loose = true},
+        {.enemyKind = kEnemy06, .id = 6801, .cls = kLaser, .kind = kEnemyLaserRiceBlue, .first = 120, .period = 10, .dir = kAbs, .angle = 0, .turn = 22, .accel = 0.02f, .limit = {1, 1.4f, 1.4f, 1.6f}, .blend = 1, .length = 8, .loose = true},
+        {.enemyKind = kEnemy06, .id = 6802, .cls = kLaser, .kind = kEnemyLaserRiceBlue, .first = 120, .period = 10, .dir = kAbs, .angle = 0, .turn = -22, .accel = 0.02f, .limit = {1, 1.4f, 1.4f, 1.6f}, .blend = 1, .length = 8, .loose = true},
+        {.enemyKind = kEnemy06, .id = 6803, .cls = kLaser, .kind = kEnemyLaserRiceBlue, .first = 120, .period = 10, .dir = kAbs, .angle = 180, .turn = 22, .accel = 0.02f, .limit = {1, 1.4f, 1.4f, 1.6f}, .blend = 1, .length = 8, .loose = true},
+        {.enemyKind = kEnemy06, .id = 6804, .cls = kLaser, .kind = kEnemyLaserRiceBlue, .first = 120, .period = 10, .dir = kAbs, .angle = 180, .turn = -22, .accel = 0.02f, .limit = {1, 1.4f, 1.4f, 1.6f}, .blend = 1, .length = 8, .loose = true},
+        {.enemyKind = kEnemy06, .id = 6801, .kind = kEnemyBulletArrowGreen, .first = 242, .period = {0, 0, 10, 6}, .count = {0, 0, 1, 1}, .speed = 0.7f, .loose = true},
+        {.enemyKind = kEnemy08, .id = 3101, .kind = kEnemyBulletMidStarBlue, .first = 250, .period = 8, .count = {9, 12, 15, 18}, .step = {40, 30, 24, 20}, .radius = 60, .speed = 2.8f, .accel = -0.02f, .limit = 0.4f, .blend = 1, .loose = true},
+        {.enemyKind = kEnemy08, .id = 3101, .kind = kEnemyBulletMidStarCyan, .first = 250, .period = 8, .count = {9, 12, 15, 18}, .step = {40, 30, 24, 20}, .radius = 60, .speed = 2.8f, .accel = -0.02f, .limit = 0.7f, .blend = 1, .loose = true},
+    };
+    for (const Rule& r : rules) checkRule(r);
+}
+
+// The segments each script pushes on its first step; only the first ever
+// applies, since these kinds never advance their phase clock.
+TEST_F(UnusedKindsTest, MovementSegmentsByTable) {
+    using namespace shotrules;
+    struct Case {
+        int kind, id, sp1, sp2;
+        float angle;
+        std::vector<Seg> segs;
+    };
+    Seg bounce = S(36, 2, 600);
+    bounce.wallMode = 2;
+    bounce.wallCount = 1;
+    Seg bounce3 = bounce;
+    bounce3.angle = 276;
+    const Case cases[] = {
+        {kEnemy02, 1201, 30, 0, 270, {S(30, 2, 70), W(3000)}},
+        {kEnemy02, 5801, 30, 0, 270, {S(30, 2, 500)}},
+        {kEnemy02, 8201, 30, 0, 270, {S(30, 1.8f, 500)}},
+        {kEnemy02, 8811, 200, 400, 270, {G(100, 100, 60), W(100000)}},
+        {kEnemy02, 55011, 30, 0, 270, {S(30, 2, 500)}},
+        {kEnemy03, 1801, 30, 0, 270, {S(30, 3, 500)}},
+        {kEnemy03, 2301, 30, 0, 270, {S(30, 2, 500)}},
+        {kEnemy03, 3302, 30, 0, 270, {S(30, 2.6f, 60)}},
+        {kEnemy03, 3701, 0, 0, 270, {Ez(140, 100, 120), W(10000)}},
+        {kEnemy03, 5301, 0, 0, 270, {S(90, 2, 1000)}},
+        {kEnemy03, 6101, 0, 0, 200, {C(200, 2, 0.3f, 1000)}},
+        {kEnemy03, 6101, 1, 0, 200, {C(200, 2, -0.3f, 1000)}},
+        {kEnemy03, 6201, 30, 15, 270, {S(30, 1.5f, 1000)}},
+        {kEnemy03, 6501, 2, 0, 270, {bounce}},
+        {kEnemy03, 6503, 2, 0, 270, {bounce3}},
+        {kEnemy03, 6801, 30, 0, 270, {S(30, 1.5f, 1000)}},
+        {kEnemy03, 8101, 30, 0, 270, {S(30, 2, 500)}},
+        {kEnemy03, 8501, 30, 10, 270, {S(30, 1, 60), W(1000)}},
+        {kEnemy04, 2602, 0, 0, 0, {S(270, 2, 1000)}},
+        {kEnemy04, 8109, 0, 0, 270, {Ez(0, 280, 200), W(10000)}},
+        {kEnemy06, 6801, 0, 0, 270, {Ez(-60, -220, 90), W(12000)}},
+        {kEnemy06, 6802, 0, 0, 270, {Ez(-60, 140, 90), W(12000)}},
+        {kEnemy06, 6803, 0, 0, 270, {Ez(180, 140, 90), W(12000)}},
+        {kEnemy06, 6804, 0, 0, 270, {Ez(180, -220, 90), W(12000)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " pattern " << c.id << " sp1 " << c.sp1);
+        eng::RefPtr<Enemy> e = ruleEnemy(Rule{.enemyKind = c.kind, .id = c.id, .sp1 = c.sp1, .sp2 = c.sp2}, 12, c.angle);
+        ASSERT_NE(e, nullptr);
+        checkSegments(*e, c.segs);
+    }
 }
 
 }  // namespace
