@@ -1,6 +1,7 @@
 // The difficulty, character and stage selects, and the road through them.
 #include <climits>
 #include <functional>
+#include <vector>
 
 #include "catalogue/text_lang.h"
 #include "play/game_layer.h"
@@ -282,7 +283,7 @@ TEST_F(ScreenTest, EachCharacterCallbackStoresItsOwnCode)
     // Callback k stores the code 10 + k: 11 and 12 for the first character's
     // two shot types, up to 35 and 36 for the thirteenth's.
     using Pick = void (CharaLayer::*)(eng::MenuItem*);
-    const Pick picks[] = {
+    const std::vector<Pick> picks = {
         &CharaLayer::charaselect01, &CharaLayer::charaselect02, &CharaLayer::charaselect03, &CharaLayer::charaselect04,
         &CharaLayer::charaselect05, &CharaLayer::charaselect06, &CharaLayer::charaselect07, &CharaLayer::charaselect08,
         &CharaLayer::charaselect09, &CharaLayer::charaselect10, &CharaLayer::charaselect11, &CharaLayer::charaselect12,
@@ -295,7 +296,7 @@ TEST_F(ScreenTest, EachCharacterCallbackStoresItsOwnCode)
         set("SelectChara", 0);
         CharaLayer* chara = open<CharaLayer>();
         ASSERT_NE(chara, nullptr);
-        (chara->*picks[k - 1])(nullptr);
+        (chara->*picks.at(k - 1))(nullptr);
         EXPECT_EQ(get("SelectChara"), 10 + k) << "callback " << k;
         eng::Director::shared().reset();
     }
