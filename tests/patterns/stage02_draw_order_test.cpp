@@ -68,4 +68,23 @@ TEST_F(Stage02DrawOrderTest, FirstBossLaserPairDrawsItsSpreadThenItsHeight) {
     EXPECT_TRUE(rep.inStep());
 }
 
+TEST_F(Stage02DrawOrderTest, LastCardPlainTalismansDrawOneTiltEachWindowByWindow) {
+    RandomReplay rep(1204);
+    start(kEnemyBossS02B8, 18, kLevelHard);
+    callAt(0);
+    // Window 1: four plain records, two aimed; window 2 the same. Only plain records draw.
+    ASSERT_EQ(boss->bulletCommandList.size(), 12u);
+    const int emitters[2][2] = {{45, 225}, {0, 180}};
+    for (size_t w = 0; w < 2; ++w) {
+        for (size_t i = 0; i < 4; ++i) {
+            const int tilt = rep.draw(-6, 6);
+            const auto& b = bullet(6 * w + i);
+            EXPECT_FLOAT_EQ(b.moveAngle, static_cast<float>(emitters[w][i / 2] + tilt)) << w << " " << i;
+            EXPECT_EQ(b.funcNo, 0) << w << " " << i;
+        }
+        EXPECT_EQ(bullet(6 * w + 4).funcNo, 29) << w;
+    }
+    EXPECT_TRUE(rep.inStep());
+}
+
 }  // namespace

@@ -301,6 +301,18 @@ std::vector<Row> rows() {
         {"b8p17 balls L", b8, 17, L, B, kEnemyBulletMidBallRed, 3, 21, 2, {2, 0, 0}, {1, 0, 4, 2, 16, -0.3f}, at(0), {180, 0}, at(27), {polar(50, 0), polar(50, 180)}, {}, {}, 0.1f},
         {"b8p17 glow L", b8, 17, L, B, kEnemyBulletGlowPurple, 7, 19, 2, {1.8f, 0, 0}, {1, 0, 2, 42, 11, 0}, at(0), {180, 0}, at(26), {polar(60, 0), polar(60, 180)}, {}, {}, 0.1f},
         {"b8p17 big L", b8, 17, L, B, kEnemyBulletBigBallBlue, 9, 29, 2, {1.9f, 0, 0}, {1, 0, 2, 10, 0, -1}, at(0), {180, 0}, at(23), {polar(70, 0), polar(70, 180)}, {}, {}, 0.1f},
+        // Phase 18: a timeline of windows on even frames round (160, 260); at f = 0 windows 1 and 2
+        // fire with every cadence holding: two plain talismans per emitter, then one aimed per emitter.
+        {"b8p18 window 1 blue E", b8, 18, E, B, kEnemyBulletTalismanBlue, 0, 2, 3, {0.5f, 0, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{315.56349f, 415.56349f}, {315.56349f, 415.56349f}, {315.56349f, 415.56349f}}},
+        {"b8p18 window 1 blue N", b8, 18, N, B, kEnemyBulletTalismanBlue, 0, 2, 3, {0.5f, 0, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{315.56349f, 415.56349f}, {315.56349f, 415.56349f}, {315.56349f, 415.56349f}}},
+        {"b8p18 window 1 blue H", b8, 18, H, B, kEnemyBulletTalismanBlue, 0, 2, 3, {0.5f, 0, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{315.56349f, 415.56349f}, {315.56349f, 415.56349f}, {315.56349f, 415.56349f}}},
+        {"b8p18 window 1 blue L", b8, 18, L, B, kEnemyBulletTalismanBlue, 0, 2, 3, {0.5f, 0, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{315.56349f, 415.56349f}, {315.56349f, 415.56349f}, {315.56349f, 415.56349f}}},
+        {"b8p18 window 1 purple E", b8, 18, E, B, kEnemyBulletTalismanPurple, 0, 2, 3, {0.5f, 0, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{4.43651f, 104.43651f}, {4.43651f, 104.43651f}, {4.43651f, 104.43651f}}},
+        // Window 2 (red), and on Normal to Lunatic window 10's aimed pairs from 2880, aimed inward at 225.
+        {"b8p18 window 2 red E", b8, 18, E, B, kEnemyBulletTalismanRed, 0, 2, 6, {0.5f, 0, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{380, 260}, {380, 260}, {-60, 260}, {-60, 260}, {380, 260}, {-60, 260}}},
+        {"b8p18 window 2 red N", b8, 18, N, B, kEnemyBulletTalismanRed, 0, 2, 6, {0.5f, 0, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{380, 260}, {380, 260}, {-60, 260}, {-60, 260}, {380, 260}, {-60, 260}}, {}, {2880, 2880, at(225)}},
+        {"b8p18 window 2 red H", b8, 18, H, B, kEnemyBulletTalismanRed, 0, 2, 6, {0.5f, 0, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{380, 260}, {380, 260}, {-60, 260}, {-60, 260}, {380, 260}, {-60, 260}}, {}, {2880, 2880, at(225)}},
+        {"b8p18 window 2 red L", b8, 18, L, B, kEnemyBulletTalismanRed, 0, 2, 6, {0.5f, 0, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{380, 260}, {380, 260}, {-60, 260}, {-60, 260}, {380, 260}, {-60, 260}}, {}, {2880, 2880, at(225)}},
 
         // Boss 4 (three sisters, each with its own clock): phase 11, the third's aimed note sprays
         // and the first two's mirrored laser sweeps from 121.

@@ -268,6 +268,11 @@ std::vector<Row> rows() {
         {"b3p14 fans N", b3, 14, N, Lz, kEnemyLaserRiceRed, 1, 7, 1, {3, 0, 0}, {3, -1}, at(120), {}, at(166), {polar(80, 0)}},
         {"b3p14 fans H", b3, 14, H, Lz, kEnemyLaserRiceRed, 1, 5, 1, {3, 0, 0}, {4, -1}, at(120), {}, at(166), {polar(80, 0)}},
         {"b3p14 fans L", b3, 14, L, Lz, kEnemyLaserRiceRed, 1, 4, 1, {3, 0, 0}, {5, -1}, at(120), {}, at(166), {polar(80, 0)}},
+        // Phase 15: curtains of 21 beams from the bottom edge at a drawn offset, G apart, fanned from 120 by -3.
+        {"b3p15 E", b3, 15, E, Bm, kEnemyBeamWedgeRed, 0, 100, 21, {0, 0, 0}, {1, 0}, at(120), {-3, 0, 32}, at(120), {{X, 0}, {X, 0}}, {}, {201, 500, at(120)}},
+        {"b3p15 N", b3, 15, N, Bm, kEnemyBeamWedgeRed, 0, 90, 21, {0, 0, 0}, {1, 0}, at(120), {-3, 0, 24}, at(120), {{X, 0}, {X, 0}}, {}, {181, 450, at(120)}},
+        {"b3p15 H", b3, 15, H, Bm, kEnemyBeamWedgeRed, 0, 80, 21, {0, 0, 0}, {1, 0}, at(120), {-3, 0, 20}, at(120), {{X, 0}, {X, 0}}, {}, {241, 480, at(120)}},
+        {"b3p15 L", b3, 15, L, Bm, kEnemyBeamWedgeRed, 0, 60, 21, {0, 0, 0}, {1, 0}, at(120), {-3, 0, 16}, at(120), {{X, 0}, {X, 0}}, {}, {181, 360, at(120)}},
     };
 }
 

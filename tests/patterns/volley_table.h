@@ -55,7 +55,7 @@ struct Fan {
 };
 // The second record of the emission minus the first.
 struct Step {
-    float angle = kAny, speed = kAny;
+    float angle = kAny, speed = kAny, x = kAny;
 };
 struct Pt {
     float x, y;
@@ -232,6 +232,7 @@ protected:
                 EXPECT_NEAR(volley::turn(v[1].angle, a.angle), r.step.angle, 2e-3) << "turn";
             }
             expectNum(r.step.speed, v[1].speed - a.speed, "speed step");
+            expectNum(r.step.x, v[1].x - a.x, "x step");
         }
         if (em.size() > 1) expectAngle(r.second_dir, em[1].recs[0].angle, aimAngle, "second emission's direction");
         if (r.later.from >= 0) {
