@@ -173,31 +173,36 @@ TEST_F(Stage09RecordsTest, SprayDrawsDirectionThenOffsetsInThatOrder) {
 }
 
 TEST_F(Stage09RecordsTest, SourcesWalkInFromAlternateEdges) {
-    // Easy: the odd first cycle from the right edge, 60 units a source, the
-    // even one from the left; the jitter is drawn x, y, direction, speed.
-    start(kEnemyBossS09B2, 12, kLevelEasy);
-    // The cadence divides f itself: the even cycle's sources start at 304.
-    struct Case { int f, source; bool fromRight; };
-    for (const Case& c : {Case{0, 0, true}, Case{16, 1, true}, Case{304, 0, false}, Case{320, 1, false}}) {
-        if (c.f == 304) callAt(300);  // the even cycle begins, with no source yet
-        boss->bulletCommandList.clear();
-        RandomReplay replay(static_cast<uint64_t>(c.f + 1));
-        callAt(c.f);
-        if (c.f % 300 == 0) replay.draw(1, 360);  // the wander's draw comes first
-        const int jx = replay.draw(-12, 12);
-        const int jy = replay.draw(-12, 12);
-        const int ja = replay.draw(-12, 12);
-        const int jv = replay.draw(0, 5);
-        EXPECT_TRUE(replay.inStep()) << c.f;
-        ASSERT_EQ(boss->bulletCommandList.size(), 1u);
-        const auto r = bullet(0);
-        const int u = 60 * c.source;
-        EXPECT_FLOAT_EQ(r.x, static_cast<float>(c.fromRight ? 320 - u + jx : u + jx)) << c.f;
-        EXPECT_FLOAT_EQ(r.y, static_cast<float>(260 + 15 * c.source + jy));
-        EXPECT_FLOAT_EQ(r.moveAngle, static_cast<float>(270 + ja));
-        EXPECT_FLOAT_EQ(r.speed, static_cast<float>(1.0 + 0.1 * jv));
-        EXPECT_EQ(r.funcNo, 41);
-        EXPECT_EQ(r.funcParam1, 2500);
+    // The odd first cycle from the right edge, Sx units a source, the even
+    // one from the left; the jitter is drawn x, y, direction, speed. The
+    // cadence divides f itself: the even cycle's sources start at 304.
+    struct Level { int level, period, stepX; float stepY; int jitter, speedSteps; float speed0; int ways; };
+    for (const Level& l : {Level{kLevelEasy, 16, 60, 15, 12, 5, 1.0f, 6}, Level{kLevelLunatic, 8, 32, 5, 4, 8, 1.3f, 15}}) {
+        start(kEnemyBossS09B2, 12, l.level);
+        struct Case { int f, source; bool fromRight; };
+        for (const Case& c : {Case{0, 0, true}, Case{l.period, 1, true}, Case{304, 0, false},
+                              Case{304 + l.period, 1, false}}) {
+            if (c.f == 304) callAt(300);  // the even cycle begins, with no source yet
+            boss->bulletCommandList.clear();
+            RandomReplay replay(static_cast<uint64_t>(c.f + 1 + l.level));
+            callAt(c.f);
+            if (c.f % 300 == 0) replay.draw(1, 360);  // the wander's draw comes first
+            const int jx = replay.draw(-l.jitter, l.jitter);
+            const int jy = replay.draw(-l.jitter, l.jitter);
+            const int ja = replay.draw(-12, 12);
+            const int jv = replay.draw(0, l.speedSteps);
+            EXPECT_TRUE(replay.inStep()) << c.f;
+            ASSERT_EQ(boss->bulletCommandList.size(), 1u);
+            const auto r = bullet(0);
+            const int u = l.stepX * c.source;
+            EXPECT_FLOAT_EQ(r.x, static_cast<float>(c.fromRight ? 320 - u + jx : u + jx)) << l.level << " " << c.f;
+            EXPECT_FLOAT_EQ(r.y, static_cast<float>(260 + l.stepY * static_cast<float>(c.source) + static_cast<float>(jy)));
+            EXPECT_FLOAT_EQ(r.moveAngle, static_cast<float>(270 + ja));
+            EXPECT_FLOAT_EQ(r.speed, static_cast<float>(l.speed0 + 0.1 * jv));
+            EXPECT_EQ(r.wayCount, l.ways);
+            EXPECT_EQ(r.funcNo, 41);
+            EXPECT_EQ(r.funcParam1, 2500);
+        }
     }
 }
 
