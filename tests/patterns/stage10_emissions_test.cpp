@@ -180,6 +180,9 @@ const std::vector<emission::Row> kRows = {
     {"83/13 gap ring", kEnemyBossS10B5A, 13, Rec::Bullet, kEnemyBulletMidBallPurple,
      "at=155 next=455/455/185/185 x=-1 y=-1 waySpread=-1 phaseDelay=-1 outCheckDelay=1 volleyCount=1 "
      "speed=2/3/2.5/3 wayCount=8/10/15/20 moveAngle=aim+22.5/aim+18/aim/aim+9"},
+    {"84/13 gap ring", kEnemyBossS10B5B, 13, Rec::Bullet, kEnemyBulletMidBallGreen,
+     "pid=1 at=190 next=490/490/220/220 x=-1 y=-1 waySpread=-1 phaseDelay=-1 outCheckDelay=1 volleyCount=1 "
+     "speed=2/3/2.5/3 wayCount=8/10/15/20 moveAngle=aim+22.5/aim+18/aim/aim+9"},
     {"83/12 stars", kEnemyBossS10B5A, 12, Rec::Bullet, kEnemyBulletSmallStarCyan,
      "at=0 next=6 n=12 x=? y=? moveAngle=0 d.moveAngle=0 speed=? wayCount=1 phaseDelay=-1 outCheckDelay=120 "
      "volleyCount=1"},
