@@ -18,7 +18,8 @@
 // first emission, of the second (-1: none up to `until`, which is then given)
 // and the records of the first (`n=?`: not checked); `life`, `shipx` and
 // `shipy` set the boss's life and the ship's place, `age=1` runs the boss's
-// age with the clock.
+// age with the clock, `pf=1` its phase clock, `pid=1` makes it the second
+// member of a pair.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -225,7 +226,12 @@ private:
         const int shipX = take("shipx", 100), shipY = take("shipy", 60);
         // `age=1`: the card's clock is the boss's age, which runs with f.
         const bool onAge = take("age", 0) != 0;
+        // `pf=1`: the phase clock runs with f too (some cards time a rule on it).
+        const bool onPhaseClock = take("pf", 0) != 0;
+        // `pid=1`: the boss is the second member of a pair.
+        const int member = take("pid", 0);
         this->start(c.row.kind, c.row.phase, c.level);
+        this->boss->patternId = member;
         if (lifeGiven) {
             this->boss->vitality = life;
             this->boss->vitalityIni = 10000;
@@ -240,6 +246,7 @@ private:
         for (int f = 0; f < until && (counted || frames.size() < 2); ++f) {
             const size_t before = list.size();
             if (onAge) this->boss->age = f;
+            if (onPhaseClock) this->boss->phaseFrame = f;
             this->callAt(f);
             if (f < from) continue;
             std::vector<R> made;
@@ -260,9 +267,12 @@ private:
             EXPECT_EQ(frames.size(), static_cast<size_t>(count)) << "emissions before " << until;
             frames.resize(std::min<size_t>(frames.size(), 2));
         }
-        std::vector<int> expected{at};
+        // at=-1: the rule never fires up to `until`.
+        std::vector<int> expected;
+        if (at >= 0) expected.push_back(at);
         if (next >= 0) expected.push_back(next);
         ASSERT_EQ(frames, expected) << "emission frames";
+        if (at < 0) return;
         if (countChecked) {
             ASSERT_EQ(first.size(), static_cast<size_t>(n)) << "records of the first emission";
         }

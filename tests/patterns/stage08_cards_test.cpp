@@ -87,14 +87,26 @@ class Stage08LevelTest : public Stage08CardsTest, public ::testing::WithParamInt
 TEST_P(Stage08LevelTest, DollRingsHoldEightToFifteenEvenlySpacedAndCarryTheRingNumber) {
     const int level = GetParam();
     const size_t n = level == kLevelEasy ? 8 : level == kLevelNormal ? 10 : level == kLevelHard ? 12 : 15;
-    ASSERT_NE(fight(kEnemyBossS08B2, 14, level), nullptr);
+    Enemy* boss = fight(kEnemyBossS08B2, 14, level);
+    ASSERT_NE(boss, nullptr);
     runTo(1);
     std::vector<Enemy*> ring = familiars(1080204);
     ASSERT_EQ(ring.size(), n);
     std::vector<float> angles;
+    // Each doll 20 out from the boss along its own direction, with the
+    // ring's parameters.
     for (Enemy* e : ring) {
         angles.push_back(e->moveAngle);
+        EXPECT_EQ(e->enemyType, kEnemy01);
+        EXPECT_NEAR(e->getPositionX(), boss->getPositionX() + 20 * MyMathUtil::cos(e->moveAngle), 1e-3);
+        EXPECT_NEAR(e->getPositionY(), boss->getPositionY() + 20 * MyMathUtil::sin(e->moveAngle), 1e-3);
+        EXPECT_EQ(e->vitality, 2000);
+        EXPECT_EQ(e->noVanishTime, 1000);
+        EXPECT_EQ(e->look, kEnemyBulletDoll1);
         EXPECT_EQ(e->scriptParam1, 0);
+        EXPECT_EQ(e->scriptParam2, 0);
+        EXPECT_EQ(e->scriptParam3, 0);
+        EXPECT_EQ(e->scriptParam4, 0);
     }
     std::sort(angles.begin(), angles.end());
     for (size_t i = 0; i < n; ++i) {

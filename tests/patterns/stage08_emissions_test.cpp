@@ -219,6 +219,29 @@ const std::vector<emission::Row> kRows = {
     {"67/15", kEnemyBossS08B4A, 15, Rec::Bullet, -1,
      "at=0 next=18/12/8/6 n=5/6/8/10 bulletType=? x=-1 y=-1 speed=2/2.8/3.2/3.5 wayCount=1 phaseDelay=-1 "
      "outCheckDelay=1 volleyCount=1 moveAngle=? d.moveAngle=72/60/45/36"},
+    // The second sister on her own: blue rings, the stars alone, the other
+    // turn, and the first cycle's red rings.
+    {"68/11", kEnemyBossS08B4B, 11, Rec::Bullet, kEnemyBulletNoteBlue,
+     "pid=1 at=0 next=90/60/40/30 n=12/18/20/30 speed=3 accel=-0.02 speedLimit=0.8 wayCount=1 phaseDelay=-1 "
+     "outCheckDelay=200 volleyCount=1 angleSpeed=? x=? y=? moveAngle=? d.moveAngle=30/20/18/12 waitFrames=1 "
+     "d.waitFrames=-1 d.volleyWait=1"},
+    {"68/12 stars", kEnemyBossS08B4B, 12, Rec::Bullet, kEnemyBulletMidStarYellow,
+     "pid=1 at=101 next=281/181/161/131 speed=4 accel=-0.04 wayCount=1 phaseDelay=100 phaseFrames=20 "
+     "accel2=0.02 speedLimit2=2.5 outCheckDelay=60 funcNo=10 volleyCount=1 x=? y=500 moveAngle=?"},
+    {"68/12 no rows", kEnemyBossS08B4B, 12, Rec::Bullet, kEnemyBulletNoteBlue, "pid=1 at=-1 until=200"},
+    {"68/13", kEnemyBossS08B4B, 13, Rec::Bullet, kEnemyBulletNoteBlue,
+     "pid=1 at=0 next=40/20/15/10 n=8 speed=2/2.4/2.8/3 wayCount=1 phaseDelay=-1 outCheckDelay=200 volleyCount=1 "
+     "angleSpeed=0.3 x=160 y=350 moveAngle=90 d.moveAngle=45 s.moveAngle=-13"},
+    {"68/14", kEnemyBossS08B4B, 14, Rec::Bullet, kEnemyBulletNoteRed,
+     "pid=1 at=0 next=180/10/8/6 n=30/30/40/40 blend=1 speed=3 accel=-0.05 speedLimit=1.2 wayCount=1 "
+     "phaseDelay=-1 outCheckDelay=1 funcNo=71 funcParam1=8 funcParam2=4 volleyCount=1 x=? y=? moveAngle=? "
+     "d.moveAngle=12/12/9/9 waitFrames=1 d.waitFrames=-1 d.volleyWait=1"},
+    // The upward laser fan while the ship is level with the boss or above.
+    {"70/12 lasers", kEnemyBossS08B7, 12, Rec::Laser, kEnemyLaserRiceBlue,
+     "shipy=400 at=1 next=31 blend=1 x=-1 y=-1 moveAngle=80..100 widthScale=1 widthFrames=30 widthTarget=1 "
+     "lengthScale=1 lengthFrames=30 lengthTarget=12 speed=4 wayCount=20 waySpread=9 phaseDelay=-1 widthScale2=1 "
+     "widthFrames2=30 widthTarget2=1 lengthScale2=8 lengthFrames2=30 lengthTarget2=8 outCheckDelay=60 "
+     "volleyCount=1"},
 };
 
 TEST_P(Stage08EmissionTest, FirstEmissionsAsTheTemplateReads) { checkRow(); }

@@ -5,6 +5,7 @@
 
 #include <iterator>
 #include <list>
+#include <vector>
 
 #include "app/my_math_util.h"
 #include "boss_driver_fixture.h"
@@ -183,6 +184,97 @@ TEST_F(Stage08RecordsTest, ClosingRingsStepOutTowardTheShipAndLeaveNotes) {
         EXPECT_FLOAT_EQ(note.moveAngle2, static_cast<float>(turn0));
         EXPECT_NEAR(note.speed2, 1.0f + 0.1f * static_cast<float>(speed0), 1e-5);
         EXPECT_EQ(note.volleyWait, 1);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The crosses of two emitters 60 either side of the boss: the start angle,
+// then for every bullet its own x and y jitter.
+TEST_F(Stage08RecordsTest, CrossBulletsJitterAroundEmittersSixtyOut) {
+    start(kEnemyBossS08B5, 13, kLevelEasy);
+    RandomReplay replay(71);
+    replay.draw(1, 360);  // the wander's direction
+    const int start = replay.draw(1, 360);
+    int jitter[32][2];
+    for (auto& j : jitter) {
+        j[0] = replay.draw(-8, 8);
+        j[1] = replay.draw(-8, 8);
+    }
+    call();
+    EXPECT_TRUE(replay.inStep());
+    ASSERT_EQ(boss->bulletCommandList.size(), 32u);
+    for (size_t r = 0; r < 32; ++r) {
+        const float e = r < 16 ? 60.0f : -60.0f;
+        const float a = static_cast<float>(start + 90 * static_cast<int>((r % 16) / 4));
+        const auto& b = bullet(r);
+        EXPECT_FLOAT_EQ(b.moveAngle, a) << r;
+        EXPECT_NEAR(b.x, 160 + 5 * cosd(a) + static_cast<float>(jitter[r][0]) + e, 1e-3) << r;
+        EXPECT_NEAR(b.y, 340 + 5 * sind(a) + static_cast<float>(jitter[r][1]), 1e-3) << r;
+    }
+}
+
+// Bursts of red then blue bullets: per bullet x, y, the turn and the speed,
+// the directions stepping by 10 a burst under their jitter.
+TEST_F(Stage08RecordsTest, BurstsTurnTenABurstUnderTheirJitter) {
+    start(kEnemyBossS08B7, 11, kLevelEasy);
+    for (int burst = 0; burst < 2; ++burst) {
+        boss->bulletCommandList.clear();
+        RandomReplay replay(700 + static_cast<uint64_t>(burst));
+        int draws[6][4];
+        for (auto& d : draws) {
+            d[0] = replay.draw(-30, 30);
+            d[1] = replay.draw(-30, 30);
+            d[2] = replay.draw(-20, 20);
+            d[3] = replay.draw(0, 10);
+        }
+        boss->patternFrame = 6 * burst;
+        call();
+        EXPECT_TRUE(replay.inStep()) << burst;
+        ASSERT_EQ(boss->bulletCommandList.size(), 6u);
+        for (size_t r = 0; r < 6; ++r) {
+            const auto& b = bullet(r);
+            const bool red = r < 3;
+            EXPECT_EQ(b.bulletType, red ? kEnemyBulletTinyBallRed : kEnemyBulletTinyBallBlue) << r;
+            EXPECT_FLOAT_EQ(b.x, 160 + static_cast<float>(draws[r][0])) << r;
+            EXPECT_FLOAT_EQ(b.y, 340 + static_cast<float>(draws[r][1])) << r;
+            const float base = red ? 180.0f + 10.0f * static_cast<float>(burst) : -10.0f * static_cast<float>(burst);
+            EXPECT_FLOAT_EQ(b.moveAngle, base + static_cast<float>(draws[r][2])) << r;
+            EXPECT_NEAR(b.speed, 0.6f + 0.1f * static_cast<float>(draws[r][3]), 1e-5) << r;
+        }
+    }
+}
+
+// The first sister's side rows on Normal: per row the number of notes, then
+// per note x and y; the rows stand 100 apart, the notes 16 frames apart.
+TEST_F(Stage08RecordsTest, SideRowsStandAHundredApartWithRandomNotes) {
+    start(kEnemyBossS08B4A, 12, kLevelNormal);
+    RandomReplay replay(68);
+    struct Note { int row, j, x, y; bool right; };
+    std::vector<Note> notes;
+    for (const bool right : {true, false}) {
+        for (int k = 0; k < (right ? 6 : 10); ++k) {
+            const int c = replay.draw(2, 5);
+            for (int j = 0; j < c; ++j) {
+                const int jx = replay.draw(-2, 2);
+                const int jy = replay.draw(-2, 2);
+                notes.push_back({k, j, jx, jy, right});
+            }
+        }
+    }
+    call();
+    EXPECT_TRUE(replay.inStep());
+    ASSERT_EQ(boss->bulletCommandList.size(), notes.size());
+    for (size_t i = 0; i < notes.size(); ++i) {
+        const Note& n = notes[i];
+        const auto& b = bullet(i);
+        EXPECT_FLOAT_EQ(b.x, (n.right ? 350.0f : -30.0f) + static_cast<float>(n.x)) << i;
+        EXPECT_FLOAT_EQ(b.y, 100.0f * static_cast<float>(n.row) + 60.0f + static_cast<float>(n.y)) << i;
+        EXPECT_FLOAT_EQ(b.moveAngle, n.right ? 225.0f : 315.0f) << i;
+        EXPECT_FLOAT_EQ(b.angleSpeed, n.right ? -0.15f : 0.15f) << i;
+        EXPECT_EQ(b.volleyWait, 16 * n.j) << i;
     }
 }
 

@@ -173,6 +173,46 @@ const std::vector<emission::Row> kRows = {
      "angleSpeed2=-0.6/-0.7/-0.8/-0.8 angleRange2=-120 waitFrames=3 d.waitFrames=-1 d.volleyWait=1 speed=2 "
      "wayCount=1 phaseDelay=30 phaseFrames=10 speed2=2 accel2=0.05/0.1/0.12/0.12 speedLimit2=3/4/4.5/5 "
      "outCheckDelay=1 volleyCount=1"},
+    // Nine hinged arms: at the first emission both links of an arm fold
+    // back onto the boss; the next emission opens them by s.
+    {"77/12 arms", kEnemyBossS09B7, 12, Rec::Bullet, kEnemyBulletSmallBallRed,
+     "at=0 next=12/8/6/4 n=18 blend=1 x=160 y=340 moveAngle=? speed=0 accel=0.01 speedLimit=1/1.2/1.4/1.5 "
+     "wayCount=1 waitFrames=150 phaseDelay=-1 outCheckDelay=1 volleyCount=1 s.x=35.0283/23.84614/18.04588/12.12724 "
+     "s.y=-13.51261/-7.79171/-5.37791/-3.27099"},
+    {"77/14 side lasers", kEnemyBossS09B7, 14, Rec::Laser, kEnemyLaserRicePurple,
+     "at=0 next=30/20/15/10 n=2 blend=1 x=240 y=380 d.x=-160 d.y=0 moveAngle=135 d.moveAngle=-90 "
+     "s.moveAngle=33/22/16/11 s1.moveAngle=-33/-22/-16/-11 widthScale=1.5 widthFrames=30 widthTarget=1.5 "
+     "lengthScale=1 lengthFrames=30 lengthTarget=16/18/20/21 speed=2/2/2.5/3 wayCount=2 waySpread=-1 phaseDelay=-1 "
+     "widthScale2=1 widthFrames2=30 widthTarget2=1 lengthScale2=8 lengthFrames2=30 lengthTarget2=8 "
+     "outCheckDelay=60 volleyCount=1"},
+    // Two knife rings at the top edge, the second five frames late.
+    {"77/14 knives", kEnemyBossS09B7, 14, Rec::Bullet, kEnemyBulletKnifeRed,
+     "at=0 next=30/20/15/10 n=16/20/40/40 x=220 y=480 moveAngle=90 d.moveAngle=45/36/18/18 s.moveAngle=21/14/11/7 "
+     "speed=0.8/1.2/1.4/1.5 d.speed=0.242705/0.176336/0.176336/0.092705 wayCount=1 phaseDelay=-1 outCheckDelay=10 "
+     "volleyCount=1 r15.x=100/100/220/220 r15.volleyWait=5/5/0/0 r15.moveAngle=45/270/0/0"},
+    {"77/15", kEnemyBossS09B7, 15, Rec::Bullet, kEnemyBulletSmallBallBlue,
+     "at=0 next=20/15/12/10 n=50/60/72/90 blend=3 x=? y=? moveAngle=? polar=15 d.moveAngle=7.2/6/5/4 "
+     "waitFrames=2 d.waitFrames=-1 d.volleyWait=1 r2.waitFrames=0 r2.volleyWait=2 r3.waitFrames=2 r3.volleyWait=0 "
+     "speed=1.6/1.7/1.8/1.8 wayCount=1 phaseDelay=-1 outCheckDelay=1 volleyCount=1"},
+    {"77/16 seeds", kEnemyBossS09B7, 16, Rec::Bullet, kEnemyBulletTinyBallBlue,
+     "at=0 next=15/10/8/6 n=3/4/5/5 x=0..320 y=280..620 moveAngle=250..290 speedLimit=1..1.4/1..1.6/1..1.7/1..1.8 "
+     "funcParam2=30..60 speed=4 accel=-0.05 wayCount=1 phaseDelay=-1 outCheckDelay=100 funcNo=31 funcParam1=10 "
+     "volleyCount=1"},
+    // Wedge pairs from nine points on a circle of 120, opening by 15 a time.
+    {"77/17 wedges", kEnemyBossS09B7, 17, Rec::Bullet, kEnemyBulletWedgeRed,
+     "at=0 next=12/10/6/6 n=18 x=160 y=460 d.x=0 d.y=0 d1.x=-77.134513 d1.y=-28.074667 moveAngle=79..101 "
+     "moveAngle2=79..101 s.moveAngle=15 s1.moveAngle=-15 s.moveAngle2=15 "
+     "speed=1.3/1.4/1.5/1.5 wayCount=1 waitFrames=10 phaseDelay=-1 outCheckDelay=1 volleyCount=1"},
+    // The ring pair every P1 frames above half the life, P2 at half.
+    {"77/17 mid rings", kEnemyBossS09B7, 17, Rec::Bullet, kEnemyBulletMidBallPurple,
+     "at=81 next=181/141/131/121 n=15/20/24/30 blend=1 x=? y=? moveAngle=? polar=20 d.moveAngle=24/18/15/12 "
+     "speed=1.2 wayCount=1 phaseDelay=-1 outCheckDelay=1 volleyCount=1"},
+    {"77/17 mid rings at half life", kEnemyBossS09B7, 17, Rec::Bullet, kEnemyBulletMidBallPurple,
+     "at=81 next=161/121/116/109 n=15/20/24/30 life=5000 blend=1 x=? y=? moveAngle=? polar=20 "
+     "d.moveAngle=24/18/15/12 speed=1.2 wayCount=1 phaseDelay=-1 outCheckDelay=1 volleyCount=1"},
+    {"77/17 small rings", kEnemyBossS09B7, 17, Rec::Bullet, kEnemyBulletSmallBallPurple,
+     "at=81 next=181/141/131/121 n=15/20/24/30 blend=1 x=? y=? moveAngle=? polar=10 d.moveAngle=24/18/15/12 "
+     "speed=1.5 wayCount=1 phaseDelay=-1 outCheckDelay=1 volleyCount=1 volleyWait=2"},
     // Sixth boss: rosettes of kunai pairs on a circle of 10, alternating.
     {"78/11", kEnemyBossS09B6, 11, Rec::Bullet, kEnemyBulletKunaiBlue,
      "at=0 next=12/10/8/6 n=10/20/24/30 wayCount=2 waySpread=1.5 phaseDelay=-1 outCheckDelay=1 volleyCount=1 "

@@ -3,6 +3,7 @@
 // bounds and the rules the firing frames alone do not show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -173,31 +174,36 @@ TEST_F(Stage09RecordsTest, SprayDrawsDirectionThenOffsetsInThatOrder) {
 }
 
 TEST_F(Stage09RecordsTest, SourcesWalkInFromAlternateEdges) {
-    // Easy: the odd first cycle from the right edge, 60 units a source, the
-    // even one from the left; the jitter is drawn x, y, direction, speed.
-    start(kEnemyBossS09B2, 12, kLevelEasy);
-    // The cadence divides f itself: the even cycle's sources start at 304.
-    struct Case { int f, source; bool fromRight; };
-    for (const Case& c : {Case{0, 0, true}, Case{16, 1, true}, Case{304, 0, false}, Case{320, 1, false}}) {
-        if (c.f == 304) callAt(300);  // the even cycle begins, with no source yet
-        boss->bulletCommandList.clear();
-        RandomReplay replay(static_cast<uint64_t>(c.f + 1));
-        callAt(c.f);
-        if (c.f % 300 == 0) replay.draw(1, 360);  // the wander's draw comes first
-        const int jx = replay.draw(-12, 12);
-        const int jy = replay.draw(-12, 12);
-        const int ja = replay.draw(-12, 12);
-        const int jv = replay.draw(0, 5);
-        EXPECT_TRUE(replay.inStep()) << c.f;
-        ASSERT_EQ(boss->bulletCommandList.size(), 1u);
-        const auto r = bullet(0);
-        const int u = 60 * c.source;
-        EXPECT_FLOAT_EQ(r.x, static_cast<float>(c.fromRight ? 320 - u + jx : u + jx)) << c.f;
-        EXPECT_FLOAT_EQ(r.y, static_cast<float>(260 + 15 * c.source + jy));
-        EXPECT_FLOAT_EQ(r.moveAngle, static_cast<float>(270 + ja));
-        EXPECT_FLOAT_EQ(r.speed, static_cast<float>(1.0 + 0.1 * jv));
-        EXPECT_EQ(r.funcNo, 41);
-        EXPECT_EQ(r.funcParam1, 2500);
+    // The odd first cycle from the right edge, Sx units a source, the even
+    // one from the left; the jitter is drawn x, y, direction, speed. The
+    // cadence divides f itself: the even cycle's sources start at 304.
+    struct Level { int level, period, stepX; float stepY; int jitter, speedSteps; float speed0; int ways; };
+    for (const Level& l : {Level{kLevelEasy, 16, 60, 15, 12, 5, 1.0f, 6}, Level{kLevelLunatic, 8, 32, 5, 4, 8, 1.3f, 15}}) {
+        start(kEnemyBossS09B2, 12, l.level);
+        struct Case { int f, source; bool fromRight; };
+        for (const Case& c : {Case{0, 0, true}, Case{l.period, 1, true}, Case{304, 0, false},
+                              Case{304 + l.period, 1, false}}) {
+            if (c.f == 304) callAt(300);  // the even cycle begins, with no source yet
+            boss->bulletCommandList.clear();
+            RandomReplay replay(static_cast<uint64_t>(c.f + 1 + l.level));
+            callAt(c.f);
+            if (c.f % 300 == 0) replay.draw(1, 360);  // the wander's draw comes first
+            const int jx = replay.draw(-l.jitter, l.jitter);
+            const int jy = replay.draw(-l.jitter, l.jitter);
+            const int ja = replay.draw(-12, 12);
+            const int jv = replay.draw(0, l.speedSteps);
+            EXPECT_TRUE(replay.inStep()) << c.f;
+            ASSERT_EQ(boss->bulletCommandList.size(), 1u);
+            const auto r = bullet(0);
+            const int u = l.stepX * c.source;
+            EXPECT_FLOAT_EQ(r.x, static_cast<float>(c.fromRight ? 320 - u + jx : u + jx)) << l.level << " " << c.f;
+            EXPECT_FLOAT_EQ(r.y, static_cast<float>(260 + l.stepY * static_cast<float>(c.source) + static_cast<float>(jy)));
+            EXPECT_FLOAT_EQ(r.moveAngle, static_cast<float>(270 + ja));
+            EXPECT_FLOAT_EQ(r.speed, static_cast<float>(l.speed0 + 0.1 * jv));
+            EXPECT_EQ(r.wayCount, l.ways);
+            EXPECT_EQ(r.funcNo, 41);
+            EXPECT_EQ(r.funcParam1, 2500);
+        }
     }
 }
 
@@ -318,6 +324,78 @@ TEST_F(Stage09SoundsTest, BoonsComeWithTheirEmissions) {
             boss->beamCommandList.clear();
         }
         EXPECT_EQ(frames, c.frames) << c.kind << "/" << c.phase;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The familiars of the fourth and sixth bosses at their spawn frames: the
+// pattern id, place, direction and parameters of the first two.
+TEST_F(Stage09RecordsTest, FamiliarsLeaveWithTheirIdsPlacesAndParameters) {
+    struct Side { int param2, look; };
+    struct Case {
+        int kind, phase, level, until, id;
+        size_t count;
+        int vitality, noVanish, param1;
+        Side first, second;
+        float step;       // the second's direction less the first's
+        float fromAim;    // the first's direction from the aim (NAN: not aimed)
+        bool atTheBoss;   // else in the grid's first cells
+    };
+    const Case cases[] = {
+        {kEnemyBossS09B4, 11, kLevelEasy, 6, 1090401, 2, 3500, 1000, 1, {2, 230}, {1, 229}, -35, NAN, true},
+        {kEnemyBossS09B4, 13, kLevelHard, 4, 1090403, 2, 2500, 1000, 1, {2, 230}, {1, 229}, -36, NAN, true},
+        {kEnemyBossS09B4, 12, kLevelNormal, 1, 1090402, 6, 3000, 2000, 0, {1, 230}, {1, 230}, 0, NAN, false},
+        {kEnemyBossS09B4, 14, kLevelNormal, 32, 1090404, 15, 5000, 100, 1, {1, 229}, {1, 229}, 24, NAN, true},
+        {kEnemyBossS09B6, 14, kLevelNormal, 1, 1090604, 1, 900000, 200000, 0, {0, kEnemyBulletMoon}, {0, 0}, 0,
+         265, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.kind << "/" << c.phase);
+        TearDown();
+        SetUp();
+        start(c.kind, c.phase, c.level);
+        shipAt(-300, -300);  // clear of every drawn point
+        const eng::Vec2 at0 = boss->getPosition();
+        const float aim = game->getAngleToMyShip(at0.x, at0.y);
+        run(0, c.until);
+        std::vector<Enemy*> made;
+        for (Enemy* e : game->getEnemyList()) {
+            if (e != boss.get() && e->patternId == c.id) made.push_back(e);
+        }
+        ASSERT_EQ(made.size(), c.count);
+        for (size_t i = 0; i < std::min<size_t>(2, made.size()); ++i) {
+            const Enemy& e = *made[i];
+            const Side& s = i == 0 ? c.first : c.second;
+            EXPECT_EQ(e.enemyType, kEnemy01) << i;
+            EXPECT_EQ(e.vitality, c.vitality) << i;
+            EXPECT_EQ(e.noVanishTime, c.noVanish) << i;
+            EXPECT_EQ(e.scriptParam1, c.param1) << i;
+            EXPECT_EQ(e.scriptParam2, s.param2) << i;
+            EXPECT_EQ(e.scriptParam3, 0) << i;
+            EXPECT_EQ(e.scriptParam4, 0) << i;
+            EXPECT_EQ(e.look, s.look) << i;
+            if (c.atTheBoss) {
+                EXPECT_FLOAT_EQ(e.getPositionX(), at0.x) << i;
+                EXPECT_FLOAT_EQ(e.getPositionY(), at0.y) << i;
+            } else {
+                // Column 0, rows 0 and 1 of the grid.
+                EXPECT_GE(e.getPositionX(), 1) << i;
+                EXPECT_LE(e.getPositionX(), 160) << i;
+                EXPECT_GE(e.getPositionY(), 41 + 140 * static_cast<float>(i)) << i;
+                EXPECT_LE(e.getPositionY(), 180 + 140 * static_cast<float>(i)) << i;
+                EXPECT_FLOAT_EQ(e.moveAngle, 90) << i;
+            }
+        }
+        if (!std::isnan(c.fromAim)) {
+            const float d = std::fmod(made[0]->moveAngle - aim - c.fromAim + 720.0f, 360.0f);
+            EXPECT_LT(std::min(d, 360 - d), 1e-3) << made[0]->moveAngle << " aim " << aim;
+        }
+        if (made.size() > 1) {
+            EXPECT_NEAR(made[1]->moveAngle - made[0]->moveAngle, c.step, 1e-3);
+        }
     }
 }
 

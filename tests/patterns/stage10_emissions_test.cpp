@@ -79,6 +79,11 @@ const std::vector<emission::Row> kRows = {
      "at=0 next=30/20/15/10 n=3/5/6/8 x=-1 y=-1 speed=2.5 accel=-0.04 speedLimit=0.5 wayCount=1 phaseDelay=50 "
      "phaseFrames=50 speed2=0.5 accel2=0.02 speedLimit2=2.5 outCheckDelay=1 volleyCount=1 moveAngle=? moveAngle2=?"},
     // Six five-petal flowers, turning clockwise in the first cycle.
+    // Rings of three-turn rice 30 out, their base drawn near 225.
+    {"81/13", kEnemyBossS10B3, 13, Rec::Bullet, kEnemyBulletRicePink,
+     "at=0 next=12/10/8/6 n=18/20/24/30 x=? y=? polar=30 moveAngle=220..590 moveAngle2=225 "
+     "d.moveAngle=20/18/15/12 d.moveAngle2=40/36/30/24 s.moveAngle=-3.5 speed=2.7 accel=-0.045 wayCount=1 "
+     "phaseDelay=-1 speed2=2.7 accel2=-0.045 outCheckDelay=1 funcNo=64 funcParam1=2 funcParam2=60 volleyCount=1"},
     {"81/14 flowers", kEnemyBossS10B3, 14, Rec::Bullet, kEnemyBulletRicePink,
      "at=0 next=20/16/12/10 n=30 blend=1 x=-1 y=-1 moveAngle=90 speed=1 speedLimit=? d.speedLimit=72 wayCount=1 "
      "phaseDelay=-1 moveAngle2=? angleSpeed2=? angleRange2=? accel2=-1 speedLimit2=? speed2=8 outCheckDelay=1 "
@@ -143,6 +148,11 @@ const std::vector<emission::Row> kRows = {
      "widthTarget=1.5 lengthScale=1 lengthFrames=30 lengthTarget=15/15/14/16 speed=2.5/3/3.5/4 wayCount=1 "
      "phaseDelay=-1 widthScale2=1 widthFrames2=30 widthTarget2=1 lengthScale2=8 lengthFrames2=30 lengthTarget2=8 "
      "outCheckDelay=60 volleyCount=1"},
+    // Rings whose directions keep whole degrees, 50 frames into the card.
+    {"85/15", kEnemyBossS10B6, 15, Rec::Bullet, kEnemyBulletKunaiPink,
+     "at=50 next=56/54/53/52 n=4/6/10/12 x=? y=? polar=15 moveAngle=? d.moveAngle=90/60/36/30 "
+     "s.moveAngle=34/23/14/11 speed=1 accel=0.02/0.02/0.03/0.03 speedLimit=2/2.4/2.6/2.6 wayCount=1 phaseDelay=-1 "
+     "outCheckDelay=1 volleyCount=1"},
     {"85/16 orbs", kEnemyBossS10B6, 16, Rec::Bullet, kEnemyBulletMidBallPink,
      "at=0 next=30/20/14/10 n=10/18/20/24 blend=1 x=160 y=360 moveAngle=90 d.moveAngle=72/40/36/30 s.moveAngle=11 "
      "speed=1.5/1.5/1.8/2 wayCount=1 phaseDelay=-1 outCheckDelay=1 volleyCount=1"},
@@ -166,6 +176,13 @@ const std::vector<emission::Row> kRows = {
     {"83/15", kEnemyBossS10B5A, 15, Rec::Bullet, kEnemyBulletTalismanGreen,
      "at=1 next=31/31/21/19 n=8/12/20/24 speed=3 wayCount=1 phaseDelay=-1 outCheckDelay=1 volleyCount=1 x=? y=? "
      "moveAngle=? funcParam3=? d.moveAngle=45/30/18/15 s.moveAngle=9/9/3/3 angleSpeed=-0.2 angleRange=-180"},
+    // One ball of the gap ring faces the ship only on Hard.
+    {"83/13 gap ring", kEnemyBossS10B5A, 13, Rec::Bullet, kEnemyBulletMidBallPurple,
+     "at=155 next=455/455/185/185 x=-1 y=-1 waySpread=-1 phaseDelay=-1 outCheckDelay=1 volleyCount=1 "
+     "speed=2/3/2.5/3 wayCount=8/10/15/20 moveAngle=aim+22.5/aim+18/aim/aim+9"},
+    {"84/13 gap ring", kEnemyBossS10B5B, 13, Rec::Bullet, kEnemyBulletMidBallGreen,
+     "pid=1 at=190 next=490/490/220/220 x=-1 y=-1 waySpread=-1 phaseDelay=-1 outCheckDelay=1 volleyCount=1 "
+     "speed=2/3/2.5/3 wayCount=8/10/15/20 moveAngle=aim+22.5/aim+18/aim/aim+9"},
     {"83/12 stars", kEnemyBossS10B5A, 12, Rec::Bullet, kEnemyBulletSmallStarCyan,
      "at=0 next=6 n=12 x=? y=? moveAngle=0 d.moveAngle=0 speed=? wayCount=1 phaseDelay=-1 outCheckDelay=120 "
      "volleyCount=1"},
@@ -207,6 +224,17 @@ const std::vector<emission::Row> kRows = {
      "volleySpeedStep=-0.2 speed=2/2.5/2.8/3 x=? y=? moveAngle=? d.moveAngle=72/45/36/30 s.moveAngle=-9"},
     // The emitters of the first cycle: rice above the boss, the ring below,
     // the hail to its right.
+    // Beam pairs on the phase clock from beyond two corners; the next pair's
+    // centre is 80 further right.
+    {"86/16 beams", kEnemyBossS10B7, 16, Rec::Beam, kEnemyBeamYellow,
+     "pf=1 at=0 next=200 n=2 blend=3 x=478.19805 y=578.19805 d.x=-636.3961 d.y=-636.3961 s.x=80 s.y=0 "
+     "moveAngle=180 d.moveAngle=180 aimAngle=-90 d.aimAngle=180 speed=3.4 accel=-0.02 startDelay=1 growFrames=10 "
+     "fullFrames=150 widthFull=1 beamLength=40 wayCount=1 phaseDelay=-1 lifeFrames=210 outCheckDelay=200 "
+     "volleyCount=3 volleyInterval=20"},
+    {"86/16 beans", kEnemyBossS10B7, 16, Rec::Bullet, kEnemyBulletBeanRed,
+     "at=1 next=19/13/9/7 n=4/6/8/10 x=? y=? polar=10 moveAngle=? moveAngle2=? d.moveAngle=90/60/45/36 "
+     "speedLimit2=1.2..1.7/1.8..2.3/2..2.5/2.5..3 d.speedLimit2=0 speed=4 accel=-0.1 speedLimit=0.5 wayCount=1 "
+     "phaseDelay=80 phaseFrames=20 speed2=0.5 accel2=0.02 outCheckDelay=1 volleyCount=1"},
     {"86/17 rice", kEnemyBossS10B7, 17, Rec::Bullet, kEnemyBulletRicePink,
      "at=1/1/0/0 next=4/3/1/1 speed=0.1 wayCount=1 phaseDelay=-1 outCheckDelay=1 volleyCount=1 "
      "accel=0.01/0.01/0.02/0.02 speedLimit=0.8/1/1.2/1.5 x=160 y=440 moveAngle=90 s.moveAngle=30/22/10.5/11"},

@@ -232,6 +232,40 @@ TEST_F(Stage10RecordsTest, SnowClustersDrawTheirBoundsInOrder) {
     }
 }
 
+// The pair's edge stars: for each star its x, y (up to 19 below its step)
+// and speed draws, the low left row first and then the high right row.
+TEST_F(Stage10RecordsTest, EdgeStarsDrawPlaceAndSpeedRowByRow) {
+    for (const uint64_t seed : {5u, 19u}) {
+        SCOPED_TRACE(seed);
+        start(kEnemyBossS10B5A, 12, kLevelNormal);
+        RandomReplay replay(seed);
+        int draws[12][3];
+        for (auto& d : draws) {
+            d[0] = replay.draw(0, 8);
+            d[1] = replay.draw(0, 19);
+            d[2] = replay.draw(0, 8);
+        }
+        callAt(0);
+        ASSERT_TRUE(replay.inStep());
+        const auto all = bullets();
+        ASSERT_EQ(all.size(), 12u);
+        for (int k = 0; k < 6; ++k) {
+            const auto& left = all[static_cast<size_t>(k)];
+            const int* l = draws[k];
+            EXPECT_FLOAT_EQ(left.x, static_cast<float>(l[0] - 20 - 20 * k)) << k;
+            EXPECT_FLOAT_EQ(left.y, static_cast<float>(l[1] + 40 + 20 * k)) << k;
+            EXPECT_FLOAT_EQ(left.moveAngle, 0) << k;
+            EXPECT_FLOAT_EQ(left.speed, static_cast<float>(2 + 0.1 * l[2])) << k;
+            const auto& right = all[static_cast<size_t>(6 + k)];
+            const int* r = draws[6 + k];
+            EXPECT_FLOAT_EQ(right.x, static_cast<float>(340 + 20 * k - r[0])) << k;
+            EXPECT_FLOAT_EQ(right.y, static_cast<float>(480 - 20 * k - r[1])) << k;
+            EXPECT_FLOAT_EQ(right.moveAngle, 180) << k;
+            EXPECT_FLOAT_EQ(right.speed, static_cast<float>(2 + 0.1 * r[2])) << k;
+        }
+    }
+}
+
 // Outside its kinds, phases and levels the function makes nothing; a level
 // outside the four still runs the phase's movement (its wander, the swing,
 // the dashes, the pair's bobbing and side changes) but fires nothing.

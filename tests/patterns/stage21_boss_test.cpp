@@ -179,11 +179,19 @@ TEST_F(ExtraDriverTest, PhaseTwentySixSpawnsRowsWithOneShooter) {
     int shooters = 0;
     for (size_t i = 0; i < row.size(); ++i) {
         EXPECT_FLOAT_EQ(row[i]->getPositionX(), 20.0f + 40.0f * static_cast<float>(i)) << i;
+        EXPECT_NEAR(row[i]->getPositionY(), 400, 2) << i;  // one frame on its way down
+        EXPECT_EQ(row[i]->enemyType, kEnemy01) << i;
+        EXPECT_FLOAT_EQ(row[i]->moveAngle, 270) << i;
+        EXPECT_EQ(row[i]->noVanishTime, 100) << i;
+        EXPECT_EQ(row[i]->scriptParam2, 0) << i;
         if (row[i]->scriptParam1 == 0) {
             ++shooters;
             EXPECT_EQ(row[i]->vitality, 600);
+            EXPECT_EQ(row[i]->look, kEnemyBulletHeartPurple);
         } else {
+            EXPECT_EQ(row[i]->scriptParam1, 1) << i;
             EXPECT_EQ(row[i]->vitality, 2000);
+            EXPECT_EQ(row[i]->look, kEnemyBulletHeartRed);
         }
     }
     EXPECT_EQ(shooters, 1);
@@ -206,10 +214,19 @@ TEST_F(ExtraDriverTest, PhaseTwentyEightWavesByLifeStep) {
         std::vector<Enemy*> first = familiars(12101181, 12101184);
         ASSERT_EQ(first.size(), 4u);
         std::set<int> ids, posts;
+        const int looks[4] = {kEnemyBulletFairy4, kEnemyBulletFairy1, kEnemyBulletFairy2, kEnemyBulletFairy3};
         for (Enemy* e : first) {
             ids.insert(e->patternId);
             posts.insert(e->scriptParam2);
-            EXPECT_EQ(e->scriptParam1, e->patternId - 12101181);
+            const int m = e->patternId - 12101181;
+            EXPECT_EQ(e->scriptParam1, m);
+            EXPECT_EQ(e->enemyType, kEnemy01);
+            EXPECT_EQ(e->vitality, 9000);
+            EXPECT_EQ(e->noVanishTime, 100);
+            EXPECT_EQ(e->look, looks[m]);
+            EXPECT_FLOAT_EQ(e->moveAngle, 270);
+            EXPECT_NEAR(e->getPositionX(), boss->getPositionX(), 2);  // from the boss, one frame out
+            EXPECT_NEAR(e->getPositionY(), boss->getPositionY(), 2);
         }
         EXPECT_EQ(posts, (std::set<int>{0, 1, 2, 3}));
         EXPECT_EQ(ids.size(), c.weak ? 4u : 1u);

@@ -32,6 +32,11 @@ const std::vector<emission::Row> kRows = {
     {"14 near", P1, 14, Rec::Bullet, kEnemyBulletFlameRed,
      "shipx=160 shipy=300 at=1 next=11 blend=1 x=-1 y=-1 moveAngle=? speed=1.5 wayCount=30 waySpread=-1 "
      "phaseDelay=-1 outCheckDelay=1 volleyCount=1"},
+    // The dark seeds, each a fan that sways by 13 and breathes its speed.
+    {"14 seeds", P1, 14, Rec::Bullet, kEnemyBulletDark,
+     "at=0 next=30/20/15/10 x=-1 y=-1 moveAngle=86..94 speed=1.5 s.speed=0.4 wayCount=5/6/8/10 waySpread=-1 "
+     "phaseDelay=-1 accel2=0.02 speedLimit2=2 outCheckDelay=1 funcNo=41 funcParam1=2500 funcParam2=4..7 "
+     "volleyCount=1"},
     {"15", P1, 15, Rec::Bullet, -1,
      "at=0 next=9/6/4/3 n=6/6/12/12 bulletType=? x=-1 y=-1 wayCount=1 phaseDelay=-1 outCheckDelay=1 volleyCount=1 "
      "moveAngle=130 d.moveAngle=-6/-4/-3/-2 speed=2/2.4/2.8/3 d.speed=-0.2/-0.25/-0.3/-0.4 "
@@ -132,6 +137,26 @@ const std::vector<emission::Row> kRows = {
      "at=0 next=8/8/12/8 n=1/2/3/3 x=0 y=0 moveAngle=0 speed=1 moveAngle2=160 speed2=-0.8 accel2=0.6 "
      "speedLimit2=160 outCheckDelay=300 funcNo=37 angleSpeed2=? funcParam1=? wayCount=1 phaseDelay=-1 "
      "volleyCount=1"},
+    // Two spirals from four points 30 out, opening by dr and turning apart.
+    {"28 purple", P1, 28, Rec::Bullet, kEnemyBulletTalismanPurple,
+     "at=0 next=18/12/9/6 n=4/8/12/12 x=160 y=370 moveAngle=250 moveAngle2=250 d.moveAngle=90/180/120/120 "
+     "s.moveAngle=-27/-18/-13/-9 s.x=17.70563/11.12461/7.64834/5.16234 s.y=4.74925/4.23803/3.12858/2.59372 "
+     "speed=2.4 accel=-0.04 wayCount=1 phaseDelay=60 phaseFrames=30 accel2=0.01 "
+     "speedLimit2=0.5..1/0.6..1.2/0.7..1.5/0.8..1.8 outCheckDelay=200 funcNo=31 funcParam1=31 funcParam2=60 "
+     "volleyCount=1"},
+    {"28 blue", P1, 28, Rec::Bullet, kEnemyBulletTalismanBlue,
+     "at=181 next=199/193/190/187 n=4/8/12/12 x=160 y=370 moveAngle=-70 moveAngle2=-70 d.moveAngle=90/180/120/120 "
+     "s.moveAngle=27/18/13/9 s.x=-17.70563/-11.12461/-7.64834/-5.16234 s.y=4.74925/4.23803/3.12858/2.59372 "
+     "speed=2.4 accel=-0.04 wayCount=1 phaseDelay=60 phaseFrames=30 accel2=0.01 "
+     "speedLimit2=0.5..1/0.6..1.2/0.7..1.5/0.8..1.8 outCheckDelay=200 funcNo=31 funcParam1=30 funcParam2=60 "
+     "volleyCount=1"},
+    // The falling lasers from the top corners, walking inward and tilting.
+    {"28 lasers", P1, 28, Rec::Laser, kEnemyLaserRiceGreen,
+     "at=400 next=430/420/415/410 n=2 x=0 d.x=320 s.x=80/64/46/32 s1.x=-80/-64/-46/-32 y=480 moveAngle=270 "
+     "d.moveAngle=0 s.moveAngle=6/4/3/2 s1.moveAngle=-6/-4/-3/-2 blend=1 widthScale=2 widthFrames=30 "
+     "widthTarget=2 lengthScale=1 lengthFrames=30 lengthTarget=27/28/36/40 speed=3/3.5/4.5/5 wayCount=1 "
+     "phaseDelay=-1 widthScale2=1 widthFrames2=30 widthTarget2=1 lengthScale2=8 lengthFrames2=30 lengthTarget2=8 "
+     "outCheckDelay=60 volleyCount=1"},
     // The second boss: the spiral at full life, the curtain below 0.85.
     {"phb2 step 0", P2, 11, Rec::Bullet, kEnemyBulletTalismanRed,
      "at=0 next=18/12/9/6 n=2 x=160 y=350 moveAngle=180 d.moveAngle=180 s.moveAngle=27/18/13/9 speed=1.6 "

@@ -257,6 +257,56 @@ TEST_F(Stage22RecordsTest, PhaseTwentyFiveRingsDrawDirectionThenSpeed) {
     EXPECT_EQ(seen, 9u + 6 + 4 + 2);
 }
 
+// The last card's purple spiral on Easy: one talisman from each of four
+// points, each drawing its own speedLimit2 step (0 to 5) in record order.
+TEST_F(Stage22RecordsTest, LastSpiralDrawsEachTalismansSpeedInOrder) {
+    start(28, kLevelEasy);
+    for (const int f : {0, 18}) {
+        boss->bulletCommandList.clear();
+        RandomReplay rep(280 + static_cast<uint64_t>(f));
+        int steps[4];
+        for (int& v : steps) v = rep.draw(0, 5);
+        callAt(f);
+        ASSERT_TRUE(rep.inStep()) << f;
+        ASSERT_EQ(boss->bulletCommandList.size(), 4u) << f;
+        const int n = f / 18;
+        for (size_t k = 0; k < 4; ++k) {
+            const auto r = bullet(k);
+            const float a = static_cast<float>(-27 * n + 90 + 90 * static_cast<int>(k));
+            const float rad = static_cast<float>(30 + 9 * n);
+            EXPECT_EQ(r.bulletType, kEnemyBulletTalismanPurple);
+            EXPECT_NEAR(r.speedLimit2, 0.5 + 0.1 * steps[k], 1e-6) << f << " " << k;
+            EXPECT_FLOAT_EQ(r.moveAngle, a + 160) << f << " " << k;
+            EXPECT_NEAR(r.x, 160 + rad * MyMathUtil::cos(a), 1e-3) << f << " " << k;
+            EXPECT_NEAR(r.y, 340 + rad * MyMathUtil::sin(a), 1e-3) << f << " " << k;
+        }
+    }
+}
+
+// The second boss's cross lasers (life above 0.55): 181 frames in, one
+// draw gives the base angle; four lasers 60 out at quarter turns, each
+// turned 40 the way the odd first star cycle sets.
+TEST_F(Stage22RecordsTest, CrossLasersStandOnTheirDrawnBase) {
+    start(11, kLevelNormal, kEnemyBossPhB2);
+    boss->vitality = 6000;
+    boss->vitalityIni = 10000;
+    for (int f = 0; f < 181; ++f) callAt(f);
+    EXPECT_TRUE(boss->laserCommandList.empty());
+    RandomReplay rep(181);
+    const int base = rep.draw(1, 360);
+    callAt(181);
+    ASSERT_TRUE(rep.inStep());
+    ASSERT_EQ(boss->laserCommandList.size(), 4u);
+    const eng::Vec2 p = boss->getPosition();
+    for (size_t k = 0; k < 4; ++k) {
+        const auto r = at(boss->laserCommandList, k);
+        const float a = static_cast<float>(base + 90 * static_cast<int>(k));
+        EXPECT_NEAR(r.x, p.x + 60 * MyMathUtil::cos(a), 1e-3) << k;
+        EXPECT_NEAR(r.y, p.y + 60 * MyMathUtil::sin(a), 1e-3) << k;
+        EXPECT_FLOAT_EQ(r.moveAngle, a + 40) << k;
+    }
+}
+
 // The second boss's curtain (life above 0.7): 120 frames into the step a row
 // of stars whose every star draws its x jitter, y jitter, turn and speed in
 // that order, also the one the ship stands on, which is left out.
