@@ -1,5 +1,7 @@
 #include "engine/backend/sdl_window.h"
 
+#include <cctype>
+
 #include "engine/ui/label.h"
 
 #include "engine/app/application.h"
@@ -14,6 +16,19 @@ namespace {
 constexpr const char* kDefaultTitle = "VelmoraOskel02";
 }
 
+// With no display SDL falls back to a driver that draws nowhere; a game
+// that asked for a window must not run on it unseen. It is taken only when
+// asked for by name (SDL_VIDEODRIVER), as tests do.
+bool SdlWindowRunner::showsWindows() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return true;
+    std::string asked = SDL_GetHint(SDL_HINT_VIDEODRIVER) ? SDL_GetHint(SDL_HINT_VIDEODRIVER) : "";
+    for (char& c : asked) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return asked.find(name) != std::string::npos;
+}
+
 SdlWindowRunner::SdlWindowRunner() = default;
 
 SdlWindowRunner::~SdlWindowRunner() { close(); }
@@ -26,6 +41,10 @@ bool SdlWindowRunner::open(const WindowConfig& config, std::string& error) {
             return false;
         }
         videoInit_ = true;
+    }
+    if (!showsWindows()) {
+        error = "no display to show a window on (DISPLAY and WAYLAND_DISPLAY are unset or cannot be reached)";
+        return false;
     }
     GLView* view = Director::shared().getOpenGLView();
     const std::string title = view && !view->getName().empty() ? view->getName() : kDefaultTitle;
