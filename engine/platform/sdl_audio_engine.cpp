@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/resources/load_report.h"
+
 namespace eng {
 
 namespace {
@@ -60,15 +62,23 @@ public:
     }
 
     // The first candidate file that decodes. The file is opened and closed
-    // here: the mixer does not always close a file it failed to decode.
+    // here: the mixer does not always close a file it failed to decode. A
+    // sound none of whose files decodes is said once, with the mixer's reason.
     static Mix_Chunk* load(const std::string& assetDir, const std::string& name) {
+        std::string failed, why = "no such sound in the asset folder";
         for (const std::string& path : soundFileCandidates(assetDir, name)) {
             SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
             if (!rw) continue;
+            const Sint64 bytes = SDL_RWsize(rw);
             Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
             SDL_RWclose(rw);
             if (chunk) return chunk;
+            if (failed.empty()) {
+                failed = path;
+                why = bytes == 0 ? "the file is empty" : std::string("the sound does not decode (") + Mix_GetError() + ")";
+            }
         }
+        reportLoadFailure(failed.empty() ? name : failed, why);
         return nullptr;
     }
 

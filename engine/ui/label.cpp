@@ -10,6 +10,8 @@
 #include "engine/resources/bmfont.h"
 #include "engine/resources/image_decode.h"
 #include "engine/resources/file_utils.h"
+#include "engine/resources/load_report.h"
+#include "engine/resources/text_util.h"
 #include "engine/resources/texture_cache.h"
 #include "engine/ui/font_library.h"
 
@@ -64,10 +66,15 @@ const LoadedBMFont* loadBitmapFont(const std::string& fntFile) {
     std::string path = FileUtils::shared().fullPathForFilename(fntFile);
     if (path.empty()) return nullptr;
     if (auto it = cache.find(path); it != cache.end()) return &it->second;
-    auto data = loadBMFont(path);
-    if (!data || data->pageFiles.empty()) return nullptr;
+    const auto text = readFileText(path);
+    auto data = text ? parseBMFont(*text) : std::nullopt;
+    if (!data || data->pageFiles.empty()) {
+        reportLoadFailure(path, text ? unreadableContentReason(text->size(), "a bitmap font description")
+                                     : std::string("the file cannot be read"));
+        return nullptr;
+    }
     Texture2D* page = TextureCache::shared().addImage(FileUtils::joinPath(FileUtils::directoryOf(fntFile), data->pageFiles[0]));
-    if (!page) return nullptr;
+    if (!page) return nullptr;  // said by the cache
     LoadedBMFont f{std::make_shared<const BMFontData>(std::move(*data)), page};
     return &cache.emplace(path, std::move(f)).first->second;
 }
