@@ -139,6 +139,7 @@ void SdlRenderer::applyClip() {
 
 void SdlRenderer::beginFrame() {
     drawCalls_ = 0;
+    lastNoted_ = nullptr;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -148,12 +149,17 @@ void SdlRenderer::beginFrame() {
 void SdlRenderer::endFrame() {
     flush();
     SDL_RenderFlush(renderer_);
+    ++frame_;
     if (++framesSinceSweep_ >= 60) {
         framesSinceSweep_ = 0;
         for (auto it = textures_.begin(); it != textures_.end();) {
-            if (it->second.alive.expired()) {
-                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-                it = textures_.erase(it);
+            const bool gone = it->second.alive.expired();
+            const bool idle = letIdleGo_ && frame_ - it->second.lastDrawn > kIdleFrames;
+            if (!gone && idle) it->first->releaseImage();  // decoded again when drawn again
+            if (gone || idle) {
+                auto next = std::next(it);
+                dropEntry(it);
+                it = next;
             } else {
                 ++it;
             }
@@ -161,21 +167,37 @@ void SdlRenderer::endFrame() {
     }
 }
 
+void SdlRenderer::dropEntry(std::unordered_map<const Texture2D*, TextureEntry>::iterator it) {
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    if (it->first == lastNoted_) lastNoted_ = nullptr;
+    textures_.erase(it);
+}
+
 void SdlRenderer::renderNode(Node* root) {
     if (root) root->visit(this, AffineTransform{}, 255, Color3B{});
 }
 
+SdlRenderer::TextureEntry& SdlRenderer::noteDrawn(Texture2D* t) {
+    auto it = textures_.find(t);
+    if (it != textures_.end() && it->second.alive.expired()) {
+        dropEntry(it);  // a new texture where a released one lay
+        it = textures_.end();
+    }
+    if (it == textures_.end()) {
+        TextureEntry e;
+        e.alive = t->lifetime();
+        it = textures_.emplace(t, std::move(e)).first;
+    }
+    it->second.lastDrawn = frame_;
+    lastNoted_ = t;
+    return it->second;
+}
+
 SdlRenderer::TextureEntry* SdlRenderer::entryFor(Texture2D* t) {
     if (!t) return nullptr;
-    auto it = textures_.find(t);
-    if (it != textures_.end()) {
-        if (!it->second.alive.expired()) return &it->second;
-        // A new texture where a released one lay.
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-        textures_.erase(it);
-    }
-    TextureEntry e;
-    e.alive = t->lifetime();
+    TextureEntry& e = noteDrawn(t);
+    if (e.uploaded) return &e;
+    e.uploaded = true;
     if (const DecodedImage* img = t->getImage()) {
         e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img->width,
                                       img->height);
@@ -187,7 +209,7 @@ SdlRenderer::TextureEntry* SdlRenderer::entryFor(Texture2D* t) {
             if (!surface_) t->releaseImage();
         }
     }
-    return &textures_.emplace(t, std::move(e)).first->second;
+    return &e;
 }
 
 SDL_Texture* SdlRenderer::sdlTexture(Texture2D* t) {
@@ -233,6 +255,8 @@ void SdlRenderer::flush() {
 void SdlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size_t vertexCount, const int* indices,
                                 size_t indexCount, const BlendFunc& blend) {
     if (vertexCount == 0 || indexCount == 0) return;
+    // Pictures drawn only by hand never need SDL's texture, but are drawn all the same.
+    if (texture && texture != lastNoted_) noteDrawn(texture);
     if (software_ && vertexCount > 4 && isQuadList(vertexCount, indices, indexCount)) {
         // Quad by quad, so each one is told apart as a blit or triangles.
         static constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};

@@ -70,6 +70,7 @@ bool SdlWindowRunner::open(const WindowConfig& config, std::string& error) {
         }
     } else {
         renderer_ = std::make_unique<SdlRenderer>(sdl_);
+        renderer_->setLetIdlePicturesGo(true);
     }
     updateLetterbox();
     return true;
@@ -90,6 +91,8 @@ bool SdlWindowRunner::fitSoftwareOutput(std::string* error) {
     }
     // Copied onto the window as it is: the window has no use for its alpha.
     SDL_SetSurfaceBlendMode(output->surface(), SDL_BLENDMODE_NONE);
+    // A window may stay open for hours: what it has not drawn lately goes.
+    output->renderer().setLetIdlePicturesGo(true);
     softwareOutput_ = std::move(output);
     return true;
 }
