@@ -183,7 +183,6 @@ namespace {
 float gRenderScale = 1;
 }  // namespace
 
-void Label::setRenderScale(float scale) { gRenderScale = scale > 0 ? scale : 1; }
 float Label::getRenderScale() { return gRenderScale; }
 
 namespace {
@@ -271,12 +270,11 @@ std::string Label::pictureKey() const {
     return key;
 }
 
-void Label::preloadSystemFont(const std::string& text, const std::string& fontName, float fontSize, int outline) {
-    const PreloadedText seen{text, fontName, fontSize, std::max(0, outline)};
-    if (std::find(gPreloadedTexts.begin(), gPreloadedTexts.end(), seen) == gPreloadedTexts.end()) {
-        if (gPreloadedTexts.size() >= kMostPreloadedTexts) gPreloadedTexts.erase(gPreloadedTexts.begin());
-        gPreloadedTexts.push_back(seen);
-    }
+namespace {
+
+// The faces a system-font label of the text uses at the current render
+// scale, opened; its text measured in the design face.
+void openFacesOf(const std::string& text, const std::string& fontName, float fontSize, int outline) {
     FontLibrary& fonts = FontLibrary::shared();
     const std::string file = fonts.systemFontFile(fontName, text);
     if (file.empty()) return;
@@ -289,6 +287,26 @@ void Label::preloadSystemFont(const std::string& text, const std::string& fontNa
     if (TTF_Font* font = fonts.open(file, t.size)) measureLines(font, lines, widths);
     fonts.open(file, t.drawSize);
     if (t.pad > 0) fonts.open(file, t.drawSize, t.pad);
+}
+
+}  // namespace
+
+void Label::preloadSystemFont(const std::string& text, const std::string& fontName, float fontSize, int outline) {
+    const PreloadedText seen{text, fontName, fontSize, std::max(0, outline)};
+    if (std::find(gPreloadedTexts.begin(), gPreloadedTexts.end(), seen) == gPreloadedTexts.end()) {
+        if (gPreloadedTexts.size() >= kMostPreloadedTexts) gPreloadedTexts.erase(gPreloadedTexts.begin());
+        gPreloadedTexts.push_back(seen);
+    }
+    openFacesOf(text, fontName, fontSize, std::max(0, outline));
+}
+
+// The texts preloaded at the old scale would open faces of the new one as
+// they first draw: those are opened now, before any of them shows.
+void Label::setRenderScale(float scale) {
+    const float k = scale > 0 ? scale : 1;
+    if (k == gRenderScale) return;
+    gRenderScale = k;
+    for (const PreloadedText& p : gPreloadedTexts) openFacesOf(p.text, p.fontName, p.fontSize, p.outline);
 }
 
 // The size is measured at the design scale, so that layouts and touch areas

@@ -65,7 +65,8 @@ public:
 
     // Output pixels per design unit that system and TrueType text is drawn
     // at (the window's scale; 1 headless). Sizes stay in design units; a
-    // label drawn at another scale is drawn again at its next draw.
+    // label drawn at another scale is drawn again at its next draw. The faces
+    // of the texts preloaded so far are opened at the new scale at once.
     static void setRenderScale(float scale);
     static float getRenderScale();
 

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "app/settings.h"
+#include "engine/backend/offscreen.h"
 #include "engine/platform/simple_audio.h"
 #include "engine/ui/font_library.h"
 #include "engine/ui/label.h"
@@ -119,6 +120,30 @@ TEST(SettingRules, StepsWrapAtBothEndsAndBringOutOfRangeValuesBack)
         EXPECT_EQ(stepSettingDown(c.setting, c.stored), c.down);
         EXPECT_EQ(stepSettingUp(c.setting, c.stored), c.up);
     }
+}
+
+// The title opens the fonts the options screen draws in, and the window's
+// scale opens them again at its size before any frame: the screen's first
+// frame in a window, its texts drawn at that scale, opens none itself.
+TEST_F(Options, FirstFrameInAWindowOpensNoFont)
+{
+    eng::FontLibrary& fonts = eng::FontLibrary::shared();
+    for (eng::Language lang : {eng::kLanguageJapanese, eng::kLanguageEnglish, eng::kLanguageRussian}) {
+        SCOPED_TRACE(lang);
+        eng::setDeviceLanguageOverride(lang);
+        fonts.closeAll();
+        eng::Label::setRenderScale(1);
+        open<TitleLayer>();
+        eng::Label::setRenderScale(2);  // the window opens
+        auto window = eng::OffscreenRenderer::create(640, 960);
+        ASSERT_TRUE(window);
+        window->renderRunningScene();
+        const size_t before = fonts.facesOpened();
+        ASSERT_TRUE(open<ConfigLayer>());
+        window->renderRunningScene();
+        EXPECT_EQ(fonts.facesOpened(), before);
+    }
+    eng::Label::setRenderScale(1);
 }
 
 TEST_F(Options, FreshInstallShowsEveryDefaultAndWritesNoKey)
