@@ -9,6 +9,7 @@ from PIL import Image, ImageDraw, ImageFilter, ImageFont
 FONT_DIR = "/usr/share/fonts/truetype/dejavu/"
 BOLD = FONT_DIR + "DejaVuSans-Bold.ttf"
 CJK = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
+NARROW = "/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Bold.ttf"
 
 # colour numbers 1..9 of enemy shots; 0 is the dark of shadows and veils
 PALETTE = {
@@ -112,11 +113,16 @@ def shape(style, d, W, H, c):
         d.rectangle((0, 0, W - 1, H - 1), fill=hi)
         d.rectangle((W * .15, H * .1, W * .85, H * .9), outline=c, width=max(1, W // 6))
         d.line((cx, H * .2, cx, H * .8), fill=c, width=max(1, W // 6))
-    elif style in ("rice", "rice2"):
-        d.ellipse((0, 0, W - 1, H - 1), fill=c)
-        d.ellipse((W * .25, H * .2, W * .75, H * .8), fill=hi)
-        if style == "rice2":
-            d.ellipse((W * .4, H * .35, W * .6, H * .65), fill=dk)
+    elif style == "rice":  # dark rim, pale middle
+        rim = max(1, SS)
+        d.ellipse((0, 0, W - 1, H - 1), fill=darker(c, .55))
+        d.ellipse((rim, rim, W - 1 - rim, H - 1 - rim), fill=c)
+        d.ellipse((W * .3, H * .22, W * .7, H * .78), fill=hi)
+    elif style == "rice2":  # white rim, dark middle: told from "rice" as it swaps kinds
+        rim = max(1, SS * 1.25)
+        d.ellipse((0, 0, W - 1, H - 1), fill=(255, 255, 255))
+        d.ellipse((rim, rim, W - 1 - rim, H - 1 - rim), fill=c)
+        d.ellipse((W * .38, H * .25, W * .62, H * .75), fill=darker(c, .6))
     elif style == "star":
         d.polygon(star_points(cx, cy, m / 2, m / 4.2), fill=c)
         d.polygon(star_points(cx, cy, m / 3.6, m / 7.5), fill=hi)
@@ -131,8 +137,13 @@ def shape(style, d, W, H, c):
     elif style == "hail":
         pts = [(cx + m / 2 * math.cos(math.radians(a)), cy + m / 2 * math.sin(math.radians(a)))
                for a in range(-90, 270, 60)]
-        d.polygon(pts, fill=c)
-        d.polygon([(x * .5 + cx * .5, y * .5 + cy * .5) for x, y in pts], fill=hi)
+        d.polygon(pts, fill=(255, 255, 255))  # white rim: unlike the small ball's dark one
+        d.polygon([(x * .72 + cx * .28, y * .72 + cy * .28) for x, y in pts], fill=c)
+        d.polygon([(x * .3 + cx * .7, y * .3 + cy * .7) for x, y in pts], fill=hi)
+    elif style == "sball":  # the small ball: dark rim, white middle
+        d.ellipse((0, 0, W - 1, H - 1), fill=darker(c, .6))
+        d.ellipse((W * .16, H * .16, W * .84, H * .84), fill=c)
+        d.ellipse((W * .34, H * .34, W * .66, H * .66), fill=(255, 255, 255))
     elif style == "shell":
         d.rectangle((0, H * .4, W - 1, H - 1), fill=c)
         d.ellipse((0, 0, W - 1, H * .8), fill=c)
@@ -162,10 +173,12 @@ def shape(style, d, W, H, c):
         d.polygon([(cx, 0), (W - 1, H * .25), (cx, H * .65)], fill=c)
         d.rectangle((W * .3, H * .65, W * .7, H - 1), fill=c)
     elif style == "note":
-        d.ellipse((0, H * .62, W * .75, H - 1), fill=c)
-        d.rectangle((W * .6, 0, W * .78, H * .85), fill=c)
-        d.polygon([(W * .78, 0), (W - 1, H * .15), (W - 1, H * .35), (W * .78, H * .2)], fill=c)
-        d.ellipse((W * .15, H * .7, W * .45, H * .88), fill=hi)
+        # the head sits on the hit circle: radius 3 round (5, 13) of the 10 x 16 frame
+        hx, hy, hr = W * .5, H * 13 / 16, W * .35
+        d.rectangle((hx + hr * .7, H * .02, hx + hr, hy), fill=c)
+        d.polygon([(hx + hr, H * .02), (W - 1, H * .14), (W - 1, H * .32), (hx + hr, H * .2)], fill=c)
+        d.ellipse((hx - hr, hy - hr * .85, hx + hr, hy + hr * .85), fill=c)
+        d.ellipse((hx - hr * .55, hy - hr * .45, hx + hr * .1, hy + hr * .2), fill=hi)
     elif style == "flame":
         d.polygon([(cx, 0), (W * .9, H * .55), (W * .8, H * .9), (cx, H - 1), (W * .2, H * .9),
                    (W * .1, H * .55)], fill=c)
@@ -189,6 +202,13 @@ def shape(style, d, W, H, c):
         for i in range(10, 0, -1):
             r = m / 2 * i / 10
             d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=lighter(c, 1 - i / 10) + (int(255 * (1.1 - i / 10)),))
+    elif style == "kou":  # a glow round a solid core as wide as the hit circle (radius 8 of 28)
+        core = m * 8 / 28
+        for i in range(8, 0, -1):
+            r = core + (m / 2 - core) * i / 8
+            d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=c + (int(150 * (1 - i / 9)),))
+        d.ellipse((cx - core, cy - core, cx + core, cy + core), fill=c)
+        d.ellipse((cx - core * .65, cy - core * .65, cx + core * .65, cy + core * .65), fill=hi)
     elif style == "rose":
         for k in range(6):
             a = math.radians(k * 60)
@@ -208,18 +228,13 @@ def shape(style, d, W, H, c):
         d.ellipse((0, 0, W - 1, H - 1), outline=c, width=max(1, m // 8))
         d.line((0, cy, W - 1, cy), fill=c, width=max(1, m // 10))
         d.line((cx, 0, cx, H - 1), fill=c, width=max(1, m // 10))
-    elif style in ("graze", "hitdot"):
+    elif style == "graze":
         d.polygon(star_points(cx, cy, m / 2, m / 6, 4), fill=c)
-        if style == "hitdot":
-            d.ellipse((cx - m * .3, cy - m * .3, cx + m * .3, cy + m * .3), fill=(255, 40, 40))
     elif style == "marker":
         d.ellipse((0, 0, W - 1, H - 1), outline=c, width=max(2, m // 12))
         d.polygon(star_points(cx, cy, m * .42, m * .12, 4, -45), fill=c + (160,))
     elif style == "marker_up":
         d.polygon([(cx, 0), (W - 1, H - 1), (0, H - 1)], fill=c)
-    elif style == "myshot":
-        d.rounded_rectangle((0, 0, W - 1, H - 1), radius=m / 2, fill=c + (200,))
-        d.rounded_rectangle((W * .25, H * .1, W * .75, H * .9), radius=m / 4, fill=hi)
     else:
         raise KeyError(style)
 
@@ -227,7 +242,7 @@ def shape(style, d, W, H, c):
 SMALL = {"ball", "bigball", "dball", "ring", "wedge", "talisman", "rice", "rice2", "star",
          "arrow", "drop", "hail", "shell", "kunai", "coin", "butterfly", "bean", "heart",
          "knife", "note", "flame", "bird", "human", "appear", "glow", "rose", "laser",
-         "vanish", "shotbreak", "graze", "hitdot", "marker", "marker_up", "myshot"}
+         "vanish", "shotbreak", "graze", "marker", "marker_up", "sball", "kou"}
 
 
 def small(style, w, h, c, variant=0):
@@ -236,9 +251,33 @@ def small(style, w, h, c, variant=0):
     shape(style, ImageDraw.Draw(img), w * k, h * k, c)
     if style in ("vanish", "shotbreak"):  # break animations: grow and fade, step by step
         img = grow_and_fade(img, variant)
-    elif variant:  # animation frames: a slight turn of the picture
-        img = img.rotate(variant * 12, resample=Image.BICUBIC)
+    elif variant:  # animation frames keep their heading: they flicker and breathe
+        img = breathe(img, style, variant)
     return img.resize((w, h), Image.LANCZOS) if k > 1 else img
+
+
+# Per animated style: the point the frames scale about (fractions of the
+# frame, from the top left), the (x, y) scales of frames 2, 3, 4 and their
+# brightness.  Flames lick upward from their base, notes swell round their
+# head, birds beat their wings, figures pulse.
+BREATH = {
+    "flame": ((.5, 1.0), [(1.0, .86), (.94, 1.0), (1.0, .92)], [.75, 1.0, .85]),
+    "note": ((.5, 13 / 16), [(.9, .9), (.8, .8), (.9, .9)], [.85, .7, .85]),
+    "bird": ((.5, .5), [(1.0, .7), (1.0, .45), (1.0, .7)], [1.0, 1.0, 1.0]),
+    "human": ((.5, .5), [(.94, .94), (.88, .88), (.94, .94)], [.8, .65, .8]),
+}
+
+
+def breathe(img, style, variant):
+    (px, py), scales, light = BREATH[style]
+    sx, sy = scales[variant - 1]
+    w, h = img.size
+    nw, nh = max(1, round(w * sx)), max(1, round(h * sy))
+    out = Image.new("RGBA", img.size, (0, 0, 0, 0))
+    out.paste(img.resize((nw, nh), Image.LANCZOS), (round(px * (w - nw)), round(py * (h - nh))))
+    f = light[variant - 1]
+    r, g, b, a = out.split()
+    return Image.merge("RGBA", [ch.point(lambda v: int(v * f)) for ch in (r, g, b)] + [a])
 
 
 def grow_and_fade(img, step, steps=8):
@@ -271,10 +310,12 @@ def radial(w, h, c, inner=1.0, outer=0.0, power=1.0):
 
 
 def draw_sun(w, h, c):
-    img = radial(w, h, c, 1.0, 0.0, 0.6)
+    """A corona round a solid disc as wide as the hit circle (radius 86 of 256)."""
+    img = radial(w, h, c, 0.8, 0.0, 0.6)
     d = ImageDraw.Draw(img)
-    d.ellipse((w * .2, h * .2, w * .8, h * .8), fill=c)
-    d.ellipse((w * .32, h * .32, w * .68, h * .68), fill=lighter(c, .7))
+    r = min(w, h) * 86 / 256
+    d.ellipse((w / 2 - r, h / 2 - r, w / 2 + r, h / 2 + r), fill=c)
+    d.ellipse((w / 2 - r * .6, h / 2 - r * .6, w / 2 + r * .6, h / 2 + r * .6), fill=lighter(c, .7))
     return img
 
 
@@ -290,15 +331,20 @@ def draw_poison(w, h, c):
 
 
 def draw_anchor(w, h, c):
-    img, d = blank(w, h)
-    lw = max(4, w // 10)
-    d.ellipse((w * .38, 0, w * .62, h * .2), outline=c, width=lw // 2)
-    d.line((w / 2, h * .18, w / 2, h * .88), fill=c, width=lw)
-    d.line((w * .25, h * .3, w * .75, h * .3), fill=c, width=lw)
-    d.arc((w * .08, h * .35, w * .92, h * .95), 20, 160, fill=c, width=lw)
-    d.polygon([(w * .05, h * .62), (w * .2, h * .62), (w * .12, h * .5)], fill=c)
-    d.polygon([(w * .95, h * .62), (w * .8, h * .62), (w * .88, h * .5)], fill=c)
-    return img
+    """An anchor on a solid disc that is the hit circle (radius 37 round the centre)."""
+    k = 2
+    img, d = blank(w * k, h * k)
+    cx, cy, r = w * k / 2, h * k / 2, 37 * k
+    d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=darker(c, .35), outline=lighter(c, .5), width=3 * k)
+    fg = lighter(c, .8)
+    lw = 6 * k
+    d.ellipse((cx - r * .16, cy - r * .8, cx + r * .16, cy - r * .48), outline=fg, width=lw // 2)
+    d.line((cx, cy - r * .5, cx, cy + r * .7), fill=fg, width=lw)
+    d.line((cx - r * .38, cy - r * .3, cx + r * .38, cy - r * .3), fill=fg, width=lw)
+    d.arc((cx - r * .68, cy - r * .3, cx + r * .68, cy + r * .72), 20, 160, fill=fg, width=lw)
+    d.polygon([(cx - r * .76, cy + r * .2), (cx - r * .5, cy + r * .2), (cx - r * .64, cy), ], fill=fg)
+    d.polygon([(cx + r * .76, cy + r * .2), (cx + r * .5, cy + r * .2), (cx + r * .64, cy)], fill=fg)
+    return img.resize((w, h), Image.LANCZOS)
 
 
 def draw_spark(w, h, c):
@@ -310,13 +356,21 @@ def draw_spark(w, h, c):
 
 
 def draw_giant(w, h, c):
-    """Huge boulder-like shot; its hit centre sits at 3/4 of the height."""
+    """Huge boulder that rolls towards the top of the frame.  Its anchor and hit
+    centre sit a quarter of the height below the top, and the boulder (as wide
+    as the hit circle, 66 units) is drawn round it; dust trails behind."""
     img, d = blank(w, h)
-    pts = [(w / 2 + w * (.45 + .05 * math.sin(k * 2.3)) * math.cos(math.radians(k * 30)),
-            h * .5 + h * (.45 + .05 * math.cos(k * 1.7)) * math.sin(math.radians(k * 30))) for k in range(12)]
+    cx, cy, r = w / 2, h / 4, min(w / 2, h / 4) * .97
+    for i in range(10):  # the dust trail, fading away from the boulder
+        t = i / 10
+        y = cy + r * .4 + (h - cy - r * .4) * t
+        half = r * (.85 - .45 * t)
+        d.ellipse((cx - half, y - r * .3, cx + half, y + r * .3), fill=lighter(c, .3) + (int(70 * (1 - t)),))
+    pts = [(cx + r * (.94 + .06 * math.sin(k * 2.3)) * math.cos(math.radians(k * 30)),
+            cy + r * (.94 + .06 * math.cos(k * 1.7)) * math.sin(math.radians(k * 30))) for k in range(12)]
     d.polygon(pts, fill=darker(c, .2))
-    d.ellipse((w * .25, h * .25, w * .75, h * .75), fill=c)
-    d.ellipse((w * .4, h * .6, w * .6, h * .9), fill=lighter(c, .6))
+    d.ellipse((cx - r * .55, cy - r * .55, cx + r * .55, cy + r * .55), fill=c)
+    d.ellipse((cx - r * .25, cy - r * .5, cx + r * .2, cy - r * .05), fill=lighter(c, .6))
     return img
 
 
@@ -407,7 +461,7 @@ BOSS_SHAPES = 7
 
 
 def draw_boss(w, h, code, damage):
-    """Boss frame: silhouette and colour by the picture code, code written on it."""
+    """Boss frame: silhouette and colour by the picture code."""
     ss, bb = code.split("_")
     index = int(ss) * 10 + int(bb[0]) * 3 + int(bb[1])
     c = hue(index, 0, 0.7)
@@ -428,8 +482,8 @@ def draw_boss(w, h, code, damage):
     if kind == 6:  # halo
         d.ellipse((w * .25, 0, w * .75, h * .1), outline=(255, 240, 120), width=3)
     d.ellipse((w * .36, h * .06, w * .64, h * .3), fill=(255, 226, 200))
-    d.rounded_rectangle((w * .08, h * .6, w * .92, h * .82), radius=6, fill=(0, 0, 0, 170))
-    fit_text(d, (w * .1, h * .6, w * .9, h * .82), code, (255, 255, 255))
+    # No code written on the figure: a player would read it as the game's own.
+    # Each boss differs by its colour and shape instead.
     return flash(img) if damage else img
 
 
@@ -453,7 +507,6 @@ def draw_ship(w, h, n):
         pts = pts + [(.5, .9)]
     d.polygon([(x * (w * k - 1), y * (h * k - 1)) for x, y in pts], fill=c, outline=(255, 255, 255), width=k)
     d.ellipse((w * k * .38, h * k * .3, w * k * .62, h * k * .55), fill=(255, 255, 255))
-    fit_text(d, (w * k * .2, h * k * .58, w * k * .8, h * k * .95), str(n), darker(c, .7), (255, 255, 255))
     return img.resize((w, h), Image.LANCZOS)
 
 
@@ -463,24 +516,12 @@ def draw_standing(w, h, c):
     part, so nothing is drawn there."""
     img, d = blank(w, h, (0, 0, 0, 0))
     top = h * .6
+    # The head stands a little below the top edge: the largest portrait
+    # reaches up under the special-feature line.
     d.ellipse((w * .1, h * .02, w * .9, top), fill=lighter(c, .75) + (110,))
-    d.polygon([(w * .5, h * .22), (w * .82, top), (w * .18, top)], fill=c)
-    d.rectangle((w * .32, h * .26, w * .68, h * .36), fill=darker(c, .3))
-    d.ellipse((w * .38, h * .06, w * .62, h * .25), fill=(255, 226, 200))
-    return img
-
-
-def draw_figure(w, h, c, label, sub=""):
-    """Boss portrait: a simple standing figure with its name below."""
-    img, d = blank(w, h, (0, 0, 0, 0))
-    d.ellipse((w * .05, h * .02, w * .95, h * .8), fill=lighter(c, .75) + (110,))
-    d.polygon([(w * .5, h * .28), (w * .85, h * .78), (w * .15, h * .78)], fill=c)
-    d.rectangle((w * .3, h * .32, w * .7, h * .45), fill=darker(c, .3))
-    d.ellipse((w * .35, h * .08, w * .65, h * .32), fill=(255, 226, 200))
-    d.rounded_rectangle((w * .05, h * .8, w * .95, h * .98), radius=8, fill=(0, 0, 0, 190))
-    fit_text(d, (w * .08, h * .8, w * .92, h * .9 if sub else h * .97), label, (255, 255, 255))
-    if sub:
-        fit_text(d, (w * .08, h * .9, w * .92, h * .98), sub, lighter(c, .5))
+    d.polygon([(w * .5, h * .3), (w * .82, top), (w * .18, top)], fill=c)
+    d.rectangle((w * .32, h * .34, w * .68, h * .43), fill=darker(c, .3))
+    d.ellipse((w * .38, h * .14, w * .62, h * .33), fill=(255, 226, 200))
     return img
 
 
@@ -507,9 +548,33 @@ def draw_caption(w, h, text, plate, colour=(255, 255, 255)):
             d.polygon([(x, h - 1), (x + 12, h - 1), (x + 12 + h, 0), (x + h, 0)], fill=(30, 30, 30, 220))
         d.rectangle((w * .15, h * .12, w * .85, h * .88), fill=(250, 220, 40, 255))
         fit_text(d, (w * .17, h * .14, w * .83, h * .86), text, (40, 20, 0), (255, 255, 255))
-    else:  # bare text, for logos and HUD labels
+    elif plate == "hud":
+        hud_caption(img, text, colour)
+    else:  # bare text, for logos
         fit_text(d, (2, 2, w - 2, h - 2), text, colour)
     return img
+
+
+def hud_caption(img, text, colour):
+    """A HUD caption of a few pixels: narrow letters without an outline (an
+    outline would eat the room they need) on a dark chip that keeps them
+    readable over any background.  The word is set as tall as the chip holds
+    and, if it is wider than the chip, pressed sideways (never below 75 %),
+    so it is always whole."""
+    w, h = img.size
+    ImageDraw.Draw(img).rounded_rectangle((0, 0, w - 1, h - 1), radius=3, fill=(0, 0, 0, 150))
+    for size in range(h, 5, -1):
+        f = ImageFont.truetype(NARROW, size)
+        l, t, r, b = f.getbbox(text)
+        if b - t <= h - 2 and (r - l) * 0.75 <= w - 1:
+            break
+    else:
+        raise ValueError(f"HUD caption {text!r} does not fit {w} x {h}")
+    word = Image.new("RGBA", (r - l, b - t), (0, 0, 0, 0))
+    ImageDraw.Draw(word).text((-l, -t), text, font=f, fill=colour)
+    if word.width > w - 1:
+        word = word.resize((w - 1, word.height), Image.LANCZOS)
+    img.alpha_composite(word, ((w - word.width) // 2, (h - word.height) // 2))
 
 
 def draw_menuarrow(w, h):
@@ -521,27 +586,65 @@ def draw_menuarrow(w, h):
     return img.resize((w, h), Image.LANCZOS)
 
 
+def wrapped_noise(w, h, cells, seed, stretch=1):
+    """Soft value noise (a greyscale "L" picture) that repeats across both edges:
+    a grid of cells x cells * h / w random values, smoothly resized with wrapped
+    neighbours.  stretch > 1 draws it out sideways, like strata."""
+    gw, gh = max(1, cells // stretch), max(1, cells * h // w)
+    grid = Image.new("L", (gw, gh))
+    state = seed * 2654435761 + 12345
+    values = []
+    for _ in range(gw * gh):
+        state = (1103515245 * state + 12345) & 0x7FFFFFFF
+        values.append(state >> 23)
+    grid.putdata(values)
+    wrapped = Image.new("L", (gw * 3, gh * 3))
+    for i in range(3):
+        for j in range(3):
+            wrapped.paste(grid, (i * gw, j * gh))
+    return wrapped.resize((w * 3, h * 3), Image.BICUBIC).crop((w, h, 2 * w, 2 * h))
+
+
+def at_luminance(c, target):
+    """The colour c scaled to the given luminance (0..255), so every stage's
+    hue comes out equally dim."""
+    lum = 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2]
+    return tuple(min(255, int(v * target / max(1.0, lum))) for v in c[:3])
+
+
+def texture_between(w, h, dark, light, mask):
+    """An opaque w x h picture going from colour dark to colour light as mask does."""
+    return Image.composite(Image.new("RGBA", (w, h), light + (255,)), Image.new("RGBA", (w, h), dark + (255,)), mask)
+
+
 def draw_tile(w, h, n):
-    """Stage background tile; drawn to repeat vertically without a seam."""
-    c = hue(n, 12, 0.5, 0.45)
-    img, d = blank(w, h, c + (255,))
-    for i in range(0, h, 32):
-        d.line((0, i, w, i), fill=lighter(c, .15), width=1)
-    for k in range(6):
-        x = (k * 53 + n * 17) % w
-        y = (k * 97 + n * 31) % h
-        d.ellipse((x - 10, y - 10, x + 10, y + 10), fill=lighter(c, .3))
-        d.ellipse((x - 10, y - 10 - h, x + 10, y + 10 - h), fill=lighter(c, .3))
-    fit_text(d, (w * .25, h * .42, w * .75, h * .58), f"{n:02d}", lighter(c, .45), darker(c, .2))
+    """Stage background tile; repeats vertically without a seam.  A dim,
+    low-contrast mottled texture with faint strata: nothing round, nothing
+    bright, so no part of it reads as a bullet."""
+    c = at_luminance(hue(n, 12, 0.45), 52)
+    coarse = wrapped_noise(w, h, 5, n * 7 + 1, stretch=2)
+    fine = wrapped_noise(w, h, 20, n * 7 + 2)
+    mask = Image.blend(coarse, fine, 0.35)
+    img = texture_between(w, h, darker(c, .3), lighter(c, .08), mask)
+    d = ImageDraw.Draw(img)
+    for y in range(0, h, 32):  # faint straight strata, 256 / 32 so the seam holds
+        d.line((0, y + (n * 5) % 32, w, y + (n * 5) % 32), fill=darker(c, .2) + (255,), width=1)
     return img
 
 
 def draw_overlay(w, h, n):
-    c = hue(n + 5, 12, 0.7, 0.55)
-    img, d = blank(w, h, darker(c, .5) + (255,))
-    for r in range(w // 2, 0, -16):
-        d.ellipse((w / 2 - r, h / 2 - r, w / 2 + r, h / 2 + r), outline=lighter(c, r / w), width=3)
-    d.polygon(star_points(w / 2, h / 2, w * .45, w * .2, 8), outline=lighter(c, .6), width=2)
+    """Spell-card background, turned and scaled 2.4 behind the bullets: dark,
+    low contrast, with thin faint lines only."""
+    c = at_luminance(hue(n + 5, 12, 0.6), 36)
+    img = texture_between(w, h, darker(c, .35), c, wrapped_noise(w, h, 8, n * 11 + 3))
+    d = ImageDraw.Draw(img)
+    line = lighter(c, .07) + (255,)
+    cx, cy = w / 2, h / 2
+    for k in range(12):  # faint rays and a thin star, one pixel wide
+        a = math.radians(k * 30 + n * 7)
+        d.line((cx + w * .08 * math.cos(a), cy + h * .08 * math.sin(a),
+                cx + w * .5 * math.cos(a), cy + h * .5 * math.sin(a)), fill=line, width=1)
+    d.polygon(star_points(cx, cy, w * .45, w * .28, 6, n * 7), outline=line, width=1)
     return img
 
 
@@ -553,6 +656,20 @@ def draw_backdrop(w, h, c):
     return img
 
 
+def draw_menu_backdrop(w, h, n):
+    """The set-up screens' backdrop: a light, warm, low-contrast stone grey.
+    Their texts are white, green, red and magenta with a black outline, but also
+    dark blue and purple; on this mid-light neutral the outlines carry the light
+    colours and the dark ones stand out by themselves."""
+    top, bottom = (172, 164, 152), (148, 140, 130)
+    img, d = blank(w, h)
+    for y in range(h):
+        t = y / (h - 1)
+        d.line((0, y, w, y), fill=tuple(int(a + (b - a) * t) for a, b in zip(top, bottom)) + (255,))
+    grain = wrapped_noise(w, h, 16, n + 29).point(lambda v: 128 + (v - 128) // 12)
+    return Image.composite(img, Image.blend(img, Image.new("RGBA", (w, h), (0, 0, 0, 255)), 0.06), grain)
+
+
 def draw_stagecard(w, h, n, name):
     c = hue(n, 31, 0.6, 0.85)
     img, d = blank(w, h)
@@ -562,12 +679,20 @@ def draw_stagecard(w, h, n, name):
     return img
 
 
-def draw_gradient(w, h, to_left):
+def draw_gradient(w, h, at_right):
+    """The wall that bullets bounce off: a bright line at the anchored edge (the
+    right one of _01, the left one of _02), fading away across the zone behind."""
     img, d = blank(w, h)
     for x in range(w):
-        t = x / (w - 1)
-        a = int(220 * (t if not to_left else 1 - t))
-        d.line((x, 0, x, h), fill=(255, 255, 255, a))
+        dist = w - 1 - x if at_right else x
+        if dist < 3:
+            fill = (255, 255, 255, 255)
+        elif dist < 6:
+            fill = (170, 240, 255, 210)
+        else:
+            t = max(0.0, 1 - (dist - 6) / (w / 2))
+            fill = (120, 210, 255, int(120 * t * t))
+        d.line((x, 0, x, h), fill=fill)
     return img
 
 
@@ -613,10 +738,12 @@ def draw_misc(style, w, h, ctx):
         img = radial(w, h, c, 1.0, 0.0, 0.7)
         ImageDraw.Draw(img).polygon(star_points(w / 2, h / 2, w / 2, w / 8, 8), fill=c + (200,))
         return img
-    if style == "strip":
+    if style == "strip":  # the control strip under the field: a plain panel, no words
         img, d = blank(w, h, (24, 24, 40, 255))
         d.line((0, 1, w, 1), fill=(200, 200, 230), width=2)
-        fit_text(d, (w * .3, h * .3, w * .7, h * .8), "control", (90, 90, 120), (24, 24, 40))
+        for y in range(4, h):
+            t = (y - 4) / max(1, h - 5)
+            d.line((0, y, w, y), fill=(int(30 - 12 * t), int(30 - 12 * t), int(50 - 16 * t)), width=1)
         return img
     if style == "band":
         img, d = blank(w, h, (255, 255, 255, 200))
@@ -642,8 +769,6 @@ BIG = {"sun": draw_sun, "poison": draw_poison, "anchor": draw_anchor, "spark": d
 
 def draw(style, w, h, ctx):
     c = ctx["colour"]
-    if style == "myshot" and ctx["name"][-6] == "2":  # sub shots: a different shape from the main shot
-        style = "ring" if w == h else "kunai"
     if style in SMALL:
         return small(style, w, h, c, ctx.get("variant", 0))
     if style in BIG:
@@ -662,15 +787,9 @@ def draw(style, w, h, ctx):
         return draw_orb(w, h, ctx["seed"])
     if style == "ship":
         return draw_ship(w, h, ctx["chara"])
-    if style == "mybomb":
-        return radial(w, h, CHARA_COLOURS[ctx["chara"] - 1], 1.0, 0.0, 0.8)
     if style == "portrait":
         n = ctx["chara"]
         return draw_standing(w, h, CHARA_COLOURS[n - 1])
-    if style == "bossportrait":
-        ss, bb = ctx["code"].split("_")
-        return draw_figure(w, h, hue(int(ss) * 10 + int(bb[0]) * 3 + int(bb[1]), 0, 0.7),
-                           "Boss " + ctx["code"], f"stage {ss}")
     if style == "shotcard":
         n = ctx["seed"]
         chara = (n + 1) // 2
@@ -682,6 +801,8 @@ def draw(style, w, h, ctx):
         return draw_overlay(w, h, ctx["seed"])
     if style == "backdrop":
         return draw_backdrop(w, h, c)
+    if style == "menubackdrop":
+        return draw_menu_backdrop(w, h, ctx["seed"])
     if style == "stagecard":
         return draw_stagecard(w, h, ctx["seed"], ctx["caption"])
     if style == "gradient":

@@ -28,8 +28,15 @@ class Noise:
         return self.state / 0x3FFFFFFF - 1.0
 
 
-# family: (base frequency Hz, end frequency factor, seconds, noise share, waveform)
+# family: (base frequency Hz, end frequency factor, seconds, noise share, waveform);
+# the waveforms "chime", "wail" and "shimmer" are whole recipes of their own.
+# The first word found in the name wins, so the ship's own sounds come before
+# the enemies' words they contain.
 FAMILIES = [
+    ("p_shot", (1700, 0.7, 0.05, 0.0, "triangle")),
+    ("p_charge", (520, 3.0, 0.8, 0.0, "shimmer")),
+    ("p_spell_get", (1046.5, 1.0, 1.3, 0.0, "chime")),
+    ("p_dead", (700, 0.18, 1.0, 0.0, "wail")),
     ("shot", (880, 0.5, 0.09, 0.1, "square")),
     ("laser", (1400, 0.25, 0.45, 0.05, "saw")),
     ("zandrel", (110, 0.5, 1.2, 0.5, "saw")),
@@ -64,7 +71,45 @@ def _wave(kind, phase):
         return 1.0 if p < 0.5 else -1.0
     if kind == "saw":
         return 2.0 * p - 1.0
+    if kind == "triangle":
+        return 4.0 * abs(p - 0.5) - 1.0
     return math.sin(2 * math.pi * p)
+
+
+# Softer than the enemies' sounds: the ship's shot and charge play all the time.
+GAIN = {"triangle": 0.25, "shimmer": 0.3}
+
+
+def _chime(f0, secs):
+    """Bell strikes climbing a major chord, the last one ringing out: the capture.
+    Each strike has its own attack, unlike the one long swell of a card's start."""
+    n = int(secs * RATE)
+    out = [0.0] * n
+    for k, step in enumerate((0, 4, 7, 12)):
+        f = f0 * 2 ** (step / 12.0)
+        start = int(k * 0.16 * RATE)
+        ring_len = 0.35 if k == 3 else 0.06
+        for i in range(n - start):
+            t = i / RATE
+            ring = math.exp(-t / ring_len) * min(1.0, i / 40.0)
+            v = (math.sin(2 * math.pi * f * t) + 0.35 * math.sin(2 * math.pi * 2.76 * f * t) * math.exp(-t / 0.08)
+                 + 0.2 * math.sin(2 * math.pi * 5.4 * f * t) * math.exp(-t / 0.04))
+            out[start + i] += 0.4 * ring * v
+    return out
+
+
+def _wail(f0, f_end, secs):
+    """A clean tone sliding down in three sobs: the ship is lost (no noise, unlike
+    the breaks and the bombs)."""
+    n = int(secs * RATE)
+    out, phase = [], 0.0
+    for i in range(n):
+        t = i / n
+        phase += f0 * (f_end ** t) * (1.0 + 0.03 * math.sin(2 * math.pi * 7 * i / RATE)) / RATE
+        sob = 0.5 - 0.5 * math.cos(2 * math.pi * 3 * t)
+        v = 0.7 * _wave("triangle", phase) + 0.3 * math.sin(2 * math.pi * 0.5 * phase)
+        out.append(0.55 * min(1.0, i / 120.0) * (1.0 - 0.5 * t) * sob * v)
+    return out
 
 
 def _to_wav(samples):
@@ -84,9 +129,14 @@ def effect(name):
     s = _seed(base)
     f0 *= 0.8 + 0.4 * ((s & 0xFF) / 255.0)          # per-name pitch
     secs *= 0.85 + 0.3 * (((s >> 8) & 0xFF) / 255.0)  # per-name length
+    if kind == "chime":
+        return _to_wav(_chime(f0, secs))
+    if kind == "wail":
+        return _to_wav(_wail(f0, f_end, secs))
     tremolo = 4 + (s >> 16) % 12
     n = int(secs * RATE)
     noise = Noise(s)
+    gain = GAIN.get(kind, 0.6)
     out, phase = [], 0.0
     for i in range(n):
         t = i / n
@@ -94,8 +144,12 @@ def effect(name):
         phase += f / RATE
         env = min(1.0, i / 120.0) * (1.0 - t) ** 1.5
         trem = 1.0 - 0.25 * (0.5 + 0.5 * math.sin(2 * math.pi * tremolo * i / RATE))
-        v = (1 - noise_share) * _wave(kind, phase) + noise_share * noise.next()
-        out.append(0.6 * env * trem * v)
+        if kind == "shimmer":  # two voices a fifth apart, beating: the ship's charge
+            v = 0.6 * math.sin(2 * math.pi * phase) + 0.4 * math.sin(2 * math.pi * 1.498 * phase)
+            env = min(1.0, i / 600.0) * (1.0 - t) ** 0.7
+        else:
+            v = (1 - noise_share) * _wave(kind, phase) + noise_share * noise.next()
+        out.append(gain * env * trem * v)
     return _to_wav(out)
 
 

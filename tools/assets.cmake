@@ -22,12 +22,6 @@ add_custom_target(velmora_assets ALL DEPENDS ${VELMORA_ASSET_STAMP})
 add_dependencies(velmora velmora_assets)
 add_dependencies(velmora_tests velmora_assets)
 
-# Refresh assets/names.txt after the design documents change (run by hand).
-add_custom_target(velmora_asset_names
-  COMMAND ${VELMORA_PYTHON} ${CMAKE_SOURCE_DIR}/tools/extract_asset_names.py
-          ${VELMORA_DESIGN_DIR} ${CMAKE_SOURCE_DIR}/assets/names.txt
-  VERBATIM)
-
 # Contact sheets of the generated pictures (for looking at them).
 add_custom_target(velmora_contact_sheets
   COMMAND ${VELMORA_PYTHON} ${CMAKE_SOURCE_DIR}/tools/contact_sheet.py
@@ -35,13 +29,6 @@ add_custom_target(velmora_contact_sheets
   DEPENDS velmora_assets
   VERBATIM)
 
-if(VELMORA_DESIGN_DIR)
-  add_test(NAME assets.names_up_to_date
-    COMMAND ${VELMORA_PYTHON} ${CMAKE_SOURCE_DIR}/tools/extract_asset_names.py
-            ${VELMORA_DESIGN_DIR} ${CMAKE_SOURCE_DIR}/assets/names.txt --check)
-else()
-  message(STATUS "Design documents not found beside the checkout: the asset-name check is not registered")
-endif()
 add_test(NAME assets.generator_deterministic
   COMMAND ${VELMORA_PYTHON} ${CMAKE_SOURCE_DIR}/tools/check_deterministic.py ${CMAKE_SOURCE_DIR})
 set_tests_properties(assets.generator_deterministic PROPERTIES TIMEOUT 300)

@@ -20,6 +20,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import asset_draw  # noqa: E402
+import asset_field  # noqa: E402
 import asset_formats  # noqa: E402
 import asset_sound  # noqa: E402
 
@@ -190,15 +191,19 @@ def png_bytes(img):
     return buf.getvalue()
 
 
+def draw(style, w, h, ctx):
+    return asset_field.STYLES[style](w, h, ctx) if style in asset_field.STYLES else asset_draw.draw(style, w, h, ctx)
+
+
 def picture(size, style, ctx):
     w, h = size
     if ctx.get("inner"):
         # The shape at its own size, centred on a larger clear frame.
         iw, ih = ctx["inner"]
         img = asset_draw.Image.new("RGBA", (w, h), (0, 0, 0, 0))
-        img.paste(asset_draw.draw(style, iw, ih, ctx), ((w - iw) // 2, (h - ih) // 2))
+        img.paste(draw(style, iw, ih, ctx), ((w - iw) // 2, (h - ih) // 2))
     else:
-        img = asset_draw.draw(style, w, h, ctx)
+        img = draw(style, w, h, ctx)
     if img.size != (w, h):
         raise ValueError(f"{ctx['name']}: style {style} drew {img.size}, want {(w, h)}")
     return img

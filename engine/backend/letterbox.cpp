@@ -19,4 +19,10 @@ Letterbox Letterbox::fit(int outputWidth, int outputHeight, Size design, bool in
     return lb;
 }
 
+int largestScaleThatFits(Size design, int areaWidth, int areaHeight) {
+    const int byWidth = static_cast<int>(std::floor(static_cast<float>(areaWidth) / design.width));
+    const int byHeight = static_cast<int>(std::floor(static_cast<float>(areaHeight) / design.height));
+    return std::max(1, std::min(byWidth, byHeight));
+}
+
 }  // namespace eng

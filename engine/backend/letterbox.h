@@ -24,4 +24,8 @@ struct Letterbox {
     Rect viewport() const { return {offsetX, offsetY, design.width * scale, design.height * scale}; }
 };
 
+// The largest whole-number scale at which the design area fits in an area
+// of that many pixels; 1 when even that does not fit.
+int largestScaleThatFits(Size design, int areaWidth, int areaHeight);
+
 }  // namespace eng

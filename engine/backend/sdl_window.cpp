@@ -6,6 +6,7 @@
 
 #include "engine/app/application.h"
 #include "engine/backend/frame_clock.h"
+#include "engine/backend/letterbox.h"
 #include "engine/backend/offscreen.h"
 #include "engine/backend/sdl_renderer.h"
 #include "engine/director/director.h"
@@ -46,12 +47,29 @@ bool SdlWindowRunner::open(const WindowConfig& config, std::string& error) {
         error = "no display to show a window on (DISPLAY and WAYLAND_DISPLAY are unset or cannot be reached)";
         return false;
     }
+    notice_.clear();
+    if (config_.scale != 0 && !config_.fullscreen) {
+        int fits = config_.scale > 0 ? config_.scale : 1;
+        SDL_Rect area{0, 0, 0, 0};
+        if (SDL_GetDisplayUsableBounds(0, &area) == 0) fits = largestScaleThatFits(kDesignSize, area.w, area.h);
+        int use = fits;
+        if (config_.scale > 0 && config_.scale <= fits) use = config_.scale;
+        if (config_.scale > fits) {
+            notice_ = "a window at scale " + std::to_string(config_.scale) + " (" +
+                      std::to_string(int(kDesignSize.width) * config_.scale) + " x " +
+                      std::to_string(int(kDesignSize.height) * config_.scale) + ") does not fit the screen (" +
+                      std::to_string(area.w) + " x " + std::to_string(area.h) + " usable): scale " +
+                      std::to_string(use) + " is used";
+        }
+        config_.width = int(kDesignSize.width) * use;
+        config_.height = int(kDesignSize.height) * use;
+    }
     GLView* view = Director::shared().getOpenGLView();
     const std::string title = view && !view->getName().empty() ? view->getName() : kDefaultTitle;
     Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | (config.resizable ? SDL_WINDOW_RESIZABLE : 0) |
                    (config.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                               config.height, flags);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config_.width,
+                               config_.height, flags);
     if (!window_) {
         error = SDL_GetError();
         return false;

@@ -19,6 +19,12 @@ class SdlRenderer;
 
 struct WindowConfig {
     int width = 640, height = 960;
+    // A whole-number scale of the design size, which then sets width and
+    // height: kLargestScale for the largest that fits the screen's usable
+    // area; a scale larger than that is cut to it (notice() says so). 0
+    // keeps width and height as given.
+    static constexpr int kLargestScale = -1;
+    int scale = 0;
     bool integerScale = true;
     bool resizable = true;
     bool forceSoftware = false;  // skip the GPU renderer
@@ -43,6 +49,8 @@ public:
     void close();
 
     bool isSoftware() const { return softwareOutput_ != nullptr; }
+    // What open() changed of the config and why ("" for nothing).
+    const std::string& notice() const { return notice_; }
     SDL_Window* window() const { return window_; }
 
 private:
@@ -64,6 +72,7 @@ private:
     std::unique_ptr<OffscreenRenderer> softwareOutput_;
     MouseTouch mouse_;
     bool videoInit_ = false;
+    std::string notice_;
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 #include <pwd.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -56,6 +57,15 @@ constexpr int kOneThreadOnly = SQLITE_OPEN_NOMUTEX;
 // never waits.
 constexpr int kOpenBusyMillis = 2000;
 constexpr auto kRetryInterval = std::chrono::milliseconds(250);
+// A spell of writes that cannot be committed (another program holding the
+// lock, most often) is said once as it starts; it is over, and said so with
+// its count, once writes have gone through for this long without a failure.
+// Two games sharing a store fail now and then for as long as both run: each
+// of those is part of one spell, not a message of its own.
+constexpr auto kTroubleQuiet = std::chrono::seconds(5);
+// Less free space than this on the disk of a store that cannot be written
+// is taken for a full disk.
+constexpr uint64_t kNearlyFullBytes = 1 << 20;
 
 int saturatingInt(double v) {
     if (std::isnan(v)) return 0;
@@ -101,6 +111,51 @@ std::string moveAside(const std::string& path) {
         return aside;
     }
     return {};
+}
+
+// Why files cannot be made or written in `folder` (an existing folder,
+// named as `what`), in words a player can act on; empty when the folder and
+// its disk look fine.
+std::string folderTrouble(const std::string& folder, const char* what = "the data folder") {
+    struct statvfs vfs {};
+    if (::statvfs(folder.c_str(), &vfs) == 0) {
+        if (vfs.f_flag & ST_RDONLY) return what + (" " + folder) + " is read-only (its disk is mounted read-only)";
+        // The superuser may also fill the blocks kept back for it.
+        const uint64_t blocks = ::geteuid() == 0 ? vfs.f_bfree : vfs.f_bavail;
+        if (blocks * vfs.f_frsize < kNearlyFullBytes) return "no space left on the disk holding " + folder;
+    }
+    if (::access(folder.c_str(), W_OK | X_OK) != 0 && errno == EACCES)
+        return what + (" " + folder) + " is read-only (no permission to write in it)";
+    return {};
+}
+
+// The same for the store file at `path`, which may not exist yet.
+std::string storageTrouble(const std::string& path) {
+    std::string why = folderTrouble(fs::path(path).parent_path().string());
+    if (!why.empty()) return why;
+    if (::access(path.c_str(), W_OK) != 0 && errno == EACCES) return "the store file " + path + " is read-only";
+    return {};
+}
+
+// Why the data folder could not be made: a file where it or a folder above
+// it should be, or a folder above it that cannot take a new one.
+std::string folderCreationTrouble(const std::string& directory, const std::error_code& failure) {
+    for (fs::path p = fs::path(directory).lexically_normal(); !p.empty(); p = p.parent_path()) {
+        std::error_code ec;
+        const fs::file_status st = fs::status(p, ec);
+        if (fs::exists(st) && !fs::is_directory(st)) {
+            std::string why = p.string() + " is a file, not a folder";
+            if (p != fs::path(directory).lexically_normal()) why += " (the data folder " + directory + " goes inside it)";
+            return why;
+        }
+        if (fs::is_directory(st)) {
+            std::string why = folderTrouble(p.string(), "the folder");
+            if (!why.empty()) return "cannot create the data folder " + directory + ": " + why;
+            break;
+        }
+        if (p == p.parent_path()) break;
+    }
+    return "cannot create the data folder " + directory + ": " + failure.message();
 }
 
 }  // namespace
@@ -189,9 +244,15 @@ struct StoreOpener {
     enum class Result { Ok, Damaged, Failed };
     using LoadedEntryRef = KeyValueStore::LoadedEntry;
 
+    // SQLite's words alone ("unable to open database file", "disk I/O
+    // error") do not say what to do, so the folder is looked at first.
     static void reportError(const std::string& path, const char* what, sqlite3* db, int rc) {
-        std::fprintf(stderr, "store: %s %s: %s\n", what, path.c_str(),
-                     db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        const char* sqliteSays = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        const std::string why = storageTrouble(path);
+        if (why.empty())
+            std::fprintf(stderr, "store: %s %s: %s\n", what, path.c_str(), sqliteSays);
+        else
+            std::fprintf(stderr, "store: %s %s: %s (%s)\n", what, path.c_str(), why.c_str(), sqliteSays);
     }
 
     static Result classify(int rc) { return isDamaged(rc) ? Result::Damaged : Result::Failed; }
@@ -221,8 +282,9 @@ struct StoreOpener {
     // The kv table must be the one the game creates: a table (not a view),
     // "key" text and the only primary key, so that a write replaces the row,
     // and "value" with no declared type and no NOT NULL, so that numbers stay
-    // numbers and a NaN (kept as NULL) can be written. Anything else would
-    // take writes and then lose them. No kv at all is fine: it gets made.
+    // numbers and a NaN (kept as NULL) can be written; no index but the
+    // primary key's and no trigger. Anything else would take writes and then
+    // lose them. No kv at all is fine: it gets made.
     static Result checkSchema(sqlite3* db, bool& missing, std::string& why) {
         sqlite3_stmt* st = nullptr;
         int rc = sqlite3_prepare_v2(db, "SELECT type FROM sqlite_master WHERE name = 'kv' COLLATE NOCASE", -1, &st,
@@ -261,6 +323,25 @@ struct StoreOpener {
             why = "the kv table is not laid out as a store (key TEXT PRIMARY KEY, value)";
             return Result::Damaged;
         }
+        // Nothing may act on a write behind the game's back: another unique
+        // index makes a write fail or (with a replace) delete another key,
+        // and a trigger can drop or change what is written. Only the primary
+        // key's own index is ours.
+        rc = sqlite3_prepare_v2(db,
+                                "SELECT 'an index ' || name FROM pragma_index_list('kv') WHERE origin <> 'pk' "
+                                "UNION ALL SELECT 'a trigger ' || name FROM sqlite_master "
+                                "WHERE type = 'trigger' AND tbl_name = 'kv' COLLATE NOCASE LIMIT 1",
+                                -1, &st, nullptr);
+        if (rc != SQLITE_OK) return classify(rc);
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            const unsigned char* t = sqlite3_column_text(st, 0);
+            why = "the kv table has " + std::string(t ? reinterpret_cast<const char*>(t) : "something") +
+                  " of someone else's making";
+        }
+        sqlite3_finalize(st);
+        if (rc == SQLITE_ROW) return Result::Damaged;
+        if (rc != SQLITE_DONE) return classify(rc);
         return Result::Ok;
     }
 
@@ -357,7 +438,12 @@ struct StoreOpener {
             rc = prepare(db, "BEGIN IMMEDIATE", &store.begin_);
             if (rc == SQLITE_OK) rc = prepare(db, "COMMIT", &store.commit_);
             if (rc == SQLITE_OK) rc = prepare(db, "ROLLBACK", &store.rollback_);
-            if (rc == SQLITE_OK) rc = prepare(db, "INSERT OR REPLACE INTO kv(key, value) VALUES(?1, ?2)", &store.upsert_);
+            // An upsert changes the key's own row and never deletes another.
+            if (rc == SQLITE_OK)
+                rc = prepare(db,
+                             "INSERT INTO kv(key, value) VALUES(?1, ?2) "
+                             "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                             &store.upsert_);
             r = rc == SQLITE_OK ? Result::Ok : classify(rc);
         }
         if (r != Result::Ok) {
@@ -404,8 +490,9 @@ int KeyValueStore::onWalCommit(void* self, sqlite3*, const char*, int walPages) 
 std::unique_ptr<KeyValueStore> KeyValueStore::openInDirectory(const std::string& directory) {
     std::error_code ec;
     fs::create_directories(directory, ec);
-    if (!fs::is_directory(directory, ec)) {
-        std::fprintf(stderr, "store: cannot create the data directory %s\n", directory.c_str());
+    std::error_code isDir;
+    if (!fs::is_directory(directory, isDir)) {
+        std::fprintf(stderr, "store: %s\n", folderCreationTrouble(directory, ec ? ec : isDir).c_str());
         return nullptr;
     }
     std::unique_ptr<KeyValueStore> store(new KeyValueStore);
@@ -435,6 +522,7 @@ KeyValueStore::~KeyValueStore() {
         checkpointer_.reset();
         flush();
         if (!pending_.empty()) reportLostWrites();
+        endTrouble(true);
         StoreOpener::close(*this);
     }
 }
@@ -552,26 +640,43 @@ bool KeyValueStore::commitPending() {
     if (rc == SQLITE_DONE) return true;
     if (!sqlite3_get_autocommit(db_)) run(rollback_);
     lastFailedFlush_ = std::chrono::steady_clock::now();
-    if (!reportedFlushError_) {
-        std::fprintf(stderr, "store: cannot write %s: %s (kept in memory; will retry)\n", path_.c_str(),
-                     sqlite3_errstr(rc));
-        reportedFlushError_ = true;
+    ++failedFlushes_;
+    if (!troubled_) {
+        troubled_ = true;
+        troubleStart_ = lastFailedFlush_;
+        failedFlushes_ = 1;
+        const std::string why = (rc & 0xff) == SQLITE_BUSY ? std::string() : storageTrouble(path_);
+        std::fprintf(stderr, "store: cannot write %s: %s%s%s%s (kept in memory; will retry)\n", path_.c_str(),
+                     why.c_str(), why.empty() ? "" : " (", sqlite3_errstr(rc), why.empty() ? "" : ")");
     }
     return false;
 }
 
+void KeyValueStore::endTrouble(bool closing) {
+    if (!troubled_ || !pending_.empty()) return;
+    if (!closing && std::chrono::steady_clock::now() - lastFailedFlush_ < kTroubleQuiet) return;
+    troubled_ = false;
+    const double seconds = std::chrono::duration<double>(lastFailedFlush_ - troubleStart_).count();
+    std::fprintf(stderr,
+                 "store: %s is written again; %d tries to write failed over %.1f s, and nothing was lost\n",
+                 path_.c_str(), failedFlushes_, seconds);
+}
+
 void KeyValueStore::flush() {
-    if (pending_.empty()) return;
+    if (pending_.empty() || batchDepth_ > 0) return;
     if (db_ && !commitPending()) return;
     for (auto& [key, value] : pending_) value->pending = false;
     pending_.clear();
-    reportedFlushError_ = false;
+    endTrouble(false);
 }
 
 void KeyValueStore::retryPendingWrites() {
-    if (pending_.empty()) return;
+    if (pending_.empty()) {
+        if (troubled_) endTrouble(false);
+        return;
+    }
     // After a database error (another program's lock) only a few times a second.
-    if (reportedFlushError_ && std::chrono::steady_clock::now() - lastFailedFlush_ < kRetryInterval) return;
+    if (troubled_ && std::chrono::steady_clock::now() - lastFailedFlush_ < kRetryInterval) return;
     flush();
 }
 
@@ -582,7 +687,10 @@ bool KeyValueStore::finishWrites(std::chrono::milliseconds limit) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         flush();
     }
-    if (pending_.empty()) return true;
+    if (pending_.empty()) {
+        endTrouble(true);
+        return true;
+    }
     reportLostWrites();
     return false;
 }

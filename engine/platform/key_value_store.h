@@ -34,7 +34,7 @@ public:
     // Opens (or creates) the store file in `directory`, creating the directory
     // if needed. A file that is not a readable, intact database, or whose kv
     // table is not the game's (a view, no primary key on key, a typed value
-    // column), is renamed aside (kept as it was) and an empty store is
+    // column, another index, a trigger), is renamed aside (kept as it was) and an empty store is
     // started; that is reported on stderr.
     // Returns null only when no store can be created there at all (no
     // permission, file locked by another process, I/O error).
@@ -62,9 +62,29 @@ public:
     float getFloatForKey(std::string_view key, float defaultValue = 0.0f) const;
     void setFloatForKey(std::string_view key, float value);
 
-    // Commits every write since the last flush in one transaction. On a
+    // Holds back every flush while it lives and flushes once at its end, so
+    // that the keys written in between reach the file in one transaction: a
+    // record of several keys is then found whole, old or new, whenever the
+    // game is stopped. Batches nest; the outermost one flushes.
+    class Batch {
+    public:
+        explicit Batch(KeyValueStore& store = KeyValueStore::shared()) : store_(store) { ++store_.batchDepth_; }
+        ~Batch() {
+            if (--store_.batchDepth_ == 0) store_.flush();
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        KeyValueStore& store_;
+    };
+
+    // Commits every write since the last flush in one transaction (inside a
+    // Batch, at the Batch's end). On a
     // database error, or when another program holds the write lock, the
     // writes stay pending (and in memory) and the next flush tries again.
+    // A spell of such failures is said on stderr once as it starts, and once
+    // with its count when writes have gone through again for a few seconds.
     void flush();
     // Once per frame: flushes writes that an earlier flush could not commit,
     // at most a few times a second. Costs nothing when none are pending.
@@ -113,6 +133,9 @@ private:
     bool commitPending();
     static int onWalCommit(void* self, sqlite3* db, const char* name, int walPages);
     void reportLostWrites();
+    // Says that a spell of failed writes is over, once nothing is pending
+    // and no write has failed for a while (at once when closing).
+    void endTrouble(bool closing);
 
     // The file's keys, sorted, kept flat so that a large store opens fast;
     // keys first written after opening go to added_.
@@ -128,7 +151,11 @@ private:
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
-    bool reportedFlushError_ = false;
+    int batchDepth_ = 0;  // open Batches
+    // A spell of failed writes: said once as it starts and once as it ends.
+    bool troubled_ = false;
+    int failedFlushes_ = 0;
+    std::chrono::steady_clock::time_point troubleStart_{};
     bool reportedLostWrites_ = false;
 
     friend struct StoreOpener;

@@ -89,12 +89,37 @@ std::string FontLibrary::systemFontFile(const std::string& fontName, std::string
     return firstExisting;
 }
 
+int FontLibrary::faceIndex(const std::string& file) {
+    const auto key = std::make_pair(file, hanForm_);
+    if (auto it = faces_.find(key); it != faces_.end()) return it->second;
+    int index = 0;
+    if (exists(file) && (TTF_WasInit() || TTF_Init() == 0)) {
+        const std::string region = hanForm_ == HanForm::SimplifiedChinese ? " SC" : " JP";
+        // A plain font file has one face; a collection ends where no face opens.
+        for (long face = 0; face < 64; ++face) {
+            TTF_Font* f = TTF_OpenFontIndex(file.c_str(), 8, face);
+            if (!f) break;
+            const char* family = TTF_FontFaceFamilyName(f);
+            const std::string name = family ? family : "";
+            TTF_CloseFont(f);
+            const bool mono = name.find("Mono") != std::string::npos;
+            if (!mono && name.size() > region.size() && name.compare(name.size() - region.size(), region.size(), region) == 0) {
+                index = static_cast<int>(face);
+                break;
+            }
+        }
+    }
+    faces_.emplace(key, index);
+    return index;
+}
+
 TTF_Font* FontLibrary::open(const std::string& file, int pointSize, int outline) {
     if (pointSize < 1) pointSize = 1;
-    auto key = std::make_tuple(file, pointSize, outline);
+    const int face = faceIndex(file);
+    auto key = std::make_tuple(file, face, pointSize, outline);
     if (auto it = open_.find(key); it != open_.end()) return it->second;
     if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
-    TTF_Font* f = exists(file) ? TTF_OpenFont(file.c_str(), pointSize) : nullptr;
+    TTF_Font* f = exists(file) ? TTF_OpenFontIndex(file.c_str(), pointSize, face) : nullptr;
     if (f && outline > 0) TTF_SetFontOutline(f, outline);
     if (f) open_.emplace(key, f), ++facesOpened_;
     return f;

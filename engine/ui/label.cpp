@@ -262,6 +262,8 @@ std::string Label::pictureKey() const {
     auto bytes = [](const auto& v) { return std::string(reinterpret_cast<const char*>(&v), sizeof v); };
     std::string key = fontFile_;
     key += '\0';
+    key += std::to_string(FontLibrary::shared().faceIndex(fontFile_));  // a collection's face
+    key += '\0';
     key += text_;
     key += '\0';
     key += bytes(fontSize_) + bytes(outline_) + bytes(textColor_.r) + bytes(textColor_.g) + bytes(textColor_.b) +

@@ -205,10 +205,9 @@ int runLauncher(int argc, char** argv) {
         eng::WindowConfig config;
         config.forceSoftware = opt.software;
         config.fullscreen = opt.fullscreen;
-        if (opt.scale > 0) {
-            config.width = 320 * opt.scale;
-            config.height = 480 * opt.scale;
-        }
+        // The scale asked for, or the largest that fits; one too large for
+        // the screen is cut to the largest that fits.
+        config.scale = opt.scale > 0 ? opt.scale : eng::WindowConfig::kLargestScale;
         config.maxFrames = opt.frames;
         config.beforeStep = [&](uint64_t frame) { runner.deliverTouchesDue(frame); };
         config.afterStep = afterStep;
@@ -218,6 +217,7 @@ int runLauncher(int argc, char** argv) {
             eng::Director::shared().reset();
             return fail("cannot open the window: " + error + " (try --headless)");
         }
+        if (!window.notice().empty()) std::fprintf(stderr, "velmora: %s\n", window.notice().c_str());
         window.run();
         window.close();
     }

@@ -5,6 +5,7 @@
 #include "catalogue/text_lang.h"
 #include "engine/platform/device_language.h"
 #include "engine/platform/key_value_store.h"
+#include "engine/ui/font_library.h"
 
 namespace {
 
@@ -105,7 +106,16 @@ void writeVolumePercent(Setting volume, int percent)
     store().flush();
 }
 
-int currentTextLang() { return velmora::resolveTextLang(readSetting(Setting::SystemLang), eng::deviceLanguage()); }
+int textLangOfSetting(int systemLangVal)
+{
+    const int textLang = velmora::resolveTextLang(systemLangVal, eng::deviceLanguage());
+    // Han characters take the shapes of the language that shows them.
+    eng::FontLibrary::shared().setHanForm(textLang == kTextLangChinese ? eng::HanForm::SimplifiedChinese
+                                                                       : eng::HanForm::Japanese);
+    return textLang;
+}
+
+int currentTextLang() { return textLangOfSetting(readSetting(Setting::SystemLang)); }
 
 const char* settingValueText(Setting s, int value, int textLang)
 {

@@ -78,8 +78,11 @@ int readVolumeSliderPercent(Setting volume);
 void writeVolumePercent(Setting volume, int percent);
 
 // The text language (a kTextLang) the game shows now: "SystemLangVal"
-// through langTypeTable, else the device language.
+// through langTypeTable, else the device language. Resolving it also sets
+// the fonts to that language's letter forms (textLangOfSetting the same).
 int currentTextLang();
+// The text language a "SystemLangVal" value shows.
+int textLangOfSetting(int systemLangVal);
 
 // The name of a setting's value in a text language, "" for a value without
 // a name. The languages' own names ("SystemLangVal") are named in the

@@ -1,6 +1,7 @@
 #include "app/stored_values.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/platform/key_value_store.h"
 
@@ -16,5 +17,9 @@ int readStoredCode(const std::string& key, int low, int high) {
 }
 
 int readStoredCount(const std::string& key) { return readStoredClamped(key, 0, 0, kStoredCountMax); }
+
+int addToStoredCount(int count, int amount) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{count} + amount, 0, kStoredCountMax));
+}
 
 }  // namespace velmora

@@ -15,6 +15,8 @@ constexpr int kStoredCountMax = 999999999;
 // The settings are read in their ranges through readSettingInRange (app/settings.h).
 // The stored count under key (0 when missing), clamped to 0..kStoredCountMax.
 int readStoredCount(const std::string& key);
+// count + amount, held in 0..kStoredCountMax (a total that is full stays full).
+int addToStoredCount(int count, int amount);
 // A stored selection code (character, level, stage, boss...): low..high, and
 // low (the first code) for anything outside, as no set-up screen writes it.
 int readStoredCode(const std::string& key, int low, int high);

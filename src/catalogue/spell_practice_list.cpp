@@ -34,8 +34,8 @@ int spellPracticeKeyBoss(int stageId, int bossOrPage)
 
 int spellPracticePhase(int stageId, int bossOrPage, int spellRow)
 {
+    if (spellRow < 11 || spellRow >= 11 + kSpellListRowCount) return 0;
     const int index = spellRow - 11;
-    if (index < 0 || index >= kSpellListRowCount) return 0;
     if (stageId >= 11 && stageId <= 20) {
         switch (bossOrPage) {
         case 11:

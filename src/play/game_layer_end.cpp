@@ -47,6 +47,7 @@ void GameLayer::gameOver() {
     if (gameClearFlg || gameOverFlg) return;
     gameOverFlg = true;
     handOverRun();
+    const eng::KeyValueStore::Batch batch;  // the game's records, all or none
 
     if (spellPracticeFlg) {
         saveSpellHighScore(score);
@@ -92,6 +93,7 @@ void GameLayer::gameClear() {
     eng::TouchDispatcher::shared().removeListenersUnder(this);
 
     handOverRun();
+    const eng::KeyValueStore::Batch batch;  // the clear's records, all or none
 
     if (spellPracticeFlg) {
         saveSpellHighScore(score);

@@ -22,7 +22,7 @@ eng::RefPtr<eng::Menu> makeButton(const char* picture, eng::MenuItem::Callback c
     auto normal = PlayAssets::createSpriteFromFile(picture);
     auto pressed = PlayAssets::createSpriteFromFile(picture);
     auto item = eng::MenuItemSprite::create(normal, pressed, std::move(callback));
-    item->setAnchorPoint({0, 0});
+    item->setAnchorPoint({0.5f, 0.5f});
     item->setScale(1.2f);
     auto menu = eng::Menu::create({item.get()});
     menu->setPosition(0, 0);

@@ -2,10 +2,12 @@
 // made from the selection being played. Every write is flushed at once.
 #include "play/records.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "app/game_data.h"
+#include "app/stored_values.h"
 #include "engine/platform/key_value_store.h"
 #include "play/game_layer.h"
 #include "play/selection.h"
@@ -90,7 +92,10 @@ void writeRecord(const Record& r, const RecordSelection& sel, int value) {
     const std::string key = makeRecordKey(r.prefix, r.codes, sel);
     const int old = eng::KeyValueStore::shared().getIntegerForKey(key, r.byDefault);
     switch (r.rule) {
-        case Rule::kAdd: put(key, static_cast<int>(static_cast<unsigned>(old) + static_cast<unsigned>(value))); break;
+        // A count stays in the range every reader clamps it to; a full one stays full.
+        case Rule::kAdd:
+            put(key, velmora::addToStoredCount(std::clamp(old, 0, velmora::kStoredCountMax), value));
+            break;
         case Rule::kLarger: if (value > old) put(key, value); break;
         case Rule::kSmaller: if (value < old) put(key, value); break;
     }
@@ -100,6 +105,7 @@ void writeRecord(const Record& r, const RecordSelection& sel, int value) {
 // and writes the whole list back, changed or not.
 template <size_t N>
 void writeRanking(const Ranking<N>& r, const RecordSelection& sel, int value) {
+    const eng::KeyValueStore::Batch batch;  // the list is written whole
     const eng::KeyValueStore& store = eng::KeyValueStore::shared();
     const std::string base = makeRecordKey(r.prefix, r.codes, sel);
     const std::string charaBase = makeRecordKey(std::string(r.prefix) + "Chara", r.codes, sel);

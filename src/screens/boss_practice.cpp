@@ -134,6 +134,7 @@ void BossPractice::showBoss()
     auto label = makeSystemLabel(bossNameLabelText(textLang, selectStageNum, selectBossNum, selectCharaNum),
                                  kBossNameFontSize);
     label->setPosition(screenPoint(kBossNameLabelX, rowPosY[1]));
+    fitLabelBetweenArrows(label.get(), 0.1f);
     addChild(label, kBossNameZOrder, kBossNameTag);
 }
 

@@ -43,6 +43,6 @@ private:
     void leaveBack(eng::RefPtr<eng::Scene> (*nextScene)());
 };
 
-// The name a ranking place shows: the given name and the shot type's letter
-// ("TolvieA"); empty for an id outside 11..36.
-std::string rankCharaName(int chara);
+// The name a ranking place shows in the text language and the shot type's
+// letter ("TolvieA" in English); empty for an id outside 11..36.
+std::string rankCharaName(int chara, int textLang);

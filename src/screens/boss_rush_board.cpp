@@ -55,16 +55,18 @@ const BossRushRanking& rankingOf(int mode, int kind)
     return kind == 11 ? kRankingInfScore : kRankingInfGetCount;
 }
 
-void addBoardLabel(eng::Node* parent, const std::string& text, float size, eng::Vec2 anchor, float fx, float fy,
-                   int tag)
+eng::Node* addBoardLabel(eng::Node* parent, const std::string& text, float size, eng::Vec2 anchor, float fx, float fy,
+                         int tag)
 {
     auto label = makeSystemLabel(text, size);
     label->setAnchorPoint(anchor);
     label->setPosition(screenPoint(fx, fy));
     parent->addChild(label, 2, tag);
+    return label.get();
 }
 
 const eng::Vec2 kLeft(0, 0.5f), kRight(1, 0.5f), kMiddle(0.5f, 0.5f);
+constexpr float kNameGap = 6;
 
 // "count / 74" as three labels: the count ends at countX, the slash is centred
 // at slashX and the total ends at totalX.
@@ -78,9 +80,9 @@ void addCountOfAll(eng::Node* parent, int count, float countX, float slashX, flo
 
 }  // namespace
 
-std::string rankCharaName(int chara)
+std::string rankCharaName(int chara, int textLang)
 {
-    const std::string name = charaGivenName(chara);
+    const std::string name = charaName(chara, textLang);
     if (name.empty()) return name;
     return name + (chara % 2 == 1 ? "A" : "B");
 }
@@ -128,9 +130,20 @@ void BossRush::showRankCharaName(int mode, int kind)
     const BossRushRanking& ranking = rankingOf(mode, kind);
     const float* rows = kind == 11 ? kScoreRows : kCardRows;
     const int firstTag = kind == 11 ? 121 : 171;
+    const int textLang = screenTextLang();
     for (int i = 0; i < 4; ++i) {
         const int chara = readStoreInt(makeRecordKey(ranking.charaKey, {selectLevelNum, 11 + i}), 11);
-        addBoardLabel(this, rankCharaName(chara), 14, kRight, 0.9f, rows[i], firstTag + i);
+        // The name ends clear of the values (both rankings' values end at
+        // 0.66 w) and the rows have no room for two lines: a full name that
+        // would go below 80 % there gives way to the given name.
+        const float room = screenPoint(0.9f - 0.66f, 0).x - kNameGap;
+        eng::Node* name = addBoardLabel(this, rankCharaName(chara, textLang), 14, kRight, 0.9f, rows[i], firstTag + i);
+        shrinkLabelWidth(name, room);
+        if (labelFontSize(name) < 14 * kSmallestTextShare) {
+            removeChild(name);
+            name = addBoardLabel(this, rankCharaName(chara, kTextLangEnglish), 14, kRight, 0.9f, rows[i], firstTag + i);
+            shrinkLabelWidth(name, room);
+        }
     }
 }
 

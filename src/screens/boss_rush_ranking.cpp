@@ -13,6 +13,7 @@ const BossRushRanking kRankingInfGetCount = {"BossRushInfTotalHighGetCount", "Bo
 
 void enterBossRushRanking(const BossRushRanking& ranking, int level, int value, int chara)
 {
+    eng::KeyValueStore::Batch batch;  // the list and its characters change together
     std::array<int, 4> values{}, charas{};
     for (int i = 0; i < 4; ++i) {
         values[i] = readStoreInt(makeRecordKey(ranking.valueKey, {level, 11 + i}), ranking.defaults[i]);

@@ -24,6 +24,9 @@ constexpr int BossRushResumeRecord::*kFields[11] = {
 
 void writeBossRushResumeRecord(int level, const BossRushResumeRecord& record)
 {
+    // One transaction: a run stopped mid-save keeps the old record whole,
+    // never new fields under an old set flag.
+    eng::KeyValueStore::Batch batch;
     for (int i = 0; i < 11; ++i) writeStoreInt(makeRecordKey(kBossRushResumeKeys[i], {level}), record.*kFields[i]);
     writeStoreInt(makeRecordKey(kBossRushResumeKeys[11], {level}), 1);
 }

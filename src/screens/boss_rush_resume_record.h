@@ -1,7 +1,7 @@
 #pragma once
 // The saved "All Mode" run of one difficulty: twelve integer keys
-// "BossRushAllRetryData" + field + level, the flag "...SetFlg" written last so
-// a record whose flag is 1 is whole.
+// "BossRushAllRetryData" + field + level and the flag "...SetFlg", all written
+// in one transaction, so that a stored record is always one save, whole.
 
 struct BossRushResumeRecord {
     int score = 0;

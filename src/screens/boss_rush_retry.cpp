@@ -86,11 +86,10 @@ eng::RefPtr<eng::MenuItemLabel> makeButton(const RetryText& t, int textLang, flo
 
 }  // namespace
 
-std::string retryCharaText(int chara)
+std::string retryCharaText(int chara, int textLang)
 {
-    const std::string name = charaGivenName(chara);
-    if (name.empty()) return "0";
-    return name + (chara % 2 == 1 ? ":A" : ":B");
+    const std::string text = charaLabelText(chara, textLang);
+    return text.empty() ? "0" : text;
 }
 
 eng::RefPtr<eng::Scene> BossRushRetry::scene() { return makeScreenScene<BossRushRetry>(); }
@@ -111,7 +110,7 @@ bool BossRushRetry::init()
     auto saved = [&](const char* prefix, int def) { return readStoreInt(makeRecordKey(prefix, {level}), def); };
     const int chara = saved("BossRushAllRetryDataChara", 0);
     auto caption = [&](const RetryText& t, float fx, int row, eng::Color3B colour = eng::Color3B(255, 255, 255)) {
-        addCaption(this, t.text.in(textLang), t.sizeIn(textLang), fx, rowPosY[row], 0, -1, colour);
+        return addCaption(this, t.text.in(textLang), t.sizeIn(textLang), fx, rowPosY[row], 0, -1, colour);
     };
     auto number = [&](const RetryText& t, int row, int value) {
         caption(t, 0.1f, row);
@@ -121,8 +120,12 @@ bool BossRushRetry::init()
     caption(kNotice, 0.05f, 0, kRed);
     caption(kHeading, 0.05f, 1);
     number(kScore, 2, saved("BossRushAllRetryDataScore", 0));
-    caption(kChara, 0.1f, 3);
-    addValue(this, retryCharaText(chara), 16, 0.9f, rowPosY[3], {1, 0.5f});
+    eng::Node* charaCaption = caption(kChara, 0.1f, 3);
+    eng::Node* charaValue = addValue(this, retryCharaText(chara, textLang), textLang == kTextLangRussian ? 12 : 16,
+                                     0.9f, rowPosY[3], {1, 0.5f});
+    // A long name ends clear of its caption.
+    shrinkLabelWidth(charaValue, charaValue->getPosition().x - charaCaption->getPosition().x
+                                     - charaCaption->getContentSize().width - 6);
     number(kBossesBeaten, 4, saved("BossRushAllRetryDataClearBoss", 0));
     caption(kBossFought, 0.1f, 5);
     // The boss follows the character the row above shows (stage 13's fourth boss differs by group).

@@ -27,6 +27,6 @@ private:
     void start(int restartFlg);
 };
 
-// The saved character as the resume screen names it ("Tolvie:A"); "0" for an
-// id outside 11..36.
-std::string retryCharaText(int chara);
+// The saved character as the resume screen names it in the text language
+// ("Tolvie:A" in English); "0" for an id outside 11..36.
+std::string retryCharaText(int chara, int textLang);

@@ -180,17 +180,9 @@ PanelFontSizes panelFontSizes(int n, int textLang)
     } else if (n == 5) {
         s.name = 19;
     }
-    if (textLang == kTextLangRussian) {
-        switch (n) {
-        case 3: s.special = 12; s.textB = 12; break;
-        case 4: s.special = 12; break;
-        case 5: s.special = 10; break;
-        case 7: s.descriptionA = 9; break;
-        case 10: s.textA = 10; s.descriptionB = 8; break;
-        case 13: s.special = 12; break;
-        default: break;
-        }
-    }
+    // Russian lines longer than their room are fitted to it as they are
+    // made (on one line more rather than much smaller), not drawn smaller
+    // from the start.
     return s;
 }
 
@@ -210,13 +202,21 @@ const LangText kBombWords[4] = {
 };
 
 // A panel label: anchored as asked, placed, added under its tag at z 2.
-void addPanelLabel(eng::Node* parent, const std::string& text, float size, eng::Vec2 anchor, eng::Vec2 pos, int tag)
+// A text with a line already broken only gets smaller: the panel has no
+// room for a third line.
+eng::Node* addPanelLabel(eng::Node* parent, const std::string& text, float size, eng::Vec2 anchor, eng::Vec2 pos,
+                         int tag)
 {
     auto label = makeSystemLabel(text, size);
     label->setAnchorPoint(anchor);
     label->setPosition(pos);
-    fitLabelOnScreen(label.get());
+    if (text.find('\n') != std::string::npos) {
+        shrinkLabelWidth(label.get(), screenSize().width - 2 - pos.x);
+    } else {
+        fitLabelOnScreen(label.get());
+    }
     parent->addChild(label, 2, tag);
+    return label.get();
 }
 
 }  // namespace
@@ -245,8 +245,10 @@ void CharaLayer::showSelectChara(int n)
     }
     addPanelLabel(this, kSpecials[n - 1].in(textLang), sizes.special, {0, 0.5f}, screenPoint(0.05f, rowPosY[1]),
                   kTagSpecial);
-    addPanelLabel(this, kNames[n - 1].in(textLang), sizes.name, {0.5f, 0.5f}, screenPoint(0.5f, rowPosY[0]),
-                  kTagName);
+    // The name stands between the character arrows.
+    fitLabelBetweenArrows(addPanelLabel(this, kNames[n - 1].in(textLang), sizes.name, {0.5f, 0.5f},
+                                        screenPoint(0.5f, rowPosY[0]), kTagName),
+                          0.1f);
 
     auto textButton = [&](const char* prefix, int shot, float size, eng::Vec2 pos, int k) {
         auto label = makeSystemLabel(std::string(prefix) + kShotNames[n - 1][shot].in(textLang) + "]", size,

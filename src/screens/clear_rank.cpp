@@ -71,6 +71,7 @@ const char* clearRankText(int sum) { return sum >= 3 && sum <= 15 ? kRankTexts[s
 
 void saveEndingRecords(int level, int stage, int chara, const ClearRank& rank, int grazes)
 {
+    eng::KeyValueStore::Batch batch;
     keepLarger(makeRecordKey("HighSpellGetRate", {level, stage, chara}), rank.hasRate ? static_cast<int>(rank.rate) : 0);
     keepLarger(makeRecordKey("HighGrazeCount", {level, stage, chara}), grazes);
     keepLarger(makeRecordKey("HighClearRank", {level, stage, chara}), rank.sum());

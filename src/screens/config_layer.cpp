@@ -167,7 +167,8 @@ eng::RefPtr<eng::Node> makeValueLabel(const std::string& text, float size, float
 {
     auto label = makeSystemLabel(text, size, eng::Color3B(255, 255, 255), font);
     label->setPosition(screenPoint(fx, y));
-    fitLabelOnScreen(label.get());
+    // The value stands between its arrows, clear of both.
+    fitLabelBetweenArrows(label.get(), 0.2f);
     return label;
 }
 

@@ -77,7 +77,7 @@ void HowToLayer::buildPage(int page)
             setLabelFontSize(label.get(), kManualRussianSmallSize);
         }
         label->setAnchorPoint({0, 0.5f});
-        label->setPosition(screenPoint(where.x, slotPosY[slot - 1]) + eng::Vec2(0, where.lift));
+        label->setPosition(screenPoint(where.x, slotPosY[slot - 1]));
         addChild(label, 2, kManualFirstSlotTag - 1 + slot);
     }
 }

@@ -71,6 +71,9 @@ bool LevelLayer::init()
         auto subtitle = makeSystemLabel(row.subtitle.in(textLang), 14, row.colour);
         subtitle->setAnchorPoint({0, 0.5f});
         subtitle->setPosition(screenPoint(0.18f, row.subtitleY));
+        // A long subtitle ends where the titles' margin does, clear of the
+        // edge (set smaller: the panel has no room for a second line).
+        shrinkLabelWidth(subtitle.get(), screenPoint(0.9f - 0.18f, 0).x);
         addChild(subtitle, 2);
     }
     const BackArrows back = makeBackArrows([this](eng::MenuItem* s) { backToTitle(s); },

@@ -9,31 +9,30 @@ namespace {
 using K = ManualSlotKind;
 
 // Headings (page heading, then the four section headings) at 14 points and
-// the heading indent, the section headings lifted clear of their first line;
-// body lines at 12 points, indented further.
-//   kind        size  x      y     lift    slot
+// the heading indent; body lines at 12 points, indented further.
+//   kind        size  x      y       slot
 const std::array<ManualSlot, kManualSlotCount> kSlots = {{
-    {K::Heading, 14, 0.05f, 0.83f, 0},  //  1 page heading
-    {K::Heading, 14, 0.05f, 0.78f, 4},  //  2
-    {K::Body, 12, 0.10f, 0.75f, 0},     //  3
-    {K::Body, 12, 0.10f, 0.72f, 0},     //  4
-    {K::Body, 12, 0.10f, 0.69f, 0},     //  5
-    {K::Body, 12, 0.10f, 0.66f, 0},     //  6
-    {K::Heading, 14, 0.05f, 0.62f, 4},  //  7
-    {K::Body, 12, 0.10f, 0.59f, 0},     //  8
-    {K::Body, 12, 0.10f, 0.56f, 0},     //  9
-    {K::Body, 12, 0.10f, 0.53f, 0},     // 10
-    {K::Body, 12, 0.10f, 0.50f, 0},     // 11
-    {K::Heading, 14, 0.05f, 0.46f, 4},  // 12
-    {K::Body, 12, 0.10f, 0.43f, 0},     // 13
-    {K::Body, 12, 0.10f, 0.40f, 0},     // 14
-    {K::Body, 12, 0.10f, 0.37f, 0},     // 15
-    {K::Body, 12, 0.10f, 0.34f, 0},     // 16
-    {K::Heading, 14, 0.05f, 0.30f, 4},  // 17
-    {K::Body, 12, 0.10f, 0.27f, 0},     // 18
-    {K::Body, 12, 0.10f, 0.24f, 0},     // 19
-    {K::Body, 12, 0.10f, 0.21f, 0},     // 20
-    {K::Body, 12, 0.10f, 0.18f, 0},     // 21
+    {K::Heading, 14, 0.05f, 0.83f},  //  1 page heading
+    {K::Heading, 14, 0.05f, 0.78f},  //  2
+    {K::Body, 12, 0.10f, 0.75f},     //  3
+    {K::Body, 12, 0.10f, 0.72f},     //  4
+    {K::Body, 12, 0.10f, 0.69f},     //  5
+    {K::Body, 12, 0.10f, 0.66f},     //  6
+    {K::Heading, 14, 0.05f, 0.62f},  //  7
+    {K::Body, 12, 0.10f, 0.59f},     //  8
+    {K::Body, 12, 0.10f, 0.56f},     //  9
+    {K::Body, 12, 0.10f, 0.53f},     // 10
+    {K::Body, 12, 0.10f, 0.50f},     // 11
+    {K::Heading, 14, 0.05f, 0.46f},  // 12
+    {K::Body, 12, 0.10f, 0.43f},     // 13
+    {K::Body, 12, 0.10f, 0.40f},     // 14
+    {K::Body, 12, 0.10f, 0.37f},     // 15
+    {K::Body, 12, 0.10f, 0.34f},     // 16
+    {K::Heading, 14, 0.05f, 0.30f},  // 17
+    {K::Body, 12, 0.10f, 0.27f},     // 18
+    {K::Body, 12, 0.10f, 0.24f},     // 19
+    {K::Body, 12, 0.10f, 0.21f},     // 20
+    {K::Body, 12, 0.10f, 0.18f},     // 21
 }};
 
 // Every page's slots, one row per slot in the order Japanese, English,

@@ -16,10 +16,6 @@ struct ManualSlot {
     float fontSize;
     float x;  // fraction of the window width
     float y;  // fraction of the window height
-    // Design units the label stands above y: a 14-point heading's letters
-    // reach lower than a body line's, and the line under it is only 0.03 of
-    // the height away.
-    float lift;
 };
 const ManualSlot& manualSlot(int slot);
 

@@ -350,6 +350,7 @@ void PauseMenu::confirmBackToMenuYes(eng::MenuItem*)
     writeStoreInt("BGMTitle", 0);
     const bool enteredByPractice = readStoreInt("SpellPracticeFlg", 0) == 1 || readStoreInt("BossPracticeFlg", 0) == 1;
     if (!enteredByPractice && readStoreInt("BossRushFlg", 0) == 1) {
+        const eng::KeyValueStore::Batch batch;  // the quit run's records, all or none
         if (bossRushMode == 12) {
             saveBossRushInfTotalHighScore();
             saveBossRushInfTotalHighGetCount();

@@ -1,8 +1,10 @@
 #include "screens/player_data.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/record_key.h"
+#include "app/stored_values.h"
 #include "catalogue/text_lang.h"
 #include "screens/screen_common.h"
 #include "screens/title_layer.h"
@@ -50,7 +52,11 @@ const LangText kCharaNames[13] = {
 
 // One record page: six captions, the key of each row and its default, and
 // the font sizes of captions and values by language (ja, en, zh, ru, es).
-enum class Value { Count, ClearRank, ClearTime, PlayTime };
+// How a row's value is shown. A store can hold any number (hand-edited or
+// damaged), so each kind is shown in the range the game keeps it in: counts
+// and play times as the game adds them up, a rate as a percentage, a score
+// never below zero.
+enum class Value { Count, Rate, Score, ClearRank, ClearTime, PlayTime };
 struct PageRow {
     LangText caption;
     const char* prefix;
@@ -83,7 +89,7 @@ const PlayerData::Page kRecordPage = {
       "LowHitCount", nullptr, 99, Value::Count},
      {{"最高スペルカード取得率(%):", "High SpellCard Get Rate(%):", "最高符卡取得率(%):",
        "Наибольший Бонус СпэллКарт(%):", "SpellCards Obtenidas Mas Alto(%):"},
-      "HighSpellGetRate", nullptr, 0, Value::Count},
+      "HighSpellGetRate", nullptr, 0, Value::Rate},
      {{"最高グレイズ数:", "High Graze Count:", "最高擦弹数:", "Больше Всего Грёз:", "Cantidad de Roces Mas Alta:"},
       "HighGrazeCount", nullptr, 0, Value::Count}},
     {16, 14, 14, 13, 12},
@@ -112,12 +118,12 @@ const PlayerData::Page kTotalPage = {
 };
 
 const PlayerData::Page kScorePage = {
-    {{{"ランク 1", "Rank 1", "分数 1", "Ранг 1", "Calificación 1"}, "GameHighScore", "11", 20000000, Value::Count},
-     {{"ランク 2", "Rank 2", "分数 2", "Ранг 2", "Calificación 2"}, "GameHighScore", "12", 15000000, Value::Count},
-     {{"ランク 3", "Rank 3", "分数 3", "Ранг 3", "Calificación 3"}, "GameHighScore", "13", 10000000, Value::Count},
-     {{"ランク 4", "Rank 4", "分数 4", "Ранг 4", "Calificación 4"}, "GameHighScore", "14", 5000000, Value::Count},
-     {{"ランク 5", "Rank 5", "分数 5", "Ранг 5", "Calificación 5"}, "GameHighScore", "15", 1000000, Value::Count},
-     {{"ランク 6", "Rank 6", "分数 6", "Ранг 6", "Calificación 6"}, "GameHighScore", "16", 500000, Value::Count}},
+    {{{"ランク 1", "Rank 1", "分数 1", "Ранг 1", "Calificación 1"}, "GameHighScore", "11", 20000000, Value::Score},
+     {{"ランク 2", "Rank 2", "分数 2", "Ранг 2", "Calificación 2"}, "GameHighScore", "12", 15000000, Value::Score},
+     {{"ランク 3", "Rank 3", "分数 3", "Ранг 3", "Calificación 3"}, "GameHighScore", "13", 10000000, Value::Score},
+     {{"ランク 4", "Rank 4", "分数 4", "Ранг 4", "Calificación 4"}, "GameHighScore", "14", 5000000, Value::Score},
+     {{"ランク 5", "Rank 5", "分数 5", "Ранг 5", "Calificación 5"}, "GameHighScore", "15", 1000000, Value::Score},
+     {{"ランク 6", "Rank 6", "分数 6", "Ранг 6", "Calificación 6"}, "GameHighScore", "16", 500000, Value::Score}},
     {16, 14, 14, 14, 14},
     {16, 16, 16, 16, 16},
     6,
@@ -128,8 +134,10 @@ std::string valueText(Value kind, int v)
     switch (kind) {
     case Value::ClearRank: return PlayerData::clearRankText(v);
     case Value::ClearTime: return PlayerData::clearTimeText(v);
-    case Value::PlayTime: return PlayerData::playTimeText(v);
-    case Value::Count: break;
+    case Value::PlayTime: return PlayerData::playTimeText(std::clamp(v, 0, velmora::kStoredCountMax));
+    case Value::Count: return std::to_string(std::clamp(v, 0, velmora::kStoredCountMax));
+    case Value::Rate: return std::to_string(std::clamp(v, 0, 100));
+    case Value::Score: return std::to_string(std::max(v, 0));
     }
     return std::to_string(v);
 }
@@ -206,7 +214,7 @@ bool PlayerData::init()
     caption->setAnchorPoint({0, 0.5f});
     caption->setPosition(screenPoint(0.05f, rowY[0]));
     addChild(caption, 2);
-    auto total = makeSystemLabel(playTimeText(readStoreInt("TotalPlayTime", 0)), 16);
+    auto total = makeSystemLabel(valueText(Value::PlayTime, readStoreInt("TotalPlayTime", 0)), 16);
     total->setAnchorPoint({1, 0.5f});
     total->setPosition(screenPoint(0.9f, rowY[0]));
     addChild(total, 2);
@@ -227,12 +235,13 @@ bool PlayerData::init()
     return true;
 }
 
-void PlayerData::addLabel(const std::string& text, float size, float fx, int row, eng::Vec2 anchor, int tag)
+eng::Node* PlayerData::addLabel(const std::string& text, float size, float fx, int row, eng::Vec2 anchor, int tag)
 {
     auto label = makeSystemLabel(text, size);
     label->setAnchorPoint(anchor);
     label->setPosition(screenPoint(fx, rowY[row]));
     addChild(label, 2, tag);
+    return label.get();
 }
 
 void PlayerData::showLevel()
@@ -260,17 +269,19 @@ void PlayerData::showMenu()
 void PlayerData::drawPage(const Page& page)
 {
     const int textLang = screenTextLang();
+    eng::Node* captions[6];
     for (int r = 0; r < 6; ++r) {
-        addLabel(page.rows[r].caption.in(textLang), page.captionSize.in(textLang), 0.1f, 5 + r, {0, 0.5f},
-                 page.firstCaptionTag + r);
+        captions[r] = addLabel(page.rows[r].caption.in(textLang), page.captionSize.in(textLang), 0.1f, 5 + r,
+                               {0, 0.5f}, page.firstCaptionTag + r);
     }
     for (int r = 0; r < 6; ++r) {
         const PageRow& row = page.rows[r];
         std::string key = makeRecordKey(row.prefix, {selectLevelNum, selectStageNum, selectCharaNum});
         if (row.place) key += row.place;
         const int v = readStoreInt(key, row.defaultValue);
-        addLabel(valueText(row.value, v), page.valueSize.in(textLang), 0.9f, 5 + r, {1, 0.5f},
-                 page.firstCaptionTag + 6 + r);
+        eng::Node* value = addLabel(valueText(row.value, v), page.valueSize.in(textLang), 0.9f, 5 + r, {1, 0.5f},
+                                    page.firstCaptionTag + 6 + r);
+        fitCaptionAndValue(captions[r], value);
     }
 }
 

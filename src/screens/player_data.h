@@ -62,5 +62,5 @@ private:
     // Steps the row's selection, then redraws every tagged label.
     void step(int& field, int delta, int low, int high);
     void redraw();
-    void addLabel(const std::string& text, float size, float fx, int row, eng::Vec2 anchor, int tag);
+    eng::Node* addLabel(const std::string& text, float size, float fx, int row, eng::Vec2 anchor, int tag);
 };

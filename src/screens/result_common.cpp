@@ -1,6 +1,9 @@
 #include "screens/result_common.h"
 
+#include <algorithm>
+
 #include "app/game_data.h"
+#include "app/stored_values.h"
 #include "catalogue/text_lang.h"
 #include "engine/director/director.h"
 #include "engine/director/transition.h"
@@ -46,17 +49,17 @@ const LangText kTextBackToMenu = {"メニューに戻る", "Back To Menu", "返�
 const LangText kTextBackToTitle = {"タイトルに戻る", "Back To Title", "返回标题", "Назад к названию",
                                    "Volver al Título"};
 
-std::string charaLabelText(int chara, int textLang)
+std::string charaName(int chara, int textLang)
 {
     if (chara < 11 || chara > 36) return {};
-    const int n = (chara - 9) / 2;  // 1..13
-    return std::string(kCharaNames[n - 1].in(textLang)) + (chara % 2 == 1 ? ":A" : ":B");
+    return kCharaNames[(chara - 9) / 2 - 1].in(textLang);  // character 1..13
 }
 
-std::string charaGivenName(int chara)
+std::string charaLabelText(int chara, int textLang)
 {
-    if (chara < 11 || chara > 36) return {};
-    return kCharaNames[(chara - 9) / 2 - 1].en;
+    const std::string name = charaName(chara, textLang);
+    if (name.empty()) return name;
+    return name + (chara % 2 == 1 ? ":A" : ":B");
 }
 
 const char* levelNameText(int level)
@@ -84,15 +87,14 @@ eng::Node* addResultRow(eng::Node* parent, float rowY, const std::string& captio
     label->setAnchorPoint({1, 0.5f});
     label->setPosition(screenPoint(0.9f, rowY));
     fitLabelOnScreen(label.get());
-    // A caption and value too long for the row together are both set
-    // smaller, by the same share, rather than run into each other.
+    // A caption and value too long for the row together do not run into
+    // each other: the caption takes the room the value leaves (on two lines
+    // rather than much smaller), then the value what the caption leaves.
     constexpr float kGap = 6;
-    const float captionW = captionLabel->getContentSize().width, valueW = label->getContentSize().width;
     const float room = label->getPosition().x - captionLabel->getPosition().x - kGap;
-    if (captionW + valueW > room && captionW + valueW > 0) {
-        const float share = room / (captionW + valueW);
-        fitLabelWidth(captionLabel, captionW * share);
-        fitLabelWidth(label.get(), valueW * share);
+    if (captionLabel->getContentSize().width + label->getContentSize().width > room) {
+        fitLabelWidth(captionLabel, std::max(room / 2, room - label->getContentSize().width));
+        fitLabelWidth(label.get(), room - captionLabel->getContentSize().width);
     }
     parent->addChild(label, z);
     return label.get();
@@ -145,7 +147,11 @@ void saveRunTotals()
     const int stage = readStoreInt("SelectStage", 11);
     const int chara = readStoreInt("SelectChara", 11);
     const GameData* data = GameData::getInstance();
-    const auto add = [](const std::string& key, int amount) { writeStoreInt(key, readStoreInt(key, 0) + amount); };
+    const eng::KeyValueStore::Batch batch;  // the run's totals, all or none
+    // A total is read in the range of a count and stops at its top.
+    const auto add = [](const std::string& key, int amount) {
+        writeStoreInt(key, velmora::addToStoredCount(velmora::readStoredCount(key), amount));
+    };
     add("TotalPlayTime", data->getGameTimeCount());
     add(makeRecordKey("PlayTime", {level, stage, chara}), data->getGameTimeCount());
     add(makeRecordKey("BombUseCount", {level, stage, chara}), data->getBombCount());

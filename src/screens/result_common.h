@@ -14,9 +14,9 @@
 // The character's name in the text language and ":A" (odd id) or ":B" (even
 // id); empty for an id outside 11..36.
 std::string charaLabelText(int chara, int textLang);
-// The character's given name, the same in every language; empty for an id
-// outside 11..36.
-std::string charaGivenName(int chara);
+// The character's name in the text language: the given name in English and
+// Spanish, each other language's own form; empty for an id outside 11..36.
+std::string charaName(int chara, int textLang);
 // "Easy" .. "Lunatic" for 11..14 in every language; empty otherwise.
 const char* levelNameText(int level);
 

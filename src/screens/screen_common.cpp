@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "catalogue/text_lang.h"
@@ -49,7 +50,7 @@ bool isStageCleared(int level, int stage, int chara)
 
 int readLangSetting() { return readSetting(Setting::SystemLang); }
 
-int textLangOf(int langSetting) { return velmora::resolveTextLang(langSetting, eng::deviceLanguage()); }
+int textLangOf(int langSetting) { return textLangOfSetting(langSetting); }
 
 int screenTextLang() { return currentTextLang(); }
 
@@ -207,6 +208,11 @@ class SystemFontLabel : public eng::Node {
 public:
     SystemFontLabel(std::string text, float size) : text_(std::move(text)), size_(size) { measure(); }
     const std::string& text() const { return text_; }
+    void setText(std::string text)
+    {
+        text_ = std::move(text);
+        measure();
+    }
     float fontSize() const { return size_; }
     void setFontSize(float size)
     {
@@ -264,16 +270,107 @@ void setLabelFontSize(eng::Node* label, float fontSize)
     if (auto* l = dynamic_cast<SystemFontLabel*>(label)) l->setFontSize(fontSize);
 }
 
+namespace {
+
+float labelWidth(const eng::Node* label) { return label->getContentSize().width * std::abs(label->getScaleX()); }
+
+void setLabelText(eng::Node* label, const std::string& text)
+{
+    if (auto* l = dynamic_cast<eng::Label*>(label)) l->setString(text);
+    if (auto* l = dynamic_cast<SystemFontLabel*>(label)) l->setText(text);
+}
+
+// Where a line may be broken in two: at a space (which goes), after a
+// middle dot, or between two letters of a line written without spaces (not
+// before a closing mark). Each is the line's two lines.
+std::vector<std::string> lineBreaks(const std::string& line)
+{
+    std::vector<std::string> forms;
+    auto utf8Length = [&](size_t at) {
+        const auto c = static_cast<unsigned char>(line[at]);
+        return size_t(c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4);
+    };
+    static const std::string kSpaces[] = {" ", "\u3000"};
+    static const std::string kClosing[] = {"。", "、", "）", ")", "」", "：", ":", "！", "？", "・", "·", "～", "〜"};
+    bool spaced = false;
+    for (const std::string& space : kSpaces) spaced = spaced || line.find(space) != std::string::npos;
+    for (size_t prev = 0, at = line.empty() ? 0 : utf8Length(0); at < line.size(); prev = at, at += utf8Length(at)) {
+        const std::string before = line.substr(0, at), rest = line.substr(at);
+        for (const std::string& space : kSpaces) {
+            if (rest.rfind(space, 0) == 0 && rest.size() > space.size()) {
+                forms.push_back(before + "\n" + rest.substr(space.size()));
+            }
+        }
+        auto endsWith = [&](const std::string& mark) {
+            return before.size() >= mark.size() && before.compare(before.size() - mark.size(), mark.size(), mark) == 0;
+        };
+        bool closing = false;
+        for (const std::string& mark : kClosing) closing = closing || rest.rfind(mark, 0) == 0;
+        const bool between = !spaced && utf8Length(at) >= 3 && utf8Length(prev) >= 3 && !closing;
+        if (endsWith("・") || endsWith("·") || between) forms.push_back(before + "\n" + rest);
+    }
+    return forms;
+}
+
+// The text with one of its lines broken in two, every way it can be.
+std::vector<std::string> oneMoreLine(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (size_t start = 0;;) {
+        const size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    std::vector<std::string> forms;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        for (const std::string& broken : lineBreaks(lines[i])) {
+            std::string form;
+            for (size_t k = 0; k < lines.size(); ++k) form += (k ? "\n" : "") + (k == i ? broken : lines[k]);
+            forms.push_back(std::move(form));
+        }
+    }
+    return forms;
+}
+
+}  // namespace
+
 void fitLabelWidth(eng::Node* label, float maxWidth)
 {
-    const float width = label->getContentSize().width * std::abs(label->getScaleX());
+    const float size = labelFontSize(label);
+    if (labelWidth(label) <= maxWidth || size <= 0) return;
+    shrinkLabelWidth(label, maxWidth);
+    if (labelFontSize(label) >= size * kSmallestTextShare) return;
+    // Set much smaller, a text is hard to read: it takes one line more at
+    // its own size, broken where the lines come out narrowest, and is set
+    // smaller only as far as that still needs.
+    setLabelFontSize(label, size);
+    const std::string text = labelText(label);
+    std::string best;
+    float bestWidth = labelWidth(label);
+    for (const std::string& form : oneMoreLine(text)) {
+        setLabelText(label, form);
+        if (labelWidth(label) < bestWidth) best = form, bestWidth = labelWidth(label);
+    }
+    setLabelText(label, best.empty() ? text : best);
+    if (auto* l = dynamic_cast<eng::Label*>(label); l && !best.empty()) {
+        const float a = label->getAnchorPoint().x;
+        l->setAlignment(a <= 0.25f ? eng::TextHAlignment::Left
+                                   : a >= 0.75f ? eng::TextHAlignment::Right : eng::TextHAlignment::Center);
+    }
+    shrinkLabelWidth(label, maxWidth);
+}
+
+void shrinkLabelWidth(eng::Node* label, float maxWidth)
+{
+    const float width = labelWidth(label);
     const float size = labelFontSize(label);
     if (width <= maxWidth || width <= 0 || size <= 0) return;
     // Text width follows the font size closely; step down until it fits.
     float next = std::floor(size * maxWidth / width * 2) / 2;
     for (int tries = 0; tries < 8 && next >= 1; ++tries, next -= 0.5f) {
         setLabelFontSize(label, next);
-        if (label->getContentSize().width * std::abs(label->getScaleX()) <= maxWidth) return;
+        if (labelWidth(label) <= maxWidth) return;
     }
 }
 
@@ -284,6 +381,23 @@ void fitLabelOnScreen(eng::Node* label, float margin)
     if (a > 0) room = std::min(room, (x - margin) / a);
     if (a < 1) room = std::min(room, (w - margin - x) / (1 - a));
     fitLabelWidth(label, room);
+}
+
+void fitCaptionAndValue(eng::Node* caption, eng::Node* value, float gap)
+{
+    const float captionW = caption->getContentSize().width, valueW = value->getContentSize().width;
+    const float room = value->getPosition().x - caption->getPosition().x - gap;
+    if (captionW + valueW <= room || captionW + valueW <= 0) return;
+    const float share = room / (captionW + valueW);
+    fitLabelWidth(caption, captionW * share);
+    fitLabelWidth(value, valueW * share);
+}
+
+void fitLabelBetweenArrows(eng::Node* label, float fx)
+{
+    constexpr float kArrowWidth = 32, kMargin = 4;
+    const float w = screenSize().width;
+    fitLabelWidth(label, (1 - 2 * fx) * w - kArrowWidth - 2 * kMargin);
 }
 
 std::string labelText(const eng::Node* label)

@@ -12,6 +12,7 @@
 #include "app/settings.h"
 #include "catalogue/text_lang.h"  // LangText
 #include "engine/base/types.h"
+#include "engine/platform/key_value_store.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/menu.h"
@@ -20,7 +21,8 @@
 // --- store ---------------------------------------------------------------
 
 int readStoreInt(std::string_view key, int defaultValue = 0);
-// Every write of the game is followed by a flush.
+// Every write of the game is followed by a flush. A record of several keys
+// is written under one eng::KeyValueStore::Batch, so that it is stored whole.
 void writeStoreInt(std::string_view key, int value);
 
 // Progress tests on the play records.
@@ -135,11 +137,24 @@ eng::RefPtr<eng::Node> makeSystemLabel(const std::string& text, float fontSize,
                                        const char* fontName = kSystemFont);
 void setLabelFontSize(eng::Node* label, float fontSize);
 // Makes a label's font smaller, as little as needed, until its text is at
-// most maxWidth wide (a long translation on a screen laid out for a short one).
+// most maxWidth wide (a long translation on a screen laid out for a short
+// one). A text that would have to go below kSmallestTextShare of its size
+// takes one line more first (aligned by its anchor), then is set smaller
+// as needed.
+inline constexpr float kSmallestTextShare = 0.8f;
 void fitLabelWidth(eng::Node* label, float maxWidth);
+// Only makes the font smaller, for a row with no room for a second line.
+void shrinkLabelWidth(eng::Node* label, float maxWidth);
 // The same with the width the label has from its place and anchor to the
 // screen's edges, less a margin each side.
 void fitLabelOnScreen(eng::Node* label, float margin = 2);
+// A row of a caption anchored at its left and a value anchored at its right:
+// when the two would come closer than `gap`, both are set smaller by the same
+// share, rather than run into each other.
+void fitCaptionAndValue(eng::Node* caption, eng::Node* value, float gap = 6);
+// The same for a label centred between two row arrows at fx w and
+// (1 - fx) w (their pictures 32 units wide), keeping clear of both.
+void fitLabelBetweenArrows(eng::Node* label, float fx);
 // What a label shows; empty and 0 for a node that is no label.
 std::string labelText(const eng::Node* label);
 float labelFontSize(const eng::Node* label);

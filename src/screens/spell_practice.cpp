@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/stored_values.h"
 #include "catalogue/boss_names.h"
 #include "catalogue/spell_comment_label.h"
 #include "catalogue/spell_comment_table.h"
@@ -72,7 +73,7 @@ bool SpellPractice::init()
     selectStageNum = readStoreInt("SelectStage", 11);
     selectBossNum = readStoreInt("SelectBoss", 11);
     selectCharaNum = readStoreInt("SelectChara", 11);
-    selectSpellNum = readStoreInt("SelectSpellNum", 11);
+    selectSpellNum = velmora::readStoredCode("SelectSpellNum", 11, 10 + kSpellListRowCount);
     savedPhaseNum = readStoreInt("SelectPhase", 11);
     checkSelectNum();
     findMaxStage();
@@ -116,6 +117,7 @@ void SpellPractice::showBoss()
     auto label = makeSystemLabel(bossNameLabelText(textLang, selectStageNum, selectBossNum, selectCharaNum),
                                  kBossNameFontSize);
     label->setPosition(screenPoint(kBossNameLabelX, rowPosY[1]));
+    fitLabelBetweenArrows(label.get(), 0.1f);
     addChild(label, kBossNameZOrder, kBossNameTag);
 }
 
@@ -169,6 +171,14 @@ void SpellPractice::showSpellComment()
     auto label = makeSystemLabel(captured ? (comment ? comment : "") : kCommentPlaceholder, kCommentFontSize);
     label->setAnchorPoint({kCommentAnchorX, kCommentAnchorY});
     label->setPosition(screenPoint(kCommentX, kCommentY));
+    // A comment of three lines or more reaches up to the heading from its
+    // place: it stands lower, with a gap under the heading.
+    constexpr float kGapUnderHeading = 3;
+    const float headingBottom = heading->getPosition().y - heading->getContentSize().height * kCommentAnchorY;
+    const float top = label->getPosition().y + label->getContentSize().height * (1 - kCommentAnchorY);
+    if (top > headingBottom - kGapUnderHeading) {
+        label->setPositionY(label->getPosition().y - (top - (headingBottom - kGapUnderHeading)));
+    }
     addChild(label, kCommentZOrder, kCommentTag);
 }
 

@@ -35,8 +35,9 @@ public:
     void showBoss();
     void showSpellName();
     void showSpellData();
-    // The card's comment under the records (not shown yet: its place, tags
-    // 14 and 15, stays empty).
+    // The card's comment under the records (heading tag 14, text tag 15): the
+    // text once the selected character has captured the card at this
+    // difficulty, the placeholder until then.
     void showSpellComment();
     void showSelectIcon();
     void createNormalBtn();

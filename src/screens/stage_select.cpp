@@ -109,8 +109,9 @@ constexpr float kPanelTextWidth = 200;
 void StageSelect::addPanelText(const char* text, eng::Color3B colour, float y, int tag)
 {
     auto label = makeSystemLabel(text, 18, colour);
-    // A long unlock condition is set smaller so that it stays on its panel.
-    fitLabelWidth(label.get(), kPanelTextWidth);
+    // A long unlock condition is set smaller so that it stays on its panel
+    // (the panel's rows have no room for a second line).
+    shrinkLabelWidth(label.get(), kPanelTextWidth);
     label->setRotation(-10);
     label->setPosition(screenPoint(0.5f, y));
     addChild(label, 2, tag);

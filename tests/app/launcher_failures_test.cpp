@@ -175,6 +175,19 @@ TEST(LauncherFailures, NoSoundDeviceIsSaidInOneLine) {
     }
 }
 
+// A window scale the screen cannot hold is cut to the largest that fits,
+// and the run says so (the dummy screen holds scale 1 only).
+TEST(LauncherFailures, AScaleTooLargeForTheScreenIsCutAndSaid) {
+    TempDir dir;
+    for (const char* scale : {"3", "1"}) {
+        SCOPED_TRACE(scale);
+        ShellRun r = runShell("timeout 60 \"$V\" --software --scale " + std::string(scale) + " --frames 0 --data-dir " +
+                              dir.file("data"));
+        EXPECT_EQ(r.status, 0) << r.output;
+        EXPECT_EQ(r.output.find("scale 1 is used") != std::string::npos, std::string(scale) == "3") << r.output;
+    }
+}
+
 TEST(LauncherFailures, WrongFoldersAndFilesAreNamed) {
     TempDir dir;
     fs::create_directories(dir.file("no-pictures"));

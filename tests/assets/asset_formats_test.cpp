@@ -81,8 +81,10 @@ TEST(AssetFormats, ParticleDefinitionsEndAndHaveTheirTexture) {
     Dict p = read_plist(dir() / e.name);
     for (const char* k : keys) EXPECT_TRUE(p.values.count(k)) << k;
     const double duration = std::stod(p.values["duration"]);
-    EXPECT_GT(duration, 0.0);  // removed when done: the emitter must stop
-    EXPECT_LE(duration, 5.0);
+    if (e.name != "title_particle_texture.plist") {  // the menu sparkles run for ever
+      EXPECT_GT(duration, 0.0);  // removed when done: the emitter must stop
+      EXPECT_LE(duration, 5.0);
+    }
     EXPECT_GT(std::stoi(p.values["maxParticles"]), 0);
     EXPECT_TRUE(fs::exists(dir() / p.values["textureFileName"]));
   }

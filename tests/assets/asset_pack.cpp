@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -19,6 +20,14 @@ std::vector<std::string> listed_names() {
   for (std::string line; std::getline(in, line);)
     if (!line.empty()) names.push_back(line);
   return names;
+}
+
+std::vector<std::string> listed_names_matching(const std::string& pattern) {
+  const std::regex re(pattern);
+  std::vector<std::string> out;
+  for (const std::string& n : listed_names())
+    if (std::regex_match(n, re)) out.push_back(n);
+  return out;
 }
 
 const std::vector<Entry>& index() {

@@ -19,6 +19,7 @@ struct Entry {
 
 std::filesystem::path dir();                        // the generated folder
 std::vector<std::string> listed_names();            // assets/names.txt
+std::vector<std::string> listed_names_matching(const std::string& pattern);  // whole-name regex
 const std::vector<Entry>& index();                  // every row of index.tsv
 std::optional<Entry> file_entry(const std::string& name);           // non-frame row
 std::vector<Entry> frame_entries(const std::string& name);          // one per sheet

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <regex>
 #include <string>
 
 #include "assets/asset_pack.h"
@@ -29,13 +28,7 @@ Entry picture(const std::string& name) {
   return e.value_or(Entry{});
 }
 
-std::vector<std::string> matching(const std::string& pattern) {
-  const std::regex re(pattern);
-  std::vector<std::string> out;
-  for (const std::string& n : listed_names())
-    if (std::regex_match(n, re)) out.push_back(n);
-  return out;
-}
+std::vector<std::string> matching(const std::string& pattern) { return listed_names_matching(pattern); }
 
 // The orange wedge flies in from 40 units beyond the field and is tested for
 // leaving it from its second frame, with a margin of twice its frame: its

@@ -62,6 +62,26 @@ TEST(SpellCommentTable, EveryLanguagePassesTheChecks)
     }
 }
 
+// A player sees seconds and rhythms, never the frames the game counts in:
+// no comment in any language speaks of frames.
+TEST(SpellCommentTable, NoCommentCountsInFrames)
+{
+    const char* const kFrameWords[] = {"frame", "Frame", "フレーム", "帧", "кадр", "Кадр", "fotograma", "Fotograma"};
+    for (int column = 0; column < kTextLangColumns; ++column) {
+        const SpellCommentFile file = parseSpellComments(builtInSpellComments(column));
+        ASSERT_FALSE(file.cards.empty());
+        for (const SpellCommentCard& c : file.cards) {
+            for (int level = 0; level < kCommentLevels; ++level) {
+                for (const char* word : kFrameWords) {
+                    EXPECT_EQ(c.text[level].find(word), std::string::npos)
+                        << spellCommentLanguageName(column) << " line " << c.line << " " << kCommentLevelNames[level]
+                        << ": " << c.text[level];
+                }
+            }
+        }
+    }
+}
+
 TEST(SpellCommentTable, EveryCardHasItsTextAtEveryLevelAndNothingElseHasOne)
 {
     for (int lang : kLangs) {

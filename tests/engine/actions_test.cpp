@@ -139,6 +139,38 @@ TEST_F(EngineTest, RemoveSelfAndStoppingFromCallbacks) {
     EXPECT_EQ(other->getPositionX(), x);
 }
 
+TEST_F(EngineTest, ActionsAddedOrStoppedMidFrameWaitForTheNextStep) {
+    // A boss's callback starts a familiar's action and stops another's in the
+    // same frame: the new one first steps on the next frame, the stopped one
+    // does not step again, not even later in that frame.
+    RefPtr<Node> boss = Node::create();
+    RefPtr<Node> familiar = Node::create();
+    RefPtr<Node> doomed = Node::create();
+    scene->addChild(boss);
+    scene->addChild(familiar);
+    scene->addChild(doomed);
+    std::vector<uint64_t> familiarSteps;
+    std::vector<uint64_t> doomedSteps;
+    uint64_t cue = 0;
+    Action* doomedAction = nullptr;
+    // The boss comes first in the engine's list, so both changes land on
+    // nodes it has yet to visit in that frame.
+    boss->runAction(Sequence::create({DelayTime::create(0.05f), CallFunc::create([&] {
+                                          cue = frame();
+                                          familiar->runAction(RepeatForever::create(
+                                              CallFunc::create([&] { familiarSteps.push_back(frame()); })));
+                                          doomed->stopAction(doomedAction);
+                                      })}));
+    familiar->runAction(DelayTime::create(10.0f));
+    doomedAction = doomed->runAction(RepeatForever::create(CallFunc::create([&] { doomedSteps.push_back(frame()); })));
+    step(10);
+    ASSERT_GT(cue, 0u);
+    ASSERT_FALSE(familiarSteps.empty());
+    EXPECT_EQ(familiarSteps.front(), cue + 1);
+    ASSERT_FALSE(doomedSteps.empty());
+    EXPECT_EQ(doomedSteps.back(), cue - 1);
+}
+
 TEST_F(EngineTest, HundredsOfActionsOnOneNode) {
     // A boss hit by many shots starts a flash on every hit.
     RefPtr<Node> boss = Node::create();

@@ -96,6 +96,87 @@ TEST_F(Hud, BombButtonFollowsItsTable) {
     }
 }
 
+// The middle of a button's drawn box in the play scene.
+eng::Vec2 buttonCentre(eng::Node* menu) {
+    const auto& items = menu->getChildrenSnapshot();
+    if (items.size() != 1) return {-1, -1};
+    const eng::Node* item = items.front().get();
+    const eng::Size s = item->getContentSize();
+    const eng::AffineTransform t = item->nodeToWorldTransform();
+    const eng::Vec2 a = t.apply({0, 0}), b = t.apply({s.width, s.height});
+    return {(a.x + b.x) / 2, (a.y + b.y) / 2};
+}
+
+// A finger lands where the button is placed: the place is the button's middle.
+TEST_F(Hud, ButtonsAreCentredOnTheirPlaces) {
+    set("BombStyleVal", 2);
+    startShow();
+    eng::Node* pause = show->getChildByTag(GameLayer::kTagPauseButton);
+    eng::Node* bomb = show->getChildByTag(GameLayer::kTagBombButton);
+    ASSERT_NE(pause, nullptr);
+    ASSERT_NE(bomb, nullptr);
+    const eng::Vec2 p = buttonCentre(pause);
+    EXPECT_NEAR(p.x, 27, 0.01f);
+    EXPECT_NEAR(p.y, 456, 0.01f);
+    for (int pos : {1, 2, 3}) {
+        show->setBombBtnPosValue(pos);
+        show->setBombBtn();
+        const eng::Vec2 b = buttonCentre(bomb);
+        EXPECT_NEAR(b.x, bomb->getPosition().x, 0.01f) << pos;
+        EXPECT_NEAR(b.y, bomb->getPosition().y, 0.01f) << pos;
+    }
+}
+
+// The drawn box of a node in the play scene.
+eng::Rect drawnBox(const eng::Node* node) {
+    const eng::Size s = node->getContentSize();
+    const eng::AffineTransform t = node->nodeToWorldTransform();
+    const eng::Vec2 a = t.apply({0, 0}), b = t.apply({s.width, s.height});
+    return eng::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+
+// The top row has room for the buttons: the pause button ends clear of the
+// graze caption, the top edge and the spell icons below it; in the upper right the bomb button
+// stands on the score number's row (its place is fixed), so the number is
+// drawn over it and both stay on the screen, clear of the score caption.
+TEST_F(Hud, ButtonsLeaveTheTopRowReadable) {
+    set("BombStyleVal", 2);
+    set("BombButtonPosVal", 3);
+    startShow();
+    const eng::Rect pause = drawnBox(show->getChildByTag(GameLayer::kTagPauseButton)->getChildrenSnapshot().front().get());
+    eng::Node* bombMenu = show->getChildByTag(GameLayer::kTagBombButton);
+    const eng::Rect bomb = drawnBox(bombMenu->getChildrenSnapshot().front().get());
+    eng::Rect grazeCaption, scoreCaption;
+    for (const auto& child : show->getChildrenSnapshot()) {
+        auto* sprite = dynamic_cast<eng::Sprite*>(child.get());
+        if (!sprite || !sprite->getTexture()) continue;
+        const std::string& name = sprite->getTexture()->getName();
+        if (name.find("img_graze") != std::string::npos) grazeCaption = drawnBox(sprite);
+        if (name.find("img_score") != std::string::npos) scoreCaption = drawnBox(sprite);
+    }
+    ASSERT_GT(grazeCaption.size.width, 0);
+    ASSERT_GT(scoreCaption.size.width, 0);
+    EXPECT_LE(pause.maxX(), grazeCaption.minX());
+    EXPECT_LE(pause.maxY(), 480);
+    show->setSpellCountIcon(5);  // the first row of remaining-spell icons, under the button
+    ASSERT_NE(show->getChildByTag(GameLayer::kTagSpellIcon), nullptr);
+    EXPECT_GE(pause.minY(), drawnBox(show->getChildByTag(GameLayer::kTagSpellIcon)).maxY());
+    EXPECT_GE(pause.size.width, 36) << "a finger-sized button";
+    EXPECT_LE(bomb.maxX(), 320);
+    EXPECT_LE(bomb.maxY(), 480);
+    EXPECT_GE(bomb.minX(), scoreCaption.maxX());
+    // The score number is drawn after the button at the same depth: on top.
+    eng::Node* score = show->getChildByTag(GameLayer::kTagScoreLabel);
+    ASSERT_NE(score, nullptr);
+    EXPECT_EQ(score->getLocalZOrder(), bombMenu->getLocalZOrder());
+    const auto children = show->getChildrenSnapshot();
+    auto indexOf = [&](const eng::Node* n) {
+        return std::find_if(children.begin(), children.end(), [&](const auto& c) { return c.get() == n; }) -
+               children.begin();
+    };
+    EXPECT_GT(indexOf(score), indexOf(bombMenu));
+}
+
 TEST_F(Hud, NumbersShowTimeScoreGrazeAndLives) {
     startShow();
     struct Case {

@@ -1,4 +1,5 @@
 // Record keys, update rules and rankings, written through a real store.
+#include "app/stored_values.h"
 #include "collision_test_util.h"
 #include "play/records.h"
 
@@ -54,6 +55,27 @@ TEST_F(RecordsTest, AFirstMainGameClearAndASlowerSecond) {
     EXPECT_EQ(stored("LowPlayTime121317"), 5400);
     EXPECT_EQ(stored("LowHitCount121317"), 2);
     EXPECT_EQ(stored("HitCount121317"), 7);
+}
+
+TEST_F(RecordsTest, CountsAddWithoutWrapping) {
+    // A hand-edited or long-lived store: a full count stays full, a negative
+    // one starts again from 0, and neither wraps round.
+    select(12, 13, 17);
+    struct Case {
+        int stored, added, want;
+    } cases[] = {{2147483647, 5400, velmora::kStoredCountMax},
+                 {velmora::kStoredCountMax - 100, 5400, velmora::kStoredCountMax},
+                 {-2147483647 - 1, 5400, 5400},
+                 {10, 5400, 5410}};
+    for (const Case& c : cases) {
+        eng::KeyValueStore::shared().setIntegerForKey("TotalPlayTime", c.stored);
+        eng::KeyValueStore::shared().setIntegerForKey("PlayTime121317", c.stored);
+        g->frameCount = c.added;
+        g->saveTotalPlayTime();
+        g->savePlayTime();
+        EXPECT_EQ(stored("TotalPlayTime"), c.want) << c.stored;
+        EXPECT_EQ(stored("PlayTime121317"), c.want) << c.stored;
+    }
 }
 
 TEST_F(RecordsTest, BestsWriteOnlyWhenTheyImprove) {

@@ -2,15 +2,23 @@
 // damaged): in every mode, stored settings, selections and the boss-rush
 // resume record take random and extreme values, integer or real, and the
 // game is played for a while with drags, taps, the bomb inputs and the pause
-// menu. Nothing may overflow (the sanitizer build stops at once if it does),
-// and what the player sees stays in range.
+// menu, whose every confirmation is then pressed: the boss-rush save, "Back
+// To Menu" (into the screen the run was chosen on) or "Do All Over Again",
+// and a game started over is then lost, so that the game-over or continue
+// screen adds its frames to the stored totals. Nothing may overflow (the sanitizer build
+// stops at once if it does), and what the player sees and what is stored
+// stay in range.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
 #include <random>
 
+#include "app/stored_values.h"
 #include "play/game_layer.h"
 #include "play_test_util.h"
+#include "screens/game_over_layer.h"
+#include "screens/retry_menu.h"
 #include "test_build.h"
 
 namespace playtest {
@@ -56,7 +64,7 @@ const char* const kKeys[] = {
     "SlideVal", "BombStyleVal", "BombButtonPosVal", "BombButtonOpaVal", "DoubleTapVal", "IconPosVal",
     "SystemLangVal", "MyShotValidVal", "BombCutInValidVal", "BGMVolume", "SEVolume", "BGMMenuId", "AdMobHomeFlg",
     "SelectChara", "SelectLevel", "SelectStage", "SelectBoss", "SelectPhase", "BossPracticeSelectStage",
-    "BossPracticeSelectBoss", "BossRushMode", "BGMGame",
+    "BossPracticeSelectBoss", "BossRushMode", "BGMGame", "SelectSpellNum", "TotalPlayTime",
 };
 const char* const kResumeFields[] = {
     "Score", "Chara", "ClearBoss", "ChallengeBossSt", "ChallengeBossBs", "Spell",
@@ -128,8 +136,78 @@ protected:
             runner->touchUp(f + 2, {300, y});
             step(3);
         }
+        confirmEverything(rng() % 2 == 0);
     }
-    int pausedRuns = 0;  // runs whose pause button opened the pause menu
+
+    // Taps the middle of the item of the menu tagged `tag` on the running
+    // screen (the confirmation rows' tags: button base + 1, "[Yes]" base + 4);
+    // false when the screen has none.
+    bool tapMenuTagged(int tag) {
+        eng::Scene* scene = eng::Director::shared().getRunningScene();
+        if (!scene) return false;
+        for (auto& layer : scene->getChildrenSnapshot()) {
+            eng::Node* menu = layer->getChildByTag(tag);
+            if (!menu || menu->getChildrenSnapshot().empty()) continue;
+            const eng::Node* item = menu->getChildrenSnapshot().front().get();
+            const eng::Size size = item->getContentSize();
+            runner->tap(runner->frame() + 1, item->convertToWorldSpace({size.width / 2, size.height / 2}));
+            step(2);
+            return true;
+        }
+        return false;
+    }
+    // A confirmation row's button, then its "[Yes]", then the fade out.
+    bool confirm(int base) {
+        if (!tapMenuTagged(base + 1) || !tapMenuTagged(base + 4)) return false;
+        step(40);
+        return true;
+    }
+    int total() { return eng::KeyValueStore::shared().getIntegerForKey("TotalPlayTime", 0); }
+    // The run's frames were added to the total, which stops at the top of a
+    // count; one already past it (a damaged store) is brought down to it.
+    void expectTotalAdded(int before) {
+        const int after = total();
+        EXPECT_GE(after, std::clamp(before, 0, velmora::kStoredCountMax));
+        EXPECT_LE(after, velmora::kStoredCountMax);
+    }
+    template <class L>
+    bool showing() {
+        eng::Scene* scene = eng::Director::shared().getRunningScene();
+        if (!scene) return false;
+        for (auto& layer : scene->getChildrenSnapshot())
+            if (dynamic_cast<L*>(layer.get())) return true;
+        return false;
+    }
+    // What the pause menu leads to, if it is still open: the boss-rush save,
+    // then "Back To Menu", or "Do All Over Again" and in the new game a second
+    // of play and the last life lost, where the game-over screen or the
+    // continue screen's "Do All Over Again" adds the second to the totals.
+    void confirmEverything(bool backToMenu) {
+        constexpr int kRestartBase = 100, kBackBase = 200, kSaveButtonTag = 301;
+        tapMenuTagged(kSaveButtonTag);
+        if (backToMenu) {
+            backToMenuRuns += confirm(kBackBase);
+            return;
+        }
+        const int before = total();
+        if (!confirm(kRestartBase)) return;
+        ++restartedRuns;
+        expectTotalAdded(before);
+        GameLayer* game = GameLayer::getGameLayer();
+        if (!game) return;
+        step(60);
+        const int beforeLoss = total();
+        game->gameOver();
+        step(100);
+        if (showing<GameOverLayer>() || (showing<RetryMenu>() && confirm(kRestartBase))) {
+            ++lostRuns;
+            expectTotalAdded(beforeLoss);
+        }
+    }
+    int pausedRuns = 0;      // runs whose pause button opened the pause menu
+    int restartedRuns = 0;   // runs started over from the pause menu
+    int lostRuns = 0;        // ... whose new game was then lost
+    int backToMenuRuns = 0;  // runs that went back to the menu from the pause menu
 };
 
 TEST_F(StoredValuesFuzz, SetUpFromAnyStoredValuesPlaysInEveryMode) {
@@ -144,6 +222,8 @@ TEST_F(StoredValuesFuzz, SetUpFromAnyStoredValuesPlaysInEveryMode) {
             eng::KeyValueStore::setShared(eng::KeyValueStore::inMemory());
             eng::KeyValueStore& store = eng::KeyValueStore::shared();
             for (const char* key : kKeys) writeRandom(store, key, rng);
+            // Every mode's first run adds its frames to the largest total.
+            if (seed == 1) store.setIntegerForKey("TotalPlayTime", INT_MAX);
             for (int level = 11; level <= 14; ++level) {
                 const std::string suffix = std::to_string(level);
                 for (const char* field : kResumeFields)
@@ -171,6 +251,9 @@ TEST_F(StoredValuesFuzz, SetUpFromAnyStoredValuesPlaysInEveryMode) {
     // Most runs are still playing when the pause button is tapped (a few
     // end sooner: a failed card, a cleared practice).
     EXPECT_GT(pausedRuns, static_cast<int>(std::size(kModes)) * kSeeds / 2);
+    EXPECT_GT(restartedRuns, pausedRuns / 4);
+    EXPECT_GT(lostRuns, restartedRuns / 2);
+    EXPECT_GT(backToMenuRuns, pausedRuns / 4);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The boss practice screen, driven by touches where its buttons stand.
+#include "assets/asset_pack.h"
 #include "play/game_layer.h"
 #include "practice_test_util.h"
 #include "screens/boss_practice.h"
@@ -237,3 +238,22 @@ TEST_F(BossPracticeTest, FromTheTitleToAFightLostAndBackToItsRecords)
     EXPECT_EQ(taggedText(s, 12), "1");  // the try just made
     EXPECT_EQ(taggedText(s, 10), "0");
 }
+
+TEST_F(BossPracticeTest, EveryBossOfEveryStageShowsPicturesOfThePack)
+{
+    // Both character groups, for the boss whose picture depends on them.
+    for (int stage = 11; stage <= 22; ++stage) {
+        for (int boss = 11; boss <= GameLayer::lastBossOfStage(stage); ++boss) {
+            for (int chara : {11, 14}) {
+                const std::vector<std::string> files = BossPractice::bossPictureFiles(stage, boss, chara);
+                EXPECT_FALSE(files.empty()) << stage << " " << boss;
+                for (const std::string& f : files) {
+                    EXPECT_TRUE(asset_pack::file_entry(f) || !asset_pack::frame_entries(f).empty())
+                        << f << " of stage " << stage << " boss " << boss;
+                }
+            }
+        }
+    }
+    EXPECT_NE(BossPractice::bossPictureFiles(13, 14, 11), BossPractice::bossPictureFiles(13, 14, 14));
+}
+

@@ -194,8 +194,13 @@ TEST_F(BossRushTest, TwoModeTapsGiveBackTheSameLabels)
 
 TEST_F(BossRushTest, RussianAndSpanishSizesAndNames)
 {
-    struct Case { int setting; const char* mode; float cardHeading, cardCaption; };
-    for (Case c : {Case{4, "Весь режим", 13, 12}, Case{5, "Modo Completo", 13, 10}, Case{1, "オールモード", 14, 14}}) {
+    // Each language names the places in its own form (the given name in
+    // Spanish) where it fits the column; a full name that would have to go
+    // below 80 % there gives way to the given name.
+    struct Case { int setting; const char* mode; float cardHeading, cardCaption; const char* third; const char* second; };
+    for (Case c : {Case{4, "Весь режим", 13, 12, "OstridB", "TolvieA"},
+                   Case{5, "Modo Completo", 13, 10, "OstridB", "TolvieA"},
+                   Case{1, "オールモード", 14, 14, "OstridB", "TolvieA"}}) {
         set("SystemLangVal", c.setting);
         set("BossRushAllTotalHighScoreChara1113", 30);
         BossRush* rush = open<BossRush>();
@@ -203,8 +208,12 @@ TEST_F(BossRushTest, RussianAndSpanishSizesAndNames)
         EXPECT_EQ(labelFontSize(childrenTagged(rush, 120).at(0)), c.cardHeading) << c.setting;
         EXPECT_EQ(labelFontSize(childrenTagged(rush, 14).at(0)), c.cardCaption) << c.setting;
         EXPECT_EQ(labelFontSize(childrenTagged(rush, 100).at(0)), 14);
-        EXPECT_EQ(textAt(rush, 123), "OstridB");
-        EXPECT_EQ(textAt(rush, 122), "TolvieA");
+        EXPECT_EQ(textAt(rush, 123), c.third);
+        EXPECT_EQ(textAt(rush, 122), c.second);
+        set("BossRushAllTotalHighScoreChara1114", 27);  // Himbel's name is short in every language
+        rush = open<BossRush>();
+        EXPECT_EQ(textAt(rush, 124), "HimbelA");
+        EXPECT_GE(labelFontSize(childrenTagged(rush, 124).at(0)), 14 * kSmallestTextShare);
         EXPECT_EQ(screentest::hasImage(rush, "bar_boss_rush_rs.png"), c.setting == 4);
     }
     set("SystemLangVal", 5);
@@ -341,10 +350,10 @@ TEST_F(BossRushTest, ResumeScreenDefaultsAndTheCharacterItNames)
     EXPECT_EQ(values, expected);
 
     struct Case { int chara; const char* text; int nameFrom; };
-    for (Case c : {Case{11, "Tolvie:A", 11}, Case{14, "Grenda:B", 13}, Case{28, "Himbel:B", 27}, Case{36, "Drossa:B", 35},
-                   Case{40, "0", 0}, Case{10, "0", 0}}) {
+    for (Case c : {Case{11, "Fenwarde　Tolvie:A", 11}, Case{14, "Ashwendle　Grenda:B", 13}, Case{28, "Himbel:B", 27},
+                   Case{36, "Fallowby　Drossa:B", 35}, Case{40, "0", 0}, Case{10, "0", 0}}) {
         saveRun(11, c.chara, 13, 14);
-        set("SystemLangVal", 1);  // Japanese uses the same given names
+        set("SystemLangVal", 1);  // Japanese names the character in its own form
         eng::Director::shared().replaceAllScenes(BossRush::scene());
         runner->step();
         tapAt(rushStart());
@@ -412,7 +421,7 @@ TEST_F(BossRushTest, AnAllModeRunSavedFromThePauseMenuResumesAtItsBoss)
     for (int i = 0; i < 12; ++i) game->setBossRushBossNormalStatus();  // twelve bosses beaten
     const int stage = game->getSelectStageNum(), boss = game->getSelectBossNum();
     runner->step(10);
-    tapAt(eng::Vec2(40, 466));  // the pause button, hanging up and right of (27, 456)
+    tapAt(eng::Vec2(27, 456));  // the pause button, centred there
     PauseMenu* pause = screen<PauseMenu>();
     ASSERT_NE(pause, nullptr);
     tapOn(screentest::findLabel(pause, "[Save Current Play Data]"));

@@ -3,7 +3,9 @@
 // changed setting reaching the next game.
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <set>
+#include <utility>
 
 #include "app/settings.h"
 #include "engine/backend/offscreen.h"
@@ -86,6 +88,46 @@ public:
 
 // Every page in the layout check, with either set of bomb rows and the
 // longer cut-in text.
+// Every value of every option on its page: seven stores that between them
+// give each setting each of its values (the numbers at both ends and in the
+// middle), each shown on page 1 as the screen opens and as its tab builds
+// it, and on pages 2 and 3.
+std::vector<layoutcheck::Screen> everyOptionValue()
+{
+    struct Values {
+        int style, tap, pos, opa, slide, icon, lang, shot, cutIn;
+    };
+    const Values values[] = {
+        {1, 1, 1, 1, 1, 1, 0, 0, 1},  {1, 30, 1, 1, 15, 2, 1, 1, 0}, {1, 60, 1, 1, 30, 3, 2, 0, 0},
+        {2, 1, 1, 1, 1, 4, 3, 1, 1},  {2, 1, 2, 2, 15, 1, 4, 0, 1},  {2, 1, 3, 3, 30, 2, 5, 1, 0},
+        {3, 1, 1, 1, 15, 3, 0, 0, 1},
+    };
+    std::vector<layoutcheck::Screen> screens;
+    for (size_t i = 0; i < std::size(values); ++i) {
+        for (int page : {0, 1, 2, 3}) {  // 0: page 1 as the screen opens
+            const Values v = values[i];
+            screens.push_back(
+                {"options values " + std::to_string(i + 1) + " page " + std::to_string(page),
+                 [v, page](layoutcheck::Env& env) {
+                     const std::pair<Setting, int> stored[] = {
+                         {Setting::BombStyle, v.style}, {Setting::DoubleTap, v.tap},  {Setting::BombButtonPos, v.pos},
+                         {Setting::BombButtonOpa, v.opa}, {Setting::Slide, v.slide}, {Setting::IconPos, v.icon},
+                         {Setting::SystemLang, v.lang},   {Setting::MyShotValid, v.shot},
+                         {Setting::BombCutInValid, v.cutIn}};
+                     for (const auto& [setting, value] : stored) env.set(settingKey(setting), value);
+                     layoutcheck::runScene(env, ConfigLayer::scene());
+                     ConfigLayer* options = env.screen<ConfigLayer>();
+                     if (page == 1) options->gameDescription1(nullptr);
+                     if (page == 2) options->gameDescription2(nullptr);
+                     if (page == 3) options->gameDescription3(nullptr);
+                 },
+                 0});
+        }
+    }
+    return screens;
+}
+const layoutcheck::Join kJoinEveryOptionValue{everyOptionValue()};
+
 const layoutcheck::Join kJoinOptions{
     {"options bomb button", [](layoutcheck::Env& env) {
          env.set("BombStyleVal", 2), env.set("BombCutInValidVal", 1);
@@ -289,7 +331,8 @@ TEST_F(Options, LanguageArrowNamesTheNewLanguageInTheOldUntilATabRebuilds)
     for (Case c : {Case{1, eng::kLanguageEnglish, Arrow::Left, "デフォルト", 20},
                    Case{5, eng::kLanguageEnglish, Arrow::Right, "POR DEFECTO", 20},
                    Case{4, eng::kLanguageEnglish, Arrow::Right, "Испания", 20},
-                   Case{9, eng::kLanguageRussian, Arrow::Right, "ПО УМОЛЧАНИЮ", 18}}) {
+                   // drawn at 18, then a little smaller to stand clear of its arrows
+                   Case{9, eng::kLanguageRussian, Arrow::Right, "ПО УМОЛЧАНИЮ", 17}}) {
         SCOPED_TRACE(c.shown);
         eng::setDeviceLanguageOverride(c.device);
         set("SystemLangVal", c.stored);
@@ -373,7 +416,8 @@ TEST_F(Options, RussianAndSpanishValueSizes)
         int setting, page, tag;
         float size;
     };
-    for (Case c : {Case{4, 3, 304, 16}, Case{4, 3, 308, 10}, Case{4, 3, 301, 14}, Case{5, 3, 301, 11},
+    // (308, drawn at 10, is set a little smaller to stand clear of its arrows)
+    for (Case c : {Case{4, 3, 304, 16}, Case{4, 3, 308, 9}, Case{4, 3, 301, 14}, Case{5, 3, 301, 11},
                    Case{5, 3, 305, 14}, Case{5, 3, 306, 10}, Case{5, 3, 302, 12}, Case{5, 2, 211, 12},
                    Case{5, 2, 201, 16}, Case{5, 2, 210, 16}, Case{4, 2, 201, 14}, Case{4, 2, 214, 20}}) {
         SCOPED_TRACE(testing::Message() << "setting " << c.setting << " tag " << c.tag);
@@ -530,7 +574,7 @@ TEST_F(Options, DeviceLanguageDecidesWhenTheSettingFollowsIt)
         bool russianHeader;
     };
     for (Case c : {Case{eng::kLanguageOther, "Shot ON", "DEFAULT", 20, false},
-                   Case{eng::kLanguageRussian, "С выстрелами", "ПО УМОЛЧАНИЮ", 18, true},
+                   Case{eng::kLanguageRussian, "С выстрелами", "ПО УМОЛЧАНИЮ", 17, true},  // 18, clear of the arrows
                    Case{eng::kLanguageJapanese, "ショット有り", "デフォルト", 20, false}}) {
         SCOPED_TRACE(c.shot);
         eng::setDeviceLanguageOverride(c.device);
@@ -544,4 +588,22 @@ TEST_F(Options, DeviceLanguageDecidesWhenTheSettingFollowsIt)
         EXPECT_EQ(value(214), c.language);
         EXPECT_EQ(sizeOf(214), c.languageSize);
     }
+}
+
+// A long value stands between its arrows with room to spare, as the Russian
+// "ПО УМОЛЧАНИЮ" of the language row, and is set no smaller than it needs.
+TEST_F(Options, LongValuesStayClearOfTheirArrows)
+{
+    eng::setDeviceLanguageOverride(eng::kLanguageRussian);
+    set("SystemLangVal", 0);
+    open<ConfigLayer>();
+    options()->gameDescription2(nullptr);
+    eng::Node* value = options()->getChildByTag(214);
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(labelText(value), "ПО УМОЛЧАНИЮ");
+    const float half = value->getContentSize().width / 2;
+    // The arrows' pictures (32 wide) end 16 units in from 0.2 w and 0.8 w.
+    EXPECT_LE(screenPoint(0.2f, 0).x + 16 + 3, value->getPosition().x - half);
+    EXPECT_GE(screenPoint(0.8f, 0).x - 16 - 3, value->getPosition().x + half);
+    EXPECT_GE(labelFontSize(value), 18 * kSmallestTextShare);
 }

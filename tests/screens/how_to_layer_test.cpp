@@ -167,17 +167,26 @@ TEST_F(Manual, ContactPageFillsTheSlotsOfEachLanguageWithOneAddressAndHandle)
         << address;
 }
 
-TEST_F(Manual, LastSlotOfEveryPageStandsAtTheBottomRowAndNoSlotPastItIsRead)
+TEST_F(Manual, EverySlotOfEveryPageStandsAtItsRowAndNoSlotPastTheLastIsRead)
 {
+    // The rows as fractions of the height: the headings (slots 1, 2, 7, 12,
+    // 17) at the heading indent, every heading exactly on its row, as on
+    // every page.
+    const float rows[kManualSlotCount] = {0.83f, 0.78f, 0.75f, 0.72f, 0.69f, 0.66f, 0.62f, 0.59f, 0.56f, 0.53f, 0.50f,
+                                          0.46f, 0.43f, 0.40f, 0.37f, 0.34f, 0.30f, 0.27f, 0.24f, 0.21f, 0.18f};
+    const std::set<int> headings = {1, 2, 7, 12, 17};
     for (int page = 1; page <= kManualPageCount; ++page) {
         open<HowToLayer>();
         tapTab(page);
-        eng::Node* last = slot(kManualSlotCount);
-        ASSERT_NE(last, nullptr);
-        EXPECT_EQ(last->getTag(), 30);
-        EXPECT_FLOAT_EQ(last->getPosition().x, 32.0f);
-        EXPECT_FLOAT_EQ(last->getPosition().y, 86.4f);
-        EXPECT_EQ(last->getAnchorPoint(), eng::Vec2(0, 0.5f));
+        for (int k = 1; k <= kManualSlotCount; ++k) {
+            eng::Node* label = slot(k);
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->getTag(), 9 + k);
+            EXPECT_FLOAT_EQ(label->getPosition().x, headings.count(k) ? 16.0f : 32.0f) << "page " << page << " slot " << k;
+            EXPECT_FLOAT_EQ(label->getPosition().y, rows[k - 1] * 480) << "page " << page << " slot " << k;
+            EXPECT_EQ(label->getAnchorPoint(), eng::Vec2(0, 0.5f));
+        }
+        EXPECT_FLOAT_EQ(slot(kManualSlotCount)->getPosition().y, 86.4f);
     }
     EXPECT_THROW(manualSlot(0), std::out_of_range);
     EXPECT_THROW(manualSlot(kManualSlotCount + 1), std::out_of_range);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/render/texture.h"
 #include "engine/ui/label.h"
 #include "engine/ui/menu.h"
 
@@ -16,6 +17,11 @@ std::vector<Screen>& registry()
 }
 
 Join::Join(std::initializer_list<Screen> screens)
+{
+    for (const Screen& s : screens) registry().push_back(s);
+}
+
+Join::Join(const std::vector<Screen>& screens)
 {
     for (const Screen& s : screens) registry().push_back(s);
 }
@@ -103,6 +109,152 @@ bool inside(const eng::Rect& r, eng::Size screen, float slack)
            && r.maxY() <= screen.height + slack;
 }
 
+std::vector<eng::Rect> glyphBoxes(const eng::Node* node)
+{
+    const auto* label = dynamic_cast<const eng::Label*>(node);
+    const eng::Texture2D* picture = label && label->getKind() != eng::Label::Kind::BitmapFont ? label->getTexture() : nullptr;
+    const eng::DecodedImage* img = picture ? picture->getImage() : nullptr;
+    if (!img || img->width <= 0 || img->height <= 0) {
+        const eng::Rect ink = label ? label->getInkBounds() : eng::Rect();
+        if (ink.size.width > 0) return {ink};
+        return {};
+    }
+    // As the label's own ink box: a faint edge of anti-aliasing is not drawn.
+    constexpr uint8_t kFaint = 40;
+    const int w = img->width, h = img->height;
+    auto drawn = [&](int x, int y) { return img->rgba[(size_t(y) * size_t(w) + size_t(x)) * 4 + 3] > kFaint; };
+    auto rowDrawn = [&](int y) {
+        for (int x = 0; x < w; ++x) {
+            if (drawn(x, y)) return true;
+        }
+        return false;
+    };
+    const eng::Size size = label->getContentSize();
+    const float sx = size.width / float(w), sy = size.height / float(h);
+    std::vector<eng::Rect> boxes;
+    for (int top = 0; top < h;) {
+        if (!rowDrawn(top)) {
+            ++top;
+            continue;
+        }
+        int bottom = top;
+        while (bottom + 1 < h && rowDrawn(bottom + 1)) ++bottom;
+        for (int left = 0; left < w;) {
+            int y0 = bottom + 1, y1 = top - 1;
+            for (int y = top; y <= bottom; ++y) {
+                if (drawn(left, y)) y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+            if (y1 < y0) {
+                ++left;
+                continue;
+            }
+            int right = left;
+            for (bool more = true; more && right + 1 < w;) {
+                more = false;
+                for (int y = top; y <= bottom; ++y) {
+                    if (drawn(right + 1, y)) {
+                        more = true;
+                        y0 = std::min(y0, y), y1 = std::max(y1, y);
+                    }
+                }
+                if (more) ++right;
+            }
+            // Picture rows run top to bottom, the label's space bottom to top.
+            boxes.emplace_back(float(left) * sx, size.height - float(y1 + 1) * sy, float(right + 1 - left) * sx,
+                               float(y1 + 1 - y0) * sy);
+            left = right + 1;
+        }
+        top = bottom + 1;
+    }
+    return boxes;
+}
+
+namespace {
+
+// What a label's picture shows at a point of the screen: nothing, its dark
+// outline or the letter itself (drawn solid in the text's colour); a
+// sprite's solid pixels count as letters.
+enum class Ink { None, Outline, Letter };
+Ink inkAt(const eng::Node* node, eng::Vec2 world)
+{
+    const auto* label = dynamic_cast<const eng::Label*>(node);
+    const auto* sprite = dynamic_cast<const eng::Sprite*>(node);
+    const eng::Texture2D* picture = label ? label->getTexture() : sprite ? sprite->getTexture() : nullptr;
+    const eng::DecodedImage* img = picture ? picture->getImage() : nullptr;
+    if (!img || img->width <= 0 || img->height <= 0) return Ink::Letter;
+    if (sprite) {
+        // A frame of a sheet is judged by its box.
+        const eng::SpriteFrame* frame = sprite->getSpriteFrame();
+        if (!frame || frame->isRotated() || int(frame->getRect().size.width) != img->width
+            || int(frame->getRect().size.height) != img->height) {
+            return Ink::Letter;
+        }
+    }
+    const eng::Vec2 p = node->worldToNodeTransform().apply(world);
+    const eng::Size s = node->getContentSize();
+    if (p.x < 0 || p.y < 0 || p.x >= s.width || p.y >= s.height) return Ink::None;
+    const int px = std::min(img->width - 1, int(p.x / s.width * float(img->width)));
+    const int py = std::min(img->height - 1, int((s.height - p.y) / s.height * float(img->height)));
+    const uint8_t* rgba = &img->rgba[(size_t(py) * size_t(img->width) + size_t(px)) * 4];
+    if (rgba[3] <= 160) return Ink::None;
+    if (!label) return Ink::Letter;
+    return std::max({rgba[0], rgba[1], rgba[2]}) > 100 ? Ink::Letter : Ink::Outline;
+}
+
+// Points, on a half-unit grid over the box, where the letters of both texts
+// are drawn (their outlines may lie on each other).
+int crossingPoints(const eng::Node* a, const eng::Node* b, const eng::Rect& box)
+{
+    int crossing = 0;
+    for (float y = box.minY() + 0.25f; y < box.maxY(); y += 0.5f) {
+        for (float x = box.minX() + 0.25f; x < box.maxX(); x += 0.5f) {
+            const Ink ia = inkAt(a, {x, y}), ib = inkAt(b, {x, y});
+            crossing += ia == Ink::Letter && ib == Ink::Letter;
+        }
+    }
+    return crossing;
+}
+
+// Points, on a half-unit grid over the box, where a text's ink (letters or
+// outline) lies on a picture's solid pixels.
+int inkOnPicture(const eng::Node* text, const eng::Node* picture, const eng::Rect& box)
+{
+    if (!text || !picture) return 0;
+    int covered = 0;
+    for (float y = box.minY() + 0.25f; y < box.maxY(); y += 0.5f) {
+        for (float x = box.minX() + 0.25f; x < box.maxX(); x += 0.5f) {
+            covered += inkAt(text, {x, y}) != Ink::None && inkAt(picture, {x, y}) == Ink::Letter;
+        }
+    }
+    return covered;
+}
+
+eng::Rect intersection(const eng::Rect& a, const eng::Rect& b)
+{
+    const float x0 = std::max(a.minX(), b.minX()), x1 = std::min(a.maxX(), b.maxX());
+    const float y0 = std::max(a.minY(), b.minY()), y1 = std::min(a.maxY(), b.maxY());
+    return eng::Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+}
+
+}  // namespace
+
+bool glyphsOverlap(const Box& a, const Box& b, float slack)
+{
+    if (a.glyphs.empty() || b.glyphs.empty()) return overlaps(a, b, slack);
+    if (!overlaps(a, b, slack)) return false;
+    // Outlines may meet and lie on each other; letters on letters are a fault.
+    constexpr int kTouching = 1;
+    for (const Box& ga : a.glyphs) {
+        for (const Box& gb : b.glyphs) {
+            if (!overlaps(ga, gb, slack)) continue;
+            if (!a.drawn || !b.drawn || crossingPoints(a.drawn, b.drawn, intersection(ga.rect, gb.rect)) > kTouching) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 namespace {
 
 // The part of a label that is drawn; a measured stand-in draws its whole box.
@@ -139,7 +291,9 @@ void collect(eng::Node* node, Snapshot& shot)
     if (!labelText(node).empty() && isShown(node)) {
         const eng::Rect ink = inkBox(node);
         if (ink.size.width > 0) {
-            shot.labels.push_back({"\"" + labelText(node) + "\"", worldBox(node, ink), worldQuad(node, ink)});
+            Box text{"\"" + labelText(node) + "\"", worldBox(node, ink), worldQuad(node, ink), true, {}, node};
+            for (const eng::Rect& g : glyphBoxes(node)) text.glyphs.push_back({"", worldBox(node, g), worldQuad(node, g), true, {}, nullptr});
+            shot.labels.push_back(std::move(text));
         }
     }
     // Items take touches at any opacity, so a see-through button counts too;
@@ -151,8 +305,9 @@ void collect(eng::Node* node, Snapshot& shot)
         const bool hiddenAway = !isShown(item) && !overlaps(box, eng::Rect(0, 0, screenSize().width, screenSize().height), 0);
         if (item->isEnabled() && menuTakesTouches(item) && isVisibleChain(item) && s.width > 0 && s.height > 0
             && !hiddenAway) {
-            shot.items.push_back(
-                {itemName(item), box, worldQuad(item, eng::Rect(0, 0, s.width, s.height)), isShown(item)});
+            const auto* pictured = dynamic_cast<const eng::MenuItemSprite*>(item);
+            shot.items.push_back({itemName(item), box, worldQuad(item, eng::Rect(0, 0, s.width, s.height)), isShown(item),
+                                  {}, pictured ? pictured->getNormalImage() : nullptr});
         }
     }
     for (auto& c : node->getChildrenSnapshot()) collect(c.get(), shot);
@@ -185,7 +340,7 @@ std::vector<std::string> layoutFaults(const Snapshot& shot, eng::Size screen)
     auto apart = [&](const std::vector<Box>& boxes, const char* kind, float slack) {
         for (size_t i = 0; i < boxes.size(); ++i) {
             for (size_t j = i + 1; j < boxes.size(); ++j) {
-                if (overlaps(boxes[i], boxes[j], slack)) {
+                if (glyphsOverlap(boxes[i], boxes[j], slack)) {
                     faults.push_back(std::string(kind) + " " + boxes[i].what + " " + describe(boxes[i].rect) + " overlaps "
                                      + boxes[j].what + " " + describe(boxes[j].rect));
                 }
@@ -193,10 +348,26 @@ std::vector<std::string> layoutFaults(const Snapshot& shot, eng::Size screen)
         }
     };
     offScreen(shot.labels, "text");
-    // Text outlines may touch (a sign before its number); they must not cross.
+    // Letters may touch at their outlines (a sign before its number); they
+    // must not cross.
     apart(shot.labels, "text", 2.0f);
     offScreen(shot.items, "item");
     apart(shot.items, "item", 0.5f);
+    // A picture button keeps clear of the texts beside it (a text button
+    // holds its own text).
+    for (const Box& item : shot.items) {
+        if (!item.seen || !item.drawn) continue;
+        for (const Box& text : shot.labels) {
+            bool touches = false;
+            for (const Box& g : text.glyphs) {
+                touches = touches || (overlaps(g, item, 0.5f) && inkOnPicture(text.drawn, item.drawn, g.rect) > 1);
+            }
+            if (touches) {
+                faults.push_back("text " + text.what + " " + describe(text.rect) + " runs into the item " + item.what + " "
+                                 + describe(item.rect));
+            }
+        }
+    }
     return faults;
 }
 
@@ -227,7 +398,7 @@ std::vector<Box> picturesNamed(eng::Node* scene, const std::vector<std::string>&
         if (std::find(files.begin(), files.end(), file) == files.end()) return;
         const eng::Size s = sprite->getContentSize();
         const eng::Rect local(0, 0, s.width, s.height);
-        out.push_back({"[" + file + "]", worldBox(sprite, local), worldQuad(sprite, local)});
+        out.push_back({"[" + file + "]", worldBox(sprite, local), worldQuad(sprite, local), true, {}, nullptr});
     });
     return out;
 }
@@ -288,7 +459,7 @@ std::vector<std::string> headerBarClear(eng::Scene* scene)
         const std::string file = fileOf(sprite);
         if (file.rfind("bar_", 0) != 0) return;
         const eng::Size s = sprite->getContentSize();
-        const Box bar{"header [" + file + "]", worldBox(sprite, eng::Rect(0, 0, s.width, s.height)), {}};
+        const Box bar{"header [" + file + "]", worldBox(sprite, eng::Rect(0, 0, s.width, s.height)), {}, true, {}, nullptr};
         if (!inside(bar.rect, screen)) faults.push_back(bar.what + " runs off the screen at " + describe(bar.rect));
         for (const Box& item : shot.items) {
             if (item.seen && overlaps(bar, item, 0.5f)) faults.push_back(bar.what + " " + describe(bar.rect) + " lies under the item " + item.what + " " + describe(item.rect));

@@ -46,6 +46,7 @@ std::vector<Screen>& registry();
 
 struct Join {
     Join(std::initializer_list<Screen> screens);
+    explicit Join(const std::vector<Screen>& screens);
 };
 
 // What one state of a screen shows, in screen points.
@@ -54,6 +55,12 @@ struct Box {
     eng::Rect rect;               // the axis-aligned box around it
     std::vector<eng::Vec2> quad;  // its four corners, turned with it (empty: the rect)
     bool seen = true;             // false for a see-through item (it still takes touches)
+    // A text's drawn glyphs, each as a box of its own (letters that touch
+    // share one); empty for an item or a picture.
+    std::vector<Box> glyphs;
+    // What draws it, while the snapshot's scene lives: the label, or a
+    // picture button's picture (null: the whole box counts as drawn).
+    const eng::Node* drawn = nullptr;
 };
 struct Snapshot {
     std::vector<Box> labels;    // the drawn part of each visible text
@@ -75,6 +82,15 @@ eng::Rect worldBox(const eng::Node* node);
 bool isVisibleChain(const eng::Node* node);
 // Whether a node and every parent up to the scene are visible and not fully transparent.
 bool isShown(const eng::Node* node);
+// The boxes of a label's drawn glyphs in its own space: the ink of its
+// picture cut into lines at empty rows and into glyphs at empty columns
+// (a bitmap-font label gives its whole ink box).
+std::vector<eng::Rect> glyphBoxes(const eng::Node* label);
+// Whether two texts' letters run into each other: glyph boxes that overlap
+// by more than slack, and within them letters of both drawn at one point
+// (the outlines around the letters may meet and cover each other).
+// Boxes without glyphs are judged by their boxes.
+bool glyphsOverlap(const Box& a, const Box& b, float slack);
 // The overlap of two boxes (empty when they only touch).
 bool overlaps(const eng::Rect& a, const eng::Rect& b, float slack = 0.5f);
 // The same for turned boxes: they overlap by more than slack along every

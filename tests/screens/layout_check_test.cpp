@@ -39,14 +39,14 @@ std::vector<std::string> hudTopRow(eng::Scene* scene)
 {
     std::vector<layoutcheck::Box> row = layoutcheck::picturesNamed(
         scene, {"img_score.png", "img_score_rs.png", "img_graze.png", "img_graze_rs.png", "img_count.png",
-                "img_count_rs.png", "btn_pause.png"});
+                "img_count_rs.png", "btn_pause.png", "btn_bomb.png"});
     if (GameLayer* game = GameLayer::getGameLayer()) {
         for (int tag : {GameLayer::kTagScoreLabel, GameLayer::kTagTimeLabel, GameLayer::kTagGrazeLabel,
                         GameLayer::kTagInfCountLabel}) {
             if (auto* label = dynamic_cast<eng::Label*>(game->getChildByTag(tag))) {
                 const eng::Rect ink = label->getInkBounds();
                 row.push_back({"number \"" + label->getString() + "\"", layoutcheck::worldBox(label, ink),
-                               layoutcheck::worldQuad(label, ink)});
+                               layoutcheck::worldQuad(label, ink), true, {}, nullptr});
             }
         }
     }
@@ -108,6 +108,23 @@ const layoutcheck::Join kJoinGameScreens{
      }, 2, layoutcheck::headerBarClear},
 };
 
+// The character select opened on each of the other twelve characters (the
+// first is walked above), each with its own name, feature line and shots.
+std::vector<layoutcheck::Screen> everyCharacter()
+{
+    std::vector<layoutcheck::Screen> screens;
+    for (int n = 2; n <= 13; ++n) {
+        screens.push_back({"character select " + std::to_string(n),
+                           [n](Env& env) {
+                               env.set("SelectLevel", 12), env.set("SelectChara", 9 + 2 * n);
+                               layoutcheck::runScene(env, CharaLayer::scene());
+                           },
+                           0, charaScreen});
+    }
+    return screens;
+}
+const layoutcheck::Join kJoinEveryCharacter{everyCharacter()};
+
 // The check itself: a screen made to go wrong in each way is caught, and the
 // same screen laid out apart passes.
 TEST_F(Env, LayoutCheckCatchesOverflowAndOverlaps)
@@ -139,6 +156,35 @@ TEST_F(Env, LayoutCheckCatchesOverflowAndOverlaps)
         const layoutcheck::Snapshot shot = layoutcheck::snapshot(scene.get());
         EXPECT_EQ(shot.labels.size(), 2u);
         EXPECT_EQ(shot.items.size(), 2u);
+        const std::vector<std::string> faults = layoutcheck::layoutFaults(shot, {320, 480});
+        EXPECT_EQ(faults.size(), c.faults) << (faults.empty() ? "" : faults.front());
+    }
+}
+
+// Texts are judged by their letters: a word set in the gap between two
+// others' letters overlaps their box but none of their letters.
+TEST_F(Env, LayoutCheckJudgesTextsByTheirLetters)
+{
+    struct Case {
+        const char* what;
+        float x;
+        size_t faults;
+    };
+    for (const Case& c : {Case{"in the gap", 100, 0}, Case{"on a letter", 62, 1}}) {
+        SCOPED_TRACE(c.what);
+        auto scene = eng::Scene::create();
+        auto wide = makeSystemLabel("I          I", 20);
+        wide->setAnchorPoint({0, 0.5f});
+        wide->setPosition(60, 300);
+        auto inner = makeSystemLabel("I", 20);
+        inner->setAnchorPoint({0, 0.5f});
+        inner->setPosition(c.x, 300);
+        scene->addChild(wide);
+        scene->addChild(inner);
+        const layoutcheck::Snapshot shot = layoutcheck::snapshot(scene.get());
+        ASSERT_EQ(shot.labels.size(), 2u);
+        EXPECT_EQ(shot.labels[0].glyphs.size(), 2u);
+        EXPECT_TRUE(layoutcheck::overlaps(shot.labels[0].rect, shot.labels[1].rect));
         const std::vector<std::string> faults = layoutcheck::layoutFaults(shot, {320, 480});
         EXPECT_EQ(faults.size(), c.faults) << (faults.empty() ? "" : faults.front());
     }

@@ -197,7 +197,32 @@ TEST_F(MusicRoomTest, EveryTrackHasItsFileAndTheSecondLinesFallWhereTheyShould)
         EXPECT_EQ(names.size(), 78u) << "every name differs, language " << s.lang;
     }
     // Credits: one per title for the menu theme and the main stages, one per
-    // track for the extra and phantasm titles, the same in every language.
+    // track for the extra and phantasm titles, the same in every language but
+    // for the English names of the first two arrangers.
+    struct Credit {
+        int title, firstTrack, lastTrack;
+        const char* text;
+        const char* english;
+    };
+    const Credit credits[] = {
+        {0, 1, 1, "Arrange by 霧野ささめ様", "Arrange by Sasame Kirino"},
+        {1, 1, 7, "Arrange by 灯森ユウリ様", "Arrange by Yuuri Hinomori"},
+        {3, 1, 10, "Arrange by 灯森ユウリ様", "Arrange by Yuuri Hinomori"},
+        {10, 1, 7, "Arrange by 灯森ユウリ様", "Arrange by Yuuri Hinomori"},
+        {11, 1, 1, "Arrange by 白綿ツムギ様(@tmg_w)", "Arrange by 白綿ツムギ様(@tmg_w)"},
+        {11, 2, 2, "Arrange by KAZEKIRI様", "Arrange by KAZEKIRI様"},
+        {12, 1, 1, "Arrange by 鳴神ほとり様", "Arrange by 鳴神ほとり様"},
+        {12, 2, 2, "Arrange by 夜凪レン様", "Arrange by 夜凪レン様"},
+    };
+    for (const Credit& c : credits) {
+        for (int track = c.firstTrack; track <= c.lastTrack; ++track) {
+            for (int lang : {kTextLangJapanese, kTextLangChinese, kTextLangRussian, kTextLangSpanish}) {
+                EXPECT_STREQ(musicroom::trackText(c.title, track, lang).credit, c.text) << lang << " " << c.title << "/" << track;
+            }
+            EXPECT_STREQ(musicroom::trackText(c.title, track, kTextLangEnglish).credit, c.english) << c.title << "/" << track;
+            EXPECT_STREQ(musicroom::trackText(c.title, track, 99).credit, c.english) << c.title << "/" << track;
+        }
+    }
     EXPECT_EQ(std::string(musicroom::trackText(3, 9, kTextLangEnglish).credit),
               musicroom::trackText(7, 2, kTextLangEnglish).credit);
     EXPECT_EQ(std::string(musicroom::trackText(3, 10, kTextLangJapanese).credit),

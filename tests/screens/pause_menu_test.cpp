@@ -1,5 +1,7 @@
 // The pause menu over a running game: layouts, settings, confirmations,
 // leaving, the boss-rush records and the resume record.
+#include <algorithm>
+
 #include "engine/ui/slider.h"
 #include "player/my_ship.h"
 #include "result_test_util.h"
@@ -9,6 +11,7 @@
 #include "screens/stage_select.h"
 
 using resulttest::ResultTest;
+using screentest::childrenTagged;
 using Layout = PauseMenu::Layout;
 
 TEST_F(ResultTest, PauseLayoutByModeAndBombStyle)
@@ -99,6 +102,50 @@ TEST_F(ResultTest, PauseArrowsStepWrapClampAndTellTheGame)
     menu->myShotValueMinus(nullptr);
     EXPECT_EQ(get("MyShotValidVal"), 0);
     EXPECT_EQ(game->myShip->getMyShotValidFlg(), 0);
+}
+
+TEST_F(ResultTest, PauseStepsRedrawOnlyTheirOwnValue)
+{
+    // Each arrow replaces its own value's label; every other value stays on
+    // the menu, once, in each layout.
+    using Step = void (PauseMenu::*)(eng::MenuItem*);
+    struct Row {
+        int tag;
+        Step minus, plus;
+    };
+    const Row rows[] = {
+        {1, &PauseMenu::slideValueMinus, &PauseMenu::slideValuePlus},
+        {4, &PauseMenu::tapValueMinus, &PauseMenu::tapValuePlus},
+        {10, &PauseMenu::bombPosValueMinus, &PauseMenu::bombPosValuePlus},
+        {11, &PauseMenu::bombOpaValueMinus, &PauseMenu::bombOpaValuePlus},
+        {12, &PauseMenu::myShotValueMinus, &PauseMenu::myShotValuePlus},
+    };
+    const int valueTags[] = {1, 2, 3, 4, 10, 11, 12};
+    struct Case {
+        bool spell;
+        int style;
+    } cases[] = {{true, 2}, {false, 1}, {false, 2}, {false, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        set("SpellPracticeFlg", c.spell);
+        set("BombStyleVal", c.style);
+        startGame();
+        PauseMenu* menu = pushOverGame<PauseMenu>();
+        ASSERT_NE(menu, nullptr);
+        std::vector<int> shown;
+        for (int tag : valueTags) {
+            if (!childrenTagged(menu, tag).empty()) shown.push_back(tag);
+        }
+        for (const Row& row : rows) {
+            if (std::find(shown.begin(), shown.end(), row.tag) == shown.end()) continue;
+            for (Step step : {row.minus, row.plus}) {
+                (menu->*step)(nullptr);
+                for (int tag : shown) EXPECT_EQ(childrenTagged(menu, tag).size(), 1u) << "after a step of " << row.tag << ", tag " << tag;
+            }
+        }
+        EXPECT_GE(shown.size(), 3u);
+        eng::Director::shared().reset();
+    }
 }
 
 TEST_F(ResultTest, PauseSlidersWriteFloatsAndReLevelTheMusic)

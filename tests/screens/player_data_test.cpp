@@ -162,6 +162,46 @@ TEST_F(PlayerDataTest, StoredRecordsAndTheTotalPlayTime)
     EXPECT_EQ(values()[0], "123456789");
 }
 
+// The record keys of the first combination (Easy, stage 11, character 11).
+void storeEveryRecord(ScreenTest& t, int v)
+{
+    for (const char* prefix : {"HighClearRank", "LowPlayTime", "LowBombUseCount", "LowHitCount", "HighSpellGetRate",
+                               "HighGrazeCount", "PlayTime", "PlayCount", "ClearCountNoCont", "ClearCountCont",
+                               "BombUseCount", "HitCount"})
+        t.set(std::string(prefix) + "111111", v);
+    for (int place = 11; place <= 16; ++place) t.set("GameHighScore111111" + std::to_string(place), v);
+    t.set("TotalPlayTime", v);
+}
+
+// A damaged store shows its records in the ranges the game keeps them in.
+TEST_F(PlayerDataTest, ExtremeStoredRecordsShowInTheirRanges)
+{
+    struct Case {
+        int stored;
+        std::vector<std::string> record, total, score;
+        const char* totalTime;
+    };
+    const Case cases[] = {
+        {INT_MIN, {"", "00:00", "0", "0", "0", "0"}, {"0000:00:00", "0", "0", "0", "0", "0"},
+         {"0", "0", "0", "0", "0", "0"}, "0000:00:00"},
+        {INT_MAX, {"", "03:14", "999999999", "999999999", "100", "999999999"},
+         {"4629:37:46", "999999999", "999999999", "999999999", "999999999", "999999999"},
+         std::vector<std::string>(6, "2147483647"), "4629:37:46"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        storeEveryRecord(*this, c.stored);
+        PlayerData* pd = open<PlayerData>();
+        EXPECT_NE(screentest::findLabel(pd, c.totalTime), nullptr);
+        EXPECT_EQ(values(), c.record);
+        tapAt(plusArrow(4));
+        EXPECT_EQ(values(), c.total);
+        tapAt(plusArrow(4));
+        EXPECT_EQ(values(), c.score);
+        eng::Director::shared().reset();
+    }
+}
+
 TEST_F(PlayerDataTest, RussianHasItsOwnBarCaptionAndLevelNames)
 {
     struct Case {
@@ -244,6 +284,16 @@ const layoutcheck::Join kJoinPlayerData{
          env.set("GameHighScore11111111", 999999999);
          env.set("LowPlayTime111111", 215999);
          layoutcheck::runScene(env, PlayerData::scene());
-     }, 2, layoutcheck::headerBarClear}};
+     }, 2, layoutcheck::headerBarClear},
+    // Every record of the first combination at the largest and the lowest
+    // number a store can hold.
+    {"player data at the largest values", [](layoutcheck::Env& env) {
+         storeEveryRecord(env, INT_MAX);
+         layoutcheck::runScene(env, PlayerData::scene());
+     }, 1, layoutcheck::headerBarClear},
+    {"player data at the lowest values", [](layoutcheck::Env& env) {
+         storeEveryRecord(env, INT_MIN);
+         layoutcheck::runScene(env, PlayerData::scene());
+     }, 1, layoutcheck::headerBarClear}};
 
 }  // namespace

@@ -2,7 +2,13 @@
 // that show its longest texts: met cards with their names, the pages of the
 // extra and phantasm bosses, three boss pictures, both rush modes and a
 // saved run on the resume screen.
+#include <map>
+#include <optional>
+#include <utility>
+
 #include "catalogue/spell_comment_check.h"
+#include "catalogue/spell_comment_label.h"
+#include "engine/ui/label.h"
 #include "catalogue/spell_practice_list.h"
 #include "catalogue/wenlo_spell_set.h"
 #include "engine/platform/device_language.h"
@@ -23,25 +29,56 @@ void meetFight(layoutcheck::Env& env, int stage, int keyBoss, std::initializer_l
     for (int phase : phases) env.set(metKey(11, stage, 11, keyBoss, phase), 1);
 }
 
-// The captured card whose comment in the run's language has the most lines,
-// and of those the widest, chosen on the screen.
-void showTallestComment(layoutcheck::Env& env)
+// How a comment is measured for choosing one: its drawn size and its text.
+struct CommentMeasure {
+    eng::Size size;
+    size_t letters = 0;
+};
+// Whether a comment is a better choice than the best so far.
+using CommentChoice = bool (*)(const CommentMeasure& candidate, const CommentMeasure& best);
+
+bool tallestThenWidest(const CommentMeasure& c, const CommentMeasure& b)
+{
+    return c.size.height > b.size.height || (c.size.height == b.size.height && c.size.width > b.size.width);
+}
+bool longer(const CommentMeasure& c, const CommentMeasure& b) { return c.letters > b.letters; }
+
+size_t letterCount(const std::string& text)
+{
+    size_t n = 0;
+    for (unsigned char ch : text) n += (ch & 0xC0) != 0x80;
+    return n;
+}
+
+// The captured card whose comment in the run's language is the one chosen
+// (the most lines and of those the widest, or the most letters), chosen on
+// the screen.
+void showComment(layoutcheck::Env& env, CommentChoice better)
 {
     const int column = velmora::textLangColumn(eng::deviceLanguage());
-    const velmora::SpellCommentFile file = velmora::parseSpellComments(velmora::builtInSpellComments(column));
-    const velmora::SpellCommentCard* best = nullptr;
-    int bestLevel = 0;
-    eng::Size bestSize;
-    for (const auto& card : file.cards) {
-        for (int level = 0; level < velmora::kCommentLevels; ++level) {
-            const eng::Size size = velmora::measureSpellComment(card.text[level]);
-            if (!best || size.height > bestSize.height || (size.height == bestSize.height && size.width > bestSize.width)) {
-                best = &card, bestLevel = level, bestSize = size;
+    // Chosen once per language and rule: every state of the walk opens the same card.
+    struct Chosen {
+        velmora::SpellCommentKey key;
+        int level;
+    };
+    static std::map<std::pair<int, CommentChoice>, std::optional<Chosen>> chosen;
+    auto [at, fresh] = chosen.try_emplace({column, better});
+    if (fresh) {
+        const velmora::SpellCommentFile file = velmora::parseSpellComments(velmora::builtInSpellComments(column));
+        const velmora::SpellCommentCard* best = nullptr;
+        int bestLevel = 0;
+        CommentMeasure bestMeasure;
+        for (const auto& card : file.cards) {
+            for (int level = 0; level < velmora::kCommentLevels; ++level) {
+                const CommentMeasure m{velmora::measureSpellComment(card.text[level]), letterCount(card.text[level])};
+                if (!best || better(m, bestMeasure)) best = &card, bestLevel = level, bestMeasure = m;
             }
         }
+        if (best) at->second = Chosen{best->key, bestLevel};
     }
-    if (!best) return;
-    const velmora::SpellCommentKey& key = best->key;
+    if (!at->second) return;
+    const int bestLevel = at->second->level;
+    const velmora::SpellCommentKey key = at->second->key;
     // A character and phase that meet the body, or a character of the group.
     int chara = key.group == velmora::kCommentGroupEven ? 13 : 11;
     int phase = key.phase;
@@ -60,6 +97,29 @@ void showTallestComment(layoutcheck::Env& env)
     env.set("SelectLevel", 11 + bestLevel), env.set("SelectChara", chara);
     env.set("SelectStage", key.stage), env.set("SelectBoss", keyBoss);
     env.set("SelectPhase", phase), env.set("SelectSpellNum", row);
+}
+
+// The comment stands clear under its heading, however many lines it has
+// (letters of the two may not merely touch), and the header bar is clear.
+std::vector<std::string> commentUnderItsHeading(eng::Scene* scene)
+{
+    std::vector<std::string> faults = layoutcheck::headerBarClear(scene);
+    SpellPractice* practice = nullptr;
+    for (auto& child : scene->getChildrenSnapshot()) {
+        if (auto* p = dynamic_cast<SpellPractice*>(child.get())) practice = p;
+    }
+    eng::Node* heading = practice ? practice->getChildByTag(kCommentHeadingTag) : nullptr;
+    eng::Node* comment = practice ? practice->getChildByTag(kCommentTag) : nullptr;
+    auto* headingLabel = dynamic_cast<eng::Label*>(heading);
+    auto* commentLabel = dynamic_cast<eng::Label*>(comment);
+    if (!headingLabel || !commentLabel) return faults;
+    const float headingBottom = layoutcheck::worldBox(headingLabel, headingLabel->getInkBounds()).minY();
+    const float commentTop = layoutcheck::worldBox(commentLabel, commentLabel->getInkBounds()).maxY();
+    if (commentTop > headingBottom - 1) {
+        faults.push_back("comment \"" + commentLabel->getString() + "\" reaches up to its heading (top " +
+                         std::to_string(commentTop) + ", heading bottom " + std::to_string(headingBottom) + ")");
+    }
+    return faults;
 }
 
 void saveRun(layoutcheck::Env& env)
@@ -96,9 +156,13 @@ const layoutcheck::Join kJoinPracticeScreens{
          layoutcheck::runScene(env, SpellPractice::scene());
      }, 2, layoutcheck::headerBarClear},
     {"spell practice comment", [](layoutcheck::Env& env) {
-         showTallestComment(env);
+         showComment(env, tallestThenWidest);
          layoutcheck::runScene(env, SpellPractice::scene());
-     }, 1, layoutcheck::headerBarClear},
+     }, 1, commentUnderItsHeading},
+    {"spell practice longest comment", [](layoutcheck::Env& env) {
+         showComment(env, longer);
+         layoutcheck::runScene(env, SpellPractice::scene());
+     }, 1, commentUnderItsHeading},
     {"boss practice", [](layoutcheck::Env& env) {
          env.set("BossPracticeSelectStage", 12), env.set("BossPracticeSelectBoss", 14);
          env.set(makeRecordKey("BossHighScore", {11, 12, 11, 14}), 2000000000);

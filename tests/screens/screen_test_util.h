@@ -16,6 +16,7 @@
 #include "engine/platform/key_value_store.h"
 #include "engine/resources/file_utils.h"
 #include "engine/scene/sprite.h"
+#include "engine/ui/font_library.h"
 #include "screens/screen_common.h"
 
 namespace screentest {
@@ -36,6 +37,7 @@ public:
     {
         eng::Director::shared().reset();
         eng::setDeviceLanguageOverride(std::nullopt);
+        eng::FontLibrary::shared().setHanForm(eng::HanForm::Japanese);  // as a launch starts
     }
 
     eng::KeyValueStore& store() { return eng::KeyValueStore::shared(); }

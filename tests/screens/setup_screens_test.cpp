@@ -1,4 +1,7 @@
 // The difficulty, character and stage selects, and the road through them.
+#include <climits>
+#include <functional>
+
 #include "catalogue/text_lang.h"
 #include "play/game_layer.h"
 #include "screen_test_util.h"
@@ -84,6 +87,24 @@ TEST_F(ScreenTest, LevelSelectStoresTheTappedLevelAndArrowsGoBack)
     }
 }
 
+// Every button and subtitle ends inside the titles' right margin (0.9 w) in
+// every language, the long Spanish Hard subtitle too, set smaller (to
+// about 80 %: the panel has no room for a second line).
+TEST_F(ScreenTest, LevelSelectTextsKeepTheRightMargin)
+{
+    for (int setting : {1, 2, 3, 4, 5}) {
+        set("SystemLangVal", setting);
+        LevelLayer* level = open<LevelLayer>();
+        std::vector<const eng::Node*> labels;
+        screentest::collectLabels(level, labels);
+        for (const eng::Node* l : labels) {
+            const float right = l->getPosition().x + l->getContentSize().width * (1 - l->getAnchorPoint().x);
+            EXPECT_LE(right, screenPoint(0.9f, 0).x + 0.5f) << setting << " " << labelText(l);
+            EXPECT_GE(labelFontSize(l), 11) << setting << " " << labelText(l);
+        }
+    }
+}
+
 TEST_F(ScreenTest, LevelSelectInRussianAndItsMusicStopsEverything)
 {
     set("SystemLangVal", 4);
@@ -109,14 +130,16 @@ TEST_F(ScreenTest, LevelSelectInRussianAndItsMusicStopsEverything)
 TEST_F(ScreenTest, CharaSelectOpensOnTheStoredCharacter)
 {
     struct Case { int stored, chara; bool panel; };
-    for (Case c : {Case{12, 1, true}, Case{27, 9, true}, Case{36, 13, true}, Case{0, 1, false}, Case{37, 1, false}}) {
+    // An id the screen does not know shows the first character.
+    for (Case c : {Case{12, 1, true}, Case{27, 9, true}, Case{36, 13, true}, Case{0, 1, true}, Case{37, 1, true},
+                   Case{INT_MIN, 1, true}, Case{INT_MAX, 1, true}}) {
         set("SelectChara", c.stored);
         CharaLayer* chara = open<CharaLayer>();
         EXPECT_EQ(chara->charaNum, c.chara) << c.stored;
         EXPECT_EQ(childrenTagged(chara, 1).size(), c.panel ? 1u : 0u) << c.stored;
         EXPECT_EQ(childrenTagged(chara, 15).size(), c.panel ? 1u : 0u) << c.stored;
     }
-    // From the empty panel the arrows show 2 and then back 1, 13.
+    // From the first character the arrow shows the second.
     CharaLayer* chara = screen<CharaLayer>();
     tapAt(screenPoint(0.9f, 0.78f) + eng::Vec2(0, 4));
     EXPECT_EQ(chara->charaNum, 2);
@@ -147,17 +170,18 @@ TEST_F(ScreenTest, CharaPanelTextsAndTheirFontSizes)
         {2, 1, 3, "Fenwarde Tolvie", 20},
         {5, 1, 3, "Tolvie Fenwarde", 20},
         {2, 5, 3, "Quilla Tammaly Sollery", 19},
-        {1, 5, 3, "Quilla・Tammaly・Sollery", 20},
+        {1, 5, 3, "Quilla・Tammaly・Sollery", 16},  // set smaller to stand between the arrows
         {4, 5, 3, "Quilla Tammaly", 19},
-        {4, 5, 10, "Бонус:\nДополнительный урон при попадании(держа бомбы)", 10},
-        {4, 3, 10, "Бонус:\nВысокий балл предметов во время бомбы", 12},
-        {4, 13, 10, "Бонус:\nПолучите бомбу,когда враг будет побежден", 12},
+        // Russian lines start at the common size and are fitted to their room.
+        {4, 5, 10, "Бонус:\nДополнительный урон при попадании(держа бомбы)", 11},
+        {4, 3, 10, "Бонус:\nВысокий балл предметов во время бомбы", 13},
+        {4, 13, 10, "Бонус:\nПолучите бомбу,когда враг будет побежден", 13},
         {2, 3, 10, "Special:\nHigh score item during the bomb", 14},
         {1, 2, 5, "マジックレーザー装備", 14},
         {1, 2, 7, "前方冷却装備", 14},
         {2, 2, 5, "Magic Laser", 10},
-        {4, 7, 5, "Выстрел В направлении Спереди‐назад", 9},
-        {4, 10, 7, "Деформация Правого и левого выстрела", 8},
+        {4, 7, 5, "Выстрел В направлении Спереди‐назад", 10},
+        {4, 10, 7, "Деформация Правого и левого выстрела", 10},
         {3, 13, 7, "散乱蝶弹装置", 10},
         // Bomb panel: 14 pt everywhere, a full-width colon in every language.
         {2, 1, 11, "[Bomb]", 14},
@@ -189,7 +213,7 @@ TEST_F(ScreenTest, CharaTextButtonsSizesAndADeviceWithoutTextsReadsEnglish)
     CharaLayer* chara = open<CharaLayer>();
     struct Case { int setting; int n; float sizeA, sizeB; float xA; };
     for (Case c : {Case{0, 1, 13, 14, 0.68f}, Case{0, 7, 14, 13, 0.68f}, Case{0, 2, 14, 14, 0.67f},
-                   Case{4, 3, 14, 12, 0.68f}, Case{4, 10, 10, 14, 0.68f}}) {
+                   Case{4, 3, 14, 14, 0.68f}, Case{4, 10, 14, 14, 0.68f}}) {
         set("SystemLangVal", c.setting);
         chara->showSelectChara(c.n);
         eng::Node* menu = childrenTagged(chara, 4).at(0);
@@ -251,6 +275,30 @@ TEST_F(ScreenTest, CharaPictureButtonStoresTheSameCodeAndOnlyTheLeavingTapIsStor
     EXPECT_EQ(count(Call::Play), 1u);
     finishFade();
     EXPECT_NE(screen<StageSelect>(), nullptr);
+}
+
+TEST_F(ScreenTest, EachCharacterCallbackStoresItsOwnCode)
+{
+    // Callback k stores the code 10 + k: 11 and 12 for the first character's
+    // two shot types, up to 35 and 36 for the thirteenth's.
+    using Pick = void (CharaLayer::*)(eng::MenuItem*);
+    const Pick picks[] = {
+        &CharaLayer::charaselect01, &CharaLayer::charaselect02, &CharaLayer::charaselect03, &CharaLayer::charaselect04,
+        &CharaLayer::charaselect05, &CharaLayer::charaselect06, &CharaLayer::charaselect07, &CharaLayer::charaselect08,
+        &CharaLayer::charaselect09, &CharaLayer::charaselect10, &CharaLayer::charaselect11, &CharaLayer::charaselect12,
+        &CharaLayer::charaselect13, &CharaLayer::charaselect14, &CharaLayer::charaselect15, &CharaLayer::charaselect16,
+        &CharaLayer::charaselect17, &CharaLayer::charaselect18, &CharaLayer::charaselect19, &CharaLayer::charaselect20,
+        &CharaLayer::charaselect21, &CharaLayer::charaselect22, &CharaLayer::charaselect23, &CharaLayer::charaselect24,
+        &CharaLayer::charaselect25, &CharaLayer::charaselect26,
+    };
+    for (int k = 1; k <= 26; ++k) {
+        set("SelectChara", 0);
+        CharaLayer* chara = open<CharaLayer>();
+        ASSERT_NE(chara, nullptr);
+        (chara->*picks[k - 1])(nullptr);
+        EXPECT_EQ(get("SelectChara"), 10 + k) << "callback " << k;
+        eng::Director::shared().reset();
+    }
 }
 
 TEST_F(ScreenTest, StageSelectWrapsBothWays)
@@ -372,3 +420,28 @@ TEST_F(ScreenTest, RoadToSpellPracticeByTouches)
     EXPECT_EQ(get("SelectChara"), 12);
     EXPECT_NE(screen<SpellPractice>(), nullptr);
 }
+
+TEST_F(ScreenTest, EveryScreenOnTheWayIntoPlayStopsTheKeptStageMusic)
+{
+    // A spell practice keeps its stage music playing across restarts; every
+    // screen a new game is set up from drops that, so the next game starts
+    // its own music.
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+    } cases[] = {
+        {"title", [this] { open<TitleLayer>(); }},
+        {"difficulty", [this] { open<LevelLayer>(); }},
+        {"character", [this] { open<CharaLayer>(); }},
+        {"stage select", [this] { open<StageSelect>(); }},
+        {"spell practice", [this] { open<SpellPractice>(); }},
+        {"boss practice", [this] { open<BossPractice>(); }},
+        {"boss rush", [this] { open<BossRush>(); }},
+    };
+    for (const Case& c : cases) {
+        set("BGMGame", 1);
+        c.open();
+        EXPECT_EQ(get("BGMGame", -1), 0) << c.name;
+    }
+}
+

@@ -1,4 +1,6 @@
 // The spell practice screen, driven by touches where its buttons stand.
+#include <algorithm>
+#include <climits>
 #include <random>
 
 #include "catalogue/spell_comment_label.h"
@@ -95,6 +97,9 @@ TEST_F(SpellPracticeTest, OpensOnTheStoredSelectionBroughtIntoRange)
         {"stage above the range", 30, 25, 11, 0, false, false, 11, 13, 11, 13, 12, 20},
         {"stage 12's fifth card", 12, 18, 15, 0, false, false, 12, 18, 15, 18, 18, 20},
         {"a row the boss lacks", 11, 12, 15, 0, false, false, 11, 12, 15, 12, 0, 20},
+        {"a row past the list", 11, 12, 19, 0, false, false, 11, 12, 11, 12, 12, 20},
+        {"the lowest integer as the row", 11, 12, INT_MIN, 0, false, false, 11, 12, 11, 12, 12, 20},
+        {"the highest integer as the row", 11, 12, INT_MAX, 0, false, false, 11, 12, 11, 12, 12, 20},
     };
     for (const Case& c : cases) {
         eng::KeyValueStore::setShared(eng::KeyValueStore::inMemory());
@@ -245,12 +250,13 @@ TEST_F(SpellPracticeTest, MarkerSitsBesideTheChosenRowByLanguage)
         EXPECT_EQ(markers[0]->getPosition(), screenPoint(0.5f, 0.59f) + eng::Vec2(0, c.above)) << c.setting;
         EXPECT_TRUE(screentest::showsImage(markers[0], "img_spell_name.png"));
     }
-    // A stored row the boss lacks leaves the marker at its first place.
+    // A stored row past the list is the first row: the marker beside it, and
+    // the row's card (never met, so the start does nothing).
     set("SystemLangVal", 2);
     set("SelectSpellNum", 19);
     SpellPractice* s = open<SpellPractice>();
-    EXPECT_EQ(childrenTagged(s, 13).at(0)->getPosition(), screenPoint(0.5f, 0.64f) + eng::Vec2(0, 4));
-    EXPECT_EQ(get("SelectPhase"), 0);
+    EXPECT_EQ(childrenTagged(s, 13).at(0)->getPosition(), screenPoint(0.5f, 0.64f) + eng::Vec2(0, 6));
+    EXPECT_EQ(get("SelectPhase"), 12);
     tapAt(startButton());
     EXPECT_EQ(screen<SpellPractice>(), s);
 }
@@ -413,10 +419,17 @@ TEST_F(SpellPracticeTest, CommentShowsOnlyForACardThisCharacterCapturedAtThisLev
     EXPECT_EQ(taggedText(s, kCommentHeadingTag), "Supplement:");
     auto comments = childrenTagged(s, kCommentTag);
     ASSERT_EQ(comments.size(), 1u);
-    EXPECT_EQ(comments[0]->getPosition(), screenPoint(0.12f, 0.19f));
+    // At (0.12 w, 0.19 h), or lower when its lines would reach up to the heading.
+    const eng::Node* heading = childrenTagged(s, kCommentHeadingTag).at(0);
+    const float top = comments[0]->getPosition().y + comments[0]->getContentSize().height / 2;
+    const float headingBottom = heading->getPosition().y - heading->getContentSize().height / 2;
+    EXPECT_FLOAT_EQ(comments[0]->getPosition().x, screenPoint(0.12f, 0).x);
+    EXPECT_FLOAT_EQ(comments[0]->getPosition().y,
+                    std::min(screenPoint(0, 0.19f).y, comments[0]->getPosition().y - (top - (headingBottom - 3))));
+    EXPECT_LE(top, headingBottom - 3);
     EXPECT_EQ(comments[0]->getAnchorPoint(), eng::Vec2(0, 0.5f));
     EXPECT_EQ(labelFontSize(comments[0]), 12.0f);
-    EXPECT_EQ(childrenTagged(s, kCommentHeadingTag).at(0)->getPosition(), screenPoint(0.1f, 0.25f));
+    EXPECT_EQ(heading->getPosition(), screenPoint(0.1f, 0.25f));
     // The arrows redraw the block for the next boss, its first row uncaptured.
     tapAt(bossPlus());
     EXPECT_EQ(taggedText(s, kCommentTag), kCommentPlaceholder);

@@ -1,3 +1,5 @@
+#include "engine/ui/font_library.h"
+#include "engine/ui/label.h"
 #include "screen_test_util.h"
 #include "screens/config_layer.h"
 #include "screens/how_to_layer.h"
@@ -11,6 +13,31 @@ using Call = eng::RecordingAudioEngine::Call;
 
 namespace {
 constexpr const char* kFlags[] = {"SpellPracticeFlg", "BossPracticeFlg", "BossRushFlg"};
+}
+
+// Chinese screens draw their Han characters in the Simplified Chinese face,
+// Japanese ones in the Japanese face, by the language shown (the setting,
+// or the device's when it follows the device).
+TEST_F(ScreenTest, ScreensDrawHanCharactersInTheirLanguagesFace)
+{
+    struct Case {
+        eng::Language device;
+        int setting;
+        const char* family;
+    };
+    for (Case c : {Case{eng::kLanguageEnglish, 3, "Noto Sans CJK SC"}, Case{eng::kLanguageChinese, 1, "Noto Sans CJK JP"},
+                   Case{eng::kLanguageChinese, 0, "Noto Sans CJK SC"}, Case{eng::kLanguageJapanese, 0, "Noto Sans CJK JP"}}) {
+        eng::setDeviceLanguageOverride(c.device);
+        set("SystemLangVal", c.setting);
+        open<HowToLayer>();
+        eng::FontLibrary& fonts = eng::FontLibrary::shared();
+        auto label = eng::Label::createWithSystemFont("骨", kSystemFont, 14);
+        ASSERT_TRUE(label);
+        TTF_Font* face = fonts.open(label->getFontFile(), 14);
+        ASSERT_TRUE(face);
+        EXPECT_STREQ(TTF_FontFaceFamilyName(face), c.family) << c.setting;
+    }
+    eng::FontLibrary::shared().setHanForm(eng::HanForm::Japanese);
 }
 
 TEST_F(ScreenTest, TitleClearsModeFlagsOnlyWhenExactlyOneAndAlwaysZeroesBgmGame)

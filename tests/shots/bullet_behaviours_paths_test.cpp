@@ -128,17 +128,33 @@ TEST_F(BulletPathsTest, PushedByTheFingerOnlyUnderEffect21) {
 }
 
 TEST_F(BulletPathsTest, CurlSlowsUntilItStops) {
-    BulletArgs a = rule(59, 3);
-    a.angleSpeed2 = 4;
-    a.angleRange2 = -1;
-    EnemyBullet* b = add(a);
-    ASSERT_EQ(b->getRotateFlg(), 0);
-    const float want[] = {1, 2, 3, 6, 8, 9, 9, 9};
-    for (float w : want) {
-        step();
-        EXPECT_FLOAT_EQ(b->getMoveAngle(), w);
+    // Three frames of 1-degree turns, then a turn that slows by `slow` each
+    // frame while it and `slow` have opposite signs; with the same sign, or
+    // slow 0, there is no curl at all.
+    struct Case {
+        float turn, slow;
+        float want[8];
+    } cases[] = {
+        {4, -1, {1, 2, 3, 6, 8, 9, 9, 9}},
+        {-4, 1, {1, 2, 3, 0, -2, -3, -3, -3}},
+        {4, 0, {1, 2, 3, 3, 3, 3, 3, 3}},
+        {-4, 0, {1, 2, 3, 3, 3, 3, 3, 3}},
+        {4, 1, {1, 2, 3, 3, 3, 3, 3, 3}},
+        {-4, -1, {1, 2, 3, 3, 3, 3, 3, 3}},
+    };
+    for (const Case& c : cases) {
+        BulletArgs a = rule(59, 3);
+        a.angleSpeed2 = c.turn;
+        a.angleRange2 = c.slow;
+        EnemyBullet* b = add(a);
+        ASSERT_EQ(b->getRotateFlg(), 0);
+        for (float w : c.want) {
+            step();
+            EXPECT_FLOAT_EQ(b->getMoveAngle(), w) << c.turn << " " << c.slow;
+        }
+        EXPECT_FLOAT_EQ(b->getRotation(), 450 - c.want[7]) << c.turn << " " << c.slow;
+        b->removeFromParent(true);
     }
-    EXPECT_FLOAT_EQ(b->getRotation(), 441);
 }
 
 TEST_F(BulletPathsTest, DriftingCircleAndSpiral) {

@@ -61,20 +61,44 @@ TEST_F(BulletBehaviourTest, AlwaysTurningHomingStartsWithATurnAway) {
     EXPECT_FLOAT_EQ(b->getMoveAngle(), 265);
 }
 
-TEST_F(BulletBehaviourTest, WarpBoxReentryLandsOnTheBottomRow) {
-    BulletArgs a = rule(20);
-    a.x = 250;
-    a.y = 250;
-    a.moveAngle = 0;
-    a.speed = 40;
-    eng::RefPtr<EnemyBullet> b = add(a);
-    step();
-    EXPECT_EQ(b->getFuncParam(1), 1);
-    EXPECT_NEAR(b->getPositionX(), 280, 1e-3);  // moved from the right edge
-    step(3);  // from 240 (not yet inside) to 200 (inside), then the warp
-    EXPECT_EQ(b->getFuncParam(1), 5);
-    EXPECT_FLOAT_EQ(b->getMoveAngle(), 0 + 180 + 720);
-    EXPECT_NEAR(b->getPositionY(), 100, 1e-3);
+TEST_F(BulletBehaviourTest, WarpBoxSendsEachExitToItsEdgeAndReentryToTheBottomRow) {
+    // Leaving the box (80..240 x 180..340) through each side throws the bullet
+    // to that side's edge, turned back; coming in again puts it on the bottom
+    // row (at the left edge after a side exit) with a turn that depends on
+    // the side, and it never warps again.
+    struct Case {
+        float x, y, angle;
+        int side;
+        float edgeX, edgeY;  // where it stands after the first frame
+        float turn;
+        bool toLeftEdge;
+    } cases[] = {
+        {250, 250, 0, 1, 280, 250, 720, true},
+        {70, 250, 180, 2, 40, 250, 540, true},
+        {160, 350, 90, 3, 160, 380, 360, false},
+        {160, 170, 270, 4, 160, 140, 180, false},
+    };
+    for (const Case& c : cases) {
+        BulletArgs a = rule(20);
+        a.x = c.x;
+        a.y = c.y;
+        a.moveAngle = c.angle;
+        a.speed = 40;
+        eng::RefPtr<EnemyBullet> b = add(a);
+        step();
+        EXPECT_EQ(b->getFuncParam(1), c.side) << c.side;
+        expectAt(b.get(), c.edgeX, c.edgeY, "at the edge");
+        step(3);  // out of the edge, onto the box's border (not yet inside), then in
+        EXPECT_EQ(b->getFuncParam(1), 5) << c.side;
+        const float angle = c.angle + 180 + c.turn;
+        EXPECT_FLOAT_EQ(b->getMoveAngle(), angle) << c.side;
+        const float r = angle * 3.14159265f / 180;
+        expectAt(b.get(), (c.toLeftEdge ? 0 : c.x) + 40 * std::cos(r), 100 + 40 * std::sin(r), "after the warp");
+        step(4);
+        EXPECT_EQ(b->getFuncParam(1), 5) << c.side;
+        EXPECT_FLOAT_EQ(b->getMoveAngle(), angle) << c.side;
+        b->removeFromParent(true);
+    }
 }
 
 TEST_F(BulletBehaviourTest, BloomingBallIsARoseForItsSpan) {
@@ -89,30 +113,85 @@ TEST_F(BulletBehaviourTest, BloomingBallIsARoseForItsSpan) {
 }
 
 TEST_F(BulletBehaviourTest, LookChangesAtTheirMoment) {
+    // Every row of behaviour 31's looks, on a blue rice bullet at its moment
+    // (frame 2). A row naming a kind takes that kind's frame and hit radius
+    // but keeps the number it was made with (27 and 28 write theirs too); a
+    // row naming a frame changes only the frame, the radius and the number it
+    // names. Rows 0 and 32 change nothing.
+    constexpr int kRice = kEnemyBulletRiceBlue;
     struct Case {
         int look;
-        int kind;
-        const char* frame;
+        int lookKind;        // the kind whose frame and radius it takes, or 0
+        const char* frame;   // else the frame it shows
         float hitDis;
+        int typeAfter;
         bool additive;
+        float scale;
+        bool spinsBack;
     } cases[] = {
-        {9, kEnemyBulletRiceBlue, "zeni_01.png", 4, false},  // a kind change keeps the number
-        {27, 213, nullptr, 3, false},
-        {4, kEnemyBulletRiceBlue, "sun_02.png", 43, true},
-        {7, 207, "en_02_01.png", 4, true},
-        {2, kEnemyBulletRiceBlue, "chou_05.png", 3, false},
+        {0, kRice, nullptr, 0, kRice, false, 1, false},
+        {1, 0, "kusabi_02.png", 2.4f, kRice, false, 1, false},
+        {2, 0, "chou_05.png", 3, kRice, false, 1, false},
+        {3, 0, "chou_06.png", 3, kRice, false, 1, false},
+        {4, 0, "sun_02.png", 43, kRice, true, 0.5f, false},
+        {5, 0, "dkome_02.png", 2.4f, kRice, false, 1, false},
+        {6, 0, "dkome_07.png", 2.4f, kRice, false, 1, false},
+        {7, 0, "en_02_01.png", 4, 207, true, 1, false},
+        {8, 0, "en_07_01.png", 4, 210, true, 1, false},
+        {9, 135, nullptr, 0, kRice, false, 1, false},
+        {10, 0, "en_01_01.png", 4, 206, true, 1, false},
+        {11, 10, nullptr, 0, kRice, false, 1, false},
+        {12, 186, nullptr, 0, kRice, false, 1, false},
+        {13, 91, nullptr, 0, kRice, false, 1, false},
+        {14, 184, nullptr, 0, kRice, false, 1, false},
+        {15, 187, nullptr, 0, kRice, false, 1, false},
+        {16, 189, nullptr, 0, kRice, false, 1, false},
+        {17, 184, nullptr, 0, kRice, false, 1, true},
+        {18, 189, nullptr, 0, kRice, false, 1, true},
+        {19, 189, nullptr, 0, kRice, false, 1, false},
+        {20, 175, nullptr, 0, kRice, false, 1, false},
+        {21, 150, nullptr, 0, kRice, false, 1, false},
+        {22, 169, nullptr, 0, kRice, false, 1, false},
+        {23, 217, nullptr, 0, 217, false, 1, false},  // the bird and the figure take their number
+        {24, 218, nullptr, 0, 218, false, 1, false},
+        {25, 199, nullptr, 0, kRice, true, 1, false},
+        {26, 0, "en_08_01.png", 4, 211, true, 1, false},
+        {27, 213, nullptr, 0, 213, false, 1, false},
+        {28, 215, nullptr, 0, 215, false, 1, false},
+        {29, 64, nullptr, 0, kRice, false, 1, false},
+        {30, 69, nullptr, 0, kRice, false, 1, false},
+        {31, 70, nullptr, 0, kRice, false, 1, false},
+        {32, kRice, nullptr, 0, kRice, false, 1, false},
     };
     for (const Case& c : cases) {
-        eng::RefPtr<EnemyBullet> b = add(rule(31, c.look, 2));
+        BulletArgs a = rule(31, c.look, 2);
+        eng::RefPtr<EnemyBullet> b = add(a);
+        const int flagBefore = b->getRotateFlg();
         step(2);
-        EXPECT_EQ(b->getBulletType(), kEnemyBulletRiceBlue) << c.look;
+        EXPECT_EQ(b->getBulletType(), kRice) << c.look;
+        EXPECT_TRUE(showsKind(b.get(), kRice)) << c.look;
         step();
-        EXPECT_EQ(b->getBulletType(), c.kind) << c.look;
-        EnemyBulletKind k;
-        ASSERT_TRUE(enemyBulletKind(c.kind, k));
-        EXPECT_TRUE(shows(b.get(), c.frame ? c.frame : k.frame)) << c.look;
-        EXPECT_FLOAT_EQ(b->getHitDis(), c.hitDis) << c.look;
+        EXPECT_EQ(b->getBulletType(), c.typeAfter) << c.look;
+        if (c.frame) {
+            EXPECT_TRUE(shows(b.get(), c.frame)) << c.look;
+            EXPECT_FLOAT_EQ(b->getHitDis(), c.hitDis) << c.look;
+        } else {
+            EnemyBulletKind k;
+            ASSERT_TRUE(enemyBulletKind(c.lookKind, k)) << c.look;
+            EXPECT_TRUE(shows(b.get(), k.frame)) << c.look;
+            EXPECT_FLOAT_EQ(b->getHitDis(), k.hitDis) << c.look;
+        }
         EXPECT_EQ(b->getBlendFunc() == eng::BlendFunc::additive(), c.additive) << c.look;
+        EXPECT_FLOAT_EQ(b->getScaleX(), c.scale) << c.look;
+        EXPECT_FLOAT_EQ(b->getScaleY(), c.scale) << c.look;
+        if (c.spinsBack) {
+            EXPECT_EQ(b->getRotateFlg(), 2) << c.look;
+            // taken from the heading, then already spun back by that frame's 2 degrees
+            EXPECT_FLOAT_EQ(b->getRotateAngle(), b->getMoveAngle() - 2) << c.look;
+        } else if (c.lookKind == 0 || c.lookKind == kRice) {
+            EXPECT_EQ(b->getRotateFlg(), flagBefore) << c.look;
+        }
+        b->removeFromParent(true);
     }
 }
 

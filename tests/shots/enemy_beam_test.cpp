@@ -136,26 +136,38 @@ TEST_F(EnemyBeamTest, AimsFromAPointAtTheShipUntilItsFrame) {
 }
 
 TEST_F(EnemyBeamTest, TrackingBeamSlidesAtTheShipAndRepeatsItsSchedule) {
-    field().myShipPos = {200, 100};
-    BeamArgs a;
-    a.funcNo = 10;
-    a.p1 = 0;
-    a.p2 = 10;
-    a.speed2 = 2;
-    a.x = 100;
-    auto b = add(a);
-    bool hitsAt[30];
-    for (bool& h : hitsAt) {
-        step();
-        h = b->getHitHantei();
+    // Rule 10 slides 2 units a frame toward the ship (at (200, 100)) along x
+    // for p1 = 0, along y for p1 = 1, and along neither for any other p1.
+    struct Case {
+        int p1;
+        float x, y, endX, endY;
+    } cases[] = {{0, 100, 300, 160, 300}, {0, 270, 300, 210, 300}, {1, 100, 300, 100, 240},
+                 {1, 100, 20, 100, 80},   {2, 100, 300, 100, 300}};
+    for (const Case& c : cases) {
+        field().myShipPos = {200, 100};
+        BeamArgs a;
+        a.funcNo = 10;
+        a.p1 = c.p1;
+        a.p2 = 10;
+        a.speed2 = 2;
+        a.x = c.x;
+        a.y = c.y;
+        auto b = add(a);
+        bool hitsAt[30];
+        for (bool& h : hitsAt) {
+            step();
+            h = b->getHitHantei();
+        }
+        EXPECT_NEAR(b->getPositionX(), c.endX, 1e-3) << c.p1 << " from " << c.x << "," << c.y;
+        EXPECT_NEAR(b->getPositionY(), c.endY, 1e-3) << c.p1 << " from " << c.x << "," << c.y;
+        for (int cycle = 0; cycle < 3; ++cycle) {
+            EXPECT_FALSE(hitsAt[cycle * 10 + 1]) << cycle;
+            EXPECT_TRUE(hitsAt[cycle * 10 + 2]) << cycle;
+            EXPECT_TRUE(hitsAt[cycle * 10 + 9]) << cycle;
+        }
+        EXPECT_NE(b->getParent(), nullptr);
+        b->removeFromParent();
     }
-    EXPECT_NEAR(b->getPositionX(), 160, 1e-3);
-    for (int cycle = 0; cycle < 3; ++cycle) {
-        EXPECT_FALSE(hitsAt[cycle * 10 + 1]) << cycle;
-        EXPECT_TRUE(hitsAt[cycle * 10 + 2]) << cycle;
-        EXPECT_TRUE(hitsAt[cycle * 10 + 9]) << cycle;
-    }
-    EXPECT_NE(b->getParent(), nullptr);
 }
 
 TEST_F(EnemyBeamTest, TrapFiresWhenTheShipCrossesAndFadesAtTheEnd) {

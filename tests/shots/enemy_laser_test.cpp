@@ -152,17 +152,24 @@ TEST_F(EnemyLaserTest, AimedPhaseChangeTurnsToTheShip) {
 }
 
 TEST_F(EnemyLaserTest, HitRectangleLiesAlongTheDirectionOfTravel) {
+    // Each shape's rectangle: half length L, half width W, its centre c
+    // ahead of the tail at (100, 200).
     struct Case {
+        int kind;
         float angle;
         float x[4], y[4];
     } cases[] = {
-        // Beam shape: half length 8, half width 5, centre 8 ahead of the tail.
-        {0, {116, 116, 100, 100}, {195, 205, 205, 195}},
-        {90, {105, 95, 95, 105}, {216, 216, 200, 200}},
+        {kEnemyLaserRed, 0, {116, 116, 100, 100}, {195, 205, 205, 195}},  // beam: L 8, W 5, c 8
+        {kEnemyLaserRed, 90, {105, 95, 95, 105}, {216, 216, 200, 200}},
+        {kEnemyLaserPlain, 0, {113, 113, 103, 103}, {197, 203, 203, 197}},       // plain: L 5, W 3, c 8
+        {kEnemyLaserWedgeGreen, 0, {112, 112, 104, 104}, {197, 203, 203, 197}},  // wedge: L 4, W 3, c 8
+        {kEnemyLaserRiceGreen, 0, {112, 112, 104, 104}, {197.5f, 202.5f, 202.5f, 197.5f}},  // rice: W 2.5
+        {kEnemyLaserBeanWhite, 0, {123, 123, 109, 109}, {197, 203, 203, 197}},  // bean: L 7, W 3, c 16
+        {kEnemyLaserBeanPink, 90, {103, 97, 97, 103}, {223, 223, 209, 209}},
     };
     for (const Case& c : cases) {
         LaserArgs a;
-        a.kind = kEnemyLaserRed;
+        a.kind = c.kind;
         a.x = 100;
         a.moveAngle = c.angle;
         a.funcNo = 2;
@@ -174,8 +181,8 @@ TEST_F(EnemyLaserTest, HitRectangleLiesAlongTheDirectionOfTravel) {
         const float xs[] = {l->getStructX1(), l->getStructX2(), l->getStructX3(), l->getStructX4()};
         const float ys[] = {l->getStructY1(), l->getStructY2(), l->getStructY3(), l->getStructY4()};
         for (int k = 0; k < 4; ++k) {
-            EXPECT_NEAR(xs[k], c.x[k], 1e-3) << c.angle << " corner " << k + 1;
-            EXPECT_NEAR(ys[k], c.y[k], 1e-3) << c.angle << " corner " << k + 1;
+            EXPECT_NEAR(xs[k], c.x[k], 1e-3) << c.kind << " at " << c.angle << " corner " << k + 1;
+            EXPECT_NEAR(ys[k], c.y[k], 1e-3) << c.kind << " at " << c.angle << " corner " << k + 1;
         }
     }
 }

@@ -1,7 +1,7 @@
 // The store must come through the game being killed at any moment: a child
 // process writes and flushes without pause and is killed with SIGKILL; the
 // store must then open, pass the integrity check and hold every value that
-// was flushed before the kill.
+// was flushed before the kill, and a record of several keys whole.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <fcntl.h>
@@ -10,14 +10,17 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <thread>
 
+#include "app/record_key.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/platform/temp_dir.h"
+#include "screens/boss_rush_resume_record.h"
 
 namespace {
 
@@ -59,20 +62,28 @@ std::string integrityCheck(const std::string& path) {
     return result;
 }
 
-TEST(KeyValueStoreKill, FlushedValuesSurviveSigkillAtAnyMoment) {
+// Kills a child that runs `writer` (which opens the store in the directory,
+// writes without pause and reports on the pipe the number of each cycle it
+// has flushed) at random moments, `rounds` times over. After each kill the
+// file must be intact and open as it stands, and `check` gets the reopened
+// store and the highest cycle reported so far; it returns the cycle the
+// store holds. Returns how many kills landed after the child's first report.
+template <class Writer, class Check>
+int killRepeatedly(int rounds, unsigned seed, Writer writer, Check check) {
     testing_support::TempDir dir;
-    std::mt19937 rng(20240611);
+    std::mt19937 rng(seed);
     int64_t flushedEver = 0;
     int killsWhileFlushing = 0;
 
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
+        EXPECT_EQ(pipe(fds), 0);
         pid_t pid = fork();
-        ASSERT_GE(pid, 0);
+        EXPECT_GE(pid, 0);
         if (pid == 0) {
             close(fds[0]);
-            writeForever(dir.path(), fds[1]);
+            writer(dir.path(), fds[1]);
+            _exit(5);
         }
         close(fds[1]);
 
@@ -80,13 +91,13 @@ TEST(KeyValueStoreKill, FlushedValuesSurviveSigkillAtAnyMoment) {
         // the child opens the store), half once the child is flushing.
         int64_t reported = 0;
         if (round % 2 == 1) {
-            ASSERT_EQ(read(fds[0], &reported, sizeof reported), static_cast<ssize_t>(sizeof reported));
+            EXPECT_EQ(read(fds[0], &reported, sizeof reported), static_cast<ssize_t>(sizeof reported));
         }
         std::this_thread::sleep_for(std::chrono::microseconds(rng() % 3000));
         kill(pid, SIGKILL);
         int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "child ended by itself with " << WEXITSTATUS(status);
+        EXPECT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFSIGNALED(status)) << "child ended by itself with " << WEXITSTATUS(status);
 
         int64_t n;
         while (read(fds[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n)) reported = n;
@@ -97,36 +108,73 @@ TEST(KeyValueStoreKill, FlushedValuesSurviveSigkillAtAnyMoment) {
         SCOPED_TRACE("round " + std::to_string(round));
         // A child killed before it got to create the file leaves none.
         if (std::filesystem::exists(dir.file("store.sqlite3"))) {
-            ASSERT_EQ(integrityCheck(dir.file("store.sqlite3")), "ok");
+            EXPECT_EQ(integrityCheck(dir.file("store.sqlite3")), "ok");
         } else {
-            ASSERT_EQ(flushedEver, 0);
+            EXPECT_EQ(flushedEver, 0);
         }
         testing::internal::CaptureStderr();
         auto s = KeyValueStore::openInDirectory(dir.path());
         std::string err = testing::internal::GetCapturedStderr();
-        ASSERT_TRUE(s);
-        ASSERT_EQ(err, "") << "the store was not opened as it stood";
+        EXPECT_TRUE(s);
+        EXPECT_EQ(err, "") << "the store was not opened as it stood";
+        if (!s || testing::Test::HasFailure()) return killsWhileFlushing;
 
-        // Everything reported as flushed is there, and the file shows one
-        // whole cycle: no cycle is half committed.
-        int64_t seq = s->getIntegerForKey("Seq", 0);
-        ASSERT_GE(seq, flushedEver);
+        const int64_t held = check(*s, flushedEver);
+        EXPECT_GE(held, flushedEver) << "everything reported as flushed is there";
+        if (testing::Test::HasFailure()) return killsWhileFlushing;
+        flushedEver = held;
+    }
+    EXPECT_GT(flushedEver, rounds) << "the children got to write";
+    return killsWhileFlushing;
+}
+
+TEST(KeyValueStoreKill, FlushedValuesSurviveSigkillAtAnyMoment) {
+    // Everything reported as flushed is there, and the file shows one whole
+    // cycle: no cycle is half committed.
+    const int killsWhileFlushing = killRepeatedly(200, 20240611, writeForever, [](KeyValueStore& s, int64_t) {
+        int64_t seq = s.getIntegerForKey("Seq", 0);
         for (int j = 0; j < kKeys; ++j) {
             int64_t expected = seq - ((seq - j) % kKeys + kKeys) % kKeys;
             if (expected < 1) {
-                EXPECT_FALSE(s->hasKey(intKey(j)));
+                EXPECT_FALSE(s.hasKey(intKey(j)));
                 continue;
             }
-            ASSERT_EQ(s->getIntegerForKey(intKey(j), -1), expected) << "key " << j;
-            ASSERT_EQ(s->getFloatForKey(floatKey(j), -1), static_cast<float>(expected)) << "key " << j;
+            EXPECT_EQ(s.getIntegerForKey(intKey(j), -1), expected) << "key " << j;
+            EXPECT_EQ(s.getFloatForKey(floatKey(j), -1), static_cast<float>(expected)) << "key " << j;
         }
-        flushedEver = seq;
-    }
-    EXPECT_GT(flushedEver, 200);
+        return seq;
+    });
     // The odd rounds wait for the child's first report, so at least half the
     // kills land in the middle of the write stream; how many of the others do
     // depends on how busy the machine is.
     EXPECT_GE(killsWhileFlushing, 100) << "the kills land in the middle of the write stream";
+}
+
+// The game's records of several keys, written as the game writes them: the
+// boss-rush resume record, saved again and again with every field the
+// number of the save. Whenever the game is killed, the stored record is one
+// save, whole.
+[[noreturn]] void saveResumeRecordsForever(const std::string& dir, int reportFd) {
+    auto store = KeyValueStore::openInDirectory(dir);
+    if (!store) _exit(3);
+    KeyValueStore::setShared(std::move(store));
+    for (int64_t n = readBossRushResumeRecord(12, INT_MAX).score + 1;; ++n) {
+        const int v = static_cast<int>(n);
+        writeBossRushResumeRecord(12, {v, v, v, v, v, v, v, v, v, v, v});
+        if (write(reportFd, &n, sizeof n) != sizeof n) _exit(4);
+    }
+}
+
+TEST(KeyValueStoreKill, RecordOfSeveralKeysIsAllOldOrAllNewAfterSigkill) {
+    const int killsWhileFlushing = killRepeatedly(100, 20261227, saveResumeRecordsForever, [](KeyValueStore& s, int64_t) {
+        const auto key = [](int i) { return makeRecordKey(kBossRushResumeKeys[i], {12}); };
+        const int64_t score = s.getIntegerForKey(key(0), 0);
+        for (int i = 1; i < 11; ++i)
+            EXPECT_EQ(s.getIntegerForKey(key(i), 0), score) << kBossRushResumeKeys[i] << " is of another save";
+        EXPECT_EQ(s.getIntegerForKey(key(11), 0), score > 0 ? 1 : 0) << "the set flag";
+        return score;
+    });
+    EXPECT_GE(killsWhileFlushing, 50) << "the kills land in the middle of the saves";
 }
 
 }  // namespace

@@ -11,6 +11,13 @@
 #include <limits>
 #include <optional>
 #include <thread>
+#include <tuple>
+#include <utility>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/platform/key_value_store.h"
 #include "engine/platform/temp_dir.h"
@@ -200,10 +207,112 @@ TEST(KeyValueStore, CreatesAMissingDataDirectoryAndFailsWhereItCannot) {
     ASSERT_TRUE(s);
     EXPECT_TRUE(fs::exists(fs::path(nested) / "store.sqlite3"));
 
+    // A file where the folder, or a folder above it, should be is named.
     std::ofstream(dir.file("plain-file")) << "x";
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(KeyValueStore::openInDirectory(dir.file("plain-file")), nullptr);
-    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+    const std::pair<std::string, std::string> inTheWay[] = {
+        {dir.file("plain-file"), dir.file("plain-file") + " is a file, not a folder"},
+        {dir.file("plain-file/velmora"),
+         dir.file("plain-file") + " is a file, not a folder (the data folder " + dir.file("plain-file/velmora") +
+             " goes inside it)"},
+    };
+    for (const auto& [folder, said] : inTheWay) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(KeyValueStore::openInDirectory(folder), nullptr);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "store: " + said + "\n");
+    }
+}
+
+// Runs `body` in a child process and returns its exit code and what it said
+// on stderr (-1 when it did not exit by itself).
+template <class Body>
+std::pair<int, std::string> inChild(Body body) {
+    int fds[2];
+    if (pipe(fds) != 0) return {-1, "no pipe"};
+    const pid_t pid = fork();
+    if (pid < 0) return {-1, "no fork"};
+    if (pid == 0) {
+        close(fds[0]);
+        dup2(fds[1], STDERR_FILENO);
+        _exit(body());
+    }
+    close(fds[1]);
+    std::string err;
+    char buf[512];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) err.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return {-1, err};
+    return {WEXITSTATUS(status), err};
+}
+
+constexpr int kChildCannotSetUp = 77;
+
+// A folder the game may not write in: the message says so, not SQLite's
+// "unable to open database file". The superuser may write anywhere, so then
+// a child that has given up the superuser's rights tries.
+TEST(KeyValueStore, ReadOnlyDataFolderIsSaidInPlainWords) {
+    TempDir dir;
+    const std::string folder = dir.file("velmora"), nested = dir.file("velmora/more");
+    fs::create_directory(folder);
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+    const auto [code, err] = inChild([&] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return kChildCannotSetUp;
+        const bool opened = KeyValueStore::openInDirectory(folder) != nullptr;
+        const bool nestedOpened = KeyValueStore::openInDirectory(nested) != nullptr;
+        return opened || nestedOpened ? 1 : 0;
+    });
+    fs::permissions(folder, fs::perms::owner_all);
+    ASSERT_NE(code, kChildCannotSetUp) << "could not give up the superuser's rights";
+    EXPECT_EQ(code, 0) << "a read-only folder holds no store";
+    const std::string said = folder + " is read-only (no permission to write in it)";
+    EXPECT_EQ(err, "store: cannot open " + folder + "/store.sqlite3: the data folder " + said +
+                       " (unable to open database file)\n" + "store: cannot create the data folder " + nested +
+                       ": the folder " + said + "\n");
+}
+
+// A full disk and a disk mounted read-only, made as a small file system in
+// a mount namespace of the child's own (gone with the child). Where the
+// test may not mount (no superuser, a locked-down container) it is skipped.
+TEST(KeyValueStore, FullAndReadOnlyDisksAreSaidInPlainWords) {
+    TempDir dir;
+    const std::string disk = dir.file("disk"), data = dir.file("disk/velmora");
+    fs::create_directory(disk);
+    const auto mountDisk = [&](unsigned long flags) {
+        return ::unshare(CLONE_NEWNS) == 0 && ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+               ::mount("tmpfs", disk.c_str(), "tmpfs", flags, "size=256k") == 0;
+    };
+    // A store that was fine, then a disk filled by something else.
+    auto [code, err] = inChild([&] {
+        if (!mountDisk(0)) return kChildCannotSetUp;
+        auto s = KeyValueStore::openInDirectory(data);
+        if (!s) return 2;
+        std::ofstream(disk + "/filler", std::ios::binary) << std::string(512 * 1024, 'x');
+        for (int i = 0; i < 200; ++i) s->setIntegerForKey("Record" + std::to_string(i), i);
+        s->flush();
+        if (s->pendingCount() == 0) return 3;
+        s.reset();
+        return KeyValueStore::openInDirectory(dir.file("disk/other")) ? 4 : 0;
+    });
+    if (code == kChildCannotSetUp) GTEST_SKIP() << "no file system of our own can be mounted here";
+    EXPECT_EQ(code, 0) << err;
+    const std::string full = "no space left on the disk holding ";
+    EXPECT_EQ(err, "store: cannot write " + data + "/store.sqlite3: " + full + data +
+                       " (database or disk is full) (kept in memory; will retry)\n"
+                       "store: 200 changed settings or records could not be saved to " + data +
+                       "/store.sqlite3 and are lost\n"
+                       "store: cannot set up " + dir.file("disk/other") + "/store.sqlite3: " + full +
+                       dir.file("disk/other") + " (database or disk is full)\n");
+
+    std::tie(code, err) = inChild([&] {
+        if (!mountDisk(MS_RDONLY)) return kChildCannotSetUp;
+        return KeyValueStore::openInDirectory(disk) ? 1 : 0;
+    });
+    ASSERT_NE(code, kChildCannotSetUp);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(err, "store: cannot open " + disk + "/store.sqlite3: the data folder " + disk +
+                       " is read-only (its disk is mounted read-only) (unable to open database file)\n");
 }
 
 // --- damaged files -------------------------------------------------------
@@ -324,6 +433,24 @@ const ForeignSchema kForeignSchemas[] = {
     {"kv is a view", "CREATE TABLE t(key TEXT PRIMARY KEY, value);"
                      "INSERT INTO t VALUES('SelectLevel', 13);"
                      "CREATE VIEW kv AS SELECT key, value FROM t;", false},
+    // Layouts whose columns are right but which take writes and lose them.
+    {"a unique index on the values: a replace deletes the other key",
+     "CREATE TABLE kv(key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+     "CREATE UNIQUE INDEX kv_value ON kv(value);"
+     "INSERT INTO kv VALUES('SelectLevel', 13);", false},
+    {"unique values declared with the column", "CREATE TABLE kv(key TEXT PRIMARY KEY, value UNIQUE);"
+                                               "INSERT INTO kv VALUES('SelectLevel', 13);", false},
+    {"a plain index of someone else's", "CREATE TABLE kv(key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+                                        "CREATE INDEX kv_value ON kv(value);"
+                                        "INSERT INTO kv VALUES('SelectLevel', 13);", false},
+    {"a trigger that drops every insert", "CREATE TABLE kv(key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+                                          "INSERT INTO kv VALUES('SelectLevel', 13);"
+                                          "CREATE TRIGGER swallow BEFORE INSERT ON kv BEGIN SELECT RAISE(IGNORE); END;",
+     false},
+    {"a trigger that undoes updates", "CREATE TABLE kv(key TEXT PRIMARY KEY, value);"
+                                      "INSERT INTO kv VALUES('SelectLevel', 13);"
+                                      "CREATE TRIGGER undo AFTER UPDATE ON KV BEGIN "
+                                      "UPDATE kv SET value = old.value WHERE key = old.key; END;", false},
 };
 
 TEST(KeyValueStore, StoreOfAnotherSchemaIsSetAsideAndAFreshOneStarts) {
@@ -344,15 +471,19 @@ TEST(KeyValueStore, StoreOfAnotherSchemaIsSetAsideAndAFreshOneStarts) {
         }
         std::string err = expectSetAside(dir, readAll(dir.file("store.sqlite3")), 0);
         EXPECT_NE(err.find("no store table of ours"), std::string::npos) << err;
-        // Writes after the fresh start come back as written, twice over.
+        // Writes after the fresh start come back as written, twice over,
+        // and two keys of one value both stay.
         auto s = KeyValueStore::openInDirectory(dir.path());
         ASSERT_TRUE(s);
         for (int v : {21, 22}) {
             s->setIntegerForKey("SelectLevel", v);
+            s->setIntegerForKey("SelectStage", v);
             s->flush();
         }
         s.reset();
-        EXPECT_EQ(KeyValueStore::openInDirectory(dir.path())->getIntegerForKey("SelectLevel", 0), 22);
+        auto reopened = KeyValueStore::openInDirectory(dir.path());
+        EXPECT_EQ(reopened->getIntegerForKey("SelectLevel", 0), 22);
+        EXPECT_EQ(reopened->getIntegerForKey("SelectStage", 0), 22);
     }
 }
 
@@ -408,6 +539,57 @@ TEST(KeyValueStore, HeldWriteLockKeepsWritesPendingUntilItIsFree) {
     EXPECT_EQ(s->pendingCount(), 0u);
     EXPECT_EQ(storedValue(dir, "BGMVolume"), 30);
     EXPECT_EQ(storedValue(dir, "SelectLevel"), 12);
+}
+
+// Another program that takes the lock again and again (a second game on the
+// same data folder): one spell of failures, said as it starts and, with its
+// count, as it ends; never a line for each failure.
+TEST(KeyValueStore, WritesFailingOnAndOffAreSaidOnceWithTheirCount) {
+    TempDir dir;
+    auto s = KeyValueStore::openInDirectory(dir.path());
+    ASSERT_TRUE(s);
+    testing::internal::CaptureStderr();
+    for (int i = 1; i <= 200; ++i) {
+        {
+            LockHolder lock(dir.file("store.sqlite3"));
+            s->setIntegerForKey("PlayCount", i);
+            s->flush();
+        }
+        s->setIntegerForKey("HitCount", i);
+        s->flush();
+        s->retryPendingWrites();
+    }
+    EXPECT_EQ(s->pendingCount(), 0u);
+    s.reset();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+    EXPECT_NE(err.find("cannot write " + dir.file("store.sqlite3") + ": database is locked"), std::string::npos) << err;
+    EXPECT_NE(err.find("is written again; 200 tries to write failed over"), std::string::npos) << err;
+    EXPECT_EQ(storedValue(dir, "PlayCount"), 200);
+}
+
+// A batch holds its keys back until its end, then commits them together.
+TEST(KeyValueStore, BatchCommitsItsKeysTogetherAtItsEnd) {
+    TempDir dir;
+    auto s = KeyValueStore::openInDirectory(dir.path());
+    ASSERT_TRUE(s);
+    {
+        KeyValueStore::Batch outer(*s);
+        s->setIntegerForKey("Score", 1);
+        s->flush();
+        {
+            KeyValueStore::Batch inner(*s);
+            s->setIntegerForKey("Graze", 2);
+            s->flush();
+        }
+        s->retryPendingWrites();
+        EXPECT_EQ(s->pendingCount(), 2u) << "nothing is written before the outermost batch ends";
+        EXPECT_EQ(storedValue(dir, "Score"), -1);
+        EXPECT_EQ(s->getIntegerForKey("Graze", 0), 2) << "the game reads what it wrote";
+    }
+    EXPECT_EQ(s->pendingCount(), 0u);
+    EXPECT_EQ(storedValue(dir, "Score"), 1);
+    EXPECT_EQ(storedValue(dir, "Graze"), 2);
 }
 
 TEST(KeyValueStore, FinishingWaitsABoundedTimeAndSaysWhatIsLost) {

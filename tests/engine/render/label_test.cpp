@@ -1,6 +1,7 @@
 // Labels: fonts for the five text languages, outlines, lines, sizes, and
 // bitmap-font labels whose text changes every frame.
 #include "engine/render/render_test_util.h"
+#include "engine/render/texture.h"
 #include "engine/ui/font_library.h"
 #include "engine/ui/label.h"
 
@@ -49,6 +50,7 @@ TEST_F(LabelTest, BoldFontsKeepTheirWeightAndLatinWidths) {
         {"Score：", "Noto Sans CJK JP"},
         {"选择角色：", "Noto Sans CJK JP"},
     };
+    FontLibrary::shared().setHanForm(HanForm::Japanese);
     for (const Case& c : cases) {
         for (const char* font : {"Arial-BoldMT", "HiraKakuProN-W6"}) {
             RefPtr<Label> l = Label::createWithSystemFont(c.text, font, 14);
@@ -61,6 +63,38 @@ TEST_F(LabelTest, BoldFontsKeepTheirWeightAndLatinWidths) {
             }
         }
     }
+}
+
+// Chinese is drawn in the Simplified Chinese face of the collection that
+// also holds the Japanese one: the shared characters take their Chinese
+// shapes, and the picture differs from the Japanese one.
+TEST_F(LabelTest, HanCharactersTakeTheFormChosen) {
+    FontLibrary& fonts = FontLibrary::shared();
+    struct Drawn {
+        std::string family;
+        std::vector<uint8_t> pixels;
+    };
+    auto draw = [&](HanForm form) {
+        fonts.setHanForm(form);
+        RefPtr<Label> l = Label::createWithSystemFont("选择角色：骨直", "Arial-BoldMT", 14);
+        Drawn d;
+        if (!l) return d;
+        if (TTF_Font* face = fonts.open(l->getFontFile(), 14)) d.family = TTF_FontFaceFamilyName(face);
+        if (Texture2D* t = l->getTexture(); t && t->getImage()) d.pixels = t->getImage()->rgba;
+        return d;
+    };
+    const Drawn chinese = draw(HanForm::SimplifiedChinese);
+    const Drawn japanese = draw(HanForm::Japanese);
+    EXPECT_EQ(chinese.family, "Noto Sans CJK SC");
+    EXPECT_EQ(japanese.family, "Noto Sans CJK JP");
+    EXPECT_FALSE(chinese.pixels.empty());
+    EXPECT_NE(chinese.pixels, japanese.pixels);
+    // A file of one face is opened at it in either form.
+    fonts.setHanForm(HanForm::SimplifiedChinese);
+    RefPtr<Label> latin = Label::createWithSystemFont("Score", "Arial-BoldMT", 12);
+    ASSERT_TRUE(latin);
+    EXPECT_EQ(fonts.faceIndex(latin->getFontFile()), 0);
+    fonts.setHanForm(HanForm::Japanese);
 }
 
 TEST_F(LabelTest, ContentSizeFollowsTextLinesFontSizeAndOutline) {

@@ -5,11 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/backend/letterbox.h"
 #include "engine/backend/mouse_touch.h"
 #include "engine/backend/offscreen.h"
 #include "engine/backend/sdl_renderer.h"
 #include "engine/backend/sdl_window.h"
 #include "engine/render/render_test_util.h"
+#include "engine/render/texture.h"
+#include "engine/ui/label.h"
 #include "engine/ui/menu.h"
 
 using namespace eng;
@@ -17,6 +20,16 @@ using namespace eng;
 namespace {
 
 class WindowTest : public rendertest::RenderTest {};
+
+// A window of that size drawn in software, run for that many frames.
+WindowConfig softwareWindow(int width, int height, uint64_t frames) {
+    WindowConfig config;
+    config.width = width;
+    config.height = height;
+    config.maxFrames = frames;
+    config.forceSoftware = true;
+    return config;
+}
 
 TEST_F(WindowTest, MouseBecomesTouchesInDesignPointsThroughTheLetterbox) {
     int activated = 0;
@@ -51,11 +64,7 @@ TEST_F(WindowTest, WindowIsTitledWithTheViewNameAndRunsFrames) {
     scene->addChild(s);
     SdlWindowRunner runner;
     std::string error;
-    WindowConfig config;
-    config.width = 400;
-    config.height = 500;
-    config.maxFrames = 3;
-    config.forceSoftware = true;
+    WindowConfig config = softwareWindow(400, 500, 3);
     ASSERT_TRUE(runner.open(config, error)) << error;
     EXPECT_STREQ(SDL_GetWindowTitle(runner.window()), "VelmoraOskel02");
     const uint64_t before = Director::shared().getFrameCount();
@@ -100,11 +109,7 @@ TEST_F(WindowTest, FingersBecomeOneTouchAtATimeThroughTheLetterbox) {
     scene->addChild(log);
     SdlWindowRunner runner;
     std::string error;
-    WindowConfig config;
-    config.width = 400;
-    config.height = 500;  // design at scale 1, offset (40, 10)
-    config.maxFrames = 2;
-    config.forceSoftware = true;
+    WindowConfig config = softwareWindow(400, 500, 2);  // design at scale 1, offset (40, 10)
     config.integerScale = true;
     ASSERT_TRUE(runner.open(config, error)) << error;
     int ww = 0, wh = 0;
@@ -226,11 +231,7 @@ TEST_F(WindowTest, SoftwareWindowShowsWhatAScreenshotShows) {
 
     SdlWindowRunner runner;
     std::string error;
-    WindowConfig config;
-    config.width = 400;
-    config.height = 500;
-    config.maxFrames = 1;
-    config.forceSoftware = true;
+    WindowConfig config = softwareWindow(400, 500, 1);
     ASSERT_TRUE(runner.open(config, error)) << error;
     EXPECT_TRUE(runner.isSoftware());
     SDL_Event resized{};
@@ -273,3 +274,67 @@ TEST_F(WindowTest, SoftwareWindowShowsWhatAScreenshotShows) {
 }
 
 }  // namespace
+
+// The window tells the labels its scale, so text in a window at scale 2 is
+// drawn at twice the pixels (sharp), and at scale 1 again when it shrinks.
+TEST_F(WindowTest, WindowPassesItsScaleToTheLabels) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    RefPtr<Label> label = Label::createWithSystemFont("Sharp", "Arial-BoldMT", 16);
+    ASSERT_TRUE(label);
+    label->setPosition(160, 240);
+    scene->addChild(label);
+    SdlWindowRunner runner;
+    std::string error;
+    WindowConfig config = softwareWindow(640, 960, 1);
+    ASSERT_TRUE(runner.open(config, error)) << error;
+    EXPECT_EQ(Label::getRenderScale(), 2.0f);
+    ASSERT_EQ(runner.run(), 1u);
+    ASSERT_TRUE(label->getTexture());
+    EXPECT_GE(label->getTexture()->getPixelsWide(), int(2 * label->getContentSize().width) - 1);
+
+    SDL_SetWindowSize(runner.window(), 320, 480);
+    SDL_Event resized{};
+    resized.type = SDL_WINDOWEVENT;
+    resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    SDL_PushEvent(&resized);
+    ASSERT_EQ(runner.run(), 1u);
+    EXPECT_EQ(Label::getRenderScale(), 1.0f);
+    EXPECT_LE(label->getTexture()->getPixelsWide(), int(label->getContentSize().width) + 1);
+    runner.close();
+    Label::setRenderScale(1);
+}
+
+// A scale asked for that the screen cannot hold is cut to the largest that
+// fits, and the runner says so; one that fits is kept. (The dummy screen is
+// 1024 x 768: scale 1.)
+TEST_F(WindowTest, AScaleTooLargeForTheScreenIsCutToTheLargestThatFits) {
+    EXPECT_EQ(largestScaleThatFits(kDesignSize, 1280, 1024), 2);
+    EXPECT_EQ(largestScaleThatFits(kDesignSize, 3840, 2160), 4);
+    EXPECT_EQ(largestScaleThatFits(kDesignSize, 1024, 768), 1);
+    EXPECT_EQ(largestScaleThatFits(kDesignSize, 200, 200), 1);
+
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    struct Case {
+        int scale;
+        bool notice;
+    };
+    for (const Case c : {Case{3, true}, Case{1, false}, Case{WindowConfig::kLargestScale, false}}) {
+        SdlWindowRunner runner;
+        std::string error;
+        WindowConfig config;
+        config.scale = c.scale;
+        config.maxFrames = 0;
+        config.forceSoftware = true;
+        ASSERT_TRUE(runner.open(config, error)) << error;
+        int w = 0, h = 0;
+        SDL_GetWindowSize(runner.window(), &w, &h);
+        EXPECT_EQ(w, 320) << c.scale;
+        EXPECT_EQ(h, 480) << c.scale;
+        EXPECT_EQ(!runner.notice().empty(), c.notice) << runner.notice();
+        if (c.notice) {
+            EXPECT_NE(runner.notice().find("scale 1 is used"), std::string::npos) << runner.notice();
+        }
+        runner.close();
+    }
+    Label::setRenderScale(1);
+}
