@@ -91,6 +91,9 @@ bool SdlWindowRunner::open(const WindowConfig& config, std::string& error) {
         renderer_->setLetIdlePicturesGo(true);
     }
     updateLetterbox();
+    // The texts the screens so far preloaded (the options screen's) are
+    // drawn at the window's scale now, not on the frame their screen opens.
+    Label::preparePreloadedPictures();
     return true;
 }
 

@@ -81,9 +81,9 @@ public:
     // plainly of them would draw them (white text, a black outline, to the
     // left) at the current render scale, and keeps them, so that such a
     // label takes its picture rather than drawing it where it first shows
-    // (the spell-name banner on the frame a card starts). For runs whose
-    // frames are all drawn in software (screenshot series): headless runs
-    // that draw nothing never pay for it.
+    // (the spell-name banner on the frame a card starts). For runs that
+    // draw (a screenshot series, a window as it opens): headless runs that
+    // draw nothing never pay for it.
     static void preparePreloadedPictures();
     // Lets the pictures prepared so far go.
     static void dropPreparedPictures();
