@@ -1,3 +1,18 @@
 #include "app/launcher.h"
 
-int main(int argc, char** argv) { return velmora::runLauncher(argc, argv); }
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Pictures and their copies (hundreds of kilobytes to megabytes each)
+    // come and go for as long as a window stays open. The C library would
+    // raise its threshold for giving such blocks their own mappings after the
+    // first few are freed, and then carve them from the heap, where the holes
+    // they leave keep the process growing; a fixed threshold keeps every one
+    // in a mapping of its own that goes back to the system when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+    return velmora::runLauncher(argc, argv);
+}

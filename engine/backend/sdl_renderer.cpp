@@ -66,6 +66,51 @@ bool linesUpExactly(const SDL_Vertex* q) {
 
 uint8_t mul8(int a, int b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
+// SDL's software copies of a quad that hangs off the output (turned or
+// stretched) go through a picture the size of the whole quad, so a quad far
+// larger than the output (a damaged sheet frame, an effect scaled up until it
+// covers the screen many times over) is cut down to the output first,
+// keeping its texture coordinates where they were.
+constexpr float kLargestCopySide = 4096;
+constexpr float kLargestCopyArea = 4096.0f * 1024;
+
+// Cuts an axis-aligned quad that is too large to copy to `clip` (`cut` says
+// whether it was); false when nothing of it is left.
+bool clipAxisAlignedQuad(SDL_Vertex* q, const SDL_FRect& clip, bool* cut = nullptr) {
+    float x0 = q[0].position.x, x1 = x0, y0 = q[0].position.y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, q[i].position.x), x1 = std::max(x1, q[i].position.x);
+        y0 = std::min(y0, q[i].position.y), y1 = std::max(y1, q[i].position.y);
+    }
+    if (cut) *cut = false;
+    if (!(x1 - x0 > kLargestCopySide || y1 - y0 > kLargestCopySide || (x1 - x0) * (y1 - y0) > kLargestCopyArea))
+        return true;
+    if (cut) *cut = true;
+    const float cx0 = std::max(x0, clip.x), cx1 = std::min(x1, clip.x + clip.w);
+    const float cy0 = std::max(y0, clip.y), cy1 = std::min(y1, clip.y + clip.h);
+    if (!(cx0 < cx1 && cy0 < cy1)) return false;  // also refuses NaN
+    // The texture coordinate of each corner of the bounding box.
+    SDL_FPoint corner[2][2] = {};
+    for (int i = 0; i < 4; ++i) {
+        const int cx = q[i].position.x - x0 > (x1 - x0) * 0.5f, cy = q[i].position.y - y0 > (y1 - y0) * 0.5f;
+        corner[cx][cy] = q[i].tex_coord;
+    }
+    auto texAt = [&](float x, float y) {
+        const double s = (double(x) - x0) / (double(x1) - x0), t = (double(y) - y0) / (double(y1) - y0);
+        auto mix = [&](float a00, float a10, float a01, float a11) {
+            return static_cast<float>((1 - s) * (1 - t) * a00 + s * (1 - t) * a10 + (1 - s) * t * a01 + s * t * a11);
+        };
+        return SDL_FPoint{mix(corner[0][0].x, corner[1][0].x, corner[0][1].x, corner[1][1].x),
+                          mix(corner[0][0].y, corner[1][0].y, corner[0][1].y, corner[1][1].y)};
+    };
+    for (int i = 0; i < 4; ++i) {
+        const bool right = q[i].position.x - x0 > (x1 - x0) * 0.5f, below = q[i].position.y - y0 > (y1 - y0) * 0.5f;
+        q[i].position = SDL_FPoint{right ? cx1 : cx0, below ? cy1 : cy0};
+        q[i].tex_coord = texAt(q[i].position.x, q[i].position.y);
+    }
+    return true;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
@@ -94,6 +139,7 @@ void SdlRenderer::applyClip() {
 
 void SdlRenderer::beginFrame() {
     drawCalls_ = 0;
+    lastNoted_ = nullptr;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -103,12 +149,17 @@ void SdlRenderer::beginFrame() {
 void SdlRenderer::endFrame() {
     flush();
     SDL_RenderFlush(renderer_);
+    ++frame_;
     if (++framesSinceSweep_ >= 60) {
         framesSinceSweep_ = 0;
         for (auto it = textures_.begin(); it != textures_.end();) {
-            if (it->second.alive.expired()) {
-                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-                it = textures_.erase(it);
+            const bool gone = it->second.alive.expired();
+            const bool idle = letIdleGo_ && frame_ - it->second.lastDrawn > kIdleFrames;
+            if (!gone && idle) it->first->releaseImage();  // decoded again when drawn again
+            if (gone || idle) {
+                auto next = std::next(it);
+                dropEntry(it);
+                it = next;
             } else {
                 ++it;
             }
@@ -116,21 +167,37 @@ void SdlRenderer::endFrame() {
     }
 }
 
+void SdlRenderer::dropEntry(std::unordered_map<const Texture2D*, TextureEntry>::iterator it) {
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    if (it->first == lastNoted_) lastNoted_ = nullptr;
+    textures_.erase(it);
+}
+
 void SdlRenderer::renderNode(Node* root) {
     if (root) root->visit(this, AffineTransform{}, 255, Color3B{});
 }
 
+SdlRenderer::TextureEntry& SdlRenderer::noteDrawn(Texture2D* t) {
+    auto it = textures_.find(t);
+    if (it != textures_.end() && it->second.alive.expired()) {
+        dropEntry(it);  // a new texture where a released one lay
+        it = textures_.end();
+    }
+    if (it == textures_.end()) {
+        TextureEntry e;
+        e.alive = t->lifetime();
+        it = textures_.emplace(t, std::move(e)).first;
+    }
+    it->second.lastDrawn = frame_;
+    lastNoted_ = t;
+    return it->second;
+}
+
 SdlRenderer::TextureEntry* SdlRenderer::entryFor(Texture2D* t) {
     if (!t) return nullptr;
-    auto it = textures_.find(t);
-    if (it != textures_.end()) {
-        if (!it->second.alive.expired()) return &it->second;
-        // A new texture where a released one lay.
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-        textures_.erase(it);
-    }
-    TextureEntry e;
-    e.alive = t->lifetime();
+    TextureEntry& e = noteDrawn(t);
+    if (e.uploaded) return &e;
+    e.uploaded = true;
     if (const DecodedImage* img = t->getImage()) {
         e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img->width,
                                       img->height);
@@ -142,7 +209,7 @@ SdlRenderer::TextureEntry* SdlRenderer::entryFor(Texture2D* t) {
             if (!surface_) t->releaseImage();
         }
     }
-    return &textures_.emplace(t, std::move(e)).first->second;
+    return &e;
 }
 
 SDL_Texture* SdlRenderer::sdlTexture(Texture2D* t) {
@@ -188,6 +255,8 @@ void SdlRenderer::flush() {
 void SdlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size_t vertexCount, const int* indices,
                                 size_t indexCount, const BlendFunc& blend) {
     if (vertexCount == 0 || indexCount == 0) return;
+    // Pictures drawn only by hand never need SDL's texture, but are drawn all the same.
+    if (texture && texture != lastNoted_) noteDrawn(texture);
     if (software_ && vertexCount > 4 && isQuadList(vertexCount, indices, indexCount)) {
         // Quad by quad, so each one is told apart as a blit or triangles.
         static constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
@@ -228,13 +297,25 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size
             verts_.insert(verts_.end(), mine.begin(), mine.end());
             base = 0;
         }
+        static constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
+        if (quad && kind == SoftwareQuad::Blit) {
+            int outW = 0, outH = 0;
+            SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+            bool cut = false;
+            if (!clipAxisAlignedQuad(&verts_[size_t(base)], SDL_FRect{-1, -1, float(outW) + 2, float(outH) + 2}, &cut)) {
+                verts_.resize(size_t(base));  // wholly off the output
+                return;
+            }
+            // The cut corners lie between texels, which a copy would round
+            // to whole ones: the part left is drawn as triangles.
+            if (cut && drawTrianglesByHand(texture, base, blend, kQuad, 6)) return;
+        }
         // A turned quad (not axis-aligned) is drawn as triangles. Other
         // triangle lists are left as they are: the stretch could squash
         // parts of them that the renderer takes for blits.
         if (quad && kind == SoftwareQuad::Blit && copyScaledByHand(texture, base, blend)) return;
         // A quad whose corners line up only nearly (a sprite at a turn of a
         // hair) is two triangles to SDL, drawn as they are.
-        static constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
         if (quad && kind == SoftwareQuad::Blit && !linesUpExactly(&verts_[size_t(base)]) &&
             drawTrianglesByHand(texture, base, blend, kQuad, 6))
             return;
@@ -284,47 +365,6 @@ SdlRenderer::SoftwareQuad SdlRenderer::classifySoftwareQuad(int base) {
     return rowsFirst || columnsFirst ? SoftwareQuad::Turned : SoftwareQuad::Triangles;
 }
 
-namespace {
-
-// SDL's turned copy makes a surface the size of its destination, so a quad
-// far larger than the output (a damaged sheet frame, a runaway scale) is cut
-// down to the output first, keeping its texture coordinates where they were.
-constexpr float kLargestTurnedCopy = 4096;
-
-// Cuts an axis-aligned quad to `clip`; false when nothing of it is left.
-bool clipAxisAlignedQuad(SDL_Vertex* q, const SDL_FRect& clip) {
-    float x0 = q[0].position.x, x1 = x0, y0 = q[0].position.y, y1 = y0;
-    for (int i = 1; i < 4; ++i) {
-        x0 = std::min(x0, q[i].position.x), x1 = std::max(x1, q[i].position.x);
-        y0 = std::min(y0, q[i].position.y), y1 = std::max(y1, q[i].position.y);
-    }
-    if (!(x1 - x0 > kLargestTurnedCopy || y1 - y0 > kLargestTurnedCopy)) return true;
-    const float cx0 = std::max(x0, clip.x), cx1 = std::min(x1, clip.x + clip.w);
-    const float cy0 = std::max(y0, clip.y), cy1 = std::min(y1, clip.y + clip.h);
-    if (!(cx0 < cx1 && cy0 < cy1)) return false;  // also refuses NaN
-    // The texture coordinate of each corner of the bounding box.
-    SDL_FPoint corner[2][2] = {};
-    for (int i = 0; i < 4; ++i) {
-        const int cx = q[i].position.x - x0 > (x1 - x0) * 0.5f, cy = q[i].position.y - y0 > (y1 - y0) * 0.5f;
-        corner[cx][cy] = q[i].tex_coord;
-    }
-    auto texAt = [&](float x, float y) {
-        const double s = (double(x) - x0) / (double(x1) - x0), t = (double(y) - y0) / (double(y1) - y0);
-        auto mix = [&](float a00, float a10, float a01, float a11) {
-            return static_cast<float>((1 - s) * (1 - t) * a00 + s * (1 - t) * a10 + (1 - s) * t * a01 + s * t * a11);
-        };
-        return SDL_FPoint{mix(corner[0][0].x, corner[1][0].x, corner[0][1].x, corner[1][1].x),
-                          mix(corner[0][0].y, corner[1][0].y, corner[0][1].y, corner[1][1].y)};
-    };
-    for (int i = 0; i < 4; ++i) {
-        const bool right = q[i].position.x - x0 > (x1 - x0) * 0.5f, below = q[i].position.y - y0 > (y1 - y0) * 0.5f;
-        q[i].position = SDL_FPoint{right ? cx1 : cx0, below ? cy1 : cy0};
-        q[i].tex_coord = texAt(q[i].position.x, q[i].position.y);
-    }
-    return true;
-}
-
-}  // namespace
 
 // An axis-aligned quad whose texture runs a quarter or half turn to the
 // screen: one exact SDL_RenderCopyEx, trying each turn and mirror until the

@@ -34,8 +34,20 @@ public:
 
     // Clears the output to black and clips drawing to the design area.
     void beginFrame();
-    // Sends what is batched; drops SDL textures of pictures nobody holds any more.
+    // Sends what is batched; drops SDL textures of pictures nobody holds any
+    // more, and (see setLetIdlePicturesGo) of those not drawn for a while.
     void endFrame();
+    // A window's renderer: the copies made of a picture (SDL's texture, its
+    // decoded pixels, the tinted and stretched pictures of the hand-drawn
+    // paths) are let go once it has not been drawn for kIdleFrames, even
+    // though something still holds the picture (a boss rush holds every
+    // fight's pictures for a whole run of any length), and made again if it
+    // is drawn again. Off by default: a screenshot series keeps everything
+    // it has prepared.
+    static constexpr uint64_t kIdleFrames = 600;
+    void setLetIdlePicturesGo(bool on) { letIdleGo_ = on; }
+    // Pictures the renderer keeps anything of.
+    size_t picturesHeld() const { return textures_.size(); }
     // Draws a node tree (usually a scene) at the identity transform.
     void renderNode(Node* root);
     void flush();
@@ -58,6 +70,8 @@ private:
     struct TextureEntry {
         std::weak_ptr<const void> alive;
         SDL_Texture* texture = nullptr;
+        bool uploaded = false;  // texture made (null when the picture does not decode)
+        uint64_t lastDrawn = 0;  // the renderer's frame
         // Software targets: the texels tinted for the hand-drawn quads, for
         // the few tints drawn most (a sheet of bullets is drawn in several
         // colours each frame); a tint's table is begun once its quads have
@@ -84,6 +98,9 @@ private:
                                  const TexelBox& reads);
     // The texture's entry, uploading it on first use; null for no texture.
     TextureEntry* entryFor(Texture2D* t);
+    // The texture's entry, made without uploading anything; marks it drawn this frame.
+    TextureEntry& noteDrawn(Texture2D* t);
+    void dropEntry(std::unordered_map<const Texture2D*, TextureEntry>::iterator it);
     SDL_Texture* sdlTexture(Texture2D* t);
     bool applyBlend(SDL_Texture* t, const BlendFunc& b);
     void applyClip();
@@ -116,6 +133,9 @@ private:
     std::vector<SDL_Vertex> handVerts_;
     size_t drawCalls_ = 0;
     unsigned framesSinceSweep_ = 0;
+    uint64_t frame_ = 0;
+    bool letIdleGo_ = false;
+    const Texture2D* lastNoted_ = nullptr;  // the texture noteDrawn saw last this frame
 };
 
 }  // namespace eng

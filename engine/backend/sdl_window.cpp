@@ -1,5 +1,7 @@
 #include "engine/backend/sdl_window.h"
 
+#include <cctype>
+
 #include "engine/ui/label.h"
 
 #include "engine/app/application.h"
@@ -15,6 +17,19 @@ namespace {
 constexpr const char* kDefaultTitle = "VelmoraOskel02";
 }
 
+// With no display SDL falls back to a driver that draws nowhere; a game
+// that asked for a window must not run on it unseen. It is taken only when
+// asked for by name (SDL_VIDEODRIVER), as tests do.
+bool SdlWindowRunner::showsWindows() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return true;
+    std::string asked = SDL_GetHint(SDL_HINT_VIDEODRIVER) ? SDL_GetHint(SDL_HINT_VIDEODRIVER) : "";
+    for (char& c : asked) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return asked.find(name) != std::string::npos;
+}
+
 SdlWindowRunner::SdlWindowRunner() = default;
 
 SdlWindowRunner::~SdlWindowRunner() { close(); }
@@ -27,6 +42,10 @@ bool SdlWindowRunner::open(const WindowConfig& config, std::string& error) {
             return false;
         }
         videoInit_ = true;
+    }
+    if (!showsWindows()) {
+        error = "no display to show a window on (DISPLAY and WAYLAND_DISPLAY are unset or cannot be reached)";
+        return false;
     }
     notice_.clear();
     if (config_.scale != 0 && !config_.fullscreen) {
@@ -69,8 +88,12 @@ bool SdlWindowRunner::open(const WindowConfig& config, std::string& error) {
         }
     } else {
         renderer_ = std::make_unique<SdlRenderer>(sdl_);
+        renderer_->setLetIdlePicturesGo(true);
     }
     updateLetterbox();
+    // The texts the screens so far preloaded (the options screen's) are
+    // drawn at the window's scale now, not on the frame their screen opens.
+    Label::preparePreloadedPictures();
     return true;
 }
 
@@ -89,6 +112,8 @@ bool SdlWindowRunner::fitSoftwareOutput(std::string* error) {
     }
     // Copied onto the window as it is: the window has no use for its alpha.
     SDL_SetSurfaceBlendMode(output->surface(), SDL_BLENDMODE_NONE);
+    // A window may stay open for hours: what it has not drawn lately goes.
+    output->renderer().setLetIdlePicturesGo(true);
     softwareOutput_ = std::move(output);
     return true;
 }

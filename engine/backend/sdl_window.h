@@ -54,6 +54,8 @@ public:
     SDL_Window* window() const { return window_; }
 
 private:
+    // Whether SDL's video driver shows windows (or one that does not was asked for).
+    static bool showsWindows();
     bool handleEvent(const SDL_Event& e);  // false: quit
     void updateLetterbox();
     // Without a GPU renderer the frame is drawn into a picture of the

@@ -14,6 +14,12 @@ constexpr long kLargestPictureArea = 4096L * 1024;
 // Stretched pictures kept per texture: a scrolling background lands on one or
 // two destination sizes (its width truncates one way or the other).
 constexpr size_t kKeptPerTexture = 4;
+// ...and at most one largest picture's worth of them: an effect that grows
+// every frame makes a new size each frame, and keeping four of its largest
+// would hold 64 MB for nothing.
+constexpr size_t kKeptBytesPerTexture = size_t(kLargestPictureArea) * 4;
+
+size_t bytesOf(int w, int h) { return size_t(w) * size_t(h) * 4; }
 
 bool inUnit(float f) { return f >= 0.0f && f <= 1.0f; }
 
@@ -95,11 +101,14 @@ SDL_Surface* SoftScaledPictures::get(const uint8_t* rgba, int texW, int texH, SD
         SDL_FreeSurface(picture);
         return nullptr;
     }
-    if (kept_.size() >= kKeptPerTexture) {
+    size_t keptBytes = bytesOf(dstW, dstH);
+    for (const Kept& k : kept_) keptBytes += bytesOf(k.w, k.h);
+    while (!kept_.empty() && (kept_.size() >= kKeptPerTexture || keptBytes > kKeptBytesPerTexture)) {
         size_t oldest = 0;
         for (size_t i = 1; i < kept_.size(); ++i) {
             if (kept_[i].lastUse < kept_[oldest].lastUse) oldest = i;
         }
+        keptBytes -= bytesOf(kept_[oldest].w, kept_[oldest].h);
         SDL_FreeSurface(kept_[oldest].surface);
         kept_.erase(kept_.begin() + static_cast<std::ptrdiff_t>(oldest));
     }

@@ -1,6 +1,7 @@
 #include "engine/headless/runner.h"
 
 #include <algorithm>
+#include <cstring>
 #include <sstream>
 
 #include "engine/base/random.h"
@@ -79,10 +80,31 @@ bool HeadlessRunner::stepUntil(const std::function<bool()>& pred, uint64_t maxFr
 
 bool HeadlessRunner::parseTouchScript(const std::string& text, std::vector<ScriptedTouch>& out, std::string& error) {
     std::istringstream in(text);
-    std::string line;
+    return parseTouchScript(in, out, error);
+}
+
+bool HeadlessRunner::parseTouchScript(std::istream& in, std::vector<ScriptedTouch>& out, std::string& error) {
+    // One line at a time into a fixed buffer: a file without line breaks
+    // (a device that never ends) is refused at its first long line instead
+    // of being read whole.
+    char buf[kMaxTouchScriptLine + 2];
     int lineNo = 0;
-    while (std::getline(in, line)) {
+    for (;;) {
+        in.getline(buf, sizeof buf);
+        const std::streamsize got = in.gcount();
+        if (got == 0 && in.eof()) break;
         ++lineNo;
+        const bool ended = !in.fail() || in.eof();  // a line break, or the end of the file
+        if (!ended || std::strlen(buf) > kMaxTouchScriptLine) {
+            error = "line " + std::to_string(lineNo) + ": longer than " + std::to_string(kMaxTouchScriptLine) +
+                    " characters; a touch line is FRAME down|move|up X Y";
+            return false;
+        }
+        if (in.bad()) {
+            error = "line " + std::to_string(lineNo) + ": cannot be read";
+            return false;
+        }
+        std::string line(buf);
         auto hash = line.find('#');
         if (hash != std::string::npos) line.erase(hash);
         std::istringstream ls(line);
@@ -90,7 +112,10 @@ bool HeadlessRunner::parseTouchScript(const std::string& text, std::vector<Scrip
         long long frame;
         float x, y;
         if (!(ls >> frame)) {
-            if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+            if (line.find_first_not_of(" \t\r") == std::string::npos) {
+                if (in.eof()) break;
+                continue;
+            }
             error = "line " + std::to_string(lineNo) + ": expected FRAME down|move|up X Y";
             return false;
         }
@@ -108,6 +133,7 @@ bool HeadlessRunner::parseTouchScript(const std::string& text, std::vector<Scrip
             return false;
         }
         out.push_back({static_cast<uint64_t>(frame), phase, Vec2(x, y), 0, lineNo});
+        if (in.eof()) break;
     }
     return true;
 }

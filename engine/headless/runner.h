@@ -4,6 +4,7 @@
 // scene graph. Touch events due at frame N are delivered just before step N.
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -51,8 +52,13 @@ public:
     // stepped); step() does this itself, a window's loop calls it.
     void deliverTouchesDue(uint64_t frame);
 
-    // Parses "FRAME down|move|up X Y" lines; returns false with a message on a bad line.
+    // The longest line a touch script may have (comments included).
+    static constexpr size_t kMaxTouchScriptLine = 1024;
+    // Parses "FRAME down|move|up X Y" lines; returns false with a message
+    // naming the line on a bad or overlong one. The stream is read a line at
+    // a time, never whole.
     static bool parseTouchScript(const std::string& text, std::vector<ScriptedTouch>& out, std::string& error);
+    static bool parseTouchScript(std::istream& in, std::vector<ScriptedTouch>& out, std::string& error);
 
 private:
     std::vector<ScriptedTouch> pending_;  // sorted by frame, then by arrival

@@ -5,7 +5,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <string>
 #include <unordered_map>
+#include <vector>
+
+#include "engine/resources/load_report.h"
 
 namespace eng {
 
@@ -25,18 +30,20 @@ public:
     bool open() {
         if (tried_) return ok_;
         tried_ = true;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            std::fprintf(stderr, "audio: no sound device (%s); playing silently\n", SDL_GetError());
-            return false;
+        std::string why;
+        const std::vector<std::string> drivers = driverCandidates();
+        for (const std::string& driver : drivers) {
+            if (openWith(driver, why)) {
+                channels_.resize(static_cast<size_t>(Mix_AllocateChannels(32)));
+                ok_ = true;
+                return true;
+            }
         }
-        Mix_Init(MIX_INIT_OGG);
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            std::fprintf(stderr, "audio: cannot open the sound device (%s); playing silently\n", Mix_GetError());
-            return false;
-        }
-        channels_.resize(static_cast<size_t>(Mix_AllocateChannels(32)));
-        ok_ = true;
-        return true;
+        // The last driver's complaint says little when none could have played.
+        const bool ownPick = drivers.empty() || !drivers[0].empty();
+        if (why.empty() || (ownPick && !hasSoundCard())) why = "no sound server answered and there is no sound card";
+        std::fprintf(stderr, "audio: no sound device (%s); playing silently\n", why.c_str());
+        return false;
     }
 
     // Effects and preloaded sounds are decoded once and kept; looped music is
@@ -55,15 +62,23 @@ public:
     }
 
     // The first candidate file that decodes. The file is opened and closed
-    // here: the mixer does not always close a file it failed to decode.
+    // here: the mixer does not always close a file it failed to decode. A
+    // sound none of whose files decodes is said once, with the mixer's reason.
     static Mix_Chunk* load(const std::string& assetDir, const std::string& name) {
+        std::string failed, why = "no such sound in the asset folder";
         for (const std::string& path : soundFileCandidates(assetDir, name)) {
             SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
             if (!rw) continue;
+            const Sint64 bytes = SDL_RWsize(rw);
             Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
             SDL_RWclose(rw);
             if (chunk) return chunk;
+            if (failed.empty()) {
+                failed = path;
+                why = bytes == 0 ? "the file is empty" : std::string("the sound does not decode (") + Mix_GetError() + ")";
+            }
         }
+        reportLoadFailure(failed.empty() ? name : failed, why);
         return nullptr;
     }
 
@@ -101,6 +116,52 @@ public:
     }
 
 private:
+    // The drivers to try, in SDL's order: the one named in SDL_AUDIODRIVER
+    // alone (empty: SDL's own pick), else each SDL offers that can reach a
+    // device. Those that play straight to a sound card are left out when the
+    // machine has none: their libraries (ALSA's, and sndio's on top of it)
+    // fill the terminal with their own errors before failing.
+    static std::vector<std::string> driverCandidates() {
+        const char* asked = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+        if (asked && *asked) return {""};
+        std::vector<std::string> out;
+        for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+            const std::string name = SDL_GetAudioDriver(i);
+            if (name == "disk" || name == "dummy") continue;  // they play to nothing
+            if ((name == "alsa" || name == "sndio" || name == "dsp") && !hasSoundCard()) continue;
+            out.push_back(name);
+        }
+        return out;
+    }
+
+    // Whether the kernel offers a playback device (ALSA's, or an OSS one).
+    static bool hasSoundCard() {
+        std::error_code ec;
+        if (std::filesystem::exists("/dev/dsp", ec)) return true;
+        for (std::filesystem::directory_iterator it("/dev/snd", ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            if (name.rfind("pcm", 0) == 0 && name.back() == 'p') return true;
+        }
+        return false;
+    }
+
+    // Opens the device through `driver` (empty: as SDL_AUDIODRIVER says);
+    // false, with SDL's reason in `why` and the driver shut again, if it cannot.
+    static bool openWith(const std::string& driver, std::string& why) {
+        if (!driver.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            why = SDL_GetError();
+            return false;
+        }
+        Mix_Init(MIX_INIT_OGG);
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            why = Mix_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
+        return true;
+    }
+
     struct Channel {
         const void* owner = nullptr;
         int id = 0;

@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include "engine/resources/load_report.h"
+
 namespace eng {
 
 bool readPngSize(const std::vector<uint8_t>& b, int& width, int& height) {
@@ -54,6 +56,10 @@ const DecodedImage* Texture2D::getImage() const {
             image_ = std::move(*img);
             decoded_ = true;
         } else {
+            reportLoadFailure(name_, img ? "its pixels are " + std::to_string(img->width) + "x" +
+                                               std::to_string(img->height) + ", not the " + std::to_string(width_) +
+                                               "x" + std::to_string(height_) + " its header says"
+                                         : std::string("the picture's data does not decode"));
             decodeFailed_ = true;
             encoded_.clear();
             encoded_.shrink_to_fit();

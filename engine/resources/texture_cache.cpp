@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/resources/file_utils.h"
+#include "engine/resources/load_report.h"
 #include "engine/resources/text_util.h"
 
 namespace eng {
@@ -14,12 +15,21 @@ TextureCache& TextureCache::shared() {
 
 Texture2D* TextureCache::addImage(const std::string& file) {
     std::string path = FileUtils::shared().fullPathForFilename(file);
-    if (path.empty()) return nullptr;
+    if (path.empty()) {
+        reportLoadFailure(file, "no such picture in the asset folders");
+        return nullptr;
+    }
     if (auto it = textures_.find(path); it != textures_.end()) return asked(it->second);
     auto text = readFileText(path);
-    if (!text) return nullptr;
+    if (!text) {
+        reportLoadFailure(path, "the file cannot be read");
+        return nullptr;
+    }
     RefPtr<Texture2D> t = Texture2D::createWithEncodedData(std::vector<uint8_t>(text->begin(), text->end()), file);
-    if (!t) return nullptr;
+    if (!t) {
+        reportLoadFailure(path, unreadableContentReason(text->size(), "a picture that can be decoded"));
+        return nullptr;
+    }
     return added(path, std::move(t));
 }
 

@@ -10,6 +10,8 @@
 #include "engine/resources/bmfont.h"
 #include "engine/resources/image_decode.h"
 #include "engine/resources/file_utils.h"
+#include "engine/resources/load_report.h"
+#include "engine/resources/text_util.h"
 #include "engine/resources/texture_cache.h"
 #include "engine/ui/font_library.h"
 
@@ -64,10 +66,15 @@ const LoadedBMFont* loadBitmapFont(const std::string& fntFile) {
     std::string path = FileUtils::shared().fullPathForFilename(fntFile);
     if (path.empty()) return nullptr;
     if (auto it = cache.find(path); it != cache.end()) return &it->second;
-    auto data = loadBMFont(path);
-    if (!data || data->pageFiles.empty()) return nullptr;
+    const auto text = readFileText(path);
+    auto data = text ? parseBMFont(*text) : std::nullopt;
+    if (!data || data->pageFiles.empty()) {
+        reportLoadFailure(path, text ? unreadableContentReason(text->size(), "a bitmap font description")
+                                     : std::string("the file cannot be read"));
+        return nullptr;
+    }
     Texture2D* page = TextureCache::shared().addImage(FileUtils::joinPath(FileUtils::directoryOf(fntFile), data->pageFiles[0]));
-    if (!page) return nullptr;
+    if (!page) return nullptr;  // said by the cache
     LoadedBMFont f{std::make_shared<const BMFontData>(std::move(*data)), page};
     return &cache.emplace(path, std::move(f)).first->second;
 }
@@ -176,7 +183,6 @@ namespace {
 float gRenderScale = 1;
 }  // namespace
 
-void Label::setRenderScale(float scale) { gRenderScale = scale > 0 ? scale : 1; }
 float Label::getRenderScale() { return gRenderScale; }
 
 namespace {
@@ -266,12 +272,11 @@ std::string Label::pictureKey() const {
     return key;
 }
 
-void Label::preloadSystemFont(const std::string& text, const std::string& fontName, float fontSize, int outline) {
-    const PreloadedText seen{text, fontName, fontSize, std::max(0, outline)};
-    if (std::find(gPreloadedTexts.begin(), gPreloadedTexts.end(), seen) == gPreloadedTexts.end()) {
-        if (gPreloadedTexts.size() >= kMostPreloadedTexts) gPreloadedTexts.erase(gPreloadedTexts.begin());
-        gPreloadedTexts.push_back(seen);
-    }
+namespace {
+
+// The faces a system-font label of the text uses at the current render
+// scale, opened; its text measured in the design face.
+void openFacesOf(const std::string& text, const std::string& fontName, float fontSize, int outline) {
     FontLibrary& fonts = FontLibrary::shared();
     const std::string file = fonts.systemFontFile(fontName, text);
     if (file.empty()) return;
@@ -284,6 +289,26 @@ void Label::preloadSystemFont(const std::string& text, const std::string& fontNa
     if (TTF_Font* font = fonts.open(file, t.size)) measureLines(font, lines, widths);
     fonts.open(file, t.drawSize);
     if (t.pad > 0) fonts.open(file, t.drawSize, t.pad);
+}
+
+}  // namespace
+
+void Label::preloadSystemFont(const std::string& text, const std::string& fontName, float fontSize, int outline) {
+    const PreloadedText seen{text, fontName, fontSize, std::max(0, outline)};
+    if (std::find(gPreloadedTexts.begin(), gPreloadedTexts.end(), seen) == gPreloadedTexts.end()) {
+        if (gPreloadedTexts.size() >= kMostPreloadedTexts) gPreloadedTexts.erase(gPreloadedTexts.begin());
+        gPreloadedTexts.push_back(seen);
+    }
+    openFacesOf(text, fontName, fontSize, std::max(0, outline));
+}
+
+// The texts preloaded at the old scale would open faces of the new one as
+// they first draw: those are opened now, before any of them shows.
+void Label::setRenderScale(float scale) {
+    const float k = scale > 0 ? scale : 1;
+    if (k == gRenderScale) return;
+    gRenderScale = k;
+    for (const PreloadedText& p : gPreloadedTexts) openFacesOf(p.text, p.fontName, p.fontSize, p.outline);
 }
 
 // The size is measured at the design scale, so that layouts and touch areas

@@ -65,7 +65,8 @@ public:
 
     // Output pixels per design unit that system and TrueType text is drawn
     // at (the window's scale; 1 headless). Sizes stay in design units; a
-    // label drawn at another scale is drawn again at its next draw.
+    // label drawn at another scale is drawn again at its next draw. The faces
+    // of the texts preloaded so far are opened at the new scale at once.
     static void setRenderScale(float scale);
     static float getRenderScale();
 
@@ -80,9 +81,9 @@ public:
     // plainly of them would draw them (white text, a black outline, to the
     // left) at the current render scale, and keeps them, so that such a
     // label takes its picture rather than drawing it where it first shows
-    // (the spell-name banner on the frame a card starts). For runs whose
-    // frames are all drawn in software (screenshot series): headless runs
-    // that draw nothing never pay for it.
+    // (the spell-name banner on the frame a card starts). For runs that
+    // draw (a screenshot series, a window as it opens): headless runs that
+    // draw nothing never pay for it.
     static void preparePreloadedPictures();
     // Lets the pictures prepared so far go.
     static void dropPreparedPictures();

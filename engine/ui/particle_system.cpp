@@ -55,8 +55,9 @@ RefPtr<ParticleSystem> ParticleSystem::createWithConfig(const ParticleConfig& co
     p->particles_.reserve(size_t(config.maxParticles));
     p->setPosition(config.sourcePosition);
     // The named file first; else the picture embedded in the definition.
-    if (!config.textureFileName.empty())
-        p->texture_ = TextureCache::shared().addImage(FileUtils::joinPath(baseDir, config.textureFileName));
+    const std::string named = config.textureFileName.empty() ? "" : FileUtils::joinPath(baseDir, config.textureFileName);
+    if (!named.empty() && (config.textureImageData.empty() || FileUtils::shared().isFileExist(named)))
+        p->texture_ = TextureCache::shared().addImage(named);
     if (!p->texture_ && !config.textureImageData.empty())
         p->texture_ = TextureCache::shared().addImageData(
             config.textureImageData, textureKey.empty() ? "particle:" + config.textureFileName : textureKey);

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "app/frame_trace.h"
 #include "app/game_application.h"
@@ -58,25 +57,19 @@ std::string defaultAssetsDir(const char* argv0) {
     return VELMORA_DEFAULT_ASSETS_DIR;
 }
 
-// The whole of a regular file; the reason in `error` when it cannot be had.
-bool readFile(const std::string& path, std::string& out, std::string& error) {
+// A touch script opened for reading line by line; the reason in `error`
+// when it cannot be.
+bool openTouchScript(const std::string& path, std::ifstream& in, std::string& error) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
         error = path + " is a folder, not a file";
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
+    in.open(path, std::ios::binary);
     if (!in) {
         error = "cannot open " + path;
         return false;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot read " + path;
-        return false;
-    }
-    out = ss.str();
     return true;
 }
 
@@ -129,9 +122,9 @@ int runLauncher(int argc, char** argv) {
 
     std::vector<eng::ScriptedTouch> script;
     if (!opt.touchScript.empty()) {
-        std::string text;
-        if (!readFile(opt.touchScript, text, error)) return fail("cannot read the touch script: " + error);
-        if (!eng::HeadlessRunner::parseTouchScript(text, script, error)) return fail(opt.touchScript + ": " + error);
+        std::ifstream in;
+        if (!openTouchScript(opt.touchScript, in, error)) return fail("cannot read the touch script: " + error);
+        if (!eng::HeadlessRunner::parseTouchScript(in, script, error)) return fail(opt.touchScript + ": " + error);
         if (opt.start == StartScreen::Play) {
             for (const eng::ScriptedTouch& t : script) {
                 if (t.frame >= kFirstPlayTouchFrame) continue;

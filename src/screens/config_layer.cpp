@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "catalogue/text_lang.h"
+#include "engine/ui/label.h"
 #include "engine/platform/audio_engine.h"
 #include "engine/platform/simple_audio.h"
 #include "screens/result_common.h"
@@ -141,20 +142,96 @@ constexpr float kRowPosY[11] = {0.83f, 0.76f, 0.69f, 0.64f, 0.57f, 0.50f, 0.45f,
 constexpr int titleRow(int slot) { return 2 + 3 * slot; }
 constexpr int valueRow(int slot) { return 4 + 3 * slot; }
 
-eng::Node* addLeftLabel(eng::Node* parent, const std::string& text, float size, eng::Vec2 pos, int tag)
+// Where the rows' titles and descriptions start, and the volumes' names.
+constexpr float kRowTextX = 0.05f, kVolumeTextX = 0.1f;
+
+eng::RefPtr<eng::Node> makeLeftLabel(const std::string& text, float size, eng::Vec2 pos)
 {
     auto label = makeSystemLabel(text, size);
     label->setAnchorPoint({0, 0.5f});
     label->setPosition(pos);
     // A translation longer than the row is drawn smaller rather than off the screen.
     fitLabelOnScreen(label.get());
+    return label;
+}
+
+eng::Node* addLeftLabel(eng::Node* parent, const std::string& text, float size, eng::Vec2 pos, int tag)
+{
+    auto label = makeLeftLabel(text, size, pos);
     parent->addChild(label, 2, tag);
     return label.get();
 }
 
+// A value centred at fx on its row, drawn smaller when too long for it.
+eng::RefPtr<eng::Node> makeValueLabel(const std::string& text, float size, float fx, float y, const char* font)
+{
+    auto label = makeSystemLabel(text, size, eng::Color3B(255, 255, 255), font);
+    label->setPosition(screenPoint(fx, y));
+    // The value stands between its arrows, clear of both.
+    fitLabelBetweenArrows(label.get(), 0.2f);
+    return label;
+}
+
+// Opens the faces a label drawn as `label` is drawn uses.
+void preloadAsDrawn(const eng::Node* label, const char* font)
+{
+    eng::Label::preloadSystemFont(labelText(label), font, labelFontSize(label), kSystemLabelOutline);
+}
+
+// A row's title or description as a build draws it.
+struct PlacedText {
+    const char* text;
+    float size;
+};
+PlacedText rowText(const OptionRow& row, RowPart part, int textLang, ConfigLayer::PageBuild build)
+{
+    const SizedText& base = part == RowPart::Title ? row.title : row.description;
+    const Page1Difference* d = page1Difference(row, part, textLang, build);
+    return {d && d->text ? d->text : base.text.in(textLang), d && d->size > 0 ? d->size : base.sizeIn(textLang)};
+}
+
+// The size a row's value is drawn at.
+float valueSize(const OptionRow& row, int value, int textLang, ConfigLayer::PageBuild build)
+{
+    float size = textLang == kTextLangRussian ? row.valueRussian
+                 : textLang == kTextLangSpanish ? row.valueSpanish
+                                                : row.valueSize;
+    if (row.form != ValueForm::Name) return row.valueSize;
+    if (const Page1Difference* d = page1Difference(row, RowPart::Value, textLang, build)) size = d->size;
+    // "ПО УМОЛЧАНИЮ" is too long for the row at 20 points.
+    if (row.setting == Setting::SystemLang && value == 0 && textLang == kTextLangRussian) size = 18;
+    return size;
+}
+
+std::string valueText(const OptionRow& row, int value, int textLang)
+{
+    return row.form == ValueForm::Number ? std::to_string(value) : settingValueText(row.setting, value, textLang);
+}
+
+
 }  // namespace
 
 eng::RefPtr<eng::Scene> ConfigLayer::scene() { return makeScreenScene<ConfigLayer>(); }
+
+void ConfigLayer::preloadTexts()
+{
+    const int textLang = textLangOf(readSetting(Setting::SystemLang));
+    // Each text as the screen makes it, at the size it is fitted to.
+    for (const char* volume : {"BGM:", "SE:"})
+        preloadAsDrawn(makeLeftLabel(volume, 18, screenPoint(kVolumeTextX, 0.5f)).get(), kSystemFont);
+    preloadAsDrawn(makeSystemLabel("[1]", 20).get(), kSystemFont);
+    for (const OptionRow* row : {&kBombStyleRow, &kDoubleTapRow, &kBombPosRow, &kBombOpaRow, &kSlideRow,
+                                 &kIconPosRow, &kLangRow, &kMyShotRow, &kBombCutInRow}) {
+        for (RowPart part : {RowPart::Title, RowPart::Description}) {
+            const PlacedText t = rowText(*row, part, textLang, PageBuild::Creation);
+            preloadAsDrawn(makeLeftLabel(t.text, t.size, screenPoint(kRowTextX, 0.5f)).get(), kSystemFont);
+        }
+        const int value = readSetting(row->setting);
+        const std::string text = row->form == ValueForm::Tenths ? "0" : valueText(*row, value, textLang);
+        const float size = valueSize(*row, value, textLang, PageBuild::Creation);
+        preloadAsDrawn(makeValueLabel(text, size, 0.5f, 0.5f, kSystemFont).get(), kSystemFont);
+    }
+}
 
 ConfigLayer::~ConfigLayer() = default;
 
@@ -201,7 +278,7 @@ bool ConfigLayer::init()
 void ConfigLayer::addVolumeRow(int labelTag, float rowY, const char* text, Setting volume,
                                void (ConfigLayer::*listener)(eng::Slider*, eng::SliderEventType))
 {
-    addLeftLabel(this, text, 18, screenPoint(0.1f, rowY), labelTag);
+    addLeftLabel(this, text, 18, screenPoint(kVolumeTextX, rowY), labelTag);
     auto slider = eng::Slider::create("sliderTrack.png", "sliderProgress.png", "sliderThumb.png", "sliderThumb.png");
     if (!slider) return;
     slider->setAnchorPoint({1, 0.5f});
@@ -286,16 +363,15 @@ void ConfigLayer::showSelectSystem(int bombStyle)
     buildDependentRows(bombStyle, textLang, PageBuild::DependentRows);
 }
 
+
 void ConfigLayer::addRow(const OptionRow& row, int textLang, PageBuild build)
 {
-    const auto place = [&](RowPart part, const SizedText& base, int tag, int rowIndex) {
-        const Page1Difference* d = page1Difference(row, part, textLang, build);
-        const char* text = d && d->text ? d->text : base.text.in(textLang);
-        const float size = d && d->size > 0 ? d->size : base.sizeIn(textLang);
-        addLeftLabel(this, text, size, screenPoint(0.05f, rowPosY[rowIndex]), tag);
+    const auto place = [&](RowPart part, int tag, int rowIndex) {
+        const PlacedText t = rowText(row, part, textLang, build);
+        addLeftLabel(this, t.text, t.size, screenPoint(kRowTextX, rowPosY[rowIndex]), tag);
     };
-    place(RowPart::Title, row.title, row.titleTag, titleRow(row.slot));
-    place(RowPart::Description, row.description, row.titleTag + 1, titleRow(row.slot) + 1);
+    place(RowPart::Title, row.titleTag, titleRow(row.slot));
+    place(RowPart::Description, row.titleTag + 1, titleRow(row.slot) + 1);
 
     // The arrows stand 4 units above their value.
     const float y = rowPosY[valueRow(row.slot)];
@@ -313,11 +389,7 @@ void ConfigLayer::addValue(const OptionRow& row, int value, int textLang, PageBu
 {
     const float y = rowPosY[valueRow(row.slot)];
     const auto add = [&](const std::string& text, float size, float fx, int tag) {
-        auto label = makeSystemLabel(text, size, eng::Color3B(255, 255, 255), font ? font : kSystemFont);
-        label->setPosition(screenPoint(fx, y));
-        // The value stands between its arrows, clear of both.
-        fitLabelBetweenArrows(label.get(), 0.2f);
-        addChild(label, 2, tag);
+        addChild(makeValueLabel(text, size, fx, y, font ? font : kSystemFont), 2, tag);
     };
     if (row.form == ValueForm::Tenths) {
         const SlideDigits digits = slideDigits(value);
@@ -326,17 +398,7 @@ void ConfigLayer::addValue(const OptionRow& row, int value, int textLang, PageBu
         add(digits.tenth, row.valueSize, 0.53f, row.valueTag + 2);
         return;
     }
-    if (row.form == ValueForm::Number) {
-        add(std::to_string(value), row.valueSize, 0.5f, row.valueTag);
-        return;
-    }
-    float size = textLang == kTextLangRussian ? row.valueRussian
-                 : textLang == kTextLangSpanish ? row.valueSpanish
-                                                : row.valueSize;
-    if (const Page1Difference* d = page1Difference(row, RowPart::Value, textLang, build)) size = d->size;
-    // "ПО УМОЛЧАНИЮ" is too long for the row at 20 points.
-    if (row.setting == Setting::SystemLang && value == 0 && textLang == kTextLangRussian) size = 18;
-    add(settingValueText(row.setting, value, textLang), size, 0.5f, row.valueTag);
+    add(valueText(row, value, textLang), valueSize(row, value, textLang, build), 0.5f, row.valueTag);
 }
 
 void ConfigLayer::removeValue(const OptionRow& row)

@@ -14,6 +14,10 @@ struct OptionRow;
 class ConfigLayer : public eng::Layer {
 public:
     static eng::RefPtr<eng::Scene> scene();
+    // Opens the fonts the screen's texts are drawn in, in the language the
+    // settings give, so that its first frame does not open them (the title
+    // does this as it is built).
+    static void preloadTexts();
     ~ConfigLayer() override;
     virtual bool init();
 

@@ -260,7 +260,7 @@ eng::RefPtr<eng::Node> makeSystemLabel(const std::string& text, float fontSize, 
     }
     label->setAnchorPoint({0.5f, 0.5f});
     label->setTextColor(eng::Color4B(color.r, color.g, color.b, 255));
-    label->enableOutline(eng::Color4B(0, 0, 0, 255), 1);
+    label->enableOutline(eng::Color4B(0, 0, 0, 255), kSystemLabelOutline);
     return label;
 }
 

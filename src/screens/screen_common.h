@@ -130,6 +130,7 @@ eng::RefPtr<eng::MenuItemSprite> makeImageItem(const std::string& file, eng::Men
 eng::RefPtr<eng::Menu> makeMenuAtOrigin(std::initializer_list<eng::MenuItem*> items);
 
 inline constexpr const char* kSystemFont = "Arial-BoldMT";
+inline constexpr int kSystemLabelOutline = 1;
 // A system-font label (by default "Arial-BoldMT") with a black outline of width 1.
 eng::RefPtr<eng::Node> makeSystemLabel(const std::string& text, float fontSize,
                                        eng::Color3B color = eng::Color3B(255, 255, 255),

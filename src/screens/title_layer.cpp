@@ -94,6 +94,7 @@ bool TitleLayer::init()
     startMenuBgm(menuBgmId, bgmVolume, MenuBgmStop::OnlyMenuId);
     writeStoreInt("BGMGame", 0);
     preloadSeAll();
+    ConfigLayer::preloadTexts();
     eng::AdPlugin::current().cacheInterstitial("home");
 
     // A practice mode chosen on an earlier visit and backed out of is over.

@@ -148,6 +148,33 @@ TEST(LauncherFailures, NoFramesMeansNoFramesInAWindowAsHeadless) {
     }
 }
 
+// With no display SDL would draw into nothing: a run that asked for a window
+// says so and fails, one headless runs as ever.
+TEST(LauncherFailures, NoDisplayFailsAWindowedRunOnly) {
+    TempDir dir;
+    const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 \"$V\" --frames 60 "
+                                  "--data-dir " + dir.file("data");
+    ShellRun windowed = runShell(noDisplay);
+    EXPECT_EQ(windowed.status, 1) << windowed.output;
+    EXPECT_NE(windowed.output.find("no display to show a window on"), std::string::npos) << windowed.output;
+    ShellRun headless = runShell(noDisplay + " --headless");
+    EXPECT_EQ(headless.status, 0) << headless.output;
+}
+
+// A machine without a sound device: the game tries SDL's drivers itself and
+// says so in one line of its own, with nothing of the sound libraries' noise
+// before it (and nothing at all where a device answers).
+TEST(LauncherFailures, NoSoundDeviceIsSaidInOneLine) {
+    TempDir dir;
+    ShellRun r = runShell("env -u SDL_AUDIODRIVER timeout 60 \"$V\" --software --frames 30 --data-dir " +
+                          dir.file("data"));
+    EXPECT_EQ(r.status, 0) << r.output;
+    if (!r.output.empty()) {
+        EXPECT_EQ(r.output.rfind("audio: ", 0), 0u) << r.output;
+        EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << r.output;
+    }
+}
+
 // A window scale the screen cannot hold is cut to the largest that fits,
 // and the run says so (the dummy screen holds scale 1 only).
 TEST(LauncherFailures, AScaleTooLargeForTheScreenIsCutAndSaid) {
@@ -166,7 +193,8 @@ TEST(LauncherFailures, WrongFoldersAndFilesAreNamed) {
     fs::create_directories(dir.file("no-pictures"));
     std::ofstream(dir.file("no-pictures/readme.txt")) << "not a picture";
     fs::create_directories(dir.file("script-folder"));
-    const std::string common = "\"$V\" --headless --frames 3 --data-dir " + dir.file("data");
+    // `timeout` ends a run that would read an endless script for ever.
+    const std::string common = "timeout 60 \"$V\" --headless --frames 3 --data-dir " + dir.file("data");
 
     struct Case {
         const char* what;
@@ -176,6 +204,7 @@ TEST(LauncherFailures, WrongFoldersAndFilesAreNamed) {
     const Case cases[] = {
         {"assets without the game's pictures", " --assets " + dir.file("no-pictures"), "none of the game's pictures"},
         {"a folder as the touch script", " --touch-script " + dir.file("script-folder"), "is a folder"},
+        {"an endless touch script", " --touch-script /dev/zero", "/dev/zero: line 1: longer than"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,3 +1,5 @@
+#include <istream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -172,4 +174,52 @@ TEST(TouchScript, ParsesLinesAndRejectsBadOnes) {
         EXPECT_FALSE(HeadlessRunner::parseTouchScript(bad, o, err)) << bad;
         EXPECT_FALSE(err.empty());
     }
+}
+
+// A line may be as long as the bound, comment included, with or without a
+// final line break; one character more is refused with its line number, and
+// so is a stream that never breaks its line (read no further than the bound).
+TEST(TouchScript, LinesAreBoundedAndAnOverlongOneIsNamed) {
+    constexpr size_t kMax = HeadlessRunner::kMaxTouchScriptLine;
+    const std::string touch = "3 down 1 2 #";
+    const std::string longest = touch + std::string(kMax - touch.size(), 'x');
+    for (const std::string& text : {longest + "\n", longest, "1 up 1 1\r\n" + longest + "\n4 up 1 2"}) {
+        std::vector<ScriptedTouch> out;
+        std::string err;
+        EXPECT_TRUE(HeadlessRunner::parseTouchScript(text, out, err)) << err;
+        ASSERT_FALSE(out.empty());
+        EXPECT_EQ(out[out.size() > 1 ? 1 : 0].frame, 3u);
+    }
+    struct Case {
+        std::string text;
+        const char* said;
+    };
+    const Case cases[] = {
+        {longest + "y\n", "line 1: longer than"},
+        {"1 up 1 1\n\n" + longest + "y", "line 3: longer than"},
+        {"1 up 1 1\n" + std::string(3 * kMax, '\0'), "line 2: longer than"},
+    };
+    for (const Case& c : cases) {
+        std::vector<ScriptedTouch> out;
+        std::string err;
+        EXPECT_FALSE(HeadlessRunner::parseTouchScript(c.text, out, err));
+        EXPECT_EQ(err.rfind(c.said, 0), 0u) << err;
+    }
+
+    // An endless stream: refused after reading little more than one bound.
+    struct Zeros : std::streambuf {
+        size_t served = 0;
+        char block[256] = {};
+        int_type underflow() override {
+            served += sizeof block;
+            setg(block, block, block + sizeof block);
+            return 0;
+        }
+    } zeros;
+    std::istream endless(&zeros);
+    std::vector<ScriptedTouch> out;
+    std::string err;
+    EXPECT_FALSE(HeadlessRunner::parseTouchScript(endless, out, err));
+    EXPECT_EQ(err.rfind("line 1: longer than", 0), 0u) << err;
+    EXPECT_LE(zeros.served, 2 * kMax);
 }

@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "app/settings.h"
+#include "engine/backend/offscreen.h"
+#include "engine/backend/sdl_window.h"
 #include "engine/platform/simple_audio.h"
 #include "engine/ui/font_library.h"
 #include "engine/ui/label.h"
@@ -161,6 +163,60 @@ TEST(SettingRules, StepsWrapAtBothEndsAndBringOutOfRangeValuesBack)
         EXPECT_EQ(stepSettingDown(c.setting, c.stored), c.down);
         EXPECT_EQ(stepSettingUp(c.setting, c.stored), c.up);
     }
+}
+
+// The title opens the fonts the options screen draws in, and the window's
+// scale opens them again at its size before any frame: the screen's first
+// frame in a window, its texts drawn at that scale, opens none itself.
+TEST_F(Options, FirstFrameInAWindowOpensNoFont)
+{
+    eng::FontLibrary& fonts = eng::FontLibrary::shared();
+    for (eng::Language lang : {eng::kLanguageJapanese, eng::kLanguageEnglish, eng::kLanguageRussian}) {
+        SCOPED_TRACE(lang);
+        eng::setDeviceLanguageOverride(lang);
+        fonts.closeAll();
+        eng::Label::setRenderScale(1);
+        open<TitleLayer>();
+        eng::Label::setRenderScale(2);  // the window opens
+        auto window = eng::OffscreenRenderer::create(640, 960);
+        ASSERT_TRUE(window);
+        window->renderRunningScene();
+        const size_t before = fonts.facesOpened();
+        ASSERT_TRUE(open<ConfigLayer>());
+        window->renderRunningScene();
+        EXPECT_EQ(fonts.facesOpened(), before);
+    }
+    eng::Label::setRenderScale(1);
+}
+
+// A window draws the pictures of the texts preloaded so far (the options
+// screen's, by the title) at its own scale as it opens: the screen's labels
+// take them instead of drawing their own on its first frame.
+TEST_F(Options, AWindowDrawsThePreloadedTextsAsItOpens)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    open<TitleLayer>();
+    eng::SdlWindowRunner window;
+    eng::WindowConfig config;
+    config.width = 640;
+    config.height = 960;
+    config.forceSoftware = true;
+    config.maxFrames = 0;
+    std::string error;
+    ASSERT_TRUE(window.open(config, error)) << error;
+    ASSERT_EQ(eng::Label::getRenderScale(), 2.0f);
+    ASSERT_TRUE(open<ConfigLayer>());
+    auto* bgm = dynamic_cast<eng::Label*>(options()->getChildByTag(101));
+    ASSERT_TRUE(bgm);
+    // A label of its own of the same text takes the same picture: the prepared one.
+    auto again = eng::Label::createWithSystemFont(bgm->getString(), kSystemFont, bgm->getSystemFontSize());
+    ASSERT_TRUE(again);
+    again->enableOutline(eng::Color4B(0, 0, 0, 255), kSystemLabelOutline);
+    ASSERT_TRUE(bgm->getTexture());
+    EXPECT_EQ(again->getTexture(), bgm->getTexture());
+    window.close();
+    eng::Label::dropPreparedPictures();
+    eng::Label::setRenderScale(1);
 }
 
 TEST_F(Options, FreshInstallShowsEveryDefaultAndWritesNoKey)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "engine/platform/sdl_audio_engine.h"
 #include "engine/platform/simple_audio.h"
 #include "engine/platform/temp_dir.h"
+#include "engine/resources/load_report.h"
 
 namespace {
 
@@ -216,6 +218,30 @@ TEST_F(SdlAudio, ManySoundsAtOnceGetMoreChannels) {
     for (int id : ids) EXPECT_TRUE(audio.isPlaying(id)) << id;
     audio.stopAll();
     for (int id : ids) EXPECT_FALSE(audio.isPlaying(id)) << id;
+}
+
+// A sound none of whose files decodes is said once, with the reason; one
+// that falls through to a file that decodes, and one that is played again,
+// say nothing (more).
+TEST_F(SdlAudio, SoundsThatCannotBeUsedAreSaidOnceWithTheReason) {
+    resetLoadFailureReports();
+    std::ofstream(dir.file("empty.ogg"));
+    touch(dir.file("noise.wav"));
+    SdlAudioEngine audio;
+    audio.setAssetDirectory(dir.path());
+    testing::internal::CaptureStderr();
+    for (int round = 0; round < 3; ++round) {
+        audio.play("empty.m4a", false, 1.0f);
+        audio.play("noise.m4a", true, 1.0f);
+        audio.play("broken.m4a", false, 1.0f);
+        audio.preload("gone.m4a");
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string want = "assets: cannot use " + dir.file("empty.ogg") + ": the file is empty\n"
+                             "assets: cannot use " + dir.file("noise.wav") + ": the sound does not decode (";
+    EXPECT_EQ(said.rfind(want, 0), 0u) << said;
+    EXPECT_NE(said.find("\nassets: cannot use gone.m4a: no such sound in the asset folder\n"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 3) << said;
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // Sheet frames that do not fit their texture, and quads far larger than the
 // screen: reported and skipped at load, and never handed to SDL as a
 // destination it cannot draw.
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,6 +19,30 @@ namespace {
 namespace fs = std::filesystem;
 
 class OversizedFrameTest : public rendertest::RenderTest {};
+
+// The largest single block SDL asks for while one is alive: SDL's own
+// allocator (the C library's) is wrapped for the gauge's lifetime.
+class SdlAllocationGauge {
+public:
+    SdlAllocationGauge() {
+        SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
+        largest_ = 0;
+        SDL_SetMemoryFunctions(&countMalloc, &countCalloc, &countRealloc, free_);
+    }
+    ~SdlAllocationGauge() { SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_); }
+    size_t largest() const { return largest_; }
+
+private:
+    static void note(size_t bytes) { largest_ = std::max<size_t>(largest_, bytes); }
+    static void* countMalloc(size_t n) { return note(n), malloc_(n); }
+    static void* countCalloc(size_t n, size_t size) { return note(n * size), calloc_(n, size); }
+    static void* countRealloc(void* p, size_t n) { return note(n), realloc_(p, n); }
+    static inline SDL_malloc_func malloc_;
+    static inline SDL_calloc_func calloc_;
+    static inline SDL_realloc_func realloc_;
+    static inline SDL_free_func free_;
+    static inline std::atomic<size_t> largest_{0};
+};
 
 std::string slurp(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -99,6 +127,45 @@ TEST_F(OversizedFrameTest, HugeTurnedQuadsAreDrawnWithoutAHugeCopy) {
             EXPECT_TRUE(rendertest::near(at(5, 5), {0, 200, 0, 255}));
         }
         scene->removeAllChildren();
+    }
+}
+
+// An upright sprite scaled until it covers the screen thousands of times (a
+// charge effect's ring grows so): the screen is covered in its colour, and
+// SDL is never asked for a picture the size of the whole quad, whatever the
+// blend (alpha and additive are drawn by hand, a modulating one by SDL).
+TEST_F(OversizedFrameTest, HugeUprightQuadsAreDrawnWithoutAHugeCopy) {
+    RefPtr<Texture2D> tex = rendertest::solidTexture(8, 8, {0, 200, 0, 255}, "green");
+    struct Case {
+        BlendFunc blend;
+        Color4B below, want;
+    };
+    const Case cases[] = {
+        {BlendFunc::alpha(), {0, 0, 0, 255}, {0, 200, 0, 255}},
+        {BlendFunc::additive(), {100, 0, 0, 255}, {100, 200, 0, 255}},
+        {BlendFunc{kBlendDstColor, kBlendZero}, {100, 100, 100, 255}, {0, 78, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        for (float scale : {3.0f, 1100.0f, 1e7f}) {
+            SCOPED_TRACE(::testing::Message() << "blend " << c.blend.src << "/" << c.blend.dst << " scale " << scale);
+            RefPtr<Sprite> back = rendertest::solidSprite(320, 480, c.below);
+            back->setPosition(160, 240);
+            scene->addChild(back);
+            RefPtr<Sprite> s = Sprite::createWithTexture(tex);
+            s->setPosition(150, 250);
+            s->setScale(scale);
+            s->setBlendFunc(c.blend);
+            scene->addChild(s);
+            SdlAllocationGauge gauge;
+            draw();
+            EXPECT_LT(gauge.largest(), size_t{32} << 20);
+            EXPECT_TRUE(rendertest::near(at(150, 250), c.want, 3));
+            if (scale > 100) {
+                EXPECT_TRUE(rendertest::near(at(3, 3), c.want, 3));
+                EXPECT_TRUE(rendertest::near(at(317, 477), c.want, 3));
+            }
+            scene->removeAllChildren();
+        }
     }
 }
 

@@ -2,10 +2,14 @@
 // the generated asset pack and the sprite sheet made by another tool.
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 
 #include "assets/asset_pack.h"
 #include "engine/actions/actions.h"
 #include "engine/render/render_test_util.h"
+#include "engine/resources/load_report.h"
+#include "engine/ui/label.h"
 
 using namespace eng;
 using rendertest::assetDir;
@@ -67,6 +71,51 @@ TEST_F(ResourceTest, TextureCacheLoadsOncePerFileAndRefusesWhatIsNoPicture) {
     EXPECT_EQ(tc.textureCount(), 1u);
     ASSERT_TRUE(t->getImage());
     EXPECT_EQ(t->getImage()->rgba.size(), 32u * 32u * 4u);
+}
+
+// A picture or bitmap font that cannot be used is said once on stderr, with
+// the reason, however often it is asked for; the game goes on without it.
+TEST_F(ResourceTest, FilesThatCannotBeUsedAreSaidOnceWithTheReason) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(VELMORA_BINARY_DIR) / "load_report_test";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "ebullet_1.png");  // empty
+    std::ofstream(dir / "notes.png") << "not a picture at all";
+    std::ofstream(dir / "empty.fnt");
+    {
+        // A PNG header that promises pixels, then nothing to decode.
+        std::ifstream in(fs::path(assetDir()) / "particle_dot.png", std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_GT(bytes.size(), 40u);
+        std::ofstream(dir / "cut.png", std::ios::binary) << bytes.substr(0, 40);
+    }
+    FileUtils::shared().setSearchPaths({dir.string(), assetDir()});
+    resetLoadFailureReports();
+    testing::internal::CaptureStderr();
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_FALSE(TextureCache::shared().addImage("ebullet_1.png"));
+        EXPECT_FALSE(TextureCache::shared().addImage("notes.png"));
+        EXPECT_FALSE(TextureCache::shared().addImage("nowhere.png"));
+        Texture2D* cut = TextureCache::shared().addImage("cut.png");
+        ASSERT_TRUE(cut) << "its size is known from its header";
+        EXPECT_FALSE(cut->getImage());
+        EXPECT_FALSE(Label::createWithBMFont("empty.fnt", "123"));
+    }
+    EXPECT_TRUE(TextureCache::shared().addImage("particle_dot.png")->getImage());
+    // Only the game's lines (the PNG library says something of its own too).
+    std::istringstream lines(testing::internal::GetCapturedStderr());
+    std::string said;
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("assets: ", 0) == 0) said += line + "\n";
+    const std::string at = "assets: cannot use " + dir.string() + "/";
+    const std::string want = at + "ebullet_1.png: the file is empty\n" + at +
+                             "notes.png: the file is not a picture that can be decoded\n"
+                             "assets: cannot use nowhere.png: no such picture in the asset folders\n"
+                             "assets: cannot use cut.png: the picture's data does not decode\n" +
+                             at + "empty.fnt: the file is empty\n";
+    EXPECT_EQ(said, want);
+    fs::remove_all(dir);
 }
 
 // Pictures nothing holds any more are let go, the longest unasked-for first

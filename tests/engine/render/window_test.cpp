@@ -170,6 +170,47 @@ TEST_F(WindowTest, GpuRendererKeepsOnlyItsOwnCopyOfAPicture) {
     TextureCache::shared().removeAllTextures();
 }
 
+// A window's renderer lets go of what it made of a picture that something
+// still holds but that has not been drawn for a while (a boss rush holds
+// every fight's pictures for its whole run), and makes it again when the
+// picture comes back; a screenshot series' renderer keeps it.
+TEST_F(WindowTest, PicturesNotDrawnForAWhileAreLetGoInAWindow) {
+    FileUtils::shared().setSearchPaths({rendertest::assetDir()});
+    for (bool window : {true, false}) {
+        SCOPED_TRACE(window ? "window" : "screenshots");
+        out = OffscreenRenderer::create();
+        ASSERT_TRUE(out);
+        SdlRenderer& r = out->renderer();
+        r.setLetIdlePicturesGo(window);
+        RefPtr<Sprite> fight = Sprite::create("particle_dot.png");  // turned, so drawn by hand
+        ASSERT_TRUE(fight);
+        fight->setPosition(100, 300);
+        fight->setScale(4);
+        fight->setRotation(30);
+        RefPtr<Sprite> always = rendertest::solidSprite(20, 20, {0, 0, 255, 255});
+        always->setPosition(250, 100);
+        scene->addChild(always);
+        scene->addChild(fight);
+        draw();
+        const Color4B shown = at(100, 300);
+        EXPECT_GT(int(shown.r) + shown.g + shown.b, 0);
+        EXPECT_TRUE(fight->getTexture()->hasDecodedImage());
+        EXPECT_EQ(r.picturesHeld(), 2u);
+
+        fight->removeFromParent();  // held by the test, as the rush holds it
+        for (uint64_t f = 0; f < SdlRenderer::kIdleFrames + 60; ++f) draw();
+        EXPECT_EQ(r.picturesHeld(), window ? 1u : 2u);
+        EXPECT_EQ(fight->getTexture()->hasDecodedImage(), !window);
+        EXPECT_TRUE(always->getTexture()->hasDecodedImage()) << "drawn every frame";
+
+        scene->addChild(fight);
+        draw();
+        EXPECT_EQ(at(100, 300), shown) << "made again as it was";
+        EXPECT_EQ(r.picturesHeld(), 2u);
+        scene->removeAllChildren();
+    }
+}
+
 // Without a GPU the window shows exactly what a screenshot of the same frame
 // shows, at the window's size, the bars black; after a resize it draws at the
 // new size.

@@ -1,0 +1,33 @@
+#include "engine/resources/load_report.h"
+
+#include <cstdio>
+#include <mutex>
+#include <unordered_set>
+
+namespace eng {
+
+namespace {
+
+// Pictures are decoded on the screenshot writer's thread too.
+std::mutex gMutex;
+std::unordered_set<std::string> gReported;
+
+}  // namespace
+
+void reportLoadFailure(const std::string& file, const std::string& reason) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    if (!gReported.insert(file).second) return;
+    std::fprintf(stderr, "assets: cannot use %s: %s\n", file.c_str(), reason.c_str());
+}
+
+std::string unreadableContentReason(size_t bytes, const char* what) {
+    if (bytes == 0) return "the file is empty";
+    return std::string("the file is not ") + what;
+}
+
+void resetLoadFailureReports() {
+    std::lock_guard<std::mutex> lock(gMutex);
+    gReported.clear();
+}
+
+}  // namespace eng
