@@ -15,3 +15,7 @@ struct RandomReplay {
     // Every draw the body made was replayed, and no more.
     bool inStep() const { return eng::Random::game().drawCount() == r.drawCount(); }
 };
+
+// A speed drawn in tenths, base + 0.1 x draw, worked in double as the bodies
+// work it and stored as a float.
+inline float tenths(double base, int draw) { return static_cast<float>(base + 0.1 * draw); }

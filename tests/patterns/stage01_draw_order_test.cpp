@@ -15,7 +15,6 @@ namespace {
 
 using Stage01DrawOrderTest = BareBossTest<&Enemy::setBossBullet11>;
 
-float tenths(float base, int draw) { return static_cast<float>(base + 0.1 * draw); }
 
 TEST_F(Stage01DrawOrderTest, ThirdBossRiceDrawsKindThenAngleThenSpeed) {
     RandomReplay rep(1101);

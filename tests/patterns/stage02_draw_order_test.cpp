@@ -15,7 +15,6 @@ namespace {
 
 using Stage02DrawOrderTest = BareBossTest<&Enemy::setBossBullet12>;
 
-float tenths(float base, int draw) { return static_cast<float>(base + 0.1 * draw); }
 
 TEST_F(Stage02DrawOrderTest, FirstBossPointsDrawTheirKindThenEachRecordItsAngleAndLimit) {
     RandomReplay rep(1201);

@@ -40,7 +40,6 @@ TEST_F(Stage03DrawOrderTest, SixthBossTalismansDrawTheRingTurnThenEachCurlThenFl
     EXPECT_TRUE(rep.inStep());
 }
 
-float tenths(double base, int draw) { return static_cast<float>(base + 0.1 * draw); }
 
 TEST_F(Stage03DrawOrderTest, FirstBossSprayDrawsItsSpeedThenItsTurn) {
     RandomReplay rep(1302);
