@@ -19,7 +19,7 @@ const std::array<BossNameRow, kBossNameRowCount> kBossNameTable = {{
     {12, 15, kBossNameAnyChara, {"ウィスコム・バストル", "Wythcombe Bastre", "威斯科姆·巴斯特尔", "Уиткомб Бастр", "Wythcombe Bastre"}},
     {12, 16, kBossNameAnyChara, {"ファロウビー・ドロッサ", "Fallowby Drossa", "法洛比·德萝莎", "Фаллоуби Дросса", "Fallowby Drossa"}},
     {12, 17, kBossNameAnyChara, {"ヴァントレル・ヘストラ", "Vantrel Hestra", "凡特雷尔·赫丝特拉", "Вантрел Хестра", "Vantrel Hestra"}},
-    {12, 18, kBossNameAnyChara, {"ヴァントレル・オストリッド", "Vantrel Ostrid", "凡特雷尔·奥丝特丽德", "Вантрел Острид", "Vantrel Ostrid"}},
+    {12, 18, kBossNameAnyChara, {"ヴァントレル・オストリド", "Vantrel Ostrid", "凡特雷尔·奥丝特丽德", "Вантрел Острид", "Vantrel Ostrid"}},
 
     {13, 11, kBossNameAnyChara, {"オドリック・サロウィンド", "Oddrick Sarrowind", "奥德里克·萨罗温德", "Оддрик Сэрровинд", "Oddrick Sarrowind"}},
     {13, 12, kBossNameAnyChara, {"カドリエル・オルダセイ", "Cadrielle Aldersay", "卡德里耶尔·奥尔德赛", "Кадриэль Олдерсей", "Cadrielle Aldersay"}},

@@ -66,7 +66,8 @@ eng::Node* addBoardLabel(eng::Node* parent, const std::string& text, float size,
 }
 
 const eng::Vec2 kLeft(0, 0.5f), kRight(1, 0.5f), kMiddle(0.5f, 0.5f);
-constexpr float kNameGap = 6;
+// The least room between a place's value and the name after it.
+constexpr float kNameGap = 4;
 
 // "count / 74" as three labels: the count ends at countX, the slash is centred
 // at slashX and the total ends at totalX.
@@ -82,7 +83,7 @@ void addCountOfAll(eng::Node* parent, int count, float countX, float slashX, flo
 
 std::string rankCharaName(int chara, int textLang)
 {
-    const std::string name = charaName(chara, textLang);
+    const std::string name = rushCharaName(chara, textLang);
     if (name.empty()) return name;
     return name + (chara % 2 == 1 ? "A" : "B");
 }
@@ -134,16 +135,10 @@ void BossRush::showRankCharaName(int mode, int kind)
     for (int i = 0; i < 4; ++i) {
         const int chara = readStoreInt(makeRecordKey(ranking.charaKey, {selectLevelNum, 11 + i}), 11);
         // The name ends clear of the values (both rankings' values end at
-        // 0.66 w) and the rows have no room for two lines: a full name that
-        // would go below 80 % there gives way to the given name.
+        // 0.66 w); the rows have no room for two lines.
         const float room = screenPoint(0.9f - 0.66f, 0).x - kNameGap;
         eng::Node* name = addBoardLabel(this, rankCharaName(chara, textLang), 14, kRight, 0.9f, rows[i], firstTag + i);
         shrinkLabelWidth(name, room);
-        if (labelFontSize(name) < 14 * kSmallestTextShare) {
-            removeChild(name);
-            name = addBoardLabel(this, rankCharaName(chara, kTextLangEnglish), 14, kRight, 0.9f, rows[i], firstTag + i);
-            shrinkLabelWidth(name, room);
-        }
     }
 }
 

@@ -88,8 +88,8 @@ eng::RefPtr<eng::MenuItemLabel> makeButton(const RetryText& t, int textLang, flo
 
 std::string retryCharaText(int chara, int textLang)
 {
-    const std::string text = charaLabelText(chara, textLang);
-    return text.empty() ? "0" : text;
+    const std::string name = rushCharaName(chara, textLang);
+    return name.empty() ? "0" : name + (chara % 2 == 1 ? ":A" : ":B");
 }
 
 eng::RefPtr<eng::Scene> BossRushRetry::scene() { return makeScreenScene<BossRushRetry>(); }

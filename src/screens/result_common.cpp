@@ -34,6 +34,25 @@ const LangText kCharaNames[13] = {
     {"Fallowby　Drossa", "Drossa", "Fallowby　Drossa", "Fallowby Drossa", "Drossa"},
 };
 
+// The thirteen given names as the boss-rush screens write them (Japanese,
+// English, Chinese, Russian, Spanish): in the script of the boss names shown
+// beside them, short enough for the rankings' narrow column.
+const LangText kRushCharaNames[13] = {
+    {"トルヴィ", "Tolvie", "托尔薇", "Толви", "Tolvie"},
+    {"グレンダ", "Grenda", "格伦达", "Гренда", "Grenda"},
+    {"オヴリン", "Ovlin", "奥芙琳", "Овлин", "Ovlin"},
+    {"デルフ", "Delphe", "德尔芙", "Дельф", "Delphe"},
+    {"クイラ", "Quilla", "奎拉", "Квилла", "Quilla"},
+    {"バストル", "Bastre", "巴斯特尔", "Бастр", "Bastre"},
+    {"ネルス", "Nerth", "内尔丝", "Нерт", "Nerth"},
+    {"ヴァルコ", "Valko", "瓦尔科", "Валько", "Valko"},
+    {"ヒンベル", "Himbel", "欣贝尔", "Химбель", "Himbel"},
+    {"オストリド", "Ostrid", "奥丝特丽德", "Острид", "Ostrid"},
+    {"マロウ", "Murrow", "马罗", "Марроу", "Murrow"},
+    {"ペレイン", "Pellane", "佩兰", "Пеллейн", "Pellane"},
+    {"ドロッサ", "Drossa", "德萝莎", "Дросса", "Drossa"},
+};
+
 const LangText kTextAreYouSure = {"本当にいいですか？", "Are you sure？", "你确定要退出吗？", "Вы уверены？",
                                   "Efectuar estos cambios？"};
 const LangText kTextNo = {"[No]", "[No]", "[No]", "[НЕТ]", "[No]"};
@@ -53,6 +72,12 @@ std::string charaName(int chara, int textLang)
 {
     if (chara < 11 || chara > 36) return {};
     return kCharaNames[(chara - 9) / 2 - 1].in(textLang);  // character 1..13
+}
+
+std::string rushCharaName(int chara, int textLang)
+{
+    if (chara < 11 || chara > 36) return {};
+    return kRushCharaNames[(chara - 9) / 2 - 1].in(textLang);
 }
 
 std::string charaLabelText(int chara, int textLang)

@@ -17,6 +17,10 @@ std::string charaLabelText(int chara, int textLang);
 // The character's name in the text language: the given name in English and
 // Spanish, each other language's own form; empty for an id outside 11..36.
 std::string charaName(int chara, int textLang);
+// The character's given name as the boss-rush screens show it: the English
+// given name in English and Spanish, the same name in Japanese, Chinese or
+// Russian script in those languages; empty for an id outside 11..36.
+std::string rushCharaName(int chara, int textLang);
 // "Easy" .. "Lunatic" for 11..14 in every language; empty otherwise.
 const char* levelNameText(int level);
 

@@ -9,6 +9,7 @@
 #include "catalogue/text_lang.h"
 #include "engine/platform/simple_audio.h"
 #include "play/game_layer.h"
+#include "layout_check.h"
 #include "practice_test_util.h"
 #include "screens/boss_rush.h"
 #include "screens/boss_rush_retry.h"
@@ -194,25 +195,14 @@ TEST_F(BossRushTest, TwoModeTapsGiveBackTheSameLabels)
 
 TEST_F(BossRushTest, RussianAndSpanishSizesAndNames)
 {
-    // Each language names the places in its own form (the given name in
-    // Spanish) where it fits the column; a full name that would have to go
-    // below 80 % there gives way to the given name (as the Russian and
-    // Japanese full names of these two do).
     struct Case { int setting; const char* mode; float cardHeading, cardCaption; };
     for (Case c : {Case{4, "Весь режим", 13, 12}, Case{5, "Modo Completo", 13, 10}, Case{1, "オールモード", 14, 14}}) {
         set("SystemLangVal", c.setting);
-        set("BossRushAllTotalHighScoreChara1113", 30);
         BossRush* rush = open<BossRush>();
         EXPECT_EQ(textAt(rush, 1), c.mode);
         EXPECT_EQ(labelFontSize(childrenTagged(rush, 120).at(0)), c.cardHeading) << c.setting;
         EXPECT_EQ(labelFontSize(childrenTagged(rush, 14).at(0)), c.cardCaption) << c.setting;
         EXPECT_EQ(labelFontSize(childrenTagged(rush, 100).at(0)), 14);
-        EXPECT_EQ(textAt(rush, 123), "OstridB");
-        EXPECT_EQ(textAt(rush, 122), "TolvieA");
-        set("BossRushAllTotalHighScoreChara1114", 27);  // Himbel's name is short in every language
-        rush = open<BossRush>();
-        EXPECT_EQ(textAt(rush, 124), "HimbelA");
-        EXPECT_GE(labelFontSize(childrenTagged(rush, 124).at(0)), 14 * kSmallestTextShare);
         EXPECT_EQ(screentest::hasImage(rush, "bar_boss_rush_rs.png"), c.setting == 4);
     }
     set("SystemLangVal", 5);
@@ -223,20 +213,45 @@ TEST_F(BossRushTest, RussianAndSpanishSizesAndNames)
     EXPECT_EQ(labelFontSize(childrenTagged(rush, 12).at(0)), 11);
 }
 
-// The names the rankings and the resume screen start from, in each
-// language's own form: the screens above give way to the given name only
-// where the full one does not fit.
-TEST(BossRushNames, EachLanguageNamesTheCharacterInItsOwnForm)
+// The rankings and the resume screen write the given name in the script of
+// the boss names beside them.
+TEST(BossRushNames, EachLanguageNamesTheCharacterInItsOwnScript)
 {
     struct Case { int chara, textLang; const char* rank; const char* resume; };
-    for (Case c : {Case{11, kTextLangJapanese, "Fenwarde　TolvieA", "Fenwarde　Tolvie:A"},
-                   Case{12, kTextLangEnglish, "TolvieB", "Tolvie:B"},
-                   Case{19, kTextLangChinese, "Quilla·Tammaly·SolleryA", "Quilla·Tammaly·Sollery:A"},
-                   Case{20, kTextLangRussian, "Quilla TammalyB", "Quilla Tammaly:B"},
+    for (Case c : {Case{11, kTextLangJapanese, "トルヴィA", "トルヴィ:A"}, Case{12, kTextLangEnglish, "TolvieB", "Tolvie:B"},
+                   Case{19, kTextLangChinese, "奎拉A", "奎拉:A"}, Case{20, kTextLangRussian, "КвиллаB", "Квилла:B"},
+                   Case{29, kTextLangJapanese, "オストリドA", "オストリド:A"},
+                   Case{34, kTextLangChinese, "佩兰B", "佩兰:B"}, Case{35, kTextLangRussian, "ДроссаA", "Дросса:A"},
                    Case{36, kTextLangSpanish, "DrossaB", "Drossa:B"},
                    Case{10, kTextLangJapanese, "", "0"}, Case{37, kTextLangRussian, "", "0"}}) {
         EXPECT_EQ(rankCharaName(c.chara, c.textLang), c.rank) << c.chara << " " << c.textLang;
         EXPECT_EQ(retryCharaText(c.chara, c.textLang), c.resume) << c.chara << " " << c.textLang;
+    }
+}
+
+// Every character's name, in every language, stands in the ranking's narrow
+// column at no less than 80 % of its size and ends clear of the place's value.
+TEST_F(BossRushTest, EveryRankingNameFitsItsColumn)
+{
+    struct Lang { int setting, textLang; };
+    for (Lang lang : {Lang{1, kTextLangJapanese}, Lang{2, kTextLangEnglish}, Lang{3, kTextLangChinese},
+                      Lang{4, kTextLangRussian}, Lang{5, kTextLangSpanish}}) {
+        set("SystemLangVal", lang.setting);
+        for (int first = 11; first <= 36; first += 4) {
+            for (int place = 0; place < 4; ++place) {
+                set("BossRushAllTotalHighScoreChara11" + std::to_string(11 + place), std::min(first + place, 36));
+            }
+            BossRush* rush = open<BossRush>();
+            for (int place = 0; place < 4; ++place) {
+                const eng::Node* name = childrenTagged(rush, 121 + place).at(0);
+                const eng::Node* value = childrenTagged(rush, 111 + place).at(0);
+                const int chara = std::min(first + place, 36);
+                EXPECT_EQ(labelText(name), rankCharaName(chara, lang.textLang)) << chara;
+                EXPECT_GE(labelFontSize(name), 14 * kSmallestTextShare) << labelText(name);
+                EXPECT_GT(layoutcheck::worldBox(name).minX(), layoutcheck::worldBox(value).maxX())
+                    << labelText(name);
+            }
+        }
     }
 }
 
@@ -366,10 +381,10 @@ TEST_F(BossRushTest, ResumeScreenDefaultsAndTheCharacterItNames)
     EXPECT_EQ(values, expected);
 
     struct Case { int chara; const char* text; int nameFrom; };
-    for (Case c : {Case{11, "Fenwarde　Tolvie:A", 11}, Case{14, "Ashwendle　Grenda:B", 13}, Case{28, "Himbel:B", 27},
-                   Case{36, "Fallowby　Drossa:B", 35}, Case{40, "0", 0}, Case{10, "0", 0}}) {
+    for (Case c : {Case{11, "トルヴィ:A", 11}, Case{14, "グレンダ:B", 13}, Case{28, "ヒンベル:B", 27},
+                   Case{36, "ドロッサ:B", 35}, Case{40, "0", 0}, Case{10, "0", 0}}) {
         saveRun(11, c.chara, 13, 14);
-        set("SystemLangVal", 1);  // Japanese names the character in its own form
+        set("SystemLangVal", 1);  // Japanese writes the character in katakana, as the boss
         eng::Director::shared().replaceAllScenes(BossRush::scene());
         runner->step();
         tapAt(rushStart());
