@@ -534,8 +534,11 @@ def draw_caption(w, h, text, plate, colour=(255, 255, 255)):
         d.rounded_rectangle((0, 0, w - 1, h - 1), radius=6, fill=(40, 40, 60, 220), outline=(255, 255, 255), width=2)
         fit_text(d, (4, 4, w - 4, h - 4), text, colour)
     elif plate == "round":
-        d.ellipse((0, 0, w - 1, h - 1), fill=(200, 40, 70, 220), outline=(255, 255, 255), width=3)
-        fit_text(d, (8, h * .3, w - 8, h * .7), text, colour)
+        # See-through inside a solid rim, the word low in it: the bullets
+        # under it, and in the upper right the score number drawn across its
+        # upper middle, stay readable.
+        d.ellipse((0, 0, w - 1, h - 1), fill=(200, 40, 70, 100), outline=(255, 255, 255), width=3)
+        fit_text(d, (6, h * .6, w - 6, h * .86), text, colour)
     elif plate == "stamp":
         d.rounded_rectangle((2, 2, w - 3, h - 3), radius=8, outline=(255, 60, 60), width=5)
         fit_text(d, (12, 10, w - 12, h - 10), text, (255, 60, 60), (60, 0, 0))

@@ -165,6 +165,16 @@ TEST(AssetPlayRules, PlayerShotsAreTranslucent) {
   }
 }
 
+// The bomb button stands over the field, and in the upper right the score
+// number crosses its upper middle (rows 7 to 17 of 30): that band lets the
+// field and the digits through, the rim shows where to tap.
+TEST(AssetPlayRules, BombButtonIsSeeThroughInsideItsRim) {
+  const Picture p = load("btn_bomb.png");
+  ASSERT_EQ(p.img.h, 30);
+  EXPECT_LE(p.mean_alpha_within(p.img.w / 2.0, 12, 5), 128);
+  EXPECT_GE(p.alpha(p.img.w / 2, 1), 200);
+}
+
 // What hits is drawn solid: each shape covers its hit circle round its anchor
 // (fractions of the frame from the top left; the game's anchors count up
 // from the bottom).
