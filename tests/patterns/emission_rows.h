@@ -20,6 +20,12 @@
 // `shipy` set the boss's life and the ship's place, `age=1` runs the boss's
 // age with the clock, `pf=1` its phase clock, `pid=1` makes it the second
 // member of a pair.
+//
+// A familiar row (Rec::Familiar) reads the familiars an emission adds to the
+// play scene's enemy list instead of a record list; its kind is the
+// familiar's pattern ID and its members are the spawn's arguments (x, y,
+// moveAngle, vitality, score, noVanishTime, scriptParam1..4, look; enemyType
+// must be the plain kind 0).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,7 +43,7 @@
 
 namespace emission {
 
-enum class Rec { Bullet, Laser, Beam };
+enum class Rec { Bullet, Laser, Beam, Familiar };
 
 struct Row {
     const char* name;
@@ -156,8 +162,38 @@ inline Members<Enemy::CreateBeamCommand> membersOf() {
                        EMISSION_MEMBER(widthFull2),   EMISSION_MEMBER(beamLength2)});
     return m;
 }
+// A familiar, by the arguments it was spawned with.
+#define FAMILIAR_MEMBER(m) {#m, [](const R& e) { return static_cast<double>(e->m); }}
+template <>
+inline Members<Enemy*> membersOf() {
+    using R = Enemy*;
+    return {{"enemyType", [](const R& e) { return static_cast<double>(e->enemyType); }},
+            {"patternId", [](const R& e) { return static_cast<double>(e->patternId); }},
+            {"x", [](const R& e) { return static_cast<double>(e->getPositionX()); }},
+            {"y", [](const R& e) { return static_cast<double>(e->getPositionY()); }},
+            FAMILIAR_MEMBER(moveAngle),
+            FAMILIAR_MEMBER(vitality),
+            FAMILIAR_MEMBER(score),
+            FAMILIAR_MEMBER(noVanishTime),
+            FAMILIAR_MEMBER(scriptParam1),
+            FAMILIAR_MEMBER(scriptParam2),
+            FAMILIAR_MEMBER(scriptParam3),
+            FAMILIAR_MEMBER(scriptParam4),
+            FAMILIAR_MEMBER(look)};
+}
+#undef FAMILIAR_MEMBER
 #undef EMISSION_MEMBER
 
+// One member of a record by its name.
+template <class R>
+double memberOf(const R& r, const std::string& name) {
+    for (const auto& [n, get] : membersOf<R>())
+        if (name == n) return get(r);
+    ADD_FAILURE() << "no such member: " << name;
+    return 0;
+}
+
+inline int kindOf(Enemy* const& e) { return e->patternId; }
 inline int kindOf(const Enemy::CreateBulletCommand& r) { return r.bulletType; }
 inline int kindOf(const Enemy::CreateLaserCommand& r) { return r.laserType; }
 inline int kindOf(const Enemy::CreateBeamCommand& r) { return r.beamType; }
@@ -177,6 +213,7 @@ protected:
             case Rec::Bullet: check([](Enemy& b) -> auto& { return b.bulletCommandList; }); break;
             case Rec::Laser: check([](Enemy& b) -> auto& { return b.laserCommandList; }); break;
             case Rec::Beam: check([](Enemy& b) -> auto& { return b.beamCommandList; }); break;
+            case Rec::Familiar: check([this](Enemy&) -> auto& { return this->game->getEnemyList(); }); break;
         }
     }
 
@@ -281,7 +318,9 @@ private:
             const std::string key = name;
             if (it == members.end()) {
                 // The kind the row counts is the kind its records have.
-                if (c.row.shotKind >= 0 && (key == "bulletType" || key == "laserType" || key == "beamType")) continue;
+                if (c.row.shotKind >= 0 &&
+                    (key == "bulletType" || key == "laserType" || key == "beamType" || key == "patternId"))
+                    continue;
                 EXPECT_EQ(read(first[0]), 0) << key << " (not in the template)";
                 continue;
             }
@@ -338,9 +377,9 @@ private:
             const double turn = sep == std::string::npos ? 0 : std::strtod(polar.substr(sep + 1).c_str(), nullptr);
             for (size_t i = 0; i < first.size(); ++i) {
                 if (index >= 0 && i != static_cast<size_t>(index)) continue;
-                const double a = (first[i].moveAngle + turn) * 3.14159265358979 / 180;
-                EXPECT_NEAR(first[i].x, at0.x + radius * std::cos(a), 2e-3) << "polar x of record " << i;
-                EXPECT_NEAR(first[i].y, at0.y + radius * std::sin(a), 2e-3) << "polar y of record " << i;
+                const double a = (memberOf(first[i], "moveAngle") + turn) * 3.14159265358979 / 180;
+                EXPECT_NEAR(memberOf(first[i], "x"), at0.x + radius * std::cos(a), 2e-3) << "polar x of record " << i;
+                EXPECT_NEAR(memberOf(first[i], "y"), at0.y + radius * std::sin(a), 2e-3) << "polar y of record " << i;
             }
         }
         for (const auto& [key, text] : members) {

@@ -236,6 +236,19 @@ const std::vector<emission::Row> kRows = {
      "pid=1 at=0 next=180/10/8/6 n=30/30/40/40 blend=1 speed=3 accel=-0.05 speedLimit=1.2 wayCount=1 "
      "phaseDelay=-1 outCheckDelay=1 funcNo=71 funcParam1=8 funcParam2=4 volleyCount=1 x=? y=? moveAngle=? "
      "d.moveAngle=12/12/9/9 waitFrames=1 d.waitFrames=-1 d.volleyWait=1"},
+    // The second sister's stars of notes, red first and then yellow: she
+    // counts her own volleys for the colour.
+    {"68/15", kEnemyBossS08B4B, 15, Rec::Bullet, -1,
+     "pid=1 at=0 next=18/12/8/6 n=5/6/8/10 bulletType=212 s.bulletType=1 x=-1 y=-1 speed=2/2.8/3.2/3.5 wayCount=1 "
+     "phaseDelay=-1 outCheckDelay=1 volleyCount=1 moveAngle=? d.moveAngle=72/60/45/36"},
+    // The second boss's last card fires nothing of her own: a ring of dolls
+    // (look 227) 20 out from her every 900 frames, each doll carrying the
+    // ring's number.
+    {"65/14 dolls", kEnemyBossS08B2, 14, Rec::Familiar, 1080204,
+     "at=0 next=900 n=8/10/12/15 x=? y=? polar=20 moveAngle=0 d.moveAngle=45/36/30/24 vitality=2000 score=10000 "
+     "noVanishTime=1000 scriptParam1=0 s.scriptParam1=1 look=227"},
+    {"65/14 no bullets", kEnemyBossS08B2, 14, Rec::Bullet, -1, "at=-1 until=901"},
+    {"65/14 no lasers", kEnemyBossS08B2, 14, Rec::Laser, -1, "at=-1 until=901"},
     // The upward laser fan while the ship is level with the boss or above.
     {"70/12 lasers", kEnemyBossS08B7, 12, Rec::Laser, kEnemyLaserRiceBlue,
      "shipy=400 at=1 next=31 blend=1 x=-1 y=-1 moveAngle=80..100 widthScale=1 widthFrames=30 widthTarget=1 "

@@ -2,8 +2,10 @@
 // templates read: the frames of the first two emissions, the records of the
 // first and their members (see emission_rows.h).
 #include "emission_rows.h"
+#include "random_replay.h"
 
 #include "enemies/enemy_kind.h"
+#include "play/selection.h"
 #include "shots/enemy_beam.h"
 #include "shots/enemy_bullet_kind.h"
 #include "shots/enemy_laser.h"
@@ -238,6 +240,42 @@ const std::vector<emission::Row> kRows = {
     {"78/17 rings", kEnemyBossS09B6, 17, Rec::Bullet, kEnemyBulletRingPurple,
      "at=0 next=18/12/8/6 n=5/5/7/7 y=500 wayCount=1 phaseDelay=-1 outCheckDelay=50 volleyCount=1 x=? moveAngle=? "
      "speed=?"},
+    // The fourth boss's familiar cards. Circling orbs one every 5 frames,
+    // their directions stepping 35 degrees clockwise in the first cycle and
+    // anticlockwise in the second; every fourth is the other look (230).
+    {"75/11", kEnemyBossS09B4, 11, Rec::Familiar, 1090401,
+     "count=12 until=599 at=0 next=5 x=? y=? polar=0 moveAngle=1..360 s.moveAngle=-35 vitality=3500 score=10000 "
+     "noVanishTime=1000 scriptParam1=1 scriptParam2=2 s.scriptParam2=-1 look=230 s.look=-1"},
+    {"75/11 second cycle", kEnemyBossS09B4, 11, Rec::Familiar, 1090401,
+     "from=600 at=600 next=605 x=? y=? polar=0 moveAngle=1..360 s.moveAngle=35 vitality=3500 score=10000 "
+     "noVanishTime=1000 scriptParam1=2 scriptParam2=2 s.scriptParam2=-1 look=230 s.look=-1"},
+    // Orbs scattered over a 2 x 3 grid of the field (none near a ship in the
+    // corner), the look and second parameter changing with the cycle.
+    {"75/12", kEnemyBossS09B4, 12, Rec::Familiar, 1090402,
+     "shipx=0 shipy=0 count=2/3/4/5 until=399 at=0 next=30/20/15/10 n=6 x=1..320 y=41..460 moveAngle=90 "
+     "vitality=3000 score=10000 noVanishTime=2000 scriptParam2=1 look=230"},
+    {"75/12 second cycle", kEnemyBossS09B4, 12, Rec::Familiar, 1090402,
+     "shipx=0 shipy=0 from=400 at=420/400/405/400 next=450/420/420/410 n=6 x=1..320 y=41..460 moveAngle=90 "
+     "vitality=3000 score=10000 noVanishTime=2000 scriptParam2=2 look=229"},
+    {"75/13", kEnemyBossS09B4, 13, Rec::Familiar, 1090403,
+     "count=12 until=299 at=0 next=3 x=? y=? polar=0 moveAngle=1..360 s.moveAngle=-36 vitality=2500 score=10000 "
+     "noVanishTime=1000 scriptParam1=1 scriptParam2=2 s.scriptParam2=-1 look=230 s.look=-1"},
+    {"75/13 second cycle", kEnemyBossS09B4, 13, Rec::Familiar, 1090403,
+     "from=300 at=300 next=303 x=? y=? polar=0 moveAngle=1..360 s.moveAngle=36 vitality=2500 score=10000 "
+     "noVanishTime=1000 scriptParam1=2 scriptParam2=2 s.scriptParam2=-1 look=230 s.look=-1"},
+    {"75/11 no bullets", kEnemyBossS09B4, 11, Rec::Bullet, -1, "at=-1 until=600"},
+    {"75/12 no bullets", kEnemyBossS09B4, 12, Rec::Bullet, -1, "at=-1 until=400"},
+    {"75/13 no bullets", kEnemyBossS09B4, 13, Rec::Bullet, -1, "at=-1 until=300"},
+    // The sixth boss's moons (look 205), three a cycle away from the ship:
+    // turned 85 one way, straight away, 85 the other, and the reverse order
+    // in the next cycle.
+    {"78/14", kEnemyBossS09B6, 14, Rec::Familiar, 1090604,
+     "count=3 until=799/699/599/549 at=0 next=21 x=? y=? polar=0 moveAngle=aim+265 s.moveAngle=-85 vitality=900000 "
+     "score=10000 noVanishTime=200000 look=205"},
+    {"78/14 second cycle", kEnemyBossS09B6, 14, Rec::Familiar, 1090604,
+     "from=800/700/600/550 at=819/714/609/567 next=840/735/630/588 x=? y=? polar=0 moveAngle=aim+95 s.moveAngle=85 "
+     "vitality=900000 score=10000 noVanishTime=200000 look=205"},
+    {"78/14 no bullets", kEnemyBossS09B6, 14, Rec::Bullet, -1, "at=-1 until=800"},
     {"78/17 lasers", kEnemyBossS09B6, 17, Rec::Laser, kEnemyLaserBeanPurple,
      "at=61 next=181/181/161/161 n=2 blend=3 y=520 moveAngle=270 widthScale=5 widthFrames=30 widthTarget=5 "
      "lengthScale=1 lengthFrames=30 lengthTarget=20/20/25/25 speed=4/4/5/5 wayCount=1 phaseDelay=-1 widthScale2=1 "
@@ -250,5 +288,38 @@ TEST_P(Stage09EmissionTest, FirstEmissionsAsTheTemplateReads) { checkRow(); }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Stage09EmissionTest, ::testing::ValuesIn(emission::atEveryLevel(kRows)),
                          emission::caseName);
+
+using Stage09DrawTest = BareBossTest<&Enemy::setBossBullet19>;
+
+// The fourth boss's scattered orbs: column by column, row by row, each cell
+// draws its x and then its y; a point within 30 of the ship is left out and
+// not drawn again.
+TEST_F(Stage09DrawTest, ScatteredOrbsDrawEachCellAndSpareTheShip) {
+    for (const uint64_t seed : {4u, 17u}) {
+        SCOPED_TRACE(seed);
+        std::vector<eng::Vec2> cells;
+        RandomReplay replay(seed);
+        for (int i = 0; i < 2; ++i) {
+            for (int j = 0; j < 3; ++j) {
+                const int x = replay.draw(1, 160) + 160 * i;
+                cells.push_back({static_cast<float>(x), static_cast<float>(replay.draw(1, 140) + 40 + 140 * j)});
+            }
+        }
+        start(kEnemyBossS09B4, 12, kLevelEasy);
+        game->getEnemyList().clear();
+        // The ship 29 units beside the fourth point.
+        shipAt(cells[3].x + 29, cells[3].y);
+        callAt(0);
+        EXPECT_TRUE(replay.inStep());
+        std::vector<eng::Vec2> got;
+        for (Enemy* e : game->getEnemyList()) got.push_back(e->getPosition());
+        cells.erase(cells.begin() + 3);
+        ASSERT_EQ(got.size(), cells.size());
+        for (size_t k = 0; k < got.size(); ++k) {
+            EXPECT_EQ(got[k].x, cells[k].x) << k;
+            EXPECT_EQ(got[k].y, cells[k].y) << k;
+        }
+    }
+}
 
 }  // namespace

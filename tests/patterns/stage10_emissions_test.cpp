@@ -2,8 +2,10 @@
 // templates read: the frames of the first two emissions, the records of the
 // first and their members (see emission_rows.h).
 #include "emission_rows.h"
+#include "random_replay.h"
 
 #include "enemies/enemy_kind.h"
+#include "play/selection.h"
 #include "shots/enemy_beam.h"
 #include "shots/enemy_bullet_kind.h"
 #include "shots/enemy_laser.h"
@@ -206,7 +208,71 @@ const std::vector<emission::Row> kRows = {
     {"83/17 stars", kEnemyBossS10B5A, 17, Rec::Bullet, -1,
      "at=0 next=18/12/8/6 n=1/2/3/4 bulletType=? speed=3 accel=-0.06 wayCount=1 phaseDelay=50 phaseFrames=20 "
      "accel2=0.05 speedLimit2=2.5 outCheckDelay=60 volleyCount=1 x=? y=? moveAngle=? moveAngle2=?"},
+    // The second member, as the game runs her: her own kind, member 1. Her
+    // zigzag rings start at once on a 300-frame cycle and turn the other way
+    // in the next cycle, zigzagging to the other side first.
+    {"84/11", kEnemyBossS10B5B, 11, Rec::Bullet, kEnemyBulletTalismanPurple,
+     "pid=1 at=0 next=30/30/20/18 n=8/12/20/24 speed=3 accel=-0.05 wayCount=1 phaseDelay=-1 moveAngle2=40 speed2=3 "
+     "accel2=-0.05 outCheckDelay=1 funcNo=32 funcParam1=60 volleyCount=1 x=? y=? polar=15 moveAngle=? funcParam3=? "
+     "d.moveAngle=45/30/18/15 d.funcParam3=45/30/18/15 s.moveAngle=6/6/2/2"},
+    {"84/11 second cycle", kEnemyBossS10B5B, 11, Rec::Bullet, kEnemyBulletTalismanPurple,
+     "pid=1 from=300 at=300/300/300/306 next=330/330/320/324 n=8/12/20/24 speed=3 accel=-0.05 wayCount=1 "
+     "phaseDelay=-1 moveAngle2=40 speed2=3 accel2=-0.05 outCheckDelay=1 funcNo=32 funcParam1=60 funcParam2=1 "
+     "volleyCount=1 x=? y=? polar=15 moveAngle=? funcParam3=? d.moveAngle=45/30/18/15 s.moveAngle=-6/-6/-2/-2"},
+    {"84/15", kEnemyBossS10B5B, 15, Rec::Bullet, kEnemyBulletTalismanPurple,
+     "pid=1 at=0 next=30/30/20/18 n=8/12/20/24 speed=3 accel=-0.05 wayCount=1 phaseDelay=-1 moveAngle2=40 speed2=3 "
+     "accel2=-0.05 outCheckDelay=1 funcNo=32 funcParam1=60 volleyCount=1 x=? y=? polar=15 moveAngle=? funcParam3=? "
+     "d.moveAngle=45/30/18/15 d.funcParam3=45/30/18/15 s.moveAngle=6/6/2/2"},
+    {"84/15 second cycle", kEnemyBossS10B5B, 15, Rec::Bullet, kEnemyBulletTalismanPurple,
+     "pid=1 from=300 at=300/300/300/306 next=330/330/320/324 n=8/12/20/24 speed=3 accel=-0.05 wayCount=1 "
+     "phaseDelay=-1 moveAngle2=40 speed2=3 accel2=-0.05 outCheckDelay=1 funcNo=32 funcParam1=60 funcParam2=1 "
+     "volleyCount=1 x=? y=? polar=15 moveAngle=? funcParam3=? d.moveAngle=45/30/18/15 s.moveAngle=-6/-6/-2/-2"},
+    // She answers a ship on her (right) side only, with purple talismans;
+    // the edge stars are the first member's.
+    {"84/12 ring", kEnemyBossS10B5B, 12, Rec::Bullet, kEnemyBulletTalismanPurple,
+     "pid=1 shipx=240 at=1 next=61/41/31/21 n=9/10/15/15 x=-1 y=-1 speed=1 wayCount=1 phaseDelay=40 phaseFrames=40 "
+     "speed2=1 accel2=0.01/0.01/0.02/0.02 speedLimit2=1.2/1.8/2.2/2.5 outCheckDelay=1 volleyCount=1 moveAngle=? "
+     "moveAngle2=? d.moveAngle=40/36/24/24 d.moveAngle2=40/36/24/24"},
+    {"84/12 ship on the left", kEnemyBossS10B5B, 12, Rec::Bullet, kEnemyBulletTalismanPurple,
+     "pid=1 shipx=159 at=-1 until=200"},
+    {"84/12 no edge stars", kEnemyBossS10B5B, 12, Rec::Bullet, kEnemyBulletSmallStarCyan, "pid=1 at=-1 until=200"},
+    // Purple spokes 10 out, turning clockwise and, from f = 360, back.
+    {"84/14", kEnemyBossS10B5B, 14, Rec::Bullet, kEnemyBulletSmallStarPurple,
+     "pid=1 at=0 next=18/12/9/6 n=3/4/5/6 speed=2.5 wayCount=1 phaseDelay=55 phaseFrames=5 speed2=2.5 accel2=-0.05 "
+     "speedLimit2=0.5 outCheckDelay=1 volleyCount=1 x=170 y=340 polar=10 moveAngle=0 moveAngle2=0 "
+     "d.moveAngle=120/90/72/60 d.moveAngle2=120/90/72/60 s.moveAngle=-39/-26/-19/-13"},
+    {"84/14 turning back", kEnemyBossS10B5B, 14, Rec::Bullet, kEnemyBulletSmallStarPurple,
+     "pid=1 from=360 at=360 next=378/372/369/366 n=3/4/5/6 speed=2.5 wayCount=1 phaseDelay=55 phaseFrames=5 "
+     "speed2=2.5 accel2=-0.05 speedLimit2=0.5 outCheckDelay=1 volleyCount=1 x=? y=? polar=10 "
+     "moveAngle=780/780/760/780 moveAngle2=780/780/760/780 d.moveAngle=120/90/72/60 s.moveAngle=39/26/19/13"},
+    // Star bursts round a random centre, the kinds alternating (68, 144),
+    // and falling lasers from f = 100.
+    {"84/16 bursts", kEnemyBossS10B5B, 16, Rec::Bullet, -1,
+     "pid=1 at=0 next=18/12/9/6 n=4/6/10/12 bulletType=68 d.bulletType=76 r2.bulletType=68 speed=3 accel=-0.1 "
+     "speedLimit=1.2/1.5/1.8/1.8 wayCount=1 phaseDelay=-1 outCheckDelay=1 volleyCount=1 x=40..280 y=240..440 "
+     "moveAngle=? d.moveAngle=90/60/36/30"},
+    {"84/16 lasers", kEnemyBossS10B5B, 16, Rec::Laser, kEnemyLaserBeanGreen,
+     "pid=1 at=100 next=145/130/120/118 blend=3 widthScale=1 widthFrames=30 widthTarget=1 lengthScale=1 "
+     "lengthFrames=30 wayCount=1 phaseDelay=-1 widthScale2=1 widthFrames2=30 widthTarget2=1 lengthScale2=8 "
+     "lengthFrames2=30 lengthTarget2=8 outCheckDelay=200 volleyCount=1 lengthTarget=18/18/20/20 speed=2.5/3/4/4 "
+     "x=0..320 y=600..700 moveAngle=260..280"},
+    // Her own set of swaying beams; the falling stars are the first member's.
+    {"84/17 beams", kEnemyBossS10B5B, 17, Rec::Beam, kEnemyBeamGreen,
+     "pid=1 at=0 next=200 n=4/4/6/8 blend=3 y=0 aimAngle=270 startDelay=60 growFrames=30 fullFrames=800 widthFull=1 "
+     "beamLength=40 wayCount=1 phaseDelay=-1 moveAngle2=90 angleSpeed2=10 angleRange2=0.5 accel2=20 "
+     "speedLimit2=0.8 outCheckDelay=1000 funcNo=13 volleyCount=1 x=-15 speed2=-15 d.x=100/100/65/50 "
+     "d.speed2=100/100/65/50"},
+    {"84/17 no stars", kEnemyBossS10B5B, 17, Rec::Bullet, -1, "pid=1 at=-1 until=200"},
     // Seventh boss.
+    // A row of eight orbs (looks 230, then 229) along the top edge, 40
+    // apart: from the right in odd cycles, from the left in even ones.
+    {"86/12", kEnemyBossS10B7, 12, Rec::Familiar, 1100702,
+     "count=8 until=299 at=0 next=20 x=300..320 s.x=-40 y=480 moveAngle=270 vitality=3000 score=10000 "
+     "noVanishTime=200 scriptParam1=1 look=230"},
+    {"86/12 second cycle", kEnemyBossS10B7, 12, Rec::Familiar, 1100702,
+     "from=300 at=300 next=320 x=0..20 s.x=40 y=480 moveAngle=270 vitality=3000 score=10000 noVanishTime=200 "
+     "look=229"},
+    {"86/12 no bullets", kEnemyBossS10B7, 12, Rec::Bullet, -1, "at=-1 until=300"},
     {"86/11", kEnemyBossS10B7, 11, Rec::Bullet, kEnemyBulletHailPurple,
      "at=0 next=6/4/3/2 n=2 wayCount=1 phaseDelay=-1 outCheckDelay=1 volleyInterval=1 volleySpeedStep=-0.25 "
      "speed=2/3/4/5 volleyCount=3/4/5/6 x=? y=? moveAngle=134 d.moveAngle=-88 s.moveAngle=24/16/12/8"},
@@ -251,5 +317,34 @@ TEST_P(Stage10EmissionTest, FirstEmissionsAsTheTemplateReads) { checkRow(); }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Stage10EmissionTest, ::testing::ValuesIn(emission::atEveryLevel(kRows)),
                          emission::caseName);
+
+using Stage10DrawTest = BareBossTest<&Enemy::setBossBullet20>;
+
+// The last boss's orb rows: one offset drawn at each cycle start and nothing
+// else; an offset of +10 puts the first orb on the right edge.
+TEST_F(Stage10DrawTest, OrbRowsDrawOneOffsetPerCycle) {
+    uint64_t edge = 1;
+    while (RandomReplay(edge).draw(-10, 10) != 10) ++edge;
+    for (const uint64_t seed : {edge, edge + 1, edge + 2}) {
+        SCOPED_TRACE(seed);
+        RandomReplay replay(seed);
+        start(kEnemyBossS10B7, 12, kLevelLunatic);
+        game->getEnemyList().clear();
+        std::vector<float> want;
+        for (const int cycle : {0, 1, 2}) {
+            const int offset = replay.draw(-10, 10);
+            for (int k = 0; k < 8; ++k) want.push_back(static_cast<float>(cycle % 2 == 0 ? 310 - 40 * k + offset
+                                                                                         : 10 + 40 * k + offset));
+        }
+        run(0, 900);
+        EXPECT_TRUE(replay.inStep());
+        std::vector<float> got;
+        for (Enemy* e : game->getEnemyList()) got.push_back(e->getPositionX());
+        EXPECT_EQ(got, want);
+        if (seed == edge) {
+            EXPECT_EQ(got.front(), 320);
+        }
+    }
+}
 
 }  // namespace

@@ -2,8 +2,10 @@
 // reads: the frames of its first two emissions, the records of the first and
 // their members (see emission_rows.h).
 #include "emission_rows.h"
+#include "random_replay.h"
 
 #include "enemies/enemy_kind.h"
+#include "play/selection.h"
 #include "shots/enemy_beam.h"
 #include "shots/enemy_bullet_kind.h"
 #include "shots/enemy_laser.h"
@@ -104,11 +106,92 @@ const std::vector<emission::Row> kRows = {
     {"27 rings", X, 27, Rec::Bullet, kEnemyBulletRingYellow,
      "at=0 next=240/180/130/110 n=84/84/87/87 x=-1 y=-1 wayCount=1 phaseDelay=-1 speed2=900 outCheckDelay=1 "
      "funcParam2=255 funcParam3=8 volleyCount=1 speed=0.3/0.5/0.6/0.7 moveAngle=? d.moveAngle=4 waitFrames=2"},
+    // A row of eight hearts at y 400, one of them (purple, 181) weaker and
+    // the one that shoots; the rest red (175).
+    {"26 hearts", X, 26, Rec::Familiar, 1210116,
+     "at=0 next=120/100/70/70 n=8 x=20 d.x=40 r7.x=300 y=400 d.y=0 moveAngle=270 d.moveAngle=0 vitality=600..2000 "
+     "score=10000 noVanishTime=100 scriptParam1=0..1 look=175..181"},
+    {"26 no bullets", X, 26, Rec::Bullet, -1, "at=-1 until=120"},
+    // Waves of four familiars from the boss every 300 frames; above half
+    // life all four of one family (looks 231..234), numbered 0..3.
+    {"28 waves", X, 28, Rec::Familiar, -1,
+     "at=0 next=300 n=4 patternId=12101181..12101184 d.patternId=0 x=? y=? polar=0 moveAngle=270 vitality=9000 "
+     "score=10000 noVanishTime=100 scriptParam1=0..3 d.scriptParam1=0 scriptParam2=0 d.scriptParam2=1 "
+     "r3.scriptParam2=3 look=231..234 d.look=0"},
+    {"28 waves below half life", X, 28, Rec::Familiar, -1,
+     "life=4000 at=0 next=300 n=4 patternId=12101181..12101184 x=? y=? polar=0 moveAngle=270 vitality=9000 "
+     "score=10000 noVanishTime=100 scriptParam1=0..3 scriptParam2=0 d.scriptParam2=1 r3.scriptParam2=3 "
+     "look=231..234"},
+    {"28 no bullets", X, 28, Rec::Bullet, -1, "at=-1 until=300"},
 };
 
 TEST_P(ExtraEmissionTest, FirstEmissionsAsTheTemplateReads) { checkRow(); }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ExtraEmissionTest, ::testing::ValuesIn(emission::atEveryLevel(kRows)),
                          emission::caseName);
+
+class ExtraDrawTest : public BareBossTest<&Enemy::setBossBullet21> {
+protected:
+    std::vector<Enemy*> spawned(size_t from) {
+        std::vector<Enemy*> out(std::next(game->getEnemyList().begin(), static_cast<long>(from)),
+                                game->getEnemyList().end());
+        return out;
+    }
+};
+
+// The hearts: the wander's direction on a cycle start first, then the one
+// heart of the row that is weaker and shoots.
+TEST_F(ExtraDrawTest, HeartRowDrawsItsChosenOneAfterTheWander) {
+    for (const uint64_t seed : {2u, 11u, 40u}) {
+        SCOPED_TRACE(seed);
+        RandomReplay replay(seed);
+        start(X, 26, kLevelNormal);
+        game->getEnemyList().clear();
+        for (const int f : {0, 100, 200, 300}) {
+            const size_t before = game->getEnemyList().size();
+            if (f % 300 == 0) replay.draw(1, 360);
+            const int chosen = replay.draw(0, 7);
+            run(f == 0 ? 0 : f - 99, f + 1);
+            ASSERT_TRUE(replay.inStep()) << f;
+            const std::vector<Enemy*> row = spawned(before);
+            ASSERT_EQ(row.size(), 8u) << f;
+            for (int i = 0; i < 8; ++i) {
+                const Enemy& e = *row[static_cast<size_t>(i)];
+                const bool shooter = i == chosen;
+                EXPECT_EQ(e.vitality, shooter ? 600 : 2000) << f << " " << i;
+                EXPECT_EQ(e.scriptParam1, shooter ? 0 : 1) << f << " " << i;
+                EXPECT_EQ(e.look, shooter ? kEnemyBulletHeartPurple : kEnemyBulletHeartRed) << f << " " << i;
+            }
+        }
+    }
+}
+
+// Above half life the families take turns from a start drawn once, on the
+// first call: 12101181 + (start + wave) % 4, each with its look.
+TEST_F(ExtraDrawTest, FamiliarWavesTakeTurnsFromOneDrawnStart) {
+    static constexpr int kLooks[4] = {kEnemyBulletFairy4, kEnemyBulletFairy1, kEnemyBulletFairy2, kEnemyBulletFairy3};
+    for (const uint64_t seed : {1u, 6u, 13u, 30u}) {
+        SCOPED_TRACE(seed);
+        RandomReplay replay(seed);
+        start(X, 28, kLevelHard);
+        game->getEnemyList().clear();
+        const int first = replay.draw(1, 4);
+        for (int wave = 1; wave <= 5; ++wave) {
+            const size_t before = game->getEnemyList().size();
+            run(wave == 1 ? 0 : 300 * (wave - 1) - 299, 300 * (wave - 1) + 1);
+            ASSERT_TRUE(replay.inStep()) << wave;
+            const int m = (first + wave) % 4;
+            const std::vector<Enemy*> four = spawned(before);
+            ASSERT_EQ(four.size(), 4u) << wave;
+            for (int i = 0; i < 4; ++i) {
+                const Enemy& e = *four[static_cast<size_t>(i)];
+                EXPECT_EQ(e.patternId, 12101181 + m) << wave;
+                EXPECT_EQ(e.scriptParam1, m) << wave;
+                EXPECT_EQ(e.scriptParam2, i) << wave;
+                EXPECT_EQ(e.look, kLooks[m]) << wave;
+            }
+        }
+    }
+}
 
 }  // namespace
