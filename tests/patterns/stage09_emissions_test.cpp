@@ -249,6 +249,11 @@ const std::vector<emission::Row> kRows = {
     {"75/11 second cycle", kEnemyBossS09B4, 11, Rec::Familiar, 1090401,
      "from=600 at=600 next=605 x=? y=? polar=0 moveAngle=1..360 s.moveAngle=35 vitality=3500 score=10000 "
      "noVanishTime=1000 scriptParam1=2 scriptParam2=2 s.scriptParam2=-1 look=230 s.look=-1"},
+    // The fourth and fifth orbs of a cycle: the other look comes back with
+    // the fifth.
+    {"75/11 fifth orb", kEnemyBossS09B4, 11, Rec::Familiar, 1090401,
+     "from=15 at=15 next=20 x=? y=? polar=0 moveAngle=? s.moveAngle=-35 vitality=3500 score=10000 "
+     "noVanishTime=1000 scriptParam1=1 scriptParam2=1 s.scriptParam2=1 look=229 s.look=1"},
     // Orbs scattered over a 2 x 3 grid of the field (none near a ship in the
     // corner), the look and second parameter changing with the cycle.
     {"75/12", kEnemyBossS09B4, 12, Rec::Familiar, 1090402,
@@ -260,6 +265,9 @@ const std::vector<emission::Row> kRows = {
     {"75/13", kEnemyBossS09B4, 13, Rec::Familiar, 1090403,
      "count=12 until=299 at=0 next=3 x=? y=? polar=0 moveAngle=1..360 s.moveAngle=-36 vitality=2500 score=10000 "
      "noVanishTime=1000 scriptParam1=1 scriptParam2=2 s.scriptParam2=-1 look=230 s.look=-1"},
+    {"75/13 fifth orb", kEnemyBossS09B4, 13, Rec::Familiar, 1090403,
+     "from=9 at=9 next=12 x=? y=? polar=0 moveAngle=? s.moveAngle=-36 vitality=2500 score=10000 "
+     "noVanishTime=1000 scriptParam1=1 scriptParam2=1 s.scriptParam2=1 look=229 s.look=1"},
     {"75/13 second cycle", kEnemyBossS09B4, 13, Rec::Familiar, 1090403,
      "from=300 at=300 next=303 x=? y=? polar=0 moveAngle=1..360 s.moveAngle=36 vitality=2500 score=10000 "
      "noVanishTime=1000 scriptParam1=2 scriptParam2=2 s.scriptParam2=-1 look=230 s.look=-1"},
@@ -273,8 +281,8 @@ const std::vector<emission::Row> kRows = {
      "count=3 until=799/699/599/549 at=0 next=21 x=? y=? polar=0 moveAngle=aim+265 s.moveAngle=-85 vitality=900000 "
      "score=10000 noVanishTime=200000 look=205"},
     {"78/14 second cycle", kEnemyBossS09B6, 14, Rec::Familiar, 1090604,
-     "from=800/700/600/550 at=819/714/609/567 next=840/735/630/588 x=? y=? polar=0 moveAngle=aim+95 s.moveAngle=85 "
-     "vitality=900000 score=10000 noVanishTime=200000 look=205"},
+     "count=3 until=1599/1399/1199/1099 from=800/700/600/550 at=819/714/609/567 next=840/735/630/588 x=? y=? "
+     "polar=0 moveAngle=aim+95 s.moveAngle=85 vitality=900000 score=10000 noVanishTime=200000 look=205"},
     {"78/14 no bullets", kEnemyBossS09B6, 14, Rec::Bullet, -1, "at=-1 until=800"},
     {"78/17 lasers", kEnemyBossS09B6, 17, Rec::Laser, kEnemyLaserBeanPurple,
      "at=61 next=181/181/161/161 n=2 blend=3 y=520 moveAngle=270 widthScale=5 widthFrames=30 widthTarget=5 "
