@@ -47,9 +47,10 @@ inline Dir aim(float d = 0) { return {true, d}; }
 inline Dir at(float a) { return {false, a}; }
 inline Dir drawn() { return {false, kAny}; }
 
-// Speed, acceleration and limit; the speed of the second motion stage where a row gives it.
+// Speed, acceleration and limit; the speed of the second motion stage and the
+// turn per frame (angle speed) where a row gives them.
 struct Motion {
-    float speed, accel, limit, speed2 = kAny;
+    float speed, accel, limit, speed2 = kAny, turn = kAny;
 };
 // Ways and spread of the fan, then the volleys of the record: their number,
 // the frames between them and the angle and speed each later volley adds.
@@ -118,7 +119,7 @@ struct Rec {
     int ways;
     float spread;
     int volleys, interval;
-    float angleStep, speedStep, speed2;
+    float angleStep, speedStep, speed2, turn;
     int wait;
     Spawn spawn = {};
     int p3 = 0, p4 = 0;
@@ -126,21 +127,22 @@ struct Rec {
 inline Rec of(const Enemy::CreateBulletCommand& c) {
     return {c.bulletType, c.x, c.y, c.moveAngle, c.speed, c.accel, c.speedLimit, c.wayCount, c.waySpread,
             c.volleyCount, c.volleyInterval, static_cast<float>(c.volleyAngleStep), c.volleySpeedStep, c.speed2,
-            c.volleyWait};
+            c.angleSpeed, c.volleyWait};
 }
 inline Rec of(const Enemy::CreateLaserCommand& c) {
     return {c.laserType, c.x, c.y, c.moveAngle, c.speed, c.accel, c.speedLimit, c.wayCount, c.waySpread,
-            c.volleyCount, c.volleyInterval, static_cast<float>(c.volleyAngleStep), 0, c.speed2, c.volleyWait};
+            c.volleyCount, c.volleyInterval, static_cast<float>(c.volleyAngleStep), 0, c.speed2, 0, c.volleyWait};
 }
 // A beam points along its aim angle; its motion values move its origin.
 inline Rec of(const Enemy::CreateBeamCommand& c) {
     return {c.beamType, c.x, c.y, c.aimAngle, c.speed, c.accel, c.speedLimit, c.wayCount, c.waySpread,
-            c.volleyCount, c.volleyInterval, static_cast<float>(c.volleyAngleStep), 0, c.speed2, c.volleyWait};
+            c.volleyCount, c.volleyInterval, static_cast<float>(c.volleyAngleStep), 0, c.speed2, c.angleSpeed,
+            c.volleyWait};
 }
 
 // A familiar: a single shot of its pattern id, with its spawn arguments.
 inline Rec of(const Enemy& e) {
-    return {e.patternId, e.getPositionX(), e.getPositionY(), e.moveAngle, e.speed, 0, 0, 1, 0, 1, 0, 0, 0, kAny, -1,
+    return {e.patternId, e.getPositionX(), e.getPositionY(), e.moveAngle, e.speed, 0, 0, 1, 0, 1, 0, 0, 0, kAny, 0, -1,
             {e.vitality, e.score, e.noVanishTime, e.scriptParam1, e.scriptParam2, e.look}, e.scriptParam3, e.scriptParam4};
 }
 
@@ -253,6 +255,7 @@ protected:
         expectNum(r.m.accel, a.accel, "accel");
         expectNum(r.m.limit, a.limit, "speed limit");
         expectNum(r.m.speed2, a.speed2, "second speed");
+        expectNum(r.m.turn, a.turn, "turn per frame");
         EXPECT_EQ(a.ways, r.fan.ways) << "ways";
         expectNum(r.fan.spread, a.spread, "spread");
         EXPECT_EQ(a.volleys, r.fan.volleys) << "volleys";
