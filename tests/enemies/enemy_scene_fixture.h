@@ -3,6 +3,8 @@
 // only the enemies a test adds are on the field.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "enemies/enemy.h"
@@ -38,8 +40,17 @@ protected:
         ASSERT_NE(game, nullptr);
     }
     // A bare boss of the kind in the phase, at its home position and off the
-    // scene, for tests that call its stage function directly.
+    // scene, for tests that call its stage function directly. With
+    // VELMORA_ROWLOG set, each one appends "kind phase level suite" to the file
+    // it names: the row coverage check reads which phases the tables reach.
     static eng::RefPtr<Enemy> bareBoss(int kind, int phase, int level) {
+        if (const char* log = std::getenv("VELMORA_ROWLOG")) {
+            if (FILE* f = std::fopen(log, "a")) {
+                const auto* t = ::testing::UnitTest::GetInstance()->current_test_info();
+                std::fprintf(f, "%d %d %d %s\n", kind, phase, level, t ? t->test_suite_name() : "?");
+                std::fclose(f);
+            }
+        }
         eng::RefPtr<Enemy> boss(new Enemy());
         boss->enemyType = kind;
         boss->bossPhase = phase;

@@ -16,6 +16,12 @@ using namespace volley::shorthand;
 
 using Stage01VolleyTest = VolleyTest<&Enemy::setBossBullet11>;
 
+// The row for the player's character given (the fourth boss's cards are chosen by it).
+Row as(int chara, Row r) {
+    r.chara = chara;
+    return r;
+}
+
 std::vector<Row> rows() {
     const int b1 = kEnemyBossS01B1, b2 = kEnemyBossS01B2, b3 = kEnemyBossS01B3, b4 = kEnemyBossS01B4;
     const int b5 = kEnemyBossS01B5, b6 = kEnemyBossS01B6, b7 = kEnemyBossS01B7;
@@ -142,6 +148,50 @@ std::vector<Row> rows() {
         {"b4p13 ring N", b4, 13, N, B, kEnemyBulletMidBallBlue, 301, 361, 1, {1.8f, 0, 0}, {10, -1, 2, 6, 0, -0.6f}, drawn()},
         {"b4p13 ring H", b4, 13, H, B, kEnemyBulletMidBallBlue, 301, 346, 1, {2.0f, 0, 0}, {15, -1, 2, 6, 0, -1.0f}, drawn()},
         {"b4p13 ring L", b4, 13, L, B, kEnemyBulletMidBallBlue, 301, 331, 1, {2.4f, 0, 0}, {20, -1, 2, 6, 0, -1.0f}, drawn()},
+        // Phases 12, 14 and 15 are chosen by the character; the first (the default here)
+        // meets body 1 in phase 12, body 2 in 14 and body 3 in 15. Body 1: rice rings 20 out,
+        // turned 45 off their place (back while the count is even); flame rings 10 out from 8.
+        {"b4p12 rice E", b4, 12, E, B, kEnemyBulletRiceRed, 0, 30, 6, {1.6f, 0, 0}, {1, 0, 3, 2, 0, -0.1f}, at(45), {60, 0}, at(156), {polar(20, 90), polar(20, 150)}},
+        {"b4p12 rice N", b4, 12, N, B, kEnemyBulletRiceRed, 0, 30, 8, {2.4f, 0, 0}, {1, 0, 4, 2, 0, -0.1f}, at(45), {45, 0}, at(156), {polar(20, 90), polar(20, 135)}},
+        {"b4p12 rice H", b4, 12, H, B, kEnemyBulletRiceRed, 0, 20, 10, {2.5f, 0, 0}, {1, 0, 5, 2, 0, -0.1f}, at(45), {36, 0}, at(146), {polar(20, 90), polar(20, 126)}},
+        {"b4p12 rice L", b4, 12, L, B, kEnemyBulletRiceRed, 0, 16, 12, {3, 0, 0}, {1, 0, 6, 2, 0, -0.1f}, at(45), {30, 0}, at(146), {polar(20, 90), polar(20, 120)}, {}, {100, 112, at(212)}},
+        {"b4p12 flames E", b4, 12, E, B, kEnemyBulletFlameRed, 8, 38, 5, {1.2f, 0, 0}, {1, 0, 1, 8, 0, -0.3f}, at(73), {72, 0}, at(56), {polar(10, 73), polar(10, 145)}},
+        {"b4p12 flames N", b4, 12, N, B, kEnemyBulletFlameRed, 8, 38, 5, {1.4f, 0, 0}, {1, 0, 1, 8, 0, -0.3f}, at(73), {72, 0}, at(56), {polar(10, 73), polar(10, 145)}},
+        {"b4p12 flames H", b4, 12, H, B, kEnemyBulletFlameRed, 8, 28, 8, {1.8f, 0, 0}, {1, 0, 2, 8, 0, -0.6f}, at(73), {45, 0}, at(56), {polar(10, 73), polar(10, 118)}},
+        {"b4p12 flames L", b4, 12, L, B, kEnemyBulletFlameRed, 8, 24, 10, {2, 0, 0}, {1, 0, 2, 8, 0, -0.6f}, at(73), {36, 0}, at(56), {polar(10, 73), polar(10, 109)}},
+        // Body 2: drawn laser rings 100 left of the boss first, drawn ball rings from 1, the same side first.
+        {"b4p14 laser E", b4, 14, E, Lz, kEnemyLaserRiceBlue, 0, 40, 1, {2, 0, 0}, {6, -1}, drawn(), {}, drawn(), {{60, -1}}},
+        {"b4p14 laser N", b4, 14, N, Lz, kEnemyLaserRiceBlue, 0, 30, 1, {2, 0, 0}, {6, -1}, drawn(), {}, drawn(), {{60, -1}}},
+        {"b4p14 laser H", b4, 14, H, Lz, kEnemyLaserRiceBlue, 0, 22, 1, {3, 0, 0}, {8, -1}, drawn(), {}, drawn(), {{60, -1}}},
+        {"b4p14 laser L", b4, 14, L, Lz, kEnemyLaserRiceBlue, 0, 16, 1, {3, 0, 0}, {8, -1}, drawn(), {}, drawn(), {{60, -1}}},
+        {"b4p14 ring E", b4, 14, E, B, kEnemyBulletSmallBallCyan, 1, 41, 1, {1.5f, 0, 0}, {10, -1}, drawn(), {}, drawn(), {{60, -1}}},
+        {"b4p14 ring N", b4, 14, N, B, kEnemyBulletSmallBallCyan, 1, 31, 1, {1.5f, 0, 0}, {15, -1}, drawn(), {}, drawn(), {{60, -1}}},
+        {"b4p14 ring H", b4, 14, H, B, kEnemyBulletSmallBallCyan, 1, 23, 1, {1.6f, 0, 0}, {20, -1}, drawn(), {}, drawn(), {{60, -1}}},
+        {"b4p14 ring L", b4, 14, L, B, kEnemyBulletSmallBallCyan, 1, 17, 1, {1.8f, 0, 0}, {24, -1}, drawn(), {}, drawn(), {{60, -1}}},
+        // Body 3: flower bursts every 6 at rest, speeding up and curling (the two streams against each other),
+        // in cycles (Hard's of 120 from 0, 3 later for the second stream).
+        {"b4p15 big E", b4, 15, E, B, kEnemyBulletBigBallGreen, 0, 6, 5, {0, 0.05f, X, X, -0.15f}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b4p15 big N", b4, 15, N, B, kEnemyBulletBigBallGreen, 0, 6, 6, {0, 0.05f, X, X, -0.2f}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b4p15 big H", b4, 15, H, B, kEnemyBulletBigBallGreen, 0, 6, 9, {0, 0.05f, X, X, -0.3f}, {1, 0}, drawn(), {}, drawn(), {}, {}, {25, 120, drawn()}},
+        {"b4p15 big L", b4, 15, L, B, kEnemyBulletBigBallGreen, 0, 6, 10, {0, 0.05f, X, X, -0.3f}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b4p15 mid E", b4, 15, E, B, kEnemyBulletMidBallGreen, 3, 9, 5, {0, 0.05f, X, X, 0.15f}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b4p15 mid N", b4, 15, N, B, kEnemyBulletMidBallGreen, 3, 9, 6, {0, 0.05f, X, X, 0.2f}, {1, 0}, drawn(), {}, drawn(), {}},
+        {"b4p15 mid H", b4, 15, H, B, kEnemyBulletMidBallGreen, 3, 9, 9, {0, 0.05f, X, X, 0.3f}, {1, 0}, drawn(), {}, drawn(), {}, {}, {45, 153, drawn()}},
+        {"b4p15 mid L", b4, 15, L, B, kEnemyBulletMidBallGreen, 3, 9, 10, {0, 0.05f, X, X, 0.3f}, {1, 0}, drawn(), {}, drawn(), {}},
+        // Body 4 (character 21's phase 14): drawn amber rings from the boss itself, the ring widening by q per volley.
+        as(21, {"b4p14 body 4 E", b4, 14, E, B, -1, 0, 15, 8, {X, 0, 0, X, 0}, {1, 0}, drawn(), {}, drawn(), {{160, 340}, {160, 340}}, {kEnemyBulletRingAmber, kEnemyBulletRingAmber}, {136, 210, drawn()}}),
+        as(21, {"b4p14 body 4 N", b4, 14, N, B, -1, 0, 10, 12, {X, 0, 0, X, 0}, {1, 0}, drawn(), {}, drawn(), {{160, 340}}, {kEnemyBulletRingAmber}}),
+        as(21, {"b4p14 body 4 H", b4, 14, H, B, -1, 0, 6, 15, {X, 0, 0, X, 0}, {1, 0}, drawn(), {}, drawn(), {{160, 340}}, {kEnemyBulletRingAmber}}),
+        as(21, {"b4p14 body 4 L", b4, 14, L, B, -1, 0, 6, 20, {X, 0, 0, X, 0}, {1, 0}, drawn(), {}, drawn(), {{160, 340}}, {kEnemyBulletRingAmber}}),
+        // Body 5 (character 15's phase 15): drawn four-way scatter; bean bursts straight up from 91 every 150.
+        as(15, {"b4p15 body 5 scatter E", b4, 15, E, B, kEnemyBulletMidBallPurple, 0, 18, 1, {X, 0, 0, X, 0}, {4, -1}, drawn()}),
+        as(15, {"b4p15 body 5 scatter N", b4, 15, N, B, kEnemyBulletMidBallPurple, 0, 12, 1, {X, 0, 0, X, 0}, {4, -1}, drawn()}),
+        as(15, {"b4p15 body 5 scatter H", b4, 15, H, B, kEnemyBulletMidBallPurple, 0, 9, 2, {X, 0, 0, X, 0}, {4, -1}, drawn()}),
+        as(15, {"b4p15 body 5 scatter L", b4, 15, L, B, kEnemyBulletMidBallPurple, 0, 6, 2, {X, 0, 0, X, 0}, {4, -1}, drawn()}),
+        as(15, {"b4p15 body 5 burst E", b4, 15, E, B, kEnemyBulletBeanPurple, 91, 241, 1, {2.5f, 0, 0}, {12, -1, 6, 4, 0, -0.3f}, at(90), {}, at(90)}),
+        as(15, {"b4p15 body 5 burst N", b4, 15, N, B, kEnemyBulletBeanPurple, 91, 241, 1, {2.5f, 0, 0}, {18, -1, 6, 4, 0, -0.3f}, at(90), {}, at(90)}),
+        as(15, {"b4p15 body 5 burst H", b4, 15, H, B, kEnemyBulletBeanPurple, 91, 241, 1, {4, 0, 0}, {20, -1, 8, 4, 0, -0.4f}, at(90), {}, at(90)}),
+        as(15, {"b4p15 body 5 burst L", b4, 15, L, B, kEnemyBulletBeanPurple, 91, 241, 1, {5, 0, 0}, {25, -1, 10, 4, 0, -0.45f}, at(90), {}, at(90)}),
 
         // Boss 5, phase 11: rings of eight rice fans on a widening circle, turning by t per
         // ring; knife rings from 121 stepping by 12, 8, 6, 4 degrees.

@@ -92,6 +92,16 @@ std::vector<Row> rows() {
         {"b3p15 N", b3, 15, N, B, kEnemyBulletTinyBall2Blue, 1, 13, 1, {4, -0.1f, X}, {12, -1}, drawn()},
         {"b3p15 H", b3, 15, H, B, kEnemyBulletTinyBall2Blue, 1, 10, 1, {4, -0.1f, X}, {18, -1}, drawn()},
         {"b3p15 L", b3, 15, L, B, kEnemyBulletTinyBall2Blue, 1, 7, 1, {4, -0.1f, X}, {24, -1}, drawn()},
+        // Phase 12: dolls from the right edge first, the sides alternating, one per cadence frame in
+        // the first 100 of each 300; phase 14: dolls near the top, right of the boss first.
+        {"b3p12 dolls E", b3, 12, E, Fm, 1020302, 0, 15, 1, {X, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{350, X}}, {}, {91, 300, drawn()}, 1, 0, {10, 10000, 300, 0, 0, kEnemyBulletDoll2}},
+        {"b3p12 dolls N", b3, 12, N, Fm, 1020302, 0, 10, 1, {X, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{350, X}}, {}, {}, 1, 0, {10, 10000, 300, 0, 0, kEnemyBulletDoll2}},
+        {"b3p12 dolls H", b3, 12, H, Fm, 1020302, 0, 5, 1, {X, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{350, X}}, {}, {}, 1, 0, {10, 10000, 300, 0, 0, kEnemyBulletDoll2}},
+        {"b3p12 dolls L", b3, 12, L, Fm, 1020302, 0, 5, 1, {X, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{350, X}}, {}, {}, 1, 0, {10, 10000, 300, 0, 0, kEnemyBulletDoll2}},
+        {"b3p14 dolls E", b3, 14, E, Fm, 1020304, 0, 41, 1, {X, 0, 0}, {1, 0}, at(290), {}, at(250), {{X, X}}, {}, {}, 1, 0, {10, 10000, 300, 0, 0, kEnemyBulletDoll2}},
+        {"b3p14 dolls N", b3, 14, N, Fm, 1020304, 0, 21, 1, {X, 0, 0}, {1, 0}, at(290), {}, at(250), {{X, X}}, {}, {}, 1, 0, {10, 10000, 300, 0, 0, kEnemyBulletDoll2}},
+        {"b3p14 dolls H", b3, 14, H, Fm, 1020304, 0, 19, 1, {X, 0, 0}, {1, 0}, at(290), {}, at(250), {{X, X}}, {}, {}, 1, 0, {10, 10000, 300, 0, 0, kEnemyBulletDoll2}},
+        {"b3p14 dolls L", b3, 14, L, Fm, 1020304, 0, 17, 1, {X, 0, 0}, {1, 0}, at(290), {}, at(250), {{X, X}}, {}, {40, 51, at(250)}, 1, 0, {10, 10000, 300, 0, 0, kEnemyBulletDoll2}},
 
         // Boss 5, phase 11: two fans on a circle round the stored aim, swinging by 30 sin(swing n).
         {"b5p11 E", b5, 11, E, B, -1, 0, 30, 2, {1.5f, 0, 0}, {1, 30}, aim(), {0, 0}, aim(-15), {polar(70, shipAim()), polar(70, shipAim())}, {kEnemyBulletSmallBallCyan, kEnemyBulletSmallBallYellow}},
@@ -333,6 +343,14 @@ std::vector<Row> rows() {
         {"b4p12 N", b4a, 12, N, B, kEnemyBulletNoteRed, 0, 60, 1, {6, -0.2f, 1.5f}, {5, 40, 3, 6}, drawn(), {}, drawn(), {{-1, -1}}, {}, {}, 1, 0},
         {"b4p12 H", b4b, 12, H, B, kEnemyBulletNoteYellow, 0, 40, 1, {6, -0.2f, 1.6f}, {7, 30, 4, 6}, drawn(), {}, drawn(), {{-1, -1}}, {}, {}, 1, 1},
         {"b4p12 L", b4c, 12, L, B, kEnemyBulletNoteBlue, 0, 30, 1, {6, -0.2f, 1.8f}, {7, 30, 4, 6}, drawn(), {}, drawn(), {{-1, -1}}, {}, {}, 1, 2},
+        {"b4p12 first H", b4a, 12, H, B, kEnemyBulletNoteRed, 0, 40, 1, {6, -0.2f, 1.6f}, {7, 30, 4, 6}, drawn(), {}, drawn(), {{-1, -1}}, {}, {}, 1, 0},
+        {"b4p12 first L", b4a, 12, L, B, kEnemyBulletNoteRed, 0, 30, 1, {6, -0.2f, 1.8f}, {7, 30, 4, 6}, drawn(), {}, drawn(), {{-1, -1}}, {}, {}, 1, 0},
+        {"b4p12 second E", b4b, 12, E, B, kEnemyBulletNoteYellow, 0, 90, 1, {6, -0.2f, 1.2f}, {3, 70, 3, 6}, drawn(), {}, drawn(), {{-1, -1}}, {}, {}, 1, 1},
+        {"b4p12 second N", b4b, 12, N, B, kEnemyBulletNoteYellow, 0, 60, 1, {6, -0.2f, 1.5f}, {5, 40, 3, 6}, drawn(), {}, drawn(), {{-1, -1}}, {}, {}, 1, 1},
+        {"b4p12 second L", b4b, 12, L, B, kEnemyBulletNoteYellow, 0, 30, 1, {6, -0.2f, 1.8f}, {7, 30, 4, 6}, drawn(), {}, drawn(), {{-1, -1}}, {}, {}, 1, 1},
+        {"b4p12 third E", b4c, 12, E, B, kEnemyBulletNoteBlue, 0, 90, 1, {6, -0.2f, 1.2f}, {3, 70, 3, 6}, drawn(), {}, drawn(), {{-1, -1}}, {}, {}, 1, 2},
+        {"b4p12 third N", b4c, 12, N, B, kEnemyBulletNoteBlue, 0, 60, 1, {6, -0.2f, 1.5f}, {5, 40, 3, 6}, drawn(), {}, drawn(), {{-1, -1}}, {}, {}, 1, 2},
+        {"b4p12 third H", b4c, 12, H, B, kEnemyBulletNoteBlue, 0, 40, 1, {6, -0.2f, 1.6f}, {7, 30, 4, 6}, drawn(), {}, drawn(), {{-1, -1}}, {}, {}, 1, 2},
         // Phase 13: the third's turning three-way star; the first's drawn note rings from 31.
         {"b4p13 star E", b4c, 13, E, B, kEnemyBulletRiceYellow, 0, 30, 3, {1, 0, 0}, {3, 1.5f, 1, 2, 0, -0.4f}, at(0), {120, 0}, at(33), {{-1, -1}}, {}, {}, 1, 2},
         {"b4p13 star N", b4c, 13, N, B, kEnemyBulletRiceYellow, 0, 20, 3, {1.6f, 0, 0}, {3, 1.5f, 1, 2, 0, -0.4f}, at(0), {120, 0}, at(22), {{-1, -1}}, {}, {}, 1, 2},
@@ -342,17 +360,36 @@ std::vector<Row> rows() {
         {"b4p13 rings N", b4a, 13, N, B, kEnemyBulletNoteRed, 31, 61, 1, {3, -0.1f, 1.8f}, {6, -1, 2, 2, 0, -0.4f}, drawn(), {}, drawn(), {{-1, -1}}, {}, {}, 1, 0},
         {"b4p13 rings H", b4a, 13, H, B, kEnemyBulletNoteRed, 31, 51, 1, {4, -0.1f, 1.8f}, {6, -1, 2, 2, 0, -0.4f}, drawn(), {}, drawn(), {{-1, -1}}, {}, {}, 1, 0},
         {"b4p13 rings L", b4a, 13, L, B, kEnemyBulletNoteRed, 31, 46, 1, {4, -0.1f, 1.8f}, {6, -1, 2, 2, 0, -0.4f}, drawn(), {}, drawn(), {{-1, -1}}, {}, {}, 1, 0},
+        {"b4p13 blue rings E", b4b, 13, E, B, kEnemyBulletNoteBlue, 31, 81, 1, {3, -0.1f, 1.2f}, {6, -1, 2, 2, 0, -0.4f}, drawn(), {}, drawn(), {{-1, -1}}, {}, {}, 1, 1},
+        {"b4p13 blue rings N", b4b, 13, N, B, kEnemyBulletNoteBlue, 31, 61, 1, {3, -0.1f, 1.8f}, {6, -1, 2, 2, 0, -0.4f}, drawn(), {}, drawn(), {{-1, -1}}, {}, {}, 1, 1},
+        {"b4p13 blue rings H", b4b, 13, H, B, kEnemyBulletNoteBlue, 31, 51, 1, {4, -0.1f, 1.8f}, {6, -1, 2, 2, 0, -0.4f}, drawn(), {}, drawn(), {{-1, -1}}, {}, {}, 1, 1},
+        {"b4p13 blue rings L", b4b, 13, L, B, kEnemyBulletNoteBlue, 31, 46, 1, {4, -0.1f, 1.8f}, {6, -1, 2, 2, 0, -0.4f}, drawn(), {}, drawn(), {{-1, -1}}, {}, {}, 1, 1},
         // Phase 14: the first sister's sweeps from the four corners.
         {"b4p14 E", b4a, 14, E, B, -1, 0, 12, 4, {0.2f, 0.01f, 0.5f}, {1, 0}, drawn(), {}, drawn(), {{0, 480}, {0, 40}, {320, 480}, {320, 40}}, {kEnemyBulletNoteRed, kEnemyBulletNoteBlue, kEnemyBulletNoteBlue, kEnemyBulletNoteRed}, {}, 1, 0},
         {"b4p14 N", b4a, 14, N, B, -1, 0, 9, 4, {0.2f, 0.01f, 0.6f}, {1, 0}, drawn(), {}, drawn(), {{0, 480}, {0, 40}, {320, 480}, {320, 40}}, {kEnemyBulletNoteRed, kEnemyBulletNoteBlue, kEnemyBulletNoteBlue, kEnemyBulletNoteRed}, {}, 1, 0},
         {"b4p14 H", b4a, 14, H, B, -1, 0, 6, 4, {0.3f, 0.01f, 0.8f}, {1, 0}, drawn(), {}, drawn(), {{0, 480}, {0, 40}, {320, 480}, {320, 40}}, {kEnemyBulletNoteRed, kEnemyBulletNoteBlue, kEnemyBulletNoteBlue, kEnemyBulletNoteRed}, {}, 1, 0},
         {"b4p14 L", b4a, 14, L, B, -1, 0, 6, 4, {0.4f, 0.01f, 1}, {1, 0}, drawn(), {}, drawn(), {{0, 480}, {0, 40}, {320, 480}, {320, 40}}, {kEnemyBulletNoteRed, kEnemyBulletNoteBlue, kEnemyBulletNoteBlue, kEnemyBulletNoteRed}, {}, 1, 0},
+        // ... while the second and the third fire nothing at all.
+        {"b4p14 second silent E", b4b, 14, E, Any, -1, -1, 400, 0, {X, X, X}, {0, X}, drawn(), {}, drawn(), {}, {}, {}, 1, 1},
+        {"b4p14 second silent N", b4b, 14, N, Any, -1, -1, 400, 0, {X, X, X}, {0, X}, drawn(), {}, drawn(), {}, {}, {}, 1, 1},
+        {"b4p14 second silent H", b4b, 14, H, Any, -1, -1, 400, 0, {X, X, X}, {0, X}, drawn(), {}, drawn(), {}, {}, {}, 1, 1},
+        {"b4p14 second silent L", b4b, 14, L, Any, -1, -1, 400, 0, {X, X, X}, {0, X}, drawn(), {}, drawn(), {}, {}, {}, 1, 1},
+        {"b4p14 third silent E", b4c, 14, E, Any, -1, -1, 400, 0, {X, X, X}, {0, X}, drawn(), {}, drawn(), {}, {}, {}, 1, 2},
+        {"b4p14 third silent N", b4c, 14, N, Any, -1, -1, 400, 0, {X, X, X}, {0, X}, drawn(), {}, drawn(), {}, {}, {}, 1, 2},
+        {"b4p14 third silent H", b4c, 14, H, Any, -1, -1, 400, 0, {X, X, X}, {0, X}, drawn(), {}, drawn(), {}, {}, {}, 1, 2},
+        {"b4p14 third silent L", b4c, 14, L, Any, -1, -1, 400, 0, {X, X, X}, {0, X}, drawn(), {}, drawn(), {}, {}, {}, 1, 2},
         // Phase 15: mirrored three-way bursts from straight up; the third's rain at Hard and Lunatic.
         {"b4p15 red E", b4a, 15, E, B, kEnemyBulletNoteRed, 0, 35, 1, {1, 0, 0}, {3, -1, 1, 2, 3, -0.2f}, at(90), {}, at(58), {{-1, -1}}, {}, {}, 1, 0},
         {"b4p15 red N", b4a, 15, N, B, kEnemyBulletNoteRed, 0, 18, 1, {1.2f, 0, 0}, {3, -1, 1, 2, 3, -0.2f}, at(90), {}, at(74), {{-1, -1}}, {}, {}, 1, 0},
         {"b4p15 red H", b4a, 15, H, B, kEnemyBulletNoteRed, 0, 14, 1, {1.2f, 0, 0}, {3, -1, 1, 2, 3, -0.2f}, at(90), {}, at(79), {{-1, -1}}, {}, {}, 1, 0},
         {"b4p15 red L", b4a, 15, L, B, kEnemyBulletNoteRed, 0, 10, 1, {1.2f, 0, 0}, {3, -1, 1, 2, 3, -0.2f}, at(90), {}, at(81), {{-1, -1}}, {}, {}, 1, 0},
         {"b4p15 yellow E", b4b, 15, E, B, kEnemyBulletNoteYellow, 0, 35, 1, {1, 0, 0}, {3, -1, 1, 2, -3, -0.2f}, at(90), {}, at(122), {{-1, -1}}, {}, {}, 1, 1},
+        {"b4p15 yellow N", b4b, 15, N, B, kEnemyBulletNoteYellow, 0, 18, 1, {1.2f, 0, 0}, {3, -1, 1, 2, -3, -0.2f}, at(90), {}, at(106), {{-1, -1}}, {}, {}, 1, 1},
+        {"b4p15 yellow H", b4b, 15, H, B, kEnemyBulletNoteYellow, 0, 14, 1, {1.2f, 0, 0}, {3, -1, 1, 2, -3, -0.2f}, at(90), {}, at(101), {{-1, -1}}, {}, {}, 1, 1},
+        {"b4p15 yellow L", b4b, 15, L, B, kEnemyBulletNoteYellow, 0, 10, 1, {1.2f, 0, 0}, {3, -1, 1, 2, -3, -0.2f}, at(90), {}, at(99), {{-1, -1}}, {}, {95, 100, at(180)}, 1, 1},
+        // The third fires no rain at Easy and Normal.
+        {"b4p15 third silent E", b4c, 15, E, Any, -1, -1, 400, 0, {X, X, X}, {0, X}, drawn(), {}, drawn(), {}, {}, {}, 1, 2},
+        {"b4p15 third silent N", b4c, 15, N, Any, -1, -1, 400, 0, {X, X, X}, {0, X}, drawn(), {}, drawn(), {}, {}, {}, 1, 2},
         {"b4p15 rain H", b4c, 15, H, B, kEnemyBulletRingBlue, 121, 133, 2, {X, 0, 0}, {1, 0}, at(270), {}, at(270), {}, {}, {}, 1, 2},
         {"b4p15 rain L", b4c, 15, L, B, kEnemyBulletRingBlue, 121, 129, 2, {X, 0, 0}, {1, 0}, at(270), {}, at(270), {}, {}, {}, 1, 2},
     };

@@ -262,6 +262,11 @@ std::vector<Row> rows() {
         {"b7p15 rice N", b7, 15, N, B, kEnemyBulletRice2Green, 1, 51, 1, {1.5f, 0, 0}, {20, -1}, drawn()},
         {"b7p15 rice H", b7, 15, H, B, kEnemyBulletRice2Green, 1, 41, 1, {1.5f, 0, 0}, {24, -1}, drawn()},
         {"b7p15 rice L", b7, 15, L, B, kEnemyBulletRice2Green, 1, 31, 1, {1.5f, 0, 0}, {30, -1}, drawn()},
+        // Phase 16: arms of six spinning familiars (the first drifting slowest) in the first 75 of every 300.
+        {"b7p16 arms E", b7, 16, E, Fm, 10306106, 0, 10, 6, {X, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{X, X}}, {}, {71, 300, drawn()}, 1, 0, {100, 10000, 300, 4, 0, kEnemyBulletOrb2}},
+        {"b7p16 arms N", b7, 16, N, Fm, 10306106, 0, 10, 6, {X, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{X, X}}, {}, {}, 1, 0, {100, 10000, 300, 4, 0, kEnemyBulletOrb2}},
+        {"b7p16 arms H", b7, 16, H, Fm, 10306106, 0, 8, 6, {X, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{X, X}}, {}, {73, 304, drawn()}, 1, 0, {100, 10000, 300, 4, 0, kEnemyBulletOrb2}},
+        {"b7p16 arms L", b7, 16, L, Fm, 10306106, 0, 5, 6, {X, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{X, X}}, {}, {71, 300, drawn()}, 1, 0, {100, 10000, 300, 4, 0, kEnemyBulletOrb2}},
         // Phase 17: the cage on radius 200 round (160, 260), turning by 2 a ring; drawn inward shots from 121.
         {"b7p17 cage E", b7, 17, E, B, -1, 0, 6, 30, {1.5f, 0, 0}, {1, 0}, at(0), {24, 0}, at(2), {{360, 260}, {342.7091f, 341.3474f}}, {kEnemyBulletRiceBlue}},
         {"b7p17 inward E", b7, 17, E, B, kEnemyBulletRice2Blue, 121, 151, 1, {X, 0, 0}, {1, 0}, drawn(), {}, drawn(), {}},
@@ -413,6 +418,14 @@ std::vector<Row> rows() {
         {"b4bp14 E", b4b, 14, E, B, -1, 1, 25, 2, {1.2f, 0, 0}, {10, -1, 1, 0, 0, 0, 0}, at(0), {0, 0.2f}, at(-7), {{-1, -1}}, {kEnemyBulletSmallStarYellow, kEnemyBulletSmallStarYellow}},
         {"b4bp14 N", b4b, 14, N, B, -1, 1, 17, 2, {1.5f, 0, 0}, {15, -1, 1, 0, 0, 0, 0}, at(0), {0, 0.3f}, at(-7), {{-1, -1}}, {kEnemyBulletSmallStarYellow, kEnemyBulletSmallStarYellow}},
         {"b4bp14 H", b4b, 14, H, B, -1, 1, 13, 2, {1.8f, 0, 0}, {18, -1, 1, 0, 0, 0, 0}, at(0), {0, 0.2f}, at(-7), {{-1, -1}}, {kEnemyBulletSmallStarYellow, kEnemyBulletSmallStarYellow}},
+        {"b4bp14 L", b4b, 14, L, B, -1, 1, 9, 2, {2.2f, 0, 0}, {20, -1, 1, 0, 0, 0, 0}, at(0), {0, 0.6f}, at(-7), {{-1, -1}}, {kEnemyBulletSmallStarYellow, kEnemyBulletSmallStarYellow}, {100, 105, at(-91)}},
+        // The star salvo every 160 from 121, yellow first, its start swinging between two angles.
+        {"b4bp14 salvo E", b4b, 14, E, B, kEnemyBulletMidStarYellow, 121, 1081, 1, {1, 0, 0}, {5, -1, 4, 6, 36, 0.3f}, at(108), {}, at(108)},
+        {"b4bp14 salvo N", b4b, 14, N, B, kEnemyBulletMidStarYellow, 121, 1081, 1, {1, 0, 0}, {5, -1, 4, 6, 36, 0.3f}, at(108), {}, at(108)},
+        {"b4bp14 salvo H", b4b, 14, H, B, kEnemyBulletMidStarYellow, 121, 1081, 1, {1, 0, 0}, {9, -1, 6, 6, 20, 0.4f}, at(100), {}, at(100)},
+        {"b4bp14 salvo L", b4b, 14, L, B, kEnemyBulletMidStarYellow, 121, 1081, 1, {1, 0, 0}, {9, -1, 6, 6, 20, 0.4f}, at(100), {}, at(100)},
+        {"b4bp14 green salvo E", b4b, 14, E, B, kEnemyBulletMidStarGreen, 281, 1241, 1, {1, 0, 0}, {5, -1, 4, 6, 36, 0.3f}, at(72), {}, at(72)},
+        {"b4bp14 green salvo H", b4b, 14, H, B, kEnemyBulletMidStarGreen, 281, 1241, 1, {1, 0, 0}, {9, -1, 6, 6, 20, 0.4f}, at(80), {}, at(80)},
         // Phase 15: a giant beam 5 beside the aim every 540 from 120, alternating sides; braking
         // drawn star rings in short bursts from 1 (yellow first below Hard, red at Hard and Lunatic).
         {"b4bp15 beam E", b4b, 15, E, Bm, kEnemyBeamGiant, 120, 660, 1, {X, X, X}, {1, X}, aim(-5), {}, aim(5)},

@@ -301,6 +301,12 @@ std::vector<Row> rows() {
         {"b3p13 aimed N", b3, 13, N, B, kEnemyBulletMidBallBlue, 151, 351, 1, {1.8f, 0, 0}, {3, 30, 2, 4, 0, -0.4f}, aim()},
         {"b3p13 aimed H", b3, 13, H, B, kEnemyBulletMidBallBlue, 151, 351, 1, {1.8f, 0, 0}, {5, 20, 2, 4, 0, -0.4f}, aim()},
         {"b3p13 aimed L", b3, 13, L, B, kEnemyBulletMidBallBlue, 151, 351, 1, {1.8f, 0, 0}, {5, 20, 2, 4, 0, -0.4f}, aim()},
+        // Phase 14: familiars 40 out along a drawn angle stepping by q, one per S frames in the first
+        // 120 of every 250 (the first cycle's turning the other way, with parameter 0).
+        {"b3p14 familiars E", b3, 14, E, Fm, 1040304, 0, 30, 1, {X, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{X, X}}, {}, {91, 270, drawn()}, 1, 0, {2000, 10000, 300, 0, 0, kEnemyBulletOrb2}},
+        {"b3p14 familiars N", b3, 14, N, Fm, 1040304, 0, 20, 1, {X, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{X, X}}, {}, {101, 260, drawn()}, 1, 0, {2000, 10000, 300, 0, 0, kEnemyBulletOrb2}},
+        {"b3p14 familiars H", b3, 14, H, Fm, 1040304, 0, 10, 1, {X, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{X, X}}, {}, {111, 250, drawn()}, 1, 0, {2000, 10000, 300, 0, 0, kEnemyBulletOrb2}},
+        {"b3p14 familiars L", b3, 14, L, Fm, 1040304, 0, 10, 1, {X, 0, 0}, {1, 0}, drawn(), {}, drawn(), {{X, X}}, {}, {111, 250, drawn()}, 1, 0, {2000, 10000, 300, 0, 0, kEnemyBulletOrb2}},
         // Phase 15: flame streams from a drawn source above the top; aimed spreads from 161.
         {"b3p15 flames E", b3, 15, E, B, kEnemyBulletFlameBlue, 0, 300, 16, {2, 0, 0}, {1, 0, 20, 10}, at(180), {22.5f, 0}, at(180), {}},
         {"b3p15 flames N", b3, 15, N, B, kEnemyBulletFlameBlue, 0, 220, 20, {2, 0, 0}, {1, 0, 20, 10}, at(180), {18, 0}, at(180), {}},

@@ -249,6 +249,13 @@ std::vector<Row> rows() {
         {"b2p14 spiral H", b2, 14, H, B, kEnemyBulletRiceRed, 21, 81, 4, {6, -0.2f, 2}, {8, -1, 7, 4, 2, 0}, at(90), {0, 0}, at(112)},
         {"b2p14 spiral L", b2, 14, L, B, kEnemyBulletRiceRed, 21, 81, 4, {6, -0.2f, 2}, {8, -1, 7, 4, 2, 0}, at(90), {0, 0}, at(112)},
 
+        // Boss 3, phase 11 (one body for every level): an arc of twelve familiars 90 out, 20 apart, one
+        // every 4 frames, from 0 turning clockwise first; from 180 the other way in the second period
+        // (from 252: 250 is not a multiple of 4).
+        {"b3p11 arc E", b3, 11, E, Fm, 1050301, 0, 4, 1, {X, 0, 0}, {1, 0}, at(0), {}, at(340), {polar(90, 0)}, {}, {45, 252, at(180)}, 1, 0, {1000, 10000, 300, 0, 0, kEnemyBulletOrb2}},
+        {"b3p11 arc N", b3, 11, N, Fm, 1050301, 0, 4, 1, {X, 0, 0}, {1, 0}, at(0), {}, at(340), {polar(90, 0)}, {}, {}, 1, 0, {1000, 10000, 300, 0, 0, kEnemyBulletOrb2}},
+        {"b3p11 arc H", b3, 11, H, Fm, 1050301, 0, 4, 1, {X, 0, 0}, {1, 0}, at(0), {}, at(340), {polar(90, 0)}, {}, {}, 1, 0, {1000, 10000, 300, 0, 0, kEnemyBulletOrb2}},
+        {"b3p11 arc L", b3, 11, L, Fm, 1050301, 0, 4, 1, {X, 0, 0}, {1, 0}, at(0), {}, at(340), {polar(90, 0)}, {}, {}, 1, 0, {1000, 10000, 300, 0, 0, kEnemyBulletOrb2}},
         // Boss 3, phase 12: zigzagging wedge rings 10 out from a drawn start, red in the first period.
         {"b3p12 E", b3, 12, E, B, -1, 0, 15, 12, {3, 0, 0, 3}, {1, 0}, drawn(), {30, 0}, drawn(), {}, {kEnemyBulletWedgeRed}, {76, 150}},
         {"b3p12 N", b3, 12, N, B, -1, 0, 15, 20, {3, 0, 0, 3}, {1, 0}, drawn(), {18, 0}, drawn(), {}, {kEnemyBulletWedgeRed}, {76, 120}},

@@ -8,10 +8,14 @@
 // (relative to the aim where it is aimed) and where it starts; optionally the
 // step from the first record to the second, the direction of the second
 // emission (alternating cards), and the points the first records start on.
+// A phase whose shots come from familiars follows the familiars it spawns
+// (their pattern id, place, heading and spawn arguments); a row with first
+// frame -1 says that nothing of its sort comes up to its second frame.
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -29,7 +33,10 @@ inline constexpr float kAny = std::numeric_limits<float>::quiet_NaN();
 // The boss stands at (160, 340) and the ship at (100, 60).
 inline constexpr float kBossX = 160, kBossY = 340, kShipX = 100, kShipY = 60;
 
-enum class Sort { Bullet, Laser, Beam };
+// Familiar: the familiars a call spawns, each as one record (its pattern id as
+// the kind, one way, one volley). Any: every record and familiar, for a
+// member or a level that fires nothing.
+enum class Sort { Bullet, Laser, Beam, Familiar, Any };
 
 // The direction of a record: aim + angle, or the angle itself.
 struct Dir {
@@ -40,9 +47,10 @@ inline Dir aim(float d = 0) { return {true, d}; }
 inline Dir at(float a) { return {false, a}; }
 inline Dir drawn() { return {false, kAny}; }
 
-// Speed, acceleration and limit; the speed of the second motion stage where a row gives it.
+// Speed, acceleration and limit; the speed of the second motion stage and the
+// turn per frame (angle speed) where a row gives them.
 struct Motion {
-    float speed, accel, limit, speed2 = kAny;
+    float speed, accel, limit, speed2 = kAny, turn = kAny;
 };
 // Ways and spread of the fan, then the volleys of the record: their number,
 // the frames between them and the angle and speed each later volley adds.
@@ -59,6 +67,10 @@ struct Step {
 };
 struct Pt {
     float x, y;
+};
+// The spawn arguments of a familiar (checked where life > 0).
+struct Spawn {
+    int life = 0, score = 0, noVanish = 0, p1 = 0, p2 = 0, look = 0;
 };
 // The point on the oval of half-axes rx, ry round the boss along angle a (degrees).
 inline Pt oval(float rx, float ry, float a) {
@@ -95,6 +107,8 @@ struct Row {
     } later = {};
     float life = 1;  // the boss's life as a share of its full life
     int member = 0;  // the boss's place in its group (its pattern id)
+    Spawn spawn = {};  // the first familiar's spawn arguments (Sort::Familiar)
+    int chara = 11;    // the player's character, for cards chosen by it
 };
 inline void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
@@ -105,22 +119,31 @@ struct Rec {
     int ways;
     float spread;
     int volleys, interval;
-    float angleStep, speedStep, speed2;
+    float angleStep, speedStep, speed2, turn;
     int wait;
+    Spawn spawn = {};
+    int p3 = 0, p4 = 0;
 };
 inline Rec of(const Enemy::CreateBulletCommand& c) {
     return {c.bulletType, c.x, c.y, c.moveAngle, c.speed, c.accel, c.speedLimit, c.wayCount, c.waySpread,
             c.volleyCount, c.volleyInterval, static_cast<float>(c.volleyAngleStep), c.volleySpeedStep, c.speed2,
-            c.volleyWait};
+            c.angleSpeed, c.volleyWait};
 }
 inline Rec of(const Enemy::CreateLaserCommand& c) {
     return {c.laserType, c.x, c.y, c.moveAngle, c.speed, c.accel, c.speedLimit, c.wayCount, c.waySpread,
-            c.volleyCount, c.volleyInterval, static_cast<float>(c.volleyAngleStep), 0, c.speed2, c.volleyWait};
+            c.volleyCount, c.volleyInterval, static_cast<float>(c.volleyAngleStep), 0, c.speed2, 0, c.volleyWait};
 }
 // A beam points along its aim angle; its motion values move its origin.
 inline Rec of(const Enemy::CreateBeamCommand& c) {
     return {c.beamType, c.x, c.y, c.aimAngle, c.speed, c.accel, c.speedLimit, c.wayCount, c.waySpread,
-            c.volleyCount, c.volleyInterval, static_cast<float>(c.volleyAngleStep), 0, c.speed2, c.volleyWait};
+            c.volleyCount, c.volleyInterval, static_cast<float>(c.volleyAngleStep), 0, c.speed2, c.angleSpeed,
+            c.volleyWait};
+}
+
+// A familiar: a single shot of its pattern id, with its spawn arguments.
+inline Rec of(const Enemy& e) {
+    return {e.patternId, e.getPositionX(), e.getPositionY(), e.moveAngle, e.speed, 0, 0, 1, 0, 1, 0, 0, 0, kAny, 0, -1,
+            {e.vitality, e.score, e.noVanishTime, e.scriptParam1, e.scriptParam2, e.look}, e.scriptParam3, e.scriptParam4};
 }
 
 // a - b as a turn in -180 .. 180.
@@ -134,7 +157,7 @@ inline float turn(float a, float b) {
 // The short names the stage tables are written in: levels, sorts, an unchecked number.
 namespace shorthand {
 inline constexpr int E = kLevelEasy, N = kLevelNormal, H = kLevelHard, L = kLevelLunatic;
-inline constexpr Sort B = Sort::Bullet, Lz = Sort::Laser, Bm = Sort::Beam;
+inline constexpr Sort B = Sort::Bullet, Lz = Sort::Laser, Bm = Sort::Beam, Fm = Sort::Familiar, Any = Sort::Any;
 inline constexpr float X = kAny;
 }  // namespace shorthand
 
@@ -163,12 +186,15 @@ protected:
         this->boss->vitalityIni = 1000;
         this->boss->vitality = static_cast<int>(1000 * r.life);
         this->boss->patternId = r.member;
+        this->boss->selectCharaNum = r.chara;
         this->shipAt(volley::kShipX, volley::kShipY);
         auto& e = *this->boss;
+        auto& spawned = this->game->getEnemyList();
         for (int f = 0; f <= until && out.size() < most; ++f) {
             e.bulletCommandList.clear();
             e.laserCommandList.clear();
             e.beamCommandList.clear();
+            const size_t before = spawned.size();
             this->callAt(f);
             std::vector<Rec> got;
             auto keep = [&](const auto& list) {
@@ -177,9 +203,16 @@ protected:
                     if (r.type < 0 || x.type == r.type) got.push_back(x);
                 }
             };
-            if (r.what == volley::Sort::Bullet) keep(e.bulletCommandList);
-            if (r.what == volley::Sort::Laser) keep(e.laserCommandList);
-            if (r.what == volley::Sort::Beam) keep(e.beamCommandList);
+            const bool any = r.what == volley::Sort::Any;
+            if (any || r.what == volley::Sort::Bullet) keep(e.bulletCommandList);
+            if (any || r.what == volley::Sort::Laser) keep(e.laserCommandList);
+            if (any || r.what == volley::Sort::Beam) keep(e.beamCommandList);
+            if (any || r.what == volley::Sort::Familiar) {
+                for (auto it = std::next(spawned.begin(), static_cast<long>(before)); it != spawned.end(); ++it) {
+                    const Rec x = volley::of(**it);
+                    if (r.type < 0 || x.type == r.type) got.push_back(x);
+                }
+            }
             if (!got.empty() && f >= from) out.push_back({f, got});
         }
         return out;
@@ -198,6 +231,11 @@ protected:
 
     void expectFirstVolleys() {
         const volley::Row& r = this->GetParam();
+        if (r.first < 0) {
+            const auto none = emissions(r, r.second, 1);
+            EXPECT_TRUE(none.empty()) << "an emission on frame " << none[0].f;
+            return;
+        }
         const auto em = emissions(r, r.second < 0 ? r.first + 1 : r.second);
         ASSERT_FALSE(em.empty()) << "no emission by frame " << r.first;
         EXPECT_EQ(em[0].f, r.first) << "first emission";
@@ -217,6 +255,7 @@ protected:
         expectNum(r.m.accel, a.accel, "accel");
         expectNum(r.m.limit, a.limit, "speed limit");
         expectNum(r.m.speed2, a.speed2, "second speed");
+        expectNum(r.m.turn, a.turn, "turn per frame");
         EXPECT_EQ(a.ways, r.fan.ways) << "ways";
         expectNum(r.fan.spread, a.spread, "spread");
         EXPECT_EQ(a.volleys, r.fan.volleys) << "volleys";
@@ -240,6 +279,17 @@ protected:
             ASSERT_EQ(later.size(), 1u) << "no emission from frame " << r.later.from << " to " << r.later.at;
             EXPECT_EQ(later[0].f, r.later.at) << "first emission from frame " << r.later.from;
             expectAngle(r.later.dir, later[0].recs[0].angle, aimAngle, "direction in the later window");
+        }
+        if (r.spawn.life > 0) {
+            const volley::Spawn& s = a.spawn;
+            EXPECT_EQ(s.life, r.spawn.life) << "familiar's life";
+            EXPECT_EQ(s.score, r.spawn.score) << "familiar's score";
+            EXPECT_EQ(s.noVanish, r.spawn.noVanish) << "familiar's off-screen grace";
+            EXPECT_EQ(s.p1, r.spawn.p1) << "familiar's first parameter";
+            EXPECT_EQ(s.p2, r.spawn.p2) << "familiar's second parameter";
+            EXPECT_EQ(a.p3, 0) << "familiar's third parameter";
+            EXPECT_EQ(a.p4, 0) << "familiar's fourth parameter";
+            EXPECT_EQ(s.look, r.spawn.look) << "familiar's look";
         }
         for (size_t i = 0; i < r.kinds.size() && i < v.size(); ++i) EXPECT_EQ(v[i].type, r.kinds[i]) << "kind of record " << i;
         for (size_t i = 0; i < r.where.size() && i < v.size(); ++i) {
