@@ -419,6 +419,35 @@ TEST_F(EnginePins, SceneGraphAndSprites) {
     corner->setAnchorPoint({0, 0});
     bare->addChild(corner, 0, 41);
 
+    // Upright sprites hanging over each edge of the screen, whole and
+    // stretched, plain and flipped: copied as clipped rectangles.
+    const struct {
+        Vec2 at;
+        float sx, sy;
+        bool flipX, flipY;
+    } edges[] = {{{-7.25f, 200}, 1, 1, false, false},  {{330.5f, 150}, 1.75f, 0.5f, true, false},
+                 {{100, -9.5f}, 0.8f, 2.2f, false, true}, {{220, 487}, 2.5f, 1.25f, true, true},
+                 {{-20, 470}, 3, 3, false, false}};
+    int edgeTag = 60;
+    for (const auto& e : edges) {
+        RefPtr<Sprite> s = Sprite::createWithSpriteFrameName("en_01_03.png");
+        ASSERT_TRUE(s);
+        s->setPosition(e.at);
+        s->setScale(e.sx, e.sy);
+        s->setFlippedX(e.flipX);
+        s->setFlippedY(e.flipY);
+        scene->addChild(s, 4, edgeTag++);
+    }
+
+    // Stretched past the largest copy, a picture is first cut down to the screen.
+    RefPtr<Sprite> huge = Sprite::createWithSpriteFrameName("anchor_01.png");
+    ASSERT_TRUE(huge);
+    huge->setScale(75, 70);
+    huge->setAnchorPoint({0.43f, 0.55f});
+    huge->setPosition(150, 250);
+    huge->setOpacity(120);
+    scene->addChild(huge, -10, 70);
+
     auto driver = makeRef<enginetest::UpdateNode>();
     scene->addChild(driver, 0, 50);
     driver->onUpdate = [&, this](enginetest::UpdateNode* self) {
@@ -524,6 +553,17 @@ TEST_F(EnginePins, Labels) {
     add(Label::createWithSystemFont("Right side\nwith a trailing break\n", "Arial-BoldMT", 14, TextHAlignment::Right),
         {200, 360}, 2);
     add(Label::createWithSystemFont("スペルカード取得", "HiraKakuProN-W6", 16), {160, 300}, 3);
+    // Turned and stretched, text and glyphs are drawn as triangles.
+    RefPtr<Label> turned = Label::createWithTTF("Graze 128", "fonts/arial.ttf", 15);
+    ASSERT_TRUE(turned);
+    turned->setRotation(-12);
+    turned->setScale(1.3f, 0.9f);
+    add(turned, {70, 260}, 7);
+    RefPtr<Label> tilted = Label::createWithBMFont("fonts/ascii01.fnt", "x8 BONUS");
+    ASSERT_TRUE(tilted);
+    tilted->setRotation(25);
+    tilted->setScale(0.4f);
+    add(tilted, {250, 250}, 8);
     RefPtr<Label> bm = Label::createWithBMFont("fonts/ascii01.fnt", "SCORE 0012\nHI 99", TextHAlignment::Right);
     ASSERT_TRUE(bm);
     bm->setScale(0.5f);
@@ -602,7 +642,9 @@ TEST_F(EnginePins, ParticleSystemsFromThePack) {
     pulled.rotationStart = 30, pulled.rotationStartVariance = 10, pulled.rotationEnd = 200, pulled.rotationEndVariance = 40;
     pulled.speedVariance = 30, pulled.sourcePositionVariance = {12, 6};
     pulled.startColorVariance = {0.2f, 0.1f, 0.3f, 0.1f}, pulled.finishColorVariance = {0.1f, 0.2f, 0.1f, 0.3f};
-    pulled.startParticleSizeVariance = 3, pulled.finishParticleSizeVariance = 2;
+    // Sizes drawn below zero are held at zero.
+    pulled.startParticleSize = 2, pulled.startParticleSizeVariance = 5;
+    pulled.finishParticleSize = 1, pulled.finishParticleSizeVariance = 4;
     pulled.yCoordFlipped = -1;
     run("particles/pulled and mirrored", from(pulled));
     ParticleConfig facing = pulled;
