@@ -12,11 +12,13 @@
 //     VELMORA_REPIN=1 build/velmora_tests --gtest_filter='EnginePins.*'
 // and the changed rows reviewed in the diff.
 //
-// Text is measured and drawn with the fonts Debian 12 installs from
-// fonts-liberation and fonts-noto-cjk (scripts/setup installs them the same
-// way on CI), so the label pins hold for those packages. Floats are hashed by
-// their bits; the results are the same at -O0 and -O2 and under the
-// sanitizers, so the pins run in the sanitizer build too (a few seconds).
+// Text is measured and drawn with the fonts of Debian 12's packages, which
+// scripts/setup installs the same way on CI: fonts-liberation (the system
+// font's Latin), fonts-noto-cjk (its Japanese) and fonts-dejavu-core (the
+// pack's fonts/arial.ttf is a copy of DejaVu Sans Bold), so the label pins
+// hold for those packages. Floats are hashed by their bits; the results are
+// the same at -O0 and -O2 and under the sanitizers, so the pins run in the
+// sanitizer build too (under a second there).
 #include <gtest/gtest.h>
 
 #include <algorithm>
