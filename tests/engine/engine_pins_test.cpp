@@ -171,16 +171,19 @@ void repin(const std::string& scene, const std::vector<PinRow>& rows) {
 // A layer that claims touches in its half of the screen and logs what it hears.
 class LoggingLayer : public Layer {
 public:
-    std::function<void(int)> log;
+    std::function<void(int)> onEvent;  // what was heard, and from which finger
     float minY = 0;
     bool onTouchBegan(Touch* t) override {
         if (t->getLocation().y < minY) return false;
-        log(1);
+        log(1, t);
         return true;
     }
-    void onTouchMoved(Touch* t) override { log(2 + static_cast<int>(t->getDelta().x) * 16); }
-    void onTouchEnded(Touch*) override { log(3); }
-    void onTouchCancelled(Touch*) override { log(4); }
+    void onTouchMoved(Touch* t) override { log(2 + static_cast<int>(t->getDelta().x) * 16, t); }
+    void onTouchEnded(Touch* t) override { log(3, t); }
+    void onTouchCancelled(Touch* t) override { log(4, t); }
+
+private:
+    void log(int what, Touch* t) { onEvent(what + t->getId() * 0x10000); }
 };
 
 class EnginePins : public rendertest::RenderTest {
@@ -496,11 +499,11 @@ TEST_F(EnginePins, TouchesMenusAndSlider) {
     scene->addChild(menu, 2);
 
     auto back = makeRef<LoggingLayer>();
-    back->log = [this](int v) { event(static_cast<uint64_t>(0x100 + v)); };
+    back->onEvent = [this](int v) { event(static_cast<uint64_t>(0x100 + v)); };
     back->setTouchEnabled(true, true);
     scene->addChild(back, 0);
     auto front = makeRef<LoggingLayer>();
-    front->log = [this](int v) { event(static_cast<uint64_t>(0x200 + v)); };
+    front->onEvent = [this](int v) { event(static_cast<uint64_t>(0x200 + v)); };
     front->minY = 420;
     front->setTouchEnabled(true, false);
     scene->addChild(front, 5);
@@ -528,6 +531,10 @@ TEST_F(EnginePins, TouchesMenusAndSlider) {
     ASSERT_TRUE(HeadlessRunner::parseTouchScript(script, touches, error)) << error;
     for (ScriptedTouch& t : touches) t.frame += frame();
     runner->addScript(touches);
+    // A second finger on the layers while the script's first one is down.
+    runner->touch(frame() + 45, TouchPhase::Down, {300, 40}, 1);
+    runner->touch(frame() + 48, TouchPhase::Move, {290, 60}, 1);
+    runner->touch(frame() + 50, TouchPhase::Up, {290, 60}, 1);
     replay("touch", {4, 8, 16, 22, 28, 34, 39, 46, 56, 58, 64}, [](uint64_t f) { return f == 8 || f == 39 || f == 58; });
 }
 
