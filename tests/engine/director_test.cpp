@@ -146,6 +146,10 @@ TEST(TiledFade, FrontSweepsFromTopRightToBottomLeft) {
     EXPECT_GT(T::tileFade(right, top, 0.2f), 0.5f);
     EXPECT_EQ(T::tileFade(0, 0, 0.2f), 0);
     EXPECT_EQ(T::tileFade(0, 0, 1), 1);
+    EXPECT_EQ(T::tileFade(right, top, 0.5f), 1);  // a tile that has gone stays at 1
+    // Tile (4, 6) is 8 of 18 steps from the top-right corner: it starts at
+    // 8/18 of three quarters and takes a quarter.
+    EXPECT_FLOAT_EQ(T::tileFade(4, 6, 0.4f), (0.4f - 8.0f / 18 * 0.75f) / 0.25f);
     // Along the diagonal the top-right tiles are always at least as far gone.
     for (float p = 0; p <= 1; p += 0.05f) {
         EXPECT_GE(T::tileFade(right, top, p), T::tileFade(4, 6, p));

@@ -94,6 +94,24 @@ TEST_F(ScreenshotTest, EveryShotOfASeriesShowsItsOwnFrame) {
     std::remove(second.c_str());
 }
 
+TEST_F(ScreenshotTest, AShotIsDrawnAtTheScaleAskedAndAtLeastAtOne) {
+    auto s = rendertest::solidSprite(60, 60, {255, 255, 255, 255});
+    scene->addChild(s);
+    step();
+    for (auto [scale, width] : {std::pair{1, 320}, {2, 640}, {0, 320}, {-3, 320}}) {
+        SCOPED_TRACE(scale);
+        const std::string path = tempPng("scaled");
+        std::string error;
+        ASSERT_TRUE(saveScreenshot(path, scale, &error)) << error;
+        SDL_Surface* png = IMG_Load(path.c_str());
+        ASSERT_TRUE(png);
+        EXPECT_EQ(png->w, width);
+        EXPECT_EQ(png->h, width * 3 / 2);
+        SDL_FreeSurface(png);
+        std::remove(path.c_str());
+    }
+}
+
 namespace {
 
 std::string slurp(const std::string& path) {

@@ -108,6 +108,14 @@ TEST(BMFont, MalformedFontsFail) {
         head + "char id=65 x=zero y=0 width=3 height=4 page=0\n",
         head + "char id=65 x=1e300 y=0 width=3 height=4 page=0\n",
         head + "kerning first=65 second=66 amount=big\n",
+        head + "char x=0 y=0 width=3 height=4 page=0\n",                       // no id
+        head + "kerning second=66 amount=-1\n",                                // no first
+        head + "kerning first=65 amount=-1\n",                                 // no second
+        "common lineHeight=10 pages=257\npage id=0 file=\"f.png\"\n",          // one page too many
+        head + "char id=65 x=1000000001 y=0 width=3 height=4 page=0\n",        // past a billion
+        head + "kerning first=65 second=66 amount=-1000000001\n",
+        "info face=\"x\" padding=1000001,0,0,0\n" + head,                      // past a million
+        "info face=\"x\" spacing=0,-1000001\n" + head,
         "info face=\"x\" padding=1,2,3\n" + head,
         "info face=\"x\" spacing=1,2,3\n" + head,
         "BMF\x03\x01\x10\x00\x00\x00",                                          // binary layout
@@ -115,4 +123,39 @@ TEST(BMFont, MalformedFontsFail) {
     };
     for (const std::string& text : cases) EXPECT_FALSE(eng::parseBMFont(text)) << text;
     EXPECT_FALSE(eng::loadBMFont(restest::fixture("missing.fnt")));
+}
+
+TEST(BMFont, NumbersUpToTheirLimitsAndLeftOutKeysKeepTheirDefaults) {
+    auto font = eng::parseBMFont(
+        "info face=\"x\" padding=1000000,0,0,-1000000 spacing=-3,4\n"
+        "common lineHeight=10 base=8 scaleW=16 scaleH=16 pages=256\n"
+        "page id=255 file=\"last.png\"\npage id=0 file=\"first.png\"\n"
+        "char id=65 x=1000000000 y=-1000000000 width=3 height=4 page=255\n"
+        "char id=66 width=1 height=1\n"
+        "kerning first=65 second=66 amount=-1000000000\n");
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->info.padding, (std::array<int, 4>{1000000, 0, 0, -1000000}));
+    EXPECT_EQ(font->info.spacing, (std::array<int, 2>{-3, 4}));
+    EXPECT_FALSE(font->info.bold);
+    EXPECT_FALSE(font->info.smooth);
+    EXPECT_FALSE(font->common.packed);
+    EXPECT_EQ(font->info.stretchH, 100);
+    EXPECT_EQ(font->info.outline, 0);
+    EXPECT_EQ(font->common.pages, 256);
+    ASSERT_EQ(font->pageFiles.size(), 256u);
+    EXPECT_EQ(font->pageFiles[0], "first.png");
+    EXPECT_EQ(font->pageFiles[255], "last.png");
+    const eng::BMGlyph* a = font->glyph('A');
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->x, 1000000000);
+    EXPECT_EQ(a->y, -1000000000);
+    EXPECT_EQ(a->page, 255);
+    const eng::BMGlyph* b = font->glyph('B');
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->x, 0);
+    EXPECT_EQ(b->page, 0);
+    EXPECT_EQ(b->chnl, 0);
+    EXPECT_EQ(b->xadvance, 0.0f);
+    EXPECT_EQ(font->kerning('A', 'B'), -1e9f);
+    EXPECT_EQ(font->declaredCharCount, 0);
 }

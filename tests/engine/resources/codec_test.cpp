@@ -60,3 +60,30 @@ TEST(Inflate, FailsOnGarbageTruncationAndOversizedOutput) {
                             std::vector<uint8_t>{}, bytesOf("plain text")})
         EXPECT_FALSE(eng::inflateStream(bad));
 }
+
+TEST(Inflate, TellsTheStreamByItsFirstTwoBytes) {
+    using eng::Compression;
+    struct Case {
+        std::vector<uint8_t> head;
+        Compression kind;
+    };
+    const Case cases[] = {
+        {{0x1F, 0x8B}, Compression::Gzip},
+        {{0x1F, 0x8C}, Compression::None},
+        {{0x1E, 0x8B}, Compression::None},
+        {{0x1F}, Compression::None},
+        {{0x78, 0x01}, Compression::Zlib},
+        {{0x78, 0x9C}, Compression::Zlib},
+        {{0x78, 0xDA}, Compression::Zlib},
+        {{0x08, 0x1D}, Compression::Zlib},  // the smallest window
+        {{0x78, 0x9D}, Compression::None},  // check bits wrong
+        {{0x88, 0x1C}, Compression::None},  // window past 32 KiB
+        {{0x79, 0x18}, Compression::None},  // not deflate
+        {{0x78}, Compression::None},
+        {{}, Compression::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.head));
+        EXPECT_EQ(eng::detectCompression(c.head), c.kind);
+    }
+}

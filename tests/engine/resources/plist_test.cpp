@@ -71,6 +71,7 @@ TEST(Plist, LenientReadersAcceptNumbersWrittenAsOtherKinds) {
     EXPECT_EQ(at("realFrac")->asNumber(), 0.25);
     EXPECT_EQ(at("intAsReal")->kind, PlistValue::Kind::Integer);
     EXPECT_EQ(at("intAsReal")->integer, 500);
+    EXPECT_EQ(eng::parsePlist(plistDoc("<integer>9.1e18</integer>"))->integer, 9100000000000000000);
     EXPECT_EQ(at("strNum")->asNumber(), -12.5);
     EXPECT_EQ(at("strInt")->asInteger(), 64);
     EXPECT_EQ(at("strYes")->asBool(), true);
@@ -85,9 +86,19 @@ TEST(Plist, LenientReadersAcceptNumbersWrittenAsOtherKinds) {
 }
 
 TEST(Plist, MalformedDocumentsFail) {
-    std::string deep;
-    for (int i = 0; i < 300; ++i) deep += "<array>";
-    for (int i = 0; i < 300; ++i) deep += "</array>";
+    // Values nest 256 levels below the top one and no deeper: 257 arrays one
+    // inside the other, or 256 dicts around a value.
+    auto nested = [](int n, const char* open, const char* inner, const char* close) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += open;
+        s += inner;
+        for (int i = 0; i < n; ++i) s += close;
+        return plistDoc(s);
+    };
+    EXPECT_TRUE(eng::parsePlist(nested(257, "<array>", "", "</array>")));
+    EXPECT_TRUE(eng::parsePlist(nested(256, "<dict><key>k</key>", "<true/>", "</dict>")));
+    const std::string deep = nested(258, "<array>", "", "</array>");
+    const std::string deepDicts = nested(257, "<dict><key>k</key>", "<true/>", "</dict>");
     const std::string cases[] = {
         "",
         "<plist version=\"1.0\"><dict><key>a</key><string>x</string>",  // truncated
@@ -101,7 +112,9 @@ TEST(Plist, MalformedDocumentsFail) {
         plistDoc("<real>nan</real>"),
         plistDoc("<real></real>"),
         plistDoc("<data>AA*A</data>"),
-        plistDoc(deep),
+        deep,
+        deepDicts,
+        plistDoc("<integer>9.3e18</integer>"),  // whole, but past what 64 bits hold
     };
     for (const std::string& xml : cases) EXPECT_FALSE(eng::parsePlist(xml)) << xml.substr(0, 120);
     EXPECT_FALSE(eng::loadPlist(restest::fixture("no-such-file.plist")));
