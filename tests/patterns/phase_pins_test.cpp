@@ -4,13 +4,14 @@
 // 1 with the character that picks its spell card: a bare boss in a real
 // headless play scene, the game's random source seeded alike, and its stage
 // function called frame by frame as the driver calls it for frames 0 .. 899.
-// After every frame everything the call produced is folded into a 64-bit
-// digest: every member of each bullet, laser and beam record appended (the
-// lists are then cleared, as the volley step empties them), the boss's
-// position, look, hit flags, scratch words and the moves it queues, the ship
-// (some cards push it), the familiars it puts on the play scene, the effect
-// nodes and the control effect it sets off, the sounds it plays and how many
-// random draws it made. The digests at frames 60, 240, 480 and 900 and the
+// The boss runs the moves it queues, as the per-frame step runs them. After
+// every frame everything the call produced is folded into a 64-bit digest:
+// every member of each bullet, laser and beam record appended (the lists are
+// then cleared, as the volley step empties them), the boss's position, look,
+// hit flags, scratch words and the moves it queues, the ship (some cards push
+// it), the familiars it puts on the play scene, the effect nodes and the
+// control effect it sets off, the sounds it plays and how many random draws
+// it made. The digests at frames 60, 240, 480 and 900 and the
 // number of records are compared with tests/patterns/phase_pins.inc (where a
 // falling-life case that replays as at full life shares the full-life row).
 //
@@ -19,9 +20,9 @@
 // deliberate change of a pattern is re-pinned with
 //     VELMORA_REPIN=1 build/velmora_tests --gtest_filter='*PhasePin*'
 // (a filtered run re-pins only the cases it runs), and the changed rows are
-// reviewed in the diff. Floats are hashed by their bits; the plain and the
-// sanitizer builds give the same bits, but the pins are skipped in the
-// sanitizer build, where they would take minutes.
+// reviewed in the diff. Floats are hashed by their bits; the sanitizer build
+// gives the same bits, but the pins are skipped there: its play scenes alone
+// take two and a half minutes, against ten seconds in the plain build.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -256,12 +257,15 @@ template <void (Enemy::*Pattern)()>
 class PhasePinTest : public BareBossTest<Pattern>, public ::testing::WithParamInterface<Pin> {
 protected:
     void SetUp() override {
+        // Under the sanitizers the play scenes alone take minutes; the plain build runs the pins.
+        if (testbuild::kSanitized) GTEST_SKIP() << "the plain build runs the pinned replays";
         BareBossTest<Pattern>::SetUp();
         auto audio = std::make_unique<eng::RecordingAudioEngine>();
         sounds = audio.get();
         eng::AudioEngine::setCurrent(std::move(audio));
     }
     void TearDown() override {
+        if (testbuild::kSanitized) return;
         eng::AudioEngine::setCurrent(std::make_unique<eng::RecordingAudioEngine>());
         BareBossTest<Pattern>::TearDown();
     }
@@ -273,12 +277,20 @@ protected:
         boss.vitalityIni = kLifeFull;
         boss.vitality = kLifeFull;
         this->shipAt(kShipX, kShipY);
+        // The driver's opening of the phase: the move home (the boss is there
+        // already) and the two waits, 120 frames, before the body's own moves.
+        Enemy::MoveCommand home{};
+        home.easeFlg = true;
+        home.duration = 60;
+        Enemy::MoveCommand wait{};
+        boss.moveCommandList = {home, wait, wait};
+        boss.moveCommandList.back().duration = 60;
         GameLayer* game = this->game;
         eng::Node* particles = game->getChildByTag(GameLayer::kTagParticleLayer);
         size_t gameKids = game->getChildrenCount();
         size_t particleKids = particles ? particles->getChildrenCount() : 0;
         size_t enemiesSeen = game->getEnemyList().size();
-        size_t movesSeen = 0;
+        size_t movesSeen = boss.moveCommandList.size();
         sounds->clearEvents();
         eng::Random::game().seed(kSeed);
 
@@ -290,6 +302,10 @@ protected:
             boss.phaseFrame = 120 + f;
             boss.age = 120 + f;
             this->callAt(f);
+            // The step then moves the boss along its moves on the next phase frame.
+            boss.phaseFrame = 121 + f;
+            boss.setDxDyByMoveCommand();
+            boss.setPosition(boss.getPosition() + boss.velocity);
             d.add(f);
             for (const auto& c : boss.bulletCommandList) fold(d, c);
             for (const auto& c : boss.laserCommandList) fold(d, c);
@@ -324,7 +340,6 @@ protected:
     }
 
     void check() {
-        if (testbuild::kSanitized) GTEST_SKIP() << "a minute of replays; the plain build runs them";
         const Pin got = replay(GetParam());
         record(got);
         if (std::getenv("VELMORA_REPIN")) return;
