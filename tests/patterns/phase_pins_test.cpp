@@ -97,11 +97,11 @@ int memberOf(int kind) {
 }
 
 // The characters a phase is played with: the fourth boss of stage 1 picks
-// its spell cards by the player's character; 11, 13 and 15 between them
-// reach all five of its cards. Every other phase is played with 11.
+// its spell cards by the player's character; with character 11 its phases 12
+// and 14 play its first two cards, and phase 15 its third, fourth and fifth
+// with 11, 13 and 15. Every other phase is played with 11.
 std::vector<int> charasOf(int kind, int phase) {
-    if (kind != kEnemyBossS01B4) return {11};
-    if (phase == 15) return {11, 13, 15};
+    if (kind == kEnemyBossS01B4 && phase == 15) return {11, 13, 15};
     return {11};
 }
 
