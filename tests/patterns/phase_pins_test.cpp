@@ -3,17 +3,18 @@
 // over frames 0 .. 615, then staying there), and for the fourth boss of stage
 // 1 with the character that picks its spell card: a bare boss in a real
 // headless play scene, the game's random source seeded alike, and its stage
-// function called frame by frame as the driver calls it for frames 0 .. 899.
-// The boss runs the moves it queues, as the per-frame step runs them. After
-// every frame everything the call produced is folded into a 64-bit digest:
-// every member of each bullet, laser and beam record appended (the lists are
-// then cleared, as the volley step empties them), the boss's position, look,
-// hit flags, scratch words and the moves it queues, the ship (some cards push
-// it), the familiars it puts on the play scene, the effect nodes and the
-// control effect it sets off, the sounds it plays and how many random draws
-// it made. The digests at frames 60, 240, 480 and 900 and the
-// number of records are compared with tests/patterns/phase_pins.inc (where a
-// falling-life case that replays as at full life shares the full-life row).
+// function called frame by frame as the driver calls it for frames 0 .. 1799,
+// so that cards on 600-frame cycles reach their third. The boss runs the
+// moves it queues, as the per-frame step runs them. After every frame
+// everything the call produced is folded into a 64-bit digest: every member
+// of each bullet, laser and beam record appended (the lists are then cleared,
+// as the volley step empties them), the boss's position, look, hit flags,
+// scratch words and the moves it queues, the ship (some cards push it), the
+// familiars it puts on the play scene, the effect nodes and the control
+// effect it sets off, the sounds it plays and how many random draws it made.
+// The digests at frames 60, 240, 480, 900 and 1800 and the number of records
+// are compared with tests/patterns/phase_pins.inc (where a falling-life case
+// that replays as at full life shares the full-life row).
 //
 // The pins were recorded from the game as it plays now, after the patterns
 // were checked against their rules by the volley and emission tables. A
@@ -22,7 +23,7 @@
 // (a filtered run re-pins only the cases it runs), and the changed rows are
 // reviewed in the diff. Floats are hashed by their bits; the sanitizer build
 // gives the same bits, but the pins are skipped there: its play scenes alone
-// take two and a half minutes, against ten seconds in the plain build.
+// take two and a half minutes, against fifteen seconds in the plain build.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,8 +50,8 @@
 
 namespace {
 
-constexpr int kFrames = 900;
-constexpr std::array<int, 4> kCheckpoints = {60, 240, 480, kFrames};
+constexpr int kFrames = 1800;
+constexpr std::array<int, 5> kCheckpoints = {60, 240, 480, 900, kFrames};
 constexpr uint64_t kSeed = 20261227;
 // The ship stands off to one side, so that aimed shots lean.
 constexpr float kShipX = 120, kShipY = 70;
@@ -62,7 +63,7 @@ int fallingLife(int f) { return std::max(kLifeFull / 5, kLifeFull - 13 * f); }
 struct Pin {
     int kind, phase, level, life, chara;
     int records, spawns;
-    std::array<uint64_t, 4> digest;
+    std::array<uint64_t, kCheckpoints.size()> digest;
 };
 
 using Key = std::tuple<int, int, int, int, int>;
@@ -395,15 +396,16 @@ public:
         const std::string path = VELMORA_SOURCE_DIR "/tests/patterns/phase_pins.inc";
         std::ofstream out(path);
         out << "// kind, phase, level, life (100 full, 20 falling), character, records, familiars,\n"
-               "// digests at frames 60, 240, 480, 900. A falling-life case without a row replays as at\n"
+               "// digests at frames 60, 240, 480, 900, 1800. A falling-life case without a row replays as at\n"
                "// full life. Written by VELMORA_REPIN=1; see phase_pins_test.cpp.\n";
         char line[256];
         for (const auto& [key, p] : rows) {
             std::snprintf(line, sizeof line,
-                          "{%d, %d, %d, %d, %d, %d, %d, {0x%016llx, 0x%016llx, 0x%016llx, 0x%016llx}},\n",
+                          "{%d, %d, %d, %d, %d, %d, %d, {0x%016llx, 0x%016llx, 0x%016llx, 0x%016llx, 0x%016llx}},\n",
                           p.kind, p.phase, p.level, p.life, p.chara, p.records, p.spawns,
                           static_cast<unsigned long long>(p.digest[0]), static_cast<unsigned long long>(p.digest[1]),
-                          static_cast<unsigned long long>(p.digest[2]), static_cast<unsigned long long>(p.digest[3]));
+                          static_cast<unsigned long long>(p.digest[2]), static_cast<unsigned long long>(p.digest[3]),
+                          static_cast<unsigned long long>(p.digest[4]));
             out << line;
         }
         std::printf("re-pinned %zu cases; %zu rows in %s\n", repinned().size(), rows.size(), path.c_str());
