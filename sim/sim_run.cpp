@@ -158,14 +158,21 @@ RunReport run(const RunOptions& o) {
         if (!game) return out;
 
         eng::Vec2 finger{160, 120};
-        if (o.shipFires) runner.touchDown(runner.frame() + 1, finger);
+        bool fingerDown = false;
+        auto putFingerDown = [&] {
+            if (fingerDown || !o.shipFires || runner.frame() < o.holdFireUntil) return;
+            runner.touchDown(runner.frame() + 1, finger);
+            fingerDown = true;
+        };
+        putFingerDown();
         int lastBoss = game->getSelectBossNum(), lastPhase = game->getSelectPhaseNum();
         int lastKind = 0;
         bool lastSurvival = false;
         int lastLimit = game->getLimitTime();
         while (runner.frame() < o.maxFrames && !game->getGameClearFlg()) {
+            putFingerDown();
             Enemy* boss = liveBoss(*game);
-            if (o.shipFires && boss) {
+            if (fingerDown && boss) {
                 // Slide a few units a frame toward the boss's x, keeping low.
                 const eng::Vec2 ship = game->getMyShipPos();
                 const float dx = std::clamp(target(*game, o.shootFirst, boss)->getPositionX() - ship.x, -3.0f, 3.0f);
@@ -173,7 +180,8 @@ RunReport run(const RunOptions& o) {
                 finger = finger + eng::Vec2{dx, dy};
                 runner.touchMove(runner.frame() + 1, finger);
             }
-            if (!o.shipFires) game->setMyshipShotFlg(false);
+            if (!fingerDown) game->setMyshipShotFlg(false);
+            if (fingerDown && o.bombEvery > 0 && runner.frame() % o.bombEvery == 0) game->bombFireButton(nullptr);
             const auto t0 = std::chrono::steady_clock::now();
             runner.step();
             const double ms =
@@ -235,6 +243,7 @@ RunReport run(const RunOptions& o) {
                 }
                 record(std::move(line));
             }
+            if (o.afterFrame) o.afterFrame(*game, runner.frame());
         }
         // The last phase of the run ends with the clear or the result screen.
         if (lastKind != 0) out.ends.push_back({lastBoss, lastKind, lastPhase, lastLimit == 0, lastSurvival});
