@@ -71,7 +71,7 @@ void setUpStore(const RunOptions& o) {
     store.setIntegerForKey("SelectStage", o.stage);
     store.setIntegerForKey("SelectLevel", o.level);
     store.setIntegerForKey("SelectChara", o.chara);
-    store.setIntegerForKey("CheatFlg", 1);
+    store.setIntegerForKey("CheatFlg", o.noHit ? 1 : 0);
     switch (o.mode) {
     case Mode::Stage: break;
     case Mode::SpellPractice:
@@ -134,7 +134,14 @@ RunReport run(const RunOptions& o) {
     setUpStore(o);
     // The game only asks the audio engine to play and stop, never what plays,
     // so a silent engine that keeps no record serves runs of any length.
-    eng::AudioEngine::setCurrent(std::make_unique<eng::NullAudioEngine>());
+    eng::AudioEngine::setCurrent(o.audio ? o.audio() : std::make_unique<eng::NullAudioEngine>());
+    // A caller's engine goes with the run, however the run ends.
+    struct SilentAfter {
+        bool replace;
+        ~SilentAfter() {
+            if (replace) eng::AudioEngine::setCurrent(std::make_unique<eng::NullAudioEngine>());
+        }
+    } silentAfter{static_cast<bool>(o.audio)};
     eng::AdPlugin::setCurrent(std::make_unique<eng::AdPlugin>());
     if (!o.assetDir.empty()) PlayAssets::setAssetDirectory(o.assetDir);
 

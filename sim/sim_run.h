@@ -8,12 +8,16 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 class GameLayer;
+namespace eng {
+class AudioEngine;
+}
 
 namespace sim {
 
@@ -41,6 +45,12 @@ struct RunOptions {
     int bombEvery = 0;
     // Called after every frame the play scene runs, with the frame number.
     std::function<void(GameLayer&, uint64_t)> afterFrame;
+    // Off, the ship can be hit: it loses lives, the death-bomb window opens,
+    // and the last life lost ends the game.
+    bool noHit = true;
+    // Makes the run's audio engine; empty, a silent one. The run ends with a
+    // silent engine in place either way.
+    std::function<std::unique_ptr<eng::AudioEngine>()> audio;
     std::string assetDir;             // the asset pack; empty keeps the one in use
     std::vector<uint64_t> rssFrames;  // frames after which resident memory is read
     bool keepTrace = true;            // keep the trace lines (the hash is always kept)

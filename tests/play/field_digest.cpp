@@ -177,8 +177,8 @@ Part foldChild(Digests& d, eng::Node& n) {
 }  // namespace
 
 const char* partName(int part) {
-    static const char* const kNames[kPartCount] = {"enemies", "bullets", "lasers",   "beams",
-                                                   "items",   "player",  "counters", "scene"};
+    static const char* const kNames[kPartCount] = {"enemies", "bullets",  "lasers", "beams", "items",
+                                                   "player",  "counters", "scene",  "sound"};
     return part >= 0 && part < kPartCount ? kNames[part] : "?";
 }
 
@@ -210,5 +210,17 @@ void fold(GameLayer& game, Digests& d) {
 }
 
 void fold(Digests& d, Part part, int64_t value) { Fold(d[part]) << static_cast<uint64_t>(value); }
+
+int AudioDigest::play(const std::string& file, bool loop, float volume) {
+    const int id = NullAudioEngine::play(file, loop, volume);
+    Fold(digest_) << 1 << file << loop << volume << id;
+    return id;
+}
+
+void AudioDigest::stop(int id) { Fold(digest_) << 2 << id; }
+
+void AudioDigest::stopAll() { Fold(digest_) << 3; }
+
+void AudioDigest::setVolume(int id, float volume) { Fold(digest_) << 4 << id << volume; }
 
 }  // namespace fielddigest

@@ -3,10 +3,12 @@
 // boss), each run with another ship type. Half the runs fire and press the
 // bomb button now and then; the other half hold their fire for the first part
 // of the stage, so the first enemies live out their scripts and fire every
-// volley. Every 30 frames the whole field is folded into one digest per part
-// (enemies, bullets, lasers, beams, items, the player's ship, shots and bombs,
-// the counters, the rest of the scene: see field_digest.h), and the digests at
-// each quarter of the run are compared with tests/play/stage_pins.inc.
+// volley. One more run a stage plays with the no-hit mode off until the game
+// is over (grazes, hits, lost lives). Every 30 frames the whole field is
+// folded into one digest per part (enemies, bullets, lasers, beams, items, the
+// player's ship, shots and bombs, the counters, the rest of the scene, the
+// sounds: see field_digest.h), and the digests at each quarter of the run are
+// compared with tests/play/stage_pins.inc.
 //
 // The pins were recorded from the game as it plays now, after the patterns,
 // scripts and shots had been checked against their rules by the other
@@ -19,11 +21,13 @@
 // the plain build runs them (the digests match in both builds).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 #include "../patterns/playthrough.h"
@@ -47,11 +51,12 @@ struct Checkpoint {
 
 struct PinRow {
     int stage, level, chara;
-    const char* style;  // "fire" or "hold"
+    const char* style;  // "fire", "hold" or "hit"
     uint64_t frames;
     int peakBullets;
-    int64_t points;  // every point scored (the no-hit mode shows none)
+    int64_t points;  // every point scored
     int bombs;       // bombs the ship used
+    int hits;        // times the ship was hit
     Checkpoint checkpoints[kCheckpoints];
 };
 
@@ -59,23 +64,32 @@ const std::vector<PinRow> kPins = {
 #include "stage_pins.inc"
 };
 
-// How a stage is played at a level: the ship type, and whether it fires from
-// the start (with a bomb every few thousand frames) or holds its fire.
+// How a stage is played: the level and ship type, and the style. A "fire"
+// run fires from the start and presses the bomb button every few thousand
+// frames; a "hold" run holds its fire past the road, or well into the first
+// fight, then fires; both play in the no-hit mode to the stage's end. A "hit"
+// run fires and bombs from the start with the no-hit mode off, so the ship
+// grazes, takes hits and loses its lives until the game is over.
 struct Plan {
     int stage, level, chara;
-    bool hold;
+    const char* style;
 };
 
 const std::vector<int> kStages = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
+constexpr int kShipTypes = kCharaDrossaB - kCharaTolvieA + 1;
 
-Plan planFor(int stage, int level) {
+// Every stage at every level in the no-hit mode, and one run with hits at a
+// level and with a ship type that change from stage to stage.
+std::vector<Plan> plansFor(int stage) {
     int index = 0;
-    for (int s : kStages) {
-        if (s == stage) break;
-        index += 4;
+    while (kStages[static_cast<size_t>(index)] != stage) ++index;
+    std::vector<Plan> plans;
+    for (int level = kLevelEasy; level <= kLevelLunatic; ++level) {
+        const int chara = kCharaTolvieA + (4 * index + level - kLevelEasy) % kShipTypes;
+        plans.push_back({stage, level, chara, (stage + level) % 2 == 1 ? "hold" : "fire"});
     }
-    index += level - kLevelEasy;
-    return {stage, level, kCharaTolvieA + index % (kCharaDrossaB - kCharaTolvieA + 1), (stage + level) % 2 == 1};
+    plans.push_back({stage, kLevelEasy + index % 4, kCharaTolvieA + (7 * index + 3) % kShipTypes, "hit"});
+    return plans;
 }
 
 const char* levelName(int level) {
@@ -98,6 +112,7 @@ const Checkpoint& sampleAt(const Replay& r, uint64_t frame) {
 
 Replay replay(const Plan& p) {
     Replay out;
+    const std::string style = p.style;
     playthrough::Options o;
     o.stage = p.stage;
     o.level = p.level;
@@ -105,29 +120,48 @@ Replay replay(const Plan& p) {
     o.keepTrace = false;
     o.maxFrames = 200000;
     o.shootFirst = sim::familiarsToShootFirst(p.stage);
-    if (p.hold) {
+    if (style == "hold") {
         // Past the road on the stages that have one, else well into the first fight.
         o.holdFireUntil = roadEndClock(p.stage) > 0 ? static_cast<uint64_t>(roadEndClock(p.stage)) + 300 : 2400;
-    } else {
+    } else if (style == "fire") {
         o.bombEvery = 4000;
+    } else {
+        o.noHit = false;
+        o.bombEvery = 700;
+        o.maxFrames = 6000;
     }
+    fielddigest::AudioDigest* audio = nullptr;
+    o.audio = [&audio] {
+        auto engine = std::make_unique<fielddigest::AudioDigest>();
+        audio = engine.get();
+        return engine;
+    };
     fielddigest::Digests digests = fielddigest::start();
     out.samples.push_back({0, 11, 11, digests});
     // The no-hit mode clears the score at the start of every frame, so the
-    // score after a frame is what that frame scored.
+    // score after a frame is what that frame scored. A hit run keeps it, and
+    // ends on the continue screen, which starts the score over.
     int64_t points = 0;
-    int bombs = 0;
+    int bombs = 0, hits = 0;
     o.afterFrame = [&](GameLayer& game, uint64_t frame) {
-        points += game.getScore();
+        if (o.noHit) {
+            points += game.getScore();
+        } else {
+            points = std::max<int64_t>(points, game.getScore());  // not the continue's fresh start
+        }
         bombs = game.getMyBombUsedCnt();
+        hits = game.getMyShipHitCnt();
         if (frame % kSampleEvery != 0) return;
         fielddigest::fold(game, digests);
         fielddigest::fold(digests, fielddigest::kCounters, points);
-        out.samples.push_back({frame, game.getSelectBossNum(), game.getSelectPhaseNum(), digests});
+        fielddigest::fold(digests, fielddigest::kSound, static_cast<int64_t>(audio->digest()));
+        // Boss 0 stands for the road.
+        const bool road = game.getOnWayFlg();
+        out.samples.push_back(
+            {frame, road ? 0 : game.getSelectBossNum(), road ? 0 : game.getSelectPhaseNum(), digests});
     };
     const sim::RunReport report = playthrough::play(o);
-    out.row = {p.stage, p.level, p.chara, p.hold ? "hold" : "fire", report.frames, report.peaks.bullets,
-               points, bombs, {}};
+    out.row = {p.stage, p.level, p.chara, p.style, report.frames, report.peaks.bullets, points, bombs, hits, {}};
     // The checkpoints of a new pin: the quarters of the run.
     const uint64_t last = out.samples.back().frame;
     for (int k = 0; k < kCheckpoints; ++k) {
@@ -143,6 +177,7 @@ std::string describe(const PinRow& r) {
 }
 
 std::string at(const Checkpoint& c) {
+    if (c.boss == 0) return std::to_string(c.frame) + " (the road)";
     return std::to_string(c.frame) + " (boss " + std::to_string(c.boss) + " phase " + std::to_string(c.phase) + ")";
 }
 
@@ -163,19 +198,24 @@ std::string compare(const PinRow& pinned, const Replay& r) {
     }
     const PinRow& n = r.row;
     if (where.empty() && n.frames == pinned.frames && n.peakBullets == pinned.peakBullets &&
-        n.points == pinned.points && n.bombs == pinned.bombs)
+        n.points == pinned.points && n.bombs == pinned.bombs && n.hits == pinned.hits)
         return "";
     if (where.empty()) where = "the same at every checkpoint, but not at the end";
     return describe(pinned) + ": " + where + "; " + std::to_string(n.frames) + " frames, pinned " +
            std::to_string(pinned.frames) + "; peak bullets " + std::to_string(n.peakBullets) + ", pinned " +
            std::to_string(pinned.peakBullets) + "; points " + std::to_string(n.points) + ", pinned " +
            std::to_string(pinned.points) + "; bombs " + std::to_string(n.bombs) + ", pinned " +
-           std::to_string(pinned.bombs);
+           std::to_string(pinned.bombs) + "; hits " + std::to_string(n.hits) + ", pinned " +
+           std::to_string(pinned.hits);
 }
 
-const PinRow* pinnedRow(int stage, int level) {
+using RowKey = std::tuple<int, int, std::string>;  // stage, level, style
+
+RowKey keyOf(const PinRow& r) { return {r.stage, r.level, r.style}; }
+
+const PinRow* pinnedRow(const RowKey& key) {
     for (const PinRow& r : kPins) {
-        if (r.stage == stage && r.level == level) return &r;
+        if (keyOf(r) == key) return &r;
     }
     return nullptr;
 }
@@ -187,9 +227,9 @@ bool repinning() {
 
 std::string rowText(const PinRow& r) {
     char head[160];
-    std::snprintf(head, sizeof head, "{%d, %d, %d, \"%s\", %llu, %d, %lld, %d,\n {", r.stage, r.level, r.chara,
-                  r.style, static_cast<unsigned long long>(r.frames), r.peakBullets,
-                  static_cast<long long>(r.points), r.bombs);
+    std::snprintf(head, sizeof head, "{%d, %d, %d, \"%s\", %llu, %d, %lld, %d, %d,\n {", r.stage, r.level,
+                  r.chara, r.style, static_cast<unsigned long long>(r.frames), r.peakBullets,
+                  static_cast<long long>(r.points), r.bombs, r.hits);
     std::string out = head;
     for (int k = 0; k < kCheckpoints; ++k) {
         char buf[32];
@@ -213,38 +253,37 @@ public:
     // rows of the others stay as they were.
     static void TearDownTestSuite() {
         if (!repinning() || fresh().empty()) return;
-        std::map<std::pair<int, int>, PinRow> rows;
-        for (const PinRow& r : kPins) rows[{r.stage, r.level}] = r;
+        std::map<RowKey, PinRow> rows;
+        for (const PinRow& r : kPins) rows[keyOf(r)] = r;
         for (const auto& [key, r] : fresh()) rows[key] = r;
         const std::string path = VELMORA_SOURCE_DIR "/tests/play/stage_pins.inc";
         std::FILE* f = std::fopen(path.c_str(), "w");
         ASSERT_NE(f, nullptr) << path;
         std::fputs("// Written by VELMORA_REPIN=1 (see stage_pins_test.cpp): stage, level, ship, style,\n"
-                   "// frames, peak bullets, points, bombs used, then at each quarter of the run its frame,\n"
-                   "// the boss and phase fought then, and the digests of the enemies, bullets, lasers,\n"
-                   "// beams, items, player, counters and scene.\n",
+                   "// frames, peak bullets, points, bombs used, hits taken, then at each quarter of the\n"
+                   "// run its frame, the boss and phase fought then (0 0: the road), and the digests of\n"
+                   "// the enemies, bullets, lasers, beams, items, player, counters, scene and sound.\n",
                    f);
         for (const auto& [key, r] : rows) std::fputs(rowText(r).c_str(), f);
         std::fclose(f);
     }
 
 protected:
-    static std::map<std::pair<int, int>, PinRow>& fresh() {
-        static std::map<std::pair<int, int>, PinRow> rows;
+    static std::map<RowKey, PinRow>& fresh() {
+        static std::map<RowKey, PinRow> rows;
         return rows;
     }
 };
 
 TEST_P(StagePins, EveryLevelPlaysAsPinned) {
     if (testbuild::kSanitized) GTEST_SKIP() << "a whole stage is too slow under the sanitizers";
-    const int stage = GetParam();
-    for (int level = kLevelEasy; level <= kLevelLunatic; ++level) {
-        const Replay r = replay(planFor(stage, level));
+    for (const Plan& plan : plansFor(GetParam())) {
+        const Replay r = replay(plan);
         if (repinning()) {
-            fresh()[{stage, level}] = r.row;
+            fresh()[keyOf(r.row)] = r.row;
             continue;
         }
-        const PinRow* pinned = pinnedRow(stage, level);
+        const PinRow* pinned = pinnedRow(keyOf(r.row));
         if (!pinned) {
             ADD_FAILURE() << describe(r.row) << ": no pinned row; record it with VELMORA_REPIN=1";
             continue;
