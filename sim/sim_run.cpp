@@ -84,6 +84,7 @@ void setUpStore(const RunOptions& o) {
         store.setIntegerForKey("BossRushMode", o.rushMode);
         break;
     }
+    for (const auto& [key, value] : o.storeValues) store.setIntegerForKey(key, value);
 }
 
 }  // namespace

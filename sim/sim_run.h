@@ -48,6 +48,9 @@ struct RunOptions {
     // Off, the ship can be hit: it loses lives, the death-bomb window opens,
     // and the last life lost ends the game.
     bool noHit = true;
+    // More store values, written after the selections: settings such as the
+    // text language ("SystemLangVal") or the bomb cut-in ("BombCutInValidVal").
+    std::vector<std::pair<std::string, int>> storeValues;
     // Makes the run's audio engine; empty, a silent one. The run ends with a
     // silent engine in place either way.
     std::function<std::unique_ptr<eng::AudioEngine>()> audio;

@@ -1,14 +1,14 @@
 // Pinned replays of whole stages. Every stage is played headless at every
 // difficulty (sim::run: a fixed seed, the no-hit mode, a finger under the
-// boss), each run with another ship type. Half the runs fire and press the
-// bomb button now and then; the other half hold their fire for the first part
-// of the stage, so the first enemies live out their scripts and fire every
-// volley. One more run a stage plays with the no-hit mode off until the game
-// is over (grazes, hits, lost lives). Every 30 frames the whole field is
-// folded into one digest per part (enemies, bullets, lasers, beams, items, the
-// player's ship, shots and bombs, the counters, the rest of the scene, the
-// sounds: see field_digest.h), and the digests at each quarter of the run are
-// compared with tests/play/stage_pins.inc.
+// boss), each run with another ship type and text language. Half the runs
+// fire and press the bomb button now and then; the other half hold their fire
+// for the first part of the stage, so the first enemies live out their
+// scripts and fire every volley. One more run a stage plays with the no-hit
+// mode off until the game is over (grazes, hits, lost lives). Every 30 frames
+// the whole field is folded into one digest per part (enemies, bullets,
+// lasers, beams, items, the player's ship, shots and bombs, the counters, the
+// rest of the scene, the sounds: see field_digest.h), and the digests at each
+// quarter of the run are compared with tests/play/stage_pins.inc.
 //
 // The pins were recorded from the game as it plays now, after the patterns,
 // scripts and shots had been checked against their rules by the other
@@ -64,15 +64,17 @@ const std::vector<PinRow> kPins = {
 #include "stage_pins.inc"
 };
 
-// How a stage is played: the level and ship type, and the style. A "fire"
-// run fires from the start and presses the bomb button every few thousand
-// frames; a "hold" run holds its fire past the road, or well into the first
-// fight, then fires; both play in the no-hit mode to the stage's end. A "hit"
-// run fires and bombs from the start with the no-hit mode off, so the ship
-// grazes, takes hits and loses its lives until the game is over.
+// How a stage is played: the level, ship type, text language and style. A
+// "fire" run fires from the start and presses the bomb button every few
+// thousand frames, each bomb with its cut-in; a "hold" run holds its fire
+// past the road, or well into the first fight, then fires; both play in the
+// no-hit mode to the stage's end. A "hit" run fires and bombs from the start
+// with the no-hit mode off, so the ship grazes, takes hits and loses its
+// lives until the game is over.
 struct Plan {
     int stage, level, chara;
     const char* style;
+    int language;  // the "SystemLangVal" setting, 1..5
 };
 
 const std::vector<int> kStages = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
@@ -86,9 +88,10 @@ std::vector<Plan> plansFor(int stage) {
     std::vector<Plan> plans;
     for (int level = kLevelEasy; level <= kLevelLunatic; ++level) {
         const int chara = kCharaTolvieA + (4 * index + level - kLevelEasy) % kShipTypes;
-        plans.push_back({stage, level, chara, (stage + level) % 2 == 1 ? "hold" : "fire"});
+        plans.push_back({stage, level, chara, (stage + level) % 2 == 1 ? "hold" : "fire", 1 + (chara + level) % 5});
     }
-    plans.push_back({stage, kLevelEasy + index % 4, kCharaTolvieA + (7 * index + 3) % kShipTypes, "hit"});
+    plans.push_back(
+        {stage, kLevelEasy + index % 4, kCharaTolvieA + (7 * index + 3) % kShipTypes, "hit", 1 + index % 5});
     return plans;
 }
 
@@ -120,6 +123,9 @@ Replay replay(const Plan& p) {
     o.keepTrace = false;
     o.maxFrames = 200000;
     o.shootFirst = sim::familiarsToShootFirst(p.stage);
+    // The text language is set, never the device's; the bombs of the runs
+    // that bomb show their cut-in.
+    o.storeValues = {{"SystemLangVal", p.language}, {"BombCutInValidVal", style == "hold" ? 0 : 1}};
     if (style == "hold") {
         // Past the road on the stages that have one, else well into the first fight.
         o.holdFireUntil = roadEndClock(p.stage) > 0 ? static_cast<uint64_t>(roadEndClock(p.stage)) + 300 : 2400;
