@@ -72,17 +72,21 @@ const std::vector<PinRow> kPins = {
 // with the no-hit mode off, so the ship grazes, takes hits and loses its
 // lives until the game is over.
 struct Plan {
-    int stage, level, chara;
+    int stage, level, chara;  // stage 0: the boss rush
     const char* style;
     int language;  // the "SystemLangVal" setting, 1..5
 };
 
 const std::vector<int> kStages = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
+constexpr int kBossRush = 0;
 constexpr int kShipTypes = kCharaDrossaB - kCharaTolvieA + 1;
 
 // Every stage at every level in the no-hit mode, and one run with hits at a
 // level and with a ship type that change from stage to stage.
 std::vector<Plan> plansFor(int stage) {
+    if (stage == kBossRush) {
+        return {{kBossRush, kLevelNormal, kCharaValkoA, "all", 2}, {kBossRush, kLevelLunatic, kCharaNerthB, "inf", 4}};
+    }
     int index = 0;
     while (kStages[static_cast<size_t>(index)] != stage) ++index;
     std::vector<Plan> plans;
@@ -131,6 +135,14 @@ Replay replay(const Plan& p) {
         o.holdFireUntil = roadEndClock(p.stage) > 0 ? static_cast<uint64_t>(roadEndClock(p.stage)) + 300 : 2400;
     } else if (style == "fire") {
         o.bombEvery = 4000;
+    } else if (p.stage == kBossRush) {
+        // "All Mode" fights every boss in turn to its end; "Infinity Mode"
+        // never ends, so it is cut after a while.
+        o.mode = sim::Mode::BossRush;
+        o.rushMode = style == "all" ? kBossRushModeAll : kBossRushModeInf;
+        o.stage = kStage01;
+        o.bombEvery = 3000;
+        if (style == "inf") o.maxFrames = 30000;
     } else {
         o.noHit = false;
         o.bombEvery = 700;
@@ -178,6 +190,10 @@ Replay replay(const Plan& p) {
 }
 
 std::string describe(const PinRow& r) {
+    if (r.stage == kBossRush) {
+        return std::string("boss rush ") + r.style + " " + levelName(r.level) + " (ship " + std::to_string(r.chara) +
+               ")";
+    }
     return "stage " + std::to_string(r.stage) + " " + levelName(r.level) + " (" + r.style + ", ship " +
            std::to_string(r.chara) + ")";
 }
@@ -300,6 +316,7 @@ TEST_P(StagePins, EveryLevelPlaysAsPinned) {
 }
 
 std::string stageName(const ::testing::TestParamInfo<int>& i) {
+    if (i.param == kBossRush) return "AllAndInfinity";
     if (i.param == kStageEx) return "Extra";
     if (i.param == kStagePh) return "Phantasm";
     const int n = i.param - kStage01 + 1;
@@ -307,5 +324,6 @@ std::string stageName(const ::testing::TestParamInfo<int>& i) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, StagePins, ::testing::ValuesIn(kStages), stageName);
+INSTANTIATE_TEST_SUITE_P(BossRush, StagePins, ::testing::Values(kBossRush), stageName);
 
 }  // namespace
