@@ -4,11 +4,12 @@
 // fire and press the bomb button now and then; the other half hold their fire
 // for the first part of the stage, so the first enemies live out their
 // scripts and fire every volley. One more run a stage plays with the no-hit
-// mode off until the game is over (grazes, hits, lost lives). Every 30 frames
-// the whole field is folded into one digest per part (enemies, bullets,
-// lasers, beams, items, the player's ship, shots and bombs, the counters, the
-// rest of the scene, the sounds: see field_digest.h), and the digests at each
-// quarter of the run are compared with tests/play/stage_pins.inc.
+// mode off until the game is over (grazes, hits, lost lives), and the boss
+// rush is played in both its modes. Every 30 frames the whole field is folded
+// into one digest per part (enemies, bullets, lasers, beams, items, the
+// player's ship, shots and bombs, the counters, the rest of the scene, the
+// sounds: see field_digest.h), and the digests at each quarter of the run
+// are compared with tests/play/stage_pins.inc.
 //
 // The pins were recorded from the game as it plays now, after the patterns,
 // scripts and shots had been checked against their rules by the other
@@ -17,8 +18,8 @@
 // and the changed rows are reviewed in the diff. Fonts do not enter the
 // digests (labels are folded by their text, not by its measured size).
 //
-// A stage takes minutes under the sanitizers, so the pins are skipped there;
-// the plain build runs them (the digests match in both builds).
+// A stage takes over a minute under the sanitizers, so the pins are skipped
+// there; the plain build runs them (the digests match in both builds).
 #include <gtest/gtest.h>
 
 #include <algorithm>
