@@ -71,7 +71,7 @@ void setUpStore(const RunOptions& o) {
     store.setIntegerForKey("SelectStage", o.stage);
     store.setIntegerForKey("SelectLevel", o.level);
     store.setIntegerForKey("SelectChara", o.chara);
-    store.setIntegerForKey("CheatFlg", 1);
+    store.setIntegerForKey("CheatFlg", o.noHit ? 1 : 0);
     switch (o.mode) {
     case Mode::Stage: break;
     case Mode::SpellPractice:
@@ -84,6 +84,7 @@ void setUpStore(const RunOptions& o) {
         store.setIntegerForKey("BossRushMode", o.rushMode);
         break;
     }
+    for (const auto& [key, value] : o.storeValues) store.setIntegerForKey(key, value);
 }
 
 }  // namespace
@@ -134,7 +135,14 @@ RunReport run(const RunOptions& o) {
     setUpStore(o);
     // The game only asks the audio engine to play and stop, never what plays,
     // so a silent engine that keeps no record serves runs of any length.
-    eng::AudioEngine::setCurrent(std::make_unique<eng::NullAudioEngine>());
+    eng::AudioEngine::setCurrent(o.audio ? o.audio() : std::make_unique<eng::NullAudioEngine>());
+    // A caller's engine goes with the run, however the run ends.
+    struct SilentAfter {
+        bool replace;
+        ~SilentAfter() {
+            if (replace) eng::AudioEngine::setCurrent(std::make_unique<eng::NullAudioEngine>());
+        }
+    } silentAfter{static_cast<bool>(o.audio)};
     eng::AdPlugin::setCurrent(std::make_unique<eng::AdPlugin>());
     if (!o.assetDir.empty()) PlayAssets::setAssetDirectory(o.assetDir);
 
@@ -158,14 +166,21 @@ RunReport run(const RunOptions& o) {
         if (!game) return out;
 
         eng::Vec2 finger{160, 120};
-        if (o.shipFires) runner.touchDown(runner.frame() + 1, finger);
+        bool fingerDown = false;
+        auto putFingerDown = [&] {
+            if (fingerDown || !o.shipFires || runner.frame() < o.holdFireUntil) return;
+            runner.touchDown(runner.frame() + 1, finger);
+            fingerDown = true;
+        };
+        putFingerDown();
         int lastBoss = game->getSelectBossNum(), lastPhase = game->getSelectPhaseNum();
         int lastKind = 0;
         bool lastSurvival = false;
         int lastLimit = game->getLimitTime();
         while (runner.frame() < o.maxFrames && !game->getGameClearFlg()) {
+            putFingerDown();
             Enemy* boss = liveBoss(*game);
-            if (o.shipFires && boss) {
+            if (fingerDown && boss) {
                 // Slide a few units a frame toward the boss's x, keeping low.
                 const eng::Vec2 ship = game->getMyShipPos();
                 const float dx = std::clamp(target(*game, o.shootFirst, boss)->getPositionX() - ship.x, -3.0f, 3.0f);
@@ -173,7 +188,8 @@ RunReport run(const RunOptions& o) {
                 finger = finger + eng::Vec2{dx, dy};
                 runner.touchMove(runner.frame() + 1, finger);
             }
-            if (!o.shipFires) game->setMyshipShotFlg(false);
+            if (!fingerDown) game->setMyshipShotFlg(false);
+            if (fingerDown && o.bombEvery > 0 && runner.frame() % o.bombEvery == 0) game->bombFireButton(nullptr);
             const auto t0 = std::chrono::steady_clock::now();
             runner.step();
             const double ms =
@@ -235,6 +251,7 @@ RunReport run(const RunOptions& o) {
                 }
                 record(std::move(line));
             }
+            if (o.afterFrame) o.afterFrame(*game, runner.frame());
         }
         // The last phase of the run ends with the clear or the result screen.
         if (lastKind != 0) out.ends.push_back({lastBoss, lastKind, lastPhase, lastLimit == 0, lastSurvival});

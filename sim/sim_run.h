@@ -6,11 +6,18 @@
 // largest live counts on the field, the logic step times, resident memory at
 // chosen frames, and a trace that two runs with the same seed must share.
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+class GameLayer;
+namespace eng {
+class AudioEngine;
+}
 
 namespace sim {
 
@@ -29,6 +36,24 @@ struct RunOptions {
     // With the fire off no finger touches the field and the ship's shots are
     // switched off before every frame, so only the clocks end the phases.
     bool shipFires = true;
+    // A firing run whose ship sits still with its shots off until this frame
+    // (no finger on the field), so the first enemies live out their whole
+    // scripts; then the finger comes down as at the start of a firing run.
+    uint64_t holdFireUntil = 0;
+    // While the finger is down, the bomb button is pressed every this many
+    // frames (0: never); a press without a bomb in stock does nothing.
+    int bombEvery = 0;
+    // Called after every frame the play scene runs, with the frame number.
+    std::function<void(GameLayer&, uint64_t)> afterFrame;
+    // Off, the ship can be hit: it loses lives, the death-bomb window opens,
+    // and the last life lost ends the game.
+    bool noHit = true;
+    // More store values, written after the selections: settings such as the
+    // text language ("SystemLangVal") or the bomb cut-in ("BombCutInValidVal").
+    std::vector<std::pair<std::string, int>> storeValues;
+    // Makes the run's audio engine; empty, a silent one. The run ends with a
+    // silent engine in place either way.
+    std::function<std::unique_ptr<eng::AudioEngine>()> audio;
     std::string assetDir;             // the asset pack; empty keeps the one in use
     std::vector<uint64_t> rssFrames;  // frames after which resident memory is read
     bool keepTrace = true;            // keep the trace lines (the hash is always kept)

@@ -77,6 +77,11 @@ TEST_F(BulletBehaviourTest, WarpBoxSendsEachExitToItsEdgeAndReentryToTheBottomRo
         {70, 250, 180, 2, 40, 250, 540, true},
         {160, 350, 90, 3, 160, 380, 360, false},
         {160, 170, 270, 4, 160, 140, 180, false},
+        // Half a unit past each edge is out of the box already.
+        {240.5f, 250, 0, 1, 280, 250, 720, true},
+        {79.5f, 250, 180, 2, 40, 250, 540, true},
+        {160, 340.5f, 90, 3, 160, 380, 360, false},
+        {160, 179.5f, 270, 4, 160, 140, 180, false},
     };
     for (const Case& c : cases) {
         BulletArgs a = rule(20);
