@@ -93,7 +93,8 @@ TEST_F(BombGame, EachKindFollowsItsTimeline) {
         start(row.chara);
         auto part = place(row.part);
         ASSERT_NE(part, nullptr);
-        while (part->getFrameCount() <= row.t) step();
+        // A part whose count stops (or that was taken off) must not hold the test forever.
+        for (int f = 0; f <= row.t + 10 && part->getFrameCount() <= row.t; ++f) step();
         EXPECT_EQ(part->getFrameCount(), row.t + 1);
         if (row.scaleX != kAny) { EXPECT_NEAR(part->getScaleX(), row.scaleX, 1e-3f); }
         if (row.opacity != kAny) { EXPECT_EQ(part->getOpacity(), static_cast<int>(row.opacity)); }

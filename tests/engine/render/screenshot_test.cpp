@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "render_test_util.h"
 
 using namespace eng;
@@ -18,7 +20,9 @@ using rendertest::RenderTest;
 namespace {
 
 std::string tempPng(const char* name) {
-    return (std::filesystem::temp_directory_path() / (std::string("velmora-") + name + ".png")).string();
+    // The process id keeps two test runs at once (two build trees) off each other's files.
+    return (std::filesystem::temp_directory_path() /
+            ("velmora-" + std::to_string(::getpid()) + "-" + name + ".png")).string();
 }
 
 // Every pixel of the PNG at `path` against the offscreen output.
