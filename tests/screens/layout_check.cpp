@@ -66,23 +66,34 @@ std::string stateName(const std::vector<Tap>& taps)
 namespace {
 
 // Opens the screen afresh, makes the taps and returns the running scene, or
-// null when the last tap left the screen.
+// null when the last tap left the screen (then with the frames from that tap
+// to the end of the scene change).
 eng::Scene* reach(Env& env, const Screen& screen, const Language& lang, const std::vector<Tap>& taps,
-                  const Visitor& visitor)
+                  const Visitor& visitor, uint64_t* leaving)
 {
     env.TearDown();
     env.SetUp();
     eng::setDeviceLanguageOverride(lang.device);
     if (visitor.beforeOpen) visitor.beforeOpen(env);
     screen.open(env);
-    env.runner->step(60);
-    eng::Scene* opened = eng::Director::shared().getRunningScene();
-    for (const Tap& tap : taps) {
-        env.tapAt(tap.at);
-        env.runner->step(60);
+    eng::Director& d = eng::Director::shared();
+    eng::Scene* opened = d.getRunningScene();
+    auto stays = [&] { return d.getRunningScene() == opened && !d.hasPendingScene() && !d.isInTransition(); };
+    // A second from the last step, with a look on the way.
+    auto settle = [&](bool last) {
+        env.runner->step(Visitor::kEarlyFrames);
+        if (last && visitor.early && stays()) visitor.early(opened);
+        env.runner->step(60 - Visitor::kEarlyFrames);
+    };
+    settle(taps.empty());
+    opened = d.getRunningScene();
+    for (size_t i = 0; i < taps.size(); ++i) {
+        const uint64_t before = env.runner->frame();
+        env.tapAt(taps[i].at);
+        *leaving = env.runner->frame() - before;
+        settle(i + 1 == taps.size());
         env.finishFade();
-        eng::Director& d = eng::Director::shared();
-        if (d.getRunningScene() != opened || d.hasPendingScene() || d.isInTransition()) return nullptr;
+        if (!stays()) return nullptr;
     }
     return opened;
 }
@@ -96,9 +107,10 @@ int walk(Env& env, const Screen& screen, const Language& lang, const Visitor& vi
     std::vector<std::vector<Tap>> queue{{}};
     for (size_t next = 0; next < queue.size() && next < 60; ++next) {
         const std::vector<Tap> taps = queue[next];
-        eng::Scene* scene = reach(env, screen, lang, taps, visitor);
+        uint64_t leaving = 0;
+        eng::Scene* scene = reach(env, screen, lang, taps, visitor, &leaving);
         if (!scene) {
-            if (visitor.left) visitor.left(taps);
+            if (visitor.left) visitor.left(taps, leaving);
             continue;
         }
         ++states;

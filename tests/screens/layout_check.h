@@ -92,10 +92,15 @@ Snapshot snapshot(eng::Node* scene);
 struct Visitor {
     // In the fresh fixture of each state, before the screen opens.
     std::function<void(Env&)> beforeOpen = nullptr;
+    // Each state on its way, the screen's scene running, kEarlyFrames after
+    // it opened or after the last tap (mid-way through what a tap starts).
+    std::function<void(eng::Scene*)> early = nullptr;
+    static constexpr int kEarlyFrames = 10;
     // Each state reached: the screen's scene running, 60 frames after the last tap.
     std::function<void(const std::vector<Tap>&, eng::Scene*, const Snapshot&)> state = nullptr;
-    // A last tap that left the screen, once the scene it leads to runs.
-    std::function<void(const std::vector<Tap>&)> left = nullptr;
+    // A last tap that left the screen, once the scene it leads to runs, with
+    // the frames from the tap to the end of the change (its fade).
+    std::function<void(const std::vector<Tap>&, uint64_t)> left = nullptr;
 };
 // Opens the screen afresh in the language for every state a tap on one of
 // its items reaches, breadth first up to the screen's tap depth (at most 60

@@ -3,31 +3,35 @@
 // data, music room, manual, spell and boss practice, the boss rush screens,
 // continue, game over, ending, the pause menu and the HUD in play, plus the
 // result screens of the other modes joined below) is opened headless in the
-// five languages and walked through the same states the layout check walks
-// (every item tapped, two taps deep: arrows pressed, pages turned, values
-// stepped). In each state the scene's whole node tree is folded into a 64-bit
-// digest: every node's type, tag, name, z-order, position, anchor, content
-// size, scale, rotation, opacity, colour, visibility and running actions; a
-// sprite's picture, frame, flips and blend; a label's text, font file, font
-// size (as fitted), colour, outline, alignment and lines; a menu's and an
-// item's enabled and selected state; sliders, progress bars and particle
-// counts. A second digest holds the store (every key and value, so what a tap
-// writes), the music and sounds asked for, and, for a tap that leaves the
-// screen, the scene it leads to. A third holds the pixels of the state drawn
-// by the headless software renderer. In play only the HUD's nodes are pinned,
-// and no pixels: the field belongs to the play tests.
+// five languages and walked through the states the layout check walks (every
+// item tapped, two taps deep: arrows pressed, pages turned, values stepped).
+//
+// What is pinned, per state: the scene's node tree 60 frames after the last
+// tap and 10 frames after it (mid-way through what the tap starts), as one
+// 64-bit digest of every node's type, tag, name, z-order, position, anchor,
+// content size, scale, rotation, opacity, colour, visibility and running
+// actions; a sprite's picture, frame, flips and blend; a label's text, font
+// file, font size (as fitted), colour, outline, alignment and lines; a menu's
+// and an item's enabled and selected state; sliders, progress bars and
+// particle counts. A second digest holds the store (every key and value, so
+// what a tap writes), the music and sounds asked for and, for a tap that
+// leaves the screen, the scene it leads to and the frames its fade takes. A
+// third holds the pixels of the state drawn by the headless software
+// renderer. In play only the HUD's nodes are pinned, and no pixels: the field
+// belongs to the play tests.
 //
 // Texts are measured and drawn with the fonts of the Debian packages the
 // setup script installs (fonts-liberation, fonts-noto-cjk), the same on every
-// machine of this Debian release, so content sizes and pixels are pinned too.
+// machine of this Debian release, so text sizes and pixels are pinned too.
 // Floats are hashed by their bits. The pins were recorded from the screens as
 // they show now, after the layout check and the screen tests passed on them.
 // A deliberate change of a screen is re-pinned with
 //     VELMORA_REPIN=1 build/velmora_tests --gtest_filter='ScreenPins*'
 // and the changed rows are reviewed in the diff of tests/screens/screen_pins.inc.
 // With VELMORA_PIN_DUMP=DIR every state's nodes are also written to DIR, one
-// line each, to compare two trees with diff and find the node that changed.
-// The pins run in the sanitizer build too.
+// file a state, to compare two trees with diff and find the node that changed.
+// The sanitizer build skips the pins: they pass there to the bit, but would
+// add about 100 s of CPU, and the layout check walks the same states there.
 #include <cxxabi.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -57,6 +61,7 @@
 #include "screens/ending_layer.h"
 #include "screens/game_over_layer.h"
 #include "screens/retry_menu.h"
+#include "test_build.h"
 
 namespace {
 
@@ -434,12 +439,16 @@ protected:
             out.states.push_back(std::move(st));
         };
         layoutcheck::Visitor visitor;
-        visitor.beforeOpen = [&](Env&) { folder.useFresh(); };
+        uint64_t early = 0;
+        visitor.beforeOpen = [&](Env&) { folder.useFresh(), early = 0; };
+        visitor.early = [&](eng::Scene* scene) { early = digestTree(scene, false).value; };
         visitor.state = [&](const std::vector<layoutcheck::Tap>& taps, eng::Scene* scene, const layoutcheck::Snapshot&) {
-            add(taps, digestTree(scene, dump), "", sceneName(scene) == "GameLayer" ? 0 : digestPixels());
+            TreeDigest tree = digestTree(scene, dump);
+            tree.value ^= early * 0x9e3779b97f4a7c15ULL;  // the way there counts too
+            add(taps, tree, "", sceneName(scene) == "GameLayer" ? 0 : digestPixels());
         };
-        visitor.left = [&](const std::vector<layoutcheck::Tap>& taps) {
-            add(taps, TreeDigest{}, sceneName(eng::Director::shared().getRunningScene()), 0);
+        visitor.left = [&](const std::vector<layoutcheck::Tap>& taps, uint64_t frames) {
+            add(taps, TreeDigest{}, sceneName(eng::Director::shared().getRunningScene()) + " in " + std::to_string(frames) + " frames", 0);
         };
         layoutcheck::walk(*this, screen, lang, visitor);
         TearDown();
@@ -482,6 +491,7 @@ std::string difference(const Replay& now, const PinRow& pinned)
 
 TEST_P(ScreenPins, Replay)
 {
+    if (testbuild::kSanitized) GTEST_SKIP() << "the layout check walks these states under the sanitizers";
     const layoutcheck::Screen& screen = layoutcheck::registry().at(GetParam());
     const bool repin = std::getenv("VELMORA_REPIN") != nullptr;
     std::string rows;
