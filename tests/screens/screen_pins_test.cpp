@@ -2,7 +2,8 @@
 // menus, character, difficulty and stage select, the options pages, player
 // data, music room, manual, spell and boss practice, the boss rush screens,
 // continue, game over, ending, the pause menu and the HUD in play, plus the
-// result screens of the other modes joined below) is opened headless in the
+// result screens of the other modes and the stage select on every stage,
+// joined below) is opened headless in the
 // five languages and walked through the states the layout check walks (every
 // item tapped, two taps deep: arrows pressed, pages turned, values stepped).
 //
@@ -49,6 +50,7 @@
 #include <unistd.h>
 
 #include "app/game_data.h"
+#include "app/record_key.h"
 #include "engine/backend/offscreen.h"
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
@@ -61,6 +63,7 @@
 #include "screens/ending_layer.h"
 #include "screens/game_over_layer.h"
 #include "screens/retry_menu.h"
+#include "screens/stage_select.h"
 #include "test_build.h"
 
 namespace {
@@ -567,6 +570,35 @@ const layoutcheck::Join kJoinResults{
          env.pushOverGame<RetryMenu>();
      }, 2, layoutcheck::headerBarClear},
 };
+
+// The stage select opened on each stage: once with every stage cleared by
+// the character (its clear marks; the extra and the phantasm stage open),
+// and the last two once more with nothing cleared, locked.
+std::vector<layoutcheck::Screen> everyStage()
+{
+    std::vector<layoutcheck::Screen> screens;
+    for (int stage = 11; stage <= 22; ++stage) {
+        screens.push_back({"stage select at stage " + std::to_string(stage - 10),
+                           [stage](Env& env) {
+                               env.set("SelectLevel", 12), env.set("SelectChara", 11), env.set("SelectStage", stage);
+                               for (int cleared = 11; cleared <= 21; ++cleared) {
+                                   env.set(makeRecordKey("ClearCountNoCont", {12, cleared, 11}), 1);
+                               }
+                               layoutcheck::runScene(env, StageSelect::scene());
+                           },
+                           0, layoutcheck::headerBarClear});
+    }
+    for (int stage : {21, 22}) {
+        screens.push_back({"stage select locked " + std::to_string(stage - 10),
+                           [stage](Env& env) {
+                               env.set("SelectLevel", 12), env.set("SelectChara", 11), env.set("SelectStage", stage);
+                               layoutcheck::runScene(env, StageSelect::scene());
+                           },
+                           1, layoutcheck::headerBarClear});
+    }
+    return screens;
+}
+const layoutcheck::Join kJoinEveryStage{everyStage()};
 
 INSTANTIATE_TEST_SUITE_P(ScreenPins, ScreenPins, ::testing::Range(size_t(0), layoutcheck::registry().size()),
                          [](const ::testing::TestParamInfo<size_t>& info) {
