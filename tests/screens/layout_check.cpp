@@ -55,6 +55,11 @@ const Language kLanguages[5] = {
     {eng::kLanguageRussian, "ru"}, {eng::kLanguageSpanish, "es"},
 };
 
+bool walksIn(const Screen& screen, const Language& lang)
+{
+    return !screen.onlyLanguage || std::string(screen.onlyLanguage) == lang.name;
+}
+
 std::string stateName(const std::vector<Tap>& taps)
 {
     if (taps.empty()) return "as opened";

@@ -36,6 +36,9 @@ struct Screen {
     int tapDepth = 2;                     // how many taps deep the walk goes
     // Extra rules of this screen, checked in every state; each returned line is a fault.
     std::function<std::vector<std::string>(eng::Scene*)> extraCheck = nullptr;
+    // Walked in this language only (one of many screens that differ in what
+    // no text shows); null: in all five.
+    const char* onlyLanguage = nullptr;
 };
 
 // Makes the scene the running one and steps once.
@@ -47,6 +50,9 @@ struct Language {
     const char* name;
 };
 extern const Language kLanguages[5];
+
+// Whether the screen is walked in the language.
+bool walksIn(const Screen& screen, const Language& lang);
 
 // A tap of the walk, at a design point, named by what it taps.
 struct Tap {

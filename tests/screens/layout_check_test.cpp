@@ -234,6 +234,7 @@ TEST_P(Screens, Fit)
 {
     const layoutcheck::Screen& screen = layoutcheck::registry().at(GetParam());
     for (const Language& lang : kLanguages) {
+        if (!layoutcheck::walksIn(screen, lang)) continue;
         int states = 0;
         const std::vector<std::string> faults = walk(screen, lang, &states);
         EXPECT_GT(states, 0) << screen.name << " in " << lang.name << " never opened";

@@ -2,8 +2,8 @@
 // menus, character, difficulty and stage select, the options pages, player
 // data, music room, manual, spell and boss practice, the boss rush screens,
 // continue, game over, ending, the pause menu and the HUD in play, plus the
-// result screens of the other modes and the stage select on every stage,
-// joined below) is opened headless in the
+// result screens of the other modes, the stage select on every stage and the
+// boss practice on every boss, joined below) is opened headless in the
 // five languages and walked through the states the layout check walks (every
 // item tapped, two taps deep: arrows pressed, pages turned, values stepped).
 //
@@ -60,6 +60,7 @@
 #include "engine/ui/slider.h"
 #include "layout_check.h"
 #include "play/game_layer.h"
+#include "screens/boss_practice.h"
 #include "screens/ending_layer.h"
 #include "screens/game_over_layer.h"
 #include "screens/retry_menu.h"
@@ -499,6 +500,7 @@ TEST_P(ScreenPins, Replay)
     const bool repin = std::getenv("VELMORA_REPIN") != nullptr;
     std::string rows;
     for (const layoutcheck::Language& lang : layoutcheck::kLanguages) {
+        if (!layoutcheck::walksIn(screen, lang)) continue;
         const Replay now = replay(screen, lang);
         EXPECT_FALSE(now.states.empty()) << screen.name << " in " << lang.name << " never opened";
         if (repin) {
@@ -599,6 +601,28 @@ std::vector<layoutcheck::Screen> everyStage()
     return screens;
 }
 const layoutcheck::Join kJoinEveryStage{everyStage()};
+
+// The boss practice opened on every boss of every stage (the extra and
+// phantasm stages open), in English: each boss's pictures, their scale and
+// place; the names in every language are walked by the boss practice rows.
+std::vector<layoutcheck::Screen> everyBoss()
+{
+    std::vector<layoutcheck::Screen> screens;
+    for (int stage = 11; stage <= 22; ++stage) {
+        for (int boss = 11; boss <= BossPractice::highestBoss(stage); ++boss) {
+            screens.push_back({"boss practice stage " + std::to_string(stage - 10) + " boss " + std::to_string(boss - 10),
+                               [stage, boss](Env& env) {
+                                   env.set(makeRecordKey("SpellRetryCount", {11, 21, 11, 11, 12}), 1);
+                                   env.set(makeRecordKey("SpellRetryCount", {11, 22, 11, 11, 12}), 1);
+                                   env.set("BossPracticeSelectStage", stage), env.set("BossPracticeSelectBoss", boss);
+                                   layoutcheck::runScene(env, BossPractice::scene());
+                               },
+                               0, layoutcheck::headerBarClear, "en"});
+        }
+    }
+    return screens;
+}
+const layoutcheck::Join kJoinEveryBoss{everyBoss()};
 
 INSTANTIATE_TEST_SUITE_P(ScreenPins, ScreenPins, ::testing::Range(size_t(0), layoutcheck::registry().size()),
                          [](const ::testing::TestParamInfo<size_t>& info) {
