@@ -1,8 +1,11 @@
 #include "layout_check.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <set>
+#include <sstream>
 
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
@@ -26,10 +29,109 @@ Join::Join(const std::vector<Screen>& screens)
     for (const Screen& s : screens) registry().push_back(s);
 }
 
+std::string testName(const std::string& screen)
+{
+    std::string out;
+    bool upper = true;
+    for (char c : screen) {
+        if (c == ' ') {
+            upper = true;
+        } else if (std::isalnum(static_cast<unsigned char>(c))) {
+            out += upper ? char(std::toupper(static_cast<unsigned char>(c))) : c;
+            upper = false;
+        }
+    }
+    return out;
+}
+
 void runScene(Env& env, eng::RefPtr<eng::Scene> scene)
 {
     eng::Director::shared().runWithScene(scene);
     env.runner->step();
+}
+
+const Language kLanguages[5] = {
+    {eng::kLanguageEnglish, "en"}, {eng::kLanguageJapanese, "ja"}, {eng::kLanguageChinese, "zh"},
+    {eng::kLanguageRussian, "ru"}, {eng::kLanguageSpanish, "es"},
+};
+
+bool walksIn(const Screen& screen, const Language& lang)
+{
+    return !screen.onlyLanguage || std::string(screen.onlyLanguage) == lang.name;
+}
+
+std::string stateName(const std::vector<Tap>& taps)
+{
+    if (taps.empty()) return "as opened";
+    std::string out = "after";
+    for (const Tap& t : taps) out += " " + t.what;
+    return out;
+}
+
+namespace {
+
+// Opens the screen afresh, makes the taps and returns the running scene, or
+// null when the last tap left the screen (then with the frames from that tap
+// to the end of the scene change).
+eng::Scene* reach(Env& env, const Screen& screen, const Language& lang, const std::vector<Tap>& taps,
+                  const Visitor& visitor, uint64_t* leaving)
+{
+    env.TearDown();
+    env.SetUp();
+    eng::setDeviceLanguageOverride(lang.device);
+    if (visitor.beforeOpen) visitor.beforeOpen(env);
+    screen.open(env);
+    eng::Director& d = eng::Director::shared();
+    eng::Scene* opened = d.getRunningScene();
+    auto stays = [&] { return d.getRunningScene() == opened && !d.hasPendingScene() && !d.isInTransition(); };
+    // A second from the last step, with a look on the way.
+    auto settle = [&](bool last) {
+        env.runner->step(Visitor::kEarlyFrames);
+        if (last && visitor.early && stays()) visitor.early(opened);
+        env.runner->step(60 - Visitor::kEarlyFrames);
+    };
+    settle(taps.empty());
+    opened = d.getRunningScene();
+    for (size_t i = 0; i < taps.size(); ++i) {
+        const uint64_t before = env.runner->frame();
+        env.tapAt(taps[i].at);
+        *leaving = env.runner->frame() - before;
+        settle(i + 1 == taps.size());
+        env.finishFade();
+        if (!stays()) return nullptr;
+    }
+    return opened;
+}
+
+}  // namespace
+
+int walk(Env& env, const Screen& screen, const Language& lang, const Visitor& visitor)
+{
+    int states = 0;
+    std::set<std::string> walked;
+    std::vector<std::vector<Tap>> queue{{}};
+    for (size_t next = 0; next < queue.size() && next < 60; ++next) {
+        const std::vector<Tap> taps = queue[next];
+        uint64_t leaving = 0;
+        eng::Scene* scene = reach(env, screen, lang, taps, visitor, &leaving);
+        if (!scene) {
+            if (visitor.left) visitor.left(taps, leaving);
+            continue;
+        }
+        ++states;
+        const Snapshot shot = snapshot(scene);
+        if (visitor.state) visitor.state(taps, scene, shot);
+
+        std::ostringstream layout;
+        for (const Box& b : shot.items) layout << b.what << int(b.rect.minX()) << ',' << int(b.rect.minY()) << ';';
+        if (!walked.insert(layout.str()).second || int(taps.size()) >= screen.tapDepth) continue;
+        for (const Box& b : shot.items) {
+            std::vector<Tap> more = taps;
+            more.push_back({{b.rect.minX() + b.rect.size.width * 0.5f, b.rect.minY() + b.rect.size.height * 0.5f}, b.what});
+            queue.push_back(std::move(more));
+        }
+    }
+    return states;
 }
 
 std::vector<eng::Vec2> worldQuad(const eng::Node* node, eng::Rect local)

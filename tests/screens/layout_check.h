@@ -36,10 +36,34 @@ struct Screen {
     int tapDepth = 2;                     // how many taps deep the walk goes
     // Extra rules of this screen, checked in every state; each returned line is a fault.
     std::function<std::vector<std::string>(eng::Scene*)> extraCheck = nullptr;
+    // Walked in this language only (one of many screens that differ in what
+    // no text shows); null: in all five.
+    const char* onlyLanguage = nullptr;
 };
 
 // Makes the scene the running one and steps once.
 void runScene(Env& env, eng::RefPtr<eng::Scene> scene);
+
+// The five device languages every screen is walked in.
+struct Language {
+    eng::Language device;
+    const char* name;
+};
+extern const Language kLanguages[5];
+
+// Whether the screen is walked in the language.
+bool walksIn(const Screen& screen, const Language& lang);
+
+// A tap of the walk, at a design point, named by what it taps.
+struct Tap {
+    eng::Vec2 at;
+    std::string what;
+};
+// "as opened", or "after" and the taps' names.
+std::string stateName(const std::vector<Tap>& taps);
+
+// A screen's name as a test name: "music room" -> "MusicRoom".
+std::string testName(const std::string& screen);
 
 // Every joined screen, in the order they joined.
 std::vector<Screen>& registry();
@@ -69,6 +93,26 @@ struct Snapshot {
 
 // The visible texts and touchable items under the scene.
 Snapshot snapshot(eng::Node* scene);
+
+// What a walk of a screen's states shows its visitor.
+struct Visitor {
+    // In the fresh fixture of each state, before the screen opens.
+    std::function<void(Env&)> beforeOpen = nullptr;
+    // Each state on its way, the screen's scene running, kEarlyFrames after
+    // it opened or after the last tap (mid-way through what a tap starts).
+    std::function<void(eng::Scene*)> early = nullptr;
+    static constexpr int kEarlyFrames = 10;
+    // Each state reached: the screen's scene running, 60 frames after the last tap.
+    std::function<void(const std::vector<Tap>&, eng::Scene*, const Snapshot&)> state = nullptr;
+    // A last tap that left the screen, once the scene it leads to runs, with
+    // the frames from the tap to the end of the change (its fade).
+    std::function<void(const std::vector<Tap>&, uint64_t)> left = nullptr;
+};
+// Opens the screen afresh in the language for every state a tap on one of
+// its items reaches, breadth first up to the screen's tap depth (at most 60
+// states); a state whose items are laid out as in one seen before is shown
+// but not walked again. Returns the number of states reached.
+int walk(Env& env, const Screen& screen, const Language& lang, const Visitor& visitor);
 // The faults of one state: texts or items off the screen, texts running into
 // each other, items covering each other.
 std::vector<std::string> layoutFaults(const Snapshot& shot, eng::Size screen);

@@ -2,11 +2,9 @@
 // every state a tap reaches (see layout_check.h for how a screen joins).
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/backend/offscreen.h"
 #include "engine/ui/label.h"
@@ -190,110 +188,44 @@ TEST_F(Env, LayoutCheckJudgesTextsByTheirLetters)
     }
 }
 
-struct Language {
-    eng::Language device;
-    const char* name;
-};
-constexpr Language kLanguages[] = {
-    {eng::kLanguageEnglish, "en"}, {eng::kLanguageJapanese, "ja"}, {eng::kLanguageChinese, "zh"},
-    {eng::kLanguageRussian, "ru"}, {eng::kLanguageSpanish, "es"},
-};
+using layoutcheck::kLanguages;
+using layoutcheck::Language;
 
-std::string testName(const std::string& screen)
-{
-    std::string out;
-    bool upper = true;
-    for (char c : screen) {
-        if (c == ' ') {
-            upper = true;
-        } else if (std::isalnum(static_cast<unsigned char>(c))) {
-            out += upper ? char(std::toupper(static_cast<unsigned char>(c))) : c;
-            upper = false;
-        }
-    }
-    return out;
-}
+using layoutcheck::testName;
 
 class Screens : public Env, public ::testing::WithParamInterface<size_t> {
 protected:
-    struct Tap {
-        eng::Vec2 at;
-        std::string what;
-    };
-
-    // Opens the screen afresh, makes the taps and returns the running scene,
-    // or null when a tap left the screen.
-    eng::Scene* reach(const layoutcheck::Screen& screen, const Language& lang, const std::vector<Tap>& taps)
-    {
-        TearDown();
-        SetUp();
-        eng::setDeviceLanguageOverride(lang.device);
-        screen.open(*this);
-        runner->step(60);
-        eng::Scene* opened = eng::Director::shared().getRunningScene();
-        for (const Tap& tap : taps) {
-            tapAt(tap.at);
-            runner->step(60);
-            finishFade();
-            eng::Director& d = eng::Director::shared();
-            if (d.getRunningScene() != opened || d.hasPendingScene() || d.isInTransition()) return nullptr;
-        }
-        return opened;
-    }
-
     // With VELMORA_LAYOUT_SHOTS naming a folder, every state walked is also
     // written there as a picture, for looking at the screens.
-    static void saveShot(const layoutcheck::Screen& screen, const Language& lang, int n, const std::vector<Tap>& taps)
+    static void saveShot(const layoutcheck::Screen& screen, const Language& lang, int n,
+                         const std::vector<layoutcheck::Tap>& taps)
     {
         const char* dir = std::getenv("VELMORA_LAYOUT_SHOTS");
         if (!dir || !*dir) return;
         const std::string base = std::string(dir) + "/" + testName(screen.name) + "_" + lang.name + "_" + std::to_string(n);
         eng::saveScreenshot(base + ".png");
-        std::ofstream(base + ".txt") << stateName(taps) << "\n";
+        std::ofstream(base + ".txt") << layoutcheck::stateName(taps) << "\n";
     }
 
-    static std::string stateName(const std::vector<Tap>& taps)
-    {
-        if (taps.empty()) return "as opened";
-        std::string out = "after";
-        for (const Tap& t : taps) out += " " + t.what;
-        return out;
-    }
-
-    // Walks the states the taps reach, breadth first; a state whose items are
-    // laid out as in one seen before is checked but not walked again.
+    // Checks every state the walk reaches; a fault is told once, in the first
+    // state that shows it.
     std::vector<std::string> walk(const layoutcheck::Screen& screen, const Language& lang, int* states)
     {
         std::vector<std::string> faults;
-        std::set<std::string> walked, told;
-        std::vector<std::vector<Tap>> queue{{}};
-        for (size_t next = 0; next < queue.size() && next < 60; ++next) {
-            const std::vector<Tap> taps = queue[next];
-            eng::Scene* scene = reach(screen, lang, taps);
-            if (!scene) continue;
-            ++*states;
-            saveShot(screen, lang, *states, taps);
-            const layoutcheck::Snapshot shot = layoutcheck::snapshot(scene);
+        std::set<std::string> told;
+        int n = 0;
+        layoutcheck::Visitor visitor;
+        visitor.state = [&](const std::vector<layoutcheck::Tap>& taps, eng::Scene* scene, const layoutcheck::Snapshot& shot) {
+            saveShot(screen, lang, ++n, taps);
             std::vector<std::string> found = layoutcheck::layoutFaults(shot, screenSize());
             if (screen.extraCheck) {
                 for (std::string& f : screen.extraCheck(scene)) found.push_back(std::move(f));
             }
-            // A fault is told once, in the first state that shows it.
             for (const std::string& f : found) {
-                if (told.insert(f).second) faults.push_back(std::string(lang.name) + ", " + stateName(taps) + ": " + f);
+                if (told.insert(f).second) faults.push_back(std::string(lang.name) + ", " + layoutcheck::stateName(taps) + ": " + f);
             }
-
-            std::ostringstream layout;
-            for (const layoutcheck::Box& b : shot.items) {
-                layout << b.what << int(b.rect.minX()) << ',' << int(b.rect.minY()) << ';';
-            }
-            if (!walked.insert(layout.str()).second || int(taps.size()) >= screen.tapDepth) continue;
-            for (const layoutcheck::Box& b : shot.items) {
-                std::vector<Tap> more = taps;
-                more.push_back({{b.rect.minX() + b.rect.size.width * 0.5f, b.rect.minY() + b.rect.size.height * 0.5f}, b.what});
-                queue.push_back(std::move(more));
-            }
-        }
+        };
+        *states = layoutcheck::walk(*this, screen, lang, visitor);
         return faults;
     }
 };
@@ -302,6 +234,7 @@ TEST_P(Screens, Fit)
 {
     const layoutcheck::Screen& screen = layoutcheck::registry().at(GetParam());
     for (const Language& lang : kLanguages) {
+        if (!layoutcheck::walksIn(screen, lang)) continue;
         int states = 0;
         const std::vector<std::string> faults = walk(screen, lang, &states);
         EXPECT_GT(states, 0) << screen.name << " in " << lang.name << " never opened";
