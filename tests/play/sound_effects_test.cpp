@@ -35,6 +35,31 @@ TEST_F(Sound, EachIdKeepsItsOwnSpacing) {
     for (int bad : {0, 21, -1}) EXPECT_FALSE(playAt(bad, 1000)) << bad;
 }
 
+// Every spaced id: its file, its least spacing and whether it stops its own
+// previous instance before playing again.
+TEST_F(Sound, EverySpacedIdFollowsItsRow) {
+    struct Row { int id; const char* file; int gap; bool stops; };
+    const Row rows[] = {
+        {kSeKugiri1, "se_e_kugiri_1.m4a", 5, true}, {kSeKugiri2, "se_e_kugiri_2.m4a", 5, true},
+        {kSeKugiri3, "se_e_kugiri_3.m4a", 5, true}, {kSeJingle, "se_e_jingle.m4a", 5, true},
+        {kSeLaser1, "se_e_laser_1.m4a", 7, false},  {kSeLaser2, "se_e_laser_2.m4a", 5, false},
+        {kSeLaser3, "se_e_laser_3.m4a", 5, false},  {kSeShot1, "se_e_shot_01.m4a", 5, false},
+        {kSeShot2, "se_e_shot_02.m4a", 4, false},   {kSeShot3, "se_e_shot_03.m4a", 5, true},
+        {kSeCharge, "se_e_charge.m4a", 5, true},    {kSeBreak2, "se_e_break_2.m4a", 3, false},
+        {kSeBoon, "se_e_boon.m4a", 20, true},
+    };
+    startShow();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.file);
+        ASSERT_TRUE(playAt(r.id, 1000));
+        EXPECT_EQ(audio->eventsOf(eng::RecordingAudioEngine::Call::Play).back().file, r.file);
+        const int before = stops();
+        EXPECT_FALSE(playAt(r.id, 1000 + r.gap));
+        EXPECT_TRUE(playAt(r.id, 1001 + r.gap));
+        EXPECT_EQ(stops(), before + (r.stops ? 1 : 0));
+    }
+}
+
 TEST_F(Sound, SomeIdsStopTheirPreviousInstance) {
     startShow();
     ASSERT_TRUE(playAt(kSeShot3, 10));
