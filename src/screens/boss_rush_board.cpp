@@ -85,7 +85,7 @@ std::string rankCharaName(int chara, int textLang)
 {
     const std::string name = rushCharaName(chara, textLang);
     if (name.empty()) return name;
-    return name + (chara % 2 == 1 ? "A" : "B");
+    return name + shotTypeLetter(chara);
 }
 
 void BossRush::showTotalData()

@@ -89,7 +89,7 @@ eng::RefPtr<eng::MenuItemLabel> makeButton(const RetryText& t, int textLang, flo
 std::string retryCharaText(int chara, int textLang)
 {
     const std::string name = rushCharaName(chara, textLang);
-    return name.empty() ? "0" : name + (chara % 2 == 1 ? ":A" : ":B");
+    return name.empty() ? "0" : name + ":" + shotTypeLetter(chara);
 }
 
 eng::RefPtr<eng::Scene> BossRushRetry::scene() { return makeScreenScene<BossRushRetry>(); }

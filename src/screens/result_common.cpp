@@ -68,23 +68,28 @@ const LangText kTextBackToMenu = {"メニューに戻る", "Back To Menu", "返�
 const LangText kTextBackToTitle = {"タイトルに戻る", "Back To Title", "返回标题", "Назад к названию",
                                    "Volver al Título"};
 
-std::string charaName(int chara, int textLang)
+namespace {
+
+// The row of a name table for the character id (11..36: character 1..13, two shot types each).
+std::string nameIn(const LangText (&names)[13], int chara, int textLang)
 {
     if (chara < 11 || chara > 36) return {};
-    return kCharaNames[(chara - 9) / 2 - 1].in(textLang);  // character 1..13
+    return names[(chara - 9) / 2 - 1].in(textLang);
 }
 
-std::string rushCharaName(int chara, int textLang)
-{
-    if (chara < 11 || chara > 36) return {};
-    return kRushCharaNames[(chara - 9) / 2 - 1].in(textLang);
-}
+}  // namespace
+
+std::string charaName(int chara, int textLang) { return nameIn(kCharaNames, chara, textLang); }
+
+std::string rushCharaName(int chara, int textLang) { return nameIn(kRushCharaNames, chara, textLang); }
+
+const char* shotTypeLetter(int chara) { return chara % 2 == 1 ? "A" : "B"; }
 
 std::string charaLabelText(int chara, int textLang)
 {
     const std::string name = charaName(chara, textLang);
     if (name.empty()) return name;
-    return name + (chara % 2 == 1 ? ":A" : ":B");
+    return name + ":" + shotTypeLetter(chara);
 }
 
 const char* levelNameText(int level)

@@ -21,6 +21,8 @@ std::string charaName(int chara, int textLang);
 // given name in English and Spanish, the same name in Japanese, Chinese or
 // Russian script in those languages; empty for an id outside 11..36.
 std::string rushCharaName(int chara, int textLang);
+// "A" for an odd character id (shot type A), "B" for an even one.
+const char* shotTypeLetter(int chara);
 // "Easy" .. "Lunatic" for 11..14 in every language; empty otherwise.
 const char* levelNameText(int level);
 
