@@ -14,6 +14,7 @@
 
 #include "catalogue/spell_name_banner.h"
 #include "enemies/boss_phases.h"
+#include "enemies/boss_queue.h"
 #include "enemies/enemy_kind.h"
 #include "engine/backend/offscreen.h"
 #include "engine/director/director.h"
@@ -27,8 +28,21 @@
 
 namespace {
 
-constexpr int kStage1Kinds[7] = {kEnemyBossS01B1, kEnemyBossS01B2, kEnemyBossS01B3, kEnemyBossS01B4,
-                                 kEnemyBossS01B5, kEnemyBossS01B6, kEnemyBossS01B7};
+// Every spell card a stage's fights hold, as (boss id, phase) pairs, for the
+// runs that find the heaviest card again when the patterns change; a group
+// fight counts by its first member. With a character, its id is a third
+// argument (stage 3's fourth fight depends on it).
+void addCards(benchmark::internal::Benchmark* b, int stage, int chara = 0) {
+    for (int boss = 11; boss <= 18; ++boss) {
+        const std::vector<QueuedBoss> queued = bossQueueFor(stage, boss, chara ? chara : 11);
+        if (queued.empty()) continue;
+        for (int phase = 12; phase <= 28; ++phase) {
+            if (!isBossSpellPhase(queued.front().kind, phase)) continue;
+            if (chara) b->Args({boss, phase, chara});
+            else b->Args({boss, phase});
+        }
+    }
+}
 
 // The generated asset pack: $VELMORA_ASSETS, or assets/ of the build folder
 // it runs in, or build/assets from the source folder.
@@ -146,11 +160,7 @@ BENCHMARK(BM_Stage01SpellLunatic)->ArgNames({"boss", "phase"})->Args({17, 17})->
 // --benchmark_filter=All.
 static void BM_Stage01SpellLunaticAll(benchmark::State& state) { BM_Stage01SpellLunatic(state); }
 BENCHMARK(BM_Stage01SpellLunaticAll)->ArgNames({"boss", "phase"})
-    ->Apply([](benchmark::internal::Benchmark* b) {
-        for (int boss = 11; boss <= 17; ++boss)
-            for (int phase = 12; phase <= 17; ++phase)
-                if (isBossSpellPhase(kStage1Kinds[boss - 11], phase)) b->Args({boss, phase});
-    })
+    ->Apply([](benchmark::internal::Benchmark* b) { addCards(b, 11); })
     ->Iterations(1200);
 
 // ---- stage 2 ------------------------------------------------------------------
@@ -167,6 +177,12 @@ void BM_Stage02SpellLunatic(benchmark::State& state) { spellLunatic(state, 12, 1
 // The heaviest stage-2 card (boss 13, phase 12).
 BENCHMARK(BM_Stage02SpellLunatic)->ArgNames({"boss", "phase"})->Args({13, 12})->Iterations(1200);
 
+// Every stage-2 card: --benchmark_filter=Stage02.*All.
+static void BM_Stage02SpellLunaticAll(benchmark::State& state) { BM_Stage02SpellLunatic(state); }
+BENCHMARK(BM_Stage02SpellLunaticAll)->ArgNames({"boss", "phase"})
+    ->Apply([](benchmark::internal::Benchmark* b) { addCards(b, 12); })
+    ->Iterations(1200);
+
 // Screenshots of that card in full flow, one per frame, as --screenshot-every
 // takes them (target: under 5 ms a shot, median_ms: what the frame waits for;
 // encode_ms and write_ms: the writer thread's time per file; run_ms: all the
@@ -182,8 +198,6 @@ BENCHMARK(BM_Stage02CardScreenshots)->ArgNames({"boss", "phase"})->Args({13, 12}
 
 namespace {
 
-constexpr int kStage4Kinds[7] = {kEnemyBossS04B1, kEnemyBossS04B2, kEnemyBossS04B3, kEnemyBossS04B4,
-                                 kEnemyBossS04B5, kEnemyBossS04B6, kEnemyBossS04B7};
 
 void BM_Stage04SpellLunatic(benchmark::State& state) { spellLunatic(state, 14, 11); }
 
@@ -196,11 +210,7 @@ BENCHMARK(BM_Stage04SpellLunatic)->ArgNames({"boss", "phase"})->Args({13, 15})->
 // Every stage-4 card: --benchmark_filter=Stage04SpellLunaticAll.
 static void BM_Stage04SpellLunaticAll(benchmark::State& state) { BM_Stage04SpellLunatic(state); }
 BENCHMARK(BM_Stage04SpellLunaticAll)->ArgNames({"boss", "phase"})
-    ->Apply([](benchmark::internal::Benchmark* b) {
-        for (int boss = 11; boss <= 17; ++boss)
-            for (int phase = 12; phase <= 17; ++phase)
-                if (isBossSpellPhase(kStage4Kinds[boss - 11], phase)) b->Args({boss, phase});
-    })
+    ->Apply([](benchmark::internal::Benchmark* b) { addCards(b, 14); })
     ->Iterations(1200);
 
 // ---- stage 3 ------------------------------------------------------------------
@@ -209,8 +219,6 @@ namespace {
 
 // The stage-3 card kinds by boss id; the fourth fight is the odd group's
 // (character 11) here, the even group's with character 13.
-constexpr int kStage3Kinds[8] = {kEnemyBossS03B1, kEnemyBossS03B2, kEnemyBossS03B3, kEnemyBossS03B4B,
-                                 kEnemyBossS03B5, kEnemyBossS03B6, kEnemyBossS03B7, kEnemyBossS03B8};
 
 // range(2): the character.
 void BM_Stage03SpellLunatic(benchmark::State& state) {
@@ -228,9 +236,7 @@ BENCHMARK(BM_Stage03SpellLunatic)->ArgNames({"boss", "phase", "chara"})->Args({1
 static void BM_Stage03SpellLunaticAll(benchmark::State& state) { BM_Stage03SpellLunatic(state); }
 BENCHMARK(BM_Stage03SpellLunaticAll)->ArgNames({"boss", "phase", "chara"})
     ->Apply([](benchmark::internal::Benchmark* b) {
-        for (int boss = 11; boss <= 18; ++boss)
-            for (int phase = 12; phase <= 17; ++phase)
-                if (isBossSpellPhase(kStage3Kinds[boss - 11], phase)) b->Args({boss, phase, 11});
+        addCards(b, 13, 11);
         b->Args({14, 12, 13})->Args({14, 14, 13})->Args({14, 15, 13});
     })
     ->Iterations(1200);
@@ -238,8 +244,6 @@ BENCHMARK(BM_Stage03SpellLunaticAll)->ArgNames({"boss", "phase", "chara"})
 // ---- stage 6 ------------------------------------------------------------------
 // Its bosses by boss id 11..17 (the fifth and sixth run against their kinds).
 namespace {
-constexpr int kStage6Kinds[7] = {kEnemyBossS06B1, kEnemyBossS06B2, kEnemyBossS06B3, kEnemyBossS06B4,
-                                 kEnemyBossS06B5, kEnemyBossS06B6, kEnemyBossS06B7};
 void BM_Stage06SpellLunatic(benchmark::State& state) { spellLunatic(state, 16, 11); }
 void BM_Stage06SpellLunaticAll(benchmark::State& state) { spellLunatic(state, 16, 11); }
 }  // namespace
@@ -248,11 +252,7 @@ void BM_Stage06SpellLunaticAll(benchmark::State& state) { spellLunatic(state, 16
 // field; the game wants the median under 0.5 ms and the worst under 2 ms).
 BENCHMARK(BM_Stage06SpellLunatic)->ArgNames({"boss", "phase"})->Args({17, 17})->Iterations(1200);
 BENCHMARK(BM_Stage06SpellLunaticAll)->ArgNames({"boss", "phase"})
-    ->Apply([](benchmark::internal::Benchmark* b) {
-        for (int boss = 11; boss <= 17; ++boss)
-            for (int phase = 12; phase <= 17; ++phase)
-                if (isBossSpellPhase(kStage6Kinds[boss - 11], phase)) b->Args({boss, phase});
-    })
+    ->Apply([](benchmark::internal::Benchmark* b) { addCards(b, 16); })
     ->Iterations(1200);
 
 // ---- stage 5 ----------------------------------------------------------------
@@ -260,14 +260,17 @@ BENCHMARK(BM_Stage06SpellLunaticAll)->ArgNames({"boss", "phase"})
 // steps are walked every frame once the card is in full swing.
 static void BM_Stage05SpellLunatic(benchmark::State& state) { spellLunatic(state, 15, 11); }
 BENCHMARK(BM_Stage05SpellLunatic)->ArgNames({"boss", "phase"})->Args({16, 12})->Iterations(1200);
+// Every stage-5 card: --benchmark_filter=Stage05.*All.
+static void BM_Stage05SpellLunaticAll(benchmark::State& state) { BM_Stage05SpellLunatic(state); }
+BENCHMARK(BM_Stage05SpellLunaticAll)->ArgNames({"boss", "phase"})
+    ->Apply([](benchmark::internal::Benchmark* b) { addCards(b, 15); })
+    ->Iterations(1200);
 
 // ---- stage 7 ------------------------------------------------------------------
 
 namespace {
 
 // By boss id 11..17: the sixth boss of the stage is kind 63, the seventh 62.
-constexpr int kStage7Kinds[7] = {kEnemyBossS07B1, kEnemyBossS07B2, kEnemyBossS07B3, kEnemyBossS07B4,
-                                 kEnemyBossS07B5, kEnemyBossS07B6, kEnemyBossS07B7};
 
 void BM_Stage07SpellLunatic(benchmark::State& state) { spellLunatic(state, 17, 11); }
 
@@ -280,11 +283,7 @@ BENCHMARK(BM_Stage07SpellLunatic)->ArgNames({"boss", "phase"})->Args({17, 17})->
 // Every stage-7 card: --benchmark_filter=Stage07SpellLunaticAll.
 static void BM_Stage07SpellLunaticAll(benchmark::State& state) { BM_Stage07SpellLunatic(state); }
 BENCHMARK(BM_Stage07SpellLunaticAll)->ArgNames({"boss", "phase"})
-    ->Apply([](benchmark::internal::Benchmark* b) {
-        for (int boss = 11; boss <= 17; ++boss)
-            for (int phase = 12; phase <= 17; ++phase)
-                if (isBossSpellPhase(kStage7Kinds[boss - 11], phase)) b->Args({boss, phase});
-    })
+    ->Apply([](benchmark::internal::Benchmark* b) { addCards(b, 17); })
     ->Iterations(1200);
 
 // ---- stage 8 ------------------------------------------------------------------
@@ -302,12 +301,16 @@ void BM_Stage08ArmsLunatic(benchmark::State& state) { spellLunatic(state, 18, 11
 
 BENCHMARK(BM_Stage08ArmsLunatic)->ArgNames({"boss", "phase"})->Args({12, 11})->Args({12, 13})->Iterations(1200);
 
+// Every stage-8 card (measured after the usual warm-up): --benchmark_filter=Stage08.*All.
+static void BM_Stage08SpellLunaticAll(benchmark::State& state) { spellLunatic(state, 18, 11); }
+BENCHMARK(BM_Stage08SpellLunaticAll)->ArgNames({"boss", "phase"})
+    ->Apply([](benchmark::internal::Benchmark* b) { addCards(b, 18); })
+    ->Iterations(1200);
+
 // ---- stage 10 -----------------------------------------------------------------
 // Its fights by boss id 11..17; the fifth is the pair (its first member's
 // kind stands for it).
 namespace {
-constexpr int kStage10Kinds[7] = {kEnemyBossS10B1, kEnemyBossS10B2, kEnemyBossS10B3, kEnemyBossS10B4,
-                                  kEnemyBossS10B5A, kEnemyBossS10B6, kEnemyBossS10B7};
 void BM_Stage10SpellLunatic(benchmark::State& state) { spellLunatic(state, 20, 11); }
 void BM_Stage10SpellLunaticAll(benchmark::State& state) { spellLunatic(state, 20, 11); }
 }  // namespace
@@ -318,11 +321,7 @@ void BM_Stage10SpellLunaticAll(benchmark::State& state) { spellLunatic(state, 20
 // and the worst under 3 ms.
 BENCHMARK(BM_Stage10SpellLunatic)->ArgNames({"boss", "phase"})->Args({11, 12})->Args({13, 14})->Iterations(1200);
 BENCHMARK(BM_Stage10SpellLunaticAll)->ArgNames({"boss", "phase"})
-    ->Apply([](benchmark::internal::Benchmark* b) {
-        for (int boss = 11; boss <= 17; ++boss)
-            for (int phase = 12; phase <= 17; ++phase)
-                if (isBossSpellPhase(kStage10Kinds[boss - 11], phase)) b->Args({boss, phase});
-    })
+    ->Apply([](benchmark::internal::Benchmark* b) { addCards(b, 20); })
     ->Iterations(1200);
 
 // ---- extra stage ------------------------------------------------------------
@@ -334,17 +333,12 @@ static void BM_ExtraSpellLunaticAll(benchmark::State& state) { spellLunatic(stat
 BENCHMARK(BM_ExtraSpellLunatic)->ArgNames({"boss", "phase"})->Args({11, 24})->Iterations(1200);
 // Every extra card: --benchmark_filter=Extra.*All.
 BENCHMARK(BM_ExtraSpellLunaticAll)->ArgNames({"boss", "phase"})
-    ->Apply([](benchmark::internal::Benchmark* b) {
-        for (int phase = 12; phase <= 28; ++phase)
-            if (isBossSpellPhase(kEnemyBossExB1, phase)) b->Args({11, phase});
-    })
+    ->Apply([](benchmark::internal::Benchmark* b) { addCards(b, 21); })
     ->Iterations(1200);
 
 // ---- stage 9 ------------------------------------------------------------------
 // Its bosses by boss id 11..17 (the sixth and seventh run against their kinds).
 namespace {
-constexpr int kStage9Kinds[7] = {kEnemyBossS09B1, kEnemyBossS09B2, kEnemyBossS09B3, kEnemyBossS09B4,
-                                 kEnemyBossS09B5, kEnemyBossS09B6, kEnemyBossS09B7};
 void BM_Stage09SpellLunatic(benchmark::State& state) { spellLunatic(state, 19, 11); }
 void BM_Stage09SpellLunaticAll(benchmark::State& state) { spellLunatic(state, 19, 11); }
 }  // namespace
@@ -354,11 +348,7 @@ void BM_Stage09SpellLunaticAll(benchmark::State& state) { spellLunatic(state, 19
 // 0.5 ms and the worst under 3 ms). Every card: --benchmark_filter=Stage09.*All.
 BENCHMARK(BM_Stage09SpellLunatic)->ArgNames({"boss", "phase"})->Args({11, 14})->Iterations(1200);
 BENCHMARK(BM_Stage09SpellLunaticAll)->ArgNames({"boss", "phase"})
-    ->Apply([](benchmark::internal::Benchmark* b) {
-        for (int boss = 11; boss <= 17; ++boss)
-            for (int phase = 12; phase <= 17; ++phase)
-                if (isBossSpellPhase(kStage9Kinds[boss - 11], phase)) b->Args({boss, phase});
-    })
+    ->Apply([](benchmark::internal::Benchmark* b) { addCards(b, 19); })
     ->Iterations(1200);
 
 // ---- phantasm (stage 22) -----------------------------------------------------
@@ -377,8 +367,7 @@ BENCHMARK(BM_PhantasmSpellLunatic)->ArgNames({"boss", "phase"})->Args({11, 27})-
 // Every phantasm card: --benchmark_filter=PhantasmSpellLunaticAll.
 BENCHMARK(BM_PhantasmSpellLunaticAll)->ArgNames({"boss", "phase"})
     ->Apply([](benchmark::internal::Benchmark* b) {
-        for (int phase = 12; phase <= 28; ++phase)
-            if (isBossSpellPhase(kEnemyBossPhB1, phase)) b->Args({11, phase});
-        b->Args({12, 11});
+        addCards(b, 22);
+        b->Args({12, 11});  // the second boss comes by an entry of its own
     })
     ->Iterations(1200);
