@@ -17,16 +17,16 @@
 namespace {
 
 // A one-picture button in a menu of its own; the menu stands at the
-// button's centre and the item at the menu's origin.
+// button's centre and the item at the menu's origin. Until it is placed the
+// menu stays where a new menu stands (the middle of the screen), so a bomb
+// button whose stored place is none of the three is still whole and in reach.
 eng::RefPtr<eng::Menu> makeButton(const char* picture, eng::MenuItem::Callback callback) {
     auto normal = PlayAssets::createSpriteFromFile(picture);
     auto pressed = PlayAssets::createSpriteFromFile(picture);
     auto item = eng::MenuItemSprite::create(normal, pressed, std::move(callback));
     item->setAnchorPoint({0.5f, 0.5f});
     item->setScale(1.2f);
-    auto menu = eng::Menu::create({item.get()});
-    menu->setPosition(0, 0);
-    return menu;
+    return eng::Menu::create({item.get()});
 }
 
 void addPicture(GameLayer* layer, const std::string& file, eng::Vec2 at, float scale, int tag) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <sstream>
 
-#include "catalogue/boss_names.h"
 #include "catalogue/chara_group.h"
 
 namespace {
@@ -128,15 +127,7 @@ void BossPractice::drawContents()
 
 // --- contents ------------------------------------------------------------------
 
-void BossPractice::showBoss()
-{
-    const int textLang = refreshTextLang();
-    auto label = makeSystemLabel(bossNameLabelText(textLang, selectStageNum, selectBossNum, selectCharaNum),
-                                 kBossNameFontSize);
-    label->setPosition(screenPoint(kBossNameLabelX, rowPosY[1]));
-    fitLabelBetweenArrows(label.get(), 0.1f);
-    addChild(label, kBossNameZOrder, kBossNameTag);
-}
+void BossPractice::showBoss() { addBossLabel(rowPosY[1]); }
 
 void BossPractice::showSpellData()
 {

@@ -121,8 +121,7 @@ bool BossRushRetry::init()
     caption(kHeading, 0.05f, 1);
     number(kScore, 2, saved("BossRushAllRetryDataScore", 0));
     eng::Node* charaCaption = caption(kChara, 0.1f, 3);
-    eng::Node* charaValue = addValue(this, retryCharaText(chara, textLang), textLang == kTextLangRussian ? 12 : 16,
-                                     0.9f, rowPosY[3], {1, 0.5f});
+    eng::Node* charaValue = addValue(this, retryCharaText(chara, textLang), 16, 0.9f, rowPosY[3], {1, 0.5f});
     // A long name ends clear of its caption.
     shrinkLabelWidth(charaValue, charaValue->getPosition().x - charaCaption->getPosition().x
                                      - charaCaption->getContentSize().width - 6);

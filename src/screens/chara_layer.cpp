@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/stored_values.h"
 #include "screens/level_layer.h"
 #include "screens/boss_practice.h"
 #include "screens/boss_rush.h"
@@ -43,9 +42,13 @@ bool CharaLayer::init()
                               [this](eng::MenuItem* s) { selectMinus(s); });
     addChild(makeMenuAtOrigin({next.get(), prev.get()}), 0);
 
-    // A character id the screen does not know shows the first character.
-    charaNum = (velmora::readStoredCode("SelectChara", 11, 36) - 9) / 2;
-    showChara(charaNum);
+    // A stored id of no character draws no panel: the screen opens empty on
+    // the first character, and the arrows step on from there.
+    const int stored = readStoreInt("SelectChara", 11);
+    if (stored >= 11 && stored <= 36) {
+        charaNum = (stored - 9) / 2;
+        showChara(charaNum);
+    }
     return true;
 }
 

@@ -180,9 +180,18 @@ PanelFontSizes panelFontSizes(int n, int textLang)
     } else if (n == 5) {
         s.name = 19;
     }
-    // Russian lines longer than their room are fitted to it as they are
-    // made (on one line more rather than much smaller), not drawn smaller
-    // from the start.
+    // The longer Russian lines are drawn smaller, each at its own size.
+    if (textLang == kTextLangRussian) {
+        switch (n) {
+        case 3: s.special = 12; s.textB = 12; break;
+        case 4: s.special = 12; break;
+        case 5: s.special = 10; break;
+        case 7: s.descriptionA = 9; break;
+        case 10: s.textA = 10; s.descriptionB = 8; break;
+        case 13: s.special = 12; break;
+        default: break;
+        }
+    }
     return s;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/boss_names.h"
 #include "play/game_layer.h"
 #include "screens/chara_layer.h"
 #include "screens/title_layer.h"
@@ -46,6 +47,15 @@ void PracticeFrame::showTitle()
     auto label = makeSystemLabel(practiceStageMark(selectStageNum), 22);
     label->setPosition(screenPoint(0.5f, 0.78f));
     addChild(label, 2, 1);
+}
+
+void PracticeFrame::addBossLabel(float fy)
+{
+    const int textLang = refreshTextLang();
+    auto label = makeSystemLabel(bossNameLabelText(textLang, selectStageNum, selectBossNum, selectCharaNum),
+                                 kBossNameFontSize);
+    label->setPosition(screenPoint(kBossNameLabelX, fy));
+    addChild(label, kBossNameZOrder, kBossNameTag);
 }
 
 void PracticeFrame::showRecordsPanel(const std::array<PanelRow, 3>& rows, const std::array<float, 3>& rowY)

@@ -80,6 +80,11 @@ protected:
     };
     void showRecordsPanel(const std::array<PanelRow, 3>& rows, const std::array<float, 3>& rowY);
 
+    // The selected fight's boss name (tag 2), centred between the boss
+    // arrows at the height fy of the window: one line at one size in every
+    // language, so each name of the table is written to fit there.
+    void addBossLabel(float fy);
+
     // The text language now, keeping the setting in langValue.
     int refreshTextLang();
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/stored_values.h"
-#include "catalogue/boss_names.h"
 #include "catalogue/spell_comment_label.h"
 #include "catalogue/spell_comment_table.h"
 #include "catalogue/spell_practice_list.h"
@@ -111,15 +110,7 @@ void SpellPractice::saveGameStage()
 
 // --- contents ------------------------------------------------------------------
 
-void SpellPractice::showBoss()
-{
-    const int textLang = refreshTextLang();
-    auto label = makeSystemLabel(bossNameLabelText(textLang, selectStageNum, selectBossNum, selectCharaNum),
-                                 kBossNameFontSize);
-    label->setPosition(screenPoint(kBossNameLabelX, rowPosY[1]));
-    fitLabelBetweenArrows(label.get(), 0.1f);
-    addChild(label, kBossNameZOrder, kBossNameTag);
-}
+void SpellPractice::showBoss() { addBossLabel(rowPosY[1]); }
 
 void SpellPractice::showSpellName()
 {

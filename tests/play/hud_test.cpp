@@ -1,5 +1,6 @@
 // The HUD of a real play scene: what each mode shows, the counters' corner,
 // the bomb button, the numbers, the spell icons and the boss gauges.
+#include "engine/ui/menu.h"
 #include "engine/ui/progress_timer.h"
 #include "engine/platform/device_language.h"
 #include "hud_test_util.h"
@@ -93,6 +94,23 @@ TEST_F(Hud, BombButtonFollowsItsTable) {
         show->setBombBtn();
         EXPECT_EQ(button->getPosition(), c.at) << c.pos;
         EXPECT_EQ(button->getOpacity(), c.opacity) << c.opa;
+    }
+}
+
+// A stored place of no row leaves the new button where a new menu stands:
+// whole, in the middle of the screen.
+TEST_F(Hud, BombButtonOfNoStoredPlaceStandsWhereANewMenuDoes) {
+    for (int stored : {0, 4, -1}) {
+        SCOPED_TRACE(stored);
+        TearDown();
+        SetUp();
+        set("BombStyleVal", 2);
+        set("BombButtonPosVal", stored);
+        startShow();
+        eng::Node* button = show->getChildByTag(GameLayer::kTagBombButton);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->getPosition(), eng::Menu::create()->getPosition());
+        EXPECT_EQ(button->getPosition(), eng::Vec2(160, 240));
     }
 }
 

@@ -8,14 +8,20 @@
 
 #include "engine/backend/offscreen.h"
 #include "engine/ui/label.h"
+#include "catalogue/boss_names.h"
+#include "catalogue/text_lang.h"
+#include "engine/ui/menu.h"
 #include "layout_check.h"
 #include "play/game_layer.h"
+#include "screens/boss_practice.h"
+#include "screens/boss_rush_retry.h"
 #include "screens/chara_layer.h"
 #include "screens/ending_layer.h"
 #include "screens/game_over_layer.h"
 #include "screens/level_layer.h"
 #include "screens/pause_menu.h"
 #include "screens/retry_menu.h"
+#include "screens/spell_practice.h"
 #include "screens/stage_select.h"
 #include "screens/title_layer.h"
 
@@ -83,11 +89,23 @@ const layoutcheck::Join kJoinGameScreens{
          env.set("SelectLevel", 12), env.set("SelectChara", 11);
          layoutcheck::runScene(env, CharaLayer::scene());
      }, 2, charaScreen},
+    {"character select stored 0", [](Env& env) {
+         env.set("SelectLevel", 12), env.set("SelectChara", 0);
+         layoutcheck::runScene(env, CharaLayer::scene());
+     }, 1, charaScreen},
+    {"character select stored 37", [](Env& env) {
+         env.set("SelectLevel", 12), env.set("SelectChara", 37);
+         layoutcheck::runScene(env, CharaLayer::scene());
+     }, 1, charaScreen},
     {"stage select", [](Env& env) {
          env.set("SelectLevel", 12), env.set("SelectChara", 11), env.set("SelectStage", 11);
          layoutcheck::runScene(env, StageSelect::scene());
      }, 2, layoutcheck::headerBarClear},
     {"play bomb button", [](Env& env) { startMainGame(env, 2); }, 1, hudTopRow},
+    {"play bomb button of no place", [](Env& env) {
+         env.set("BombButtonPosVal", 7);
+         startMainGame(env, 2);
+     }, 1, hudTopRow},
     {"play double tap", [](Env& env) { startMainGame(env, 1); }, 1, hudTopRow},
     overGame<PauseMenu>("pause bomb button", 2),
     overGame<PauseMenu>("pause double tap", 1),
@@ -122,6 +140,182 @@ std::vector<layoutcheck::Screen> everyCharacter()
     return screens;
 }
 const layoutcheck::Join kJoinEveryCharacter{everyCharacter()};
+
+// --- what the fitting must leave alone -------------------------------------
+//
+// Sizes and places the screens are drawn with on purpose, whether or not a
+// fit could make a text smaller or move it: each row opens a screen in one
+// language and says what it must show.
+
+using StateCheck = std::function<std::vector<std::string>(eng::Scene*)>;
+
+// The text is shown, as written (on the lines it was written on), at the size.
+StateCheck showsAt(std::function<std::string()> text, float size)
+{
+    return [=](eng::Scene* scene) -> std::vector<std::string> {
+        const std::string want = text();
+        std::vector<std::string> faults;
+        bool found = false;
+        for (const layoutcheck::Box& b : layoutcheck::snapshot(scene).labels) {
+            if (labelText(b.drawn) != want) continue;
+            found = true;
+            if (labelFontSize(b.drawn) != size) {
+                faults.push_back("\"" + want + "\" is drawn at " + std::to_string(labelFontSize(b.drawn)) + ", not "
+                                 + std::to_string(size));
+            }
+        }
+        if (!found) faults.push_back("no text reads \"" + want + "\" as written");
+        return faults;
+    };
+}
+StateCheck showsAt(const char* text, float size)
+{
+    return showsAt([text] { return std::string(text); }, size);
+}
+
+// The character select shows no character and no bomb panel.
+std::vector<std::string> noCharaPanel(eng::Scene* scene)
+{
+    for (auto& child : scene->getChildrenSnapshot()) {
+        auto* chara = dynamic_cast<CharaLayer*>(child.get());
+        if (!chara) continue;
+        std::vector<std::string> faults;
+        chara->forEachChildWithTagIn(1, 15, [&](eng::Node* n) {
+            faults.push_back("panel node tagged " + std::to_string(n->getTag()) + " is shown");
+        });
+        if (chara->charaNum != 1) faults.push_back("the arrows step from character " + std::to_string(chara->charaNum));
+        return faults;
+    }
+    return {"no character select"};
+}
+
+// The bomb button stands where a new menu stands, whole on the screen.
+std::vector<std::string> bombButtonWhereANewMenuStands(eng::Scene*)
+{
+    GameLayer* game = GameLayer::getGameLayer();
+    eng::Node* button = game ? game->getChildByTag(GameLayer::kTagBombButton) : nullptr;
+    if (!button) return {"no bomb button"};
+    std::vector<std::string> faults;
+    const eng::Vec2 at = button->getPosition(), fresh = eng::Menu::create()->getPosition();
+    if (at != fresh) {
+        faults.push_back("the bomb button stands at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")");
+    }
+    for (const layoutcheck::Box& box : layoutcheck::picturesNamed(game, {"btn_bomb.png"})) {
+        if (!layoutcheck::inside(box.rect, screenSize())) faults.push_back("the bomb button runs off the screen");
+    }
+    return faults;
+}
+
+void openChara(Env& env, int stored)
+{
+    env.set("SelectLevel", 12), env.set("SelectChara", stored);
+    layoutcheck::runScene(env, CharaLayer::scene());
+}
+void openBossPractice(Env& env, int stage, int boss)
+{
+    env.set("BossPracticeSelectStage", stage), env.set("BossPracticeSelectBoss", boss);
+    layoutcheck::runScene(env, BossPractice::scene());
+}
+void openSpellPractice(Env& env, int stage, int boss)
+{
+    env.set("SelectStage", stage), env.set("SelectBoss", boss);
+    layoutcheck::runScene(env, SpellPractice::scene());
+}
+StateCheck bossNameAt18(int textLang, int stage, int boss)
+{
+    return showsAt([=] { return bossNameLabelText(textLang, stage, boss, 11); }, 18);
+}
+
+struct Kept {
+    std::string what;
+    eng::Language device;
+    std::function<void(Env&)> open;
+    StateCheck check;
+};
+
+const Kept kKeptRows[] = {
+    // The character select's Russian lines and buttons at their own sizes.
+    {"ru character 3 feature", eng::kLanguageRussian, [](Env& e) { openChara(e, 15); },
+     showsAt("Бонус:\nВысокий балл предметов во время бомбы", 12)},
+    {"ru character 3 B button", eng::kLanguageRussian, [](Env& e) { openChara(e, 15); }, showsAt("[B:Одуванчик]", 12)},
+    {"ru character 4 feature", eng::kLanguageRussian, [](Env& e) { openChara(e, 17); },
+     showsAt("Бонус:\nБомба с высоким уроном на верхнем экране", 12)},
+    {"ru character 5 feature", eng::kLanguageRussian, [](Env& e) { openChara(e, 19); },
+     showsAt("Бонус:\nДополнительный урон при попадании(держа бомбы)", 10)},
+    {"ru character 7 A description", eng::kLanguageRussian, [](Env& e) { openChara(e, 23); },
+     showsAt("Выстрел В направлении Спереди‐назад", 9)},
+    {"ru character 10 A button", eng::kLanguageRussian, [](Env& e) { openChara(e, 29); },
+     showsAt("[A:Бесёнок-гонец]", 10)},
+    {"ru character 10 B description", eng::kLanguageRussian, [](Env& e) { openChara(e, 29); },
+     showsAt("Деформация Правого и левого выстрела", 8)},
+    {"ru character 13 feature", eng::kLanguageRussian, [](Env& e) { openChara(e, 35); },
+     showsAt("Бонус:\nПолучите бомбу,когда враг будет побежден", 12)},
+    {"en character 3 feature", eng::kLanguageEnglish, [](Env& e) { openChara(e, 15); },
+     showsAt("Special:\nHigh score item during the bomb", 14)},
+    // A stored character code of no character opens on no panel.
+    {"stored character 0", eng::kLanguageEnglish, [](Env& e) { openChara(e, 0); }, noCharaPanel},
+    {"stored character 37", eng::kLanguageEnglish, [](Env& e) { openChara(e, 37); }, noCharaPanel},
+    // The resume screen's character value is a value label like the others.
+    {"ru resume character", eng::kLanguageRussian,
+     [](Env& e) {
+         e.set("BossRushAllRetryDataSetFlg11", 1), e.set("BossRushAllRetryDataChara11", 33);
+         layoutcheck::runScene(e, BossRushRetry::scene());
+     },
+     showsAt([] { return retryCharaText(33, kTextLangRussian); }, 16)},
+    // A bomb button of no stored place is left where a new menu stands.
+    {"bomb button of no place", eng::kLanguageEnglish,
+     [](Env& e) {
+         e.set("BombButtonPosVal", 7);
+         startMainGame(e, 2);
+     },
+     bombButtonWhereANewMenuStands},
+};
+
+// The boss name at 18 on one line on both practice screens, in every
+// language, on the fight with the longest names and on one of the longest
+// Japanese ones.
+std::vector<Kept> keptRows()
+{
+    std::vector<Kept> rows(std::begin(kKeptRows), std::end(kKeptRows));
+    struct Lang {
+        eng::Language device;
+        int textLang;
+        const char* name;
+    };
+    const Lang langs[5] = {{eng::kLanguageEnglish, kTextLangEnglish, "en"}, {eng::kLanguageJapanese, kTextLangJapanese, "ja"},
+                           {eng::kLanguageChinese, kTextLangChinese, "zh"}, {eng::kLanguageRussian, kTextLangRussian, "ru"},
+                           {eng::kLanguageSpanish, kTextLangSpanish, "es"}};
+    struct Fight {
+        const char* what;
+        void (*open)(Env&, int, int);
+        int stage, boss;
+    };
+    const Fight fights[] = {{"boss practice 20/17", openBossPractice, 20, 17},
+                            {"spell practice 20/17", openSpellPractice, 20, 17},
+                            {"spell practice 13/13", openSpellPractice, 13, 13}};
+    for (const Lang& lang : langs) {
+        for (const Fight& f : fights) {
+            rows.push_back({std::string(lang.name) + " " + f.what, lang.device,
+                            [f](Env& e) { f.open(e, f.stage, f.boss); }, bossNameAt18(lang.textLang, f.stage, f.boss)});
+        }
+    }
+    return rows;
+}
+
+TEST_F(Env, FittingLeavesTheScreensOwnSizesAndPlaces)
+{
+    for (const Kept& k : keptRows()) {
+        SCOPED_TRACE(k.what);
+        TearDown();
+        SetUp();
+        eng::setDeviceLanguageOverride(k.device);
+        k.open(*this);
+        runner->step(60);
+        eng::Scene* scene = eng::Director::shared().getRunningScene();
+        ASSERT_NE(scene, nullptr);
+        for (const std::string& f : k.check(scene)) ADD_FAILURE() << k.what << ": " << f;
+    }
+}
 
 // The check itself: a screen made to go wrong in each way is caught, and the
 // same screen laid out apart passes.

@@ -168,6 +168,15 @@ const layoutcheck::Join kJoinPracticeScreens{
          env.set(makeRecordKey("BossHighScore", {11, 12, 11, 14}), 2000000000);
          layoutcheck::runScene(env, BossPractice::scene());
      }, 2, layoutcheck::headerBarClear},
+    {"boss practice true boss", [](layoutcheck::Env& env) {
+         env.set("BossPracticeSelectStage", 20), env.set("BossPracticeSelectBoss", 17);
+         layoutcheck::runScene(env, BossPractice::scene());
+     }, 1, layoutcheck::headerBarClear},
+    {"spell practice true boss", [](layoutcheck::Env& env) {
+         meetFight(env, 20, 17, {12, 14, 16, 17});
+         env.set("SelectStage", 20), env.set("SelectBoss", 17);
+         layoutcheck::runScene(env, SpellPractice::scene());
+     }, 1, layoutcheck::headerBarClear},
     {"boss practice locked", [](layoutcheck::Env& env) {
          env.set("BossPracticeSelectStage", 20), env.set("BossPracticeSelectBoss", 15);
          layoutcheck::runScene(env, BossPractice::scene());

@@ -131,9 +131,9 @@ TEST_F(ScreenTest, LevelSelectInRussianAndItsMusicStopsEverything)
 TEST_F(ScreenTest, CharaSelectOpensOnTheStoredCharacter)
 {
     struct Case { int stored, chara; bool panel; };
-    // An id the screen does not know shows the first character.
-    for (Case c : {Case{12, 1, true}, Case{27, 9, true}, Case{36, 13, true}, Case{0, 1, true}, Case{37, 1, true},
-                   Case{INT_MIN, 1, true}, Case{INT_MAX, 1, true}}) {
+    // An id of no character draws no panel; the arrows step on from the first.
+    for (Case c : {Case{12, 1, true}, Case{27, 9, true}, Case{36, 13, true}, Case{0, 1, false}, Case{37, 1, false},
+                   Case{INT_MIN, 1, false}, Case{INT_MAX, 1, false}}) {
         set("SelectChara", c.stored);
         CharaLayer* chara = open<CharaLayer>();
         EXPECT_EQ(chara->charaNum, c.chara) << c.stored;
@@ -173,16 +173,17 @@ TEST_F(ScreenTest, CharaPanelTextsAndTheirFontSizes)
         {2, 5, 3, "Quilla Tammaly Sollery", 19},
         {1, 5, 3, "Quilla・Tammaly・Sollery", 16},  // set smaller to stand between the arrows
         {4, 5, 3, "Quilla Tammaly", 19},
-        // Russian lines start at the common size and are fitted to their room.
-        {4, 5, 10, "Бонус:\nДополнительный урон при попадании(держа бомбы)", 11},
-        {4, 3, 10, "Бонус:\nВысокий балл предметов во время бомбы", 13},
-        {4, 13, 10, "Бонус:\nПолучите бомбу,когда враг будет побежден", 13},
+        // The longer Russian lines at their own smaller sizes.
+        {4, 5, 10, "Бонус:\nДополнительный урон при попадании(держа бомбы)", 10},
+        {4, 3, 10, "Бонус:\nВысокий балл предметов во время бомбы", 12},
+        {4, 4, 10, "Бонус:\nБомба с высоким уроном на верхнем экране", 12},
+        {4, 13, 10, "Бонус:\nПолучите бомбу,когда враг будет побежден", 12},
         {2, 3, 10, "Special:\nHigh score item during the bomb", 14},
         {1, 2, 5, "マジックレーザー装備", 14},
         {1, 2, 7, "前方冷却装備", 14},
         {2, 2, 5, "Magic Laser", 10},
-        {4, 7, 5, "Выстрел В направлении Спереди‐назад", 10},
-        {4, 10, 7, "Деформация Правого и левого выстрела", 10},
+        {4, 7, 5, "Выстрел В направлении Спереди‐назад", 9},
+        {4, 10, 7, "Деформация Правого и левого выстрела", 8},
         {3, 13, 7, "散乱蝶弹装置", 10},
         // Bomb panel: 14 pt everywhere, a full-width colon in every language.
         {2, 1, 11, "[Bomb]", 14},
@@ -214,7 +215,7 @@ TEST_F(ScreenTest, CharaTextButtonsSizesAndADeviceWithoutTextsReadsEnglish)
     CharaLayer* chara = open<CharaLayer>();
     struct Case { int setting; int n; float sizeA, sizeB; float xA; };
     for (Case c : {Case{0, 1, 13, 14, 0.68f}, Case{0, 7, 14, 13, 0.68f}, Case{0, 2, 14, 14, 0.67f},
-                   Case{4, 3, 14, 14, 0.68f}, Case{4, 10, 14, 14, 0.68f}}) {
+                   Case{4, 3, 14, 12, 0.68f}, Case{4, 10, 10, 14, 0.68f}}) {
         set("SystemLangVal", c.setting);
         chara->showSelectChara(c.n);
         eng::Node* menu = childrenTagged(chara, 4).at(0);
