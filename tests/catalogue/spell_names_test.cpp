@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "catalogue/spell_keys.h"
 #include "catalogue/spell_names.h"
 #include "catalogue/text_lang.h"
 #include "catalogue/utf8.h"
@@ -13,30 +14,7 @@
 
 namespace {
 
-struct Key {
-    int stage, boss, phase;
-    auto operator<=>(const Key&) const = default;
-};
-
-// The spell phases of every boss fight.
-std::vector<Key> spellKeys()
-{
-    std::vector<Key> keys;
-    auto add = [&](int stage, int boss, std::vector<int> phases) {
-        for (int p : phases) keys.push_back({stage, boss, p});
-    };
-    for (int stage = 11; stage <= 20; ++stage) {
-        for (int boss : {11, 12}) add(stage, boss, {12, 14});
-        for (int boss : {13, 14}) add(stage, boss, {12, 14, 15});
-        for (int boss : {15, 16, 17}) add(stage, boss, {12, 14, 16, 17});
-    }
-    add(12, 18, {12, 14, 16, 17, 18});
-    add(13, 18, {12, 14, 16, 17});
-    add(21, 11, {12, 14, 16, 18, 20, 22, 24, 26, 27, 28});
-    add(22, 11, {12, 14, 16, 18, 20, 22, 24, 26, 27, 28});
-    add(22, 12, {11});
-    return keys;
-}
+using Key = SpellKey;
 
 // Cards whose Japanese and Chinese names carry no category word.
 const std::set<Key> kBareNameKeys = {
