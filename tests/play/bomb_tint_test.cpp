@@ -44,14 +44,14 @@ double ringContrast(const eng::OffscreenRenderer& out, eng::Vec2 c) {
 }
 
 TEST_F(BombTint, RingsOfEveryColourKeepTheirContrastUnderEveryCharactersBomb) {
-    auto out = eng::OffscreenRenderer::create();
-    ASSERT_TRUE(out);
     for (int chara = kCharaTolvieA; chara <= kCharaDrossaB; chara += 2) {  // A and B share a colour
         SCOPED_TRACE("character " + std::to_string(chara));
         TearDown();
         SetUp();
         set("SelectChara", chara);
         startShow();
+        auto out = eng::OffscreenRenderer::create();  // its pictures uploaded for this scene only
+        ASSERT_TRUE(out);
         // a row of plain rings over a row of additive ones, as the bullets
         // of blend modes 1 and 3 are drawn
         std::vector<eng::Vec2> rings;

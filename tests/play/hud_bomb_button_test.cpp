@@ -61,9 +61,11 @@ Reading readNumber(eng::OffscreenRenderer& out, eng::Node* number, eng::Node* bu
     return r;
 }
 
+// Every button place with every counters' corner, the button fully opaque:
+// bottom left with the counters' default corner and both bottom right put
+// the digits under the button; the other pairs must stay as clear. Under the
+// button a digit keeps at least 70 % of the contrast it has without it.
 TEST_F(HudBombButton, CountersDigitsReadUnderTheButtonInEveryCorner) {
-    auto out = eng::OffscreenRenderer::create();
-    ASSERT_TRUE(out);
     for (int buttonAt : {1, 2, 3}) {
         for (int countersAt : {1, 2, 3, 4}) {
             SCOPED_TRACE("BombButtonPosVal " + std::to_string(buttonAt) + ", IconPosVal " + std::to_string(countersAt));
@@ -74,6 +76,8 @@ TEST_F(HudBombButton, CountersDigitsReadUnderTheButtonInEveryCorner) {
             set("BombButtonOpaVal", 1);
             set("IconPosVal", countersAt);
             startShow();
+            auto out = eng::OffscreenRenderer::create();  // its pictures uploaded for this scene only
+            ASSERT_TRUE(out);
             show->lifeCount = 9;  // the widest digits: shows 8
             show->bombCount = 8;
             step();
