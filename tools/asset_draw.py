@@ -4,7 +4,7 @@ character or boss code; see gen_assets.py.  Pictures point up (the travel
 direction of shots and the length axis of lasers)."""
 import math
 
-from PIL import Image, ImageDraw, ImageFilter, ImageFont
+from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
 FONT_DIR = "/usr/share/fonts/truetype/dejavu/"
 BOLD = FONT_DIR + "DejaVuSans-Bold.ttf"
@@ -533,12 +533,6 @@ def draw_caption(w, h, text, plate, colour=(255, 255, 255)):
     elif plate == "button":
         d.rounded_rectangle((0, 0, w - 1, h - 1), radius=6, fill=(40, 40, 60, 220), outline=(255, 255, 255), width=2)
         fit_text(d, (4, 4, w - 4, h - 4), text, colour)
-    elif plate == "round":
-        # See-through inside a solid rim, the word low in it: the bullets
-        # under it, and in the upper right the score number drawn across its
-        # upper middle, stay readable.
-        d.ellipse((0, 0, w - 1, h - 1), fill=(200, 40, 70, 100), outline=(255, 255, 255), width=3)
-        fit_text(d, (6, h * .6, w - 6, h * .86), text, colour)
     elif plate == "stamp":
         d.rounded_rectangle((2, 2, w - 3, h - 3), radius=8, outline=(255, 60, 60), width=5)
         fit_text(d, (12, 10, w - 12, h - 10), text, (255, 60, 60), (60, 0, 0))
@@ -556,6 +550,26 @@ def draw_caption(w, h, text, plate, colour=(255, 255, 255)):
     else:  # bare text, for logos
         fit_text(d, (2, 2, w - 2, h - 2), text, colour)
     return img
+
+
+def draw_bombbutton(w, h):
+    """The bomb button: a ring to tap, all but clear inside, with a small bomb
+    at the top and no word.  Whatever stands under it stays readable: the
+    bullets, the lives and bombs counters when they share its corner (their
+    digits lie in its middle and cross its lower right rim, which is drawn
+    faint there) and in the upper right the score, drawn over its middle."""
+    k = SS
+    img, d = blank(w * k, h * k)
+    W, H = w * k, h * k
+    d.ellipse((0, 0, W - 1, H - 1), fill=(200, 40, 70, 40))
+    box = (k, k, W - 1 - k, H - 1 - k)
+    d.arc(box, 110, 20, fill=(40, 0, 20, 230), width=3 * k)    # the rim, dark edged
+    d.arc(box, 110, 20, fill=(255, 255, 255, 255), width=2 * k)
+    d.arc(box, 20, 110, fill=(255, 255, 255, 90), width=k)      # faint where digits cross
+    bx, by, r = W / 2, H * .2, W * .1                           # the bomb, fuse to the upper right
+    d.line((bx + r * .5, by - r * .5, bx + r * 1.3, by - r * 1.3), fill=(255, 220, 120, 255), width=k)
+    d.ellipse((bx - r, by - r, bx + r, by + r), fill=(40, 30, 50, 230), outline=(255, 255, 255, 230), width=k)
+    return img.resize((w, h), Image.LANCZOS)
 
 
 def hud_caption(img, text, colour):
@@ -673,13 +687,76 @@ def draw_menu_backdrop(w, h, n):
     return Image.composite(img, Image.blend(img, Image.new("RGBA", (w, h), (0, 0, 0, 255)), 0.06), grain)
 
 
+def star_mark(d, box, fill, outline, width):
+    x0, y0, x1, y1 = box
+    r = min(x1 - x0, y1 - y0) / 2
+    d.polygon(star_points((x0 + x1) / 2, (y0 + y1) / 2 + r * .08, r, r * .42), fill=fill, outline=outline, width=width)
+
+
+def moon_mark(d, box, fill, outline, width):
+    """A crescent lying on its back, horns up: a disc with a smaller one cut
+    out of its upper part."""
+    x0, y0, x1, y1 = box
+    r = min(x1 - x0, y1 - y0) / 2
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    W, H = int(x1 + 2), int(y1 + 2)
+    disc = Image.new("L", (W, H), 0)
+    ImageDraw.Draw(disc).ellipse((cx - r, cy - r, cx + r, cy + r), fill=255)
+    cut = Image.new("L", (W, H), 0)
+    ImageDraw.Draw(cut).ellipse((cx - r * .86, cy - r * 1.25, cx + r * .86, cy + r * .47), fill=255)
+    shape = ImageChops.subtract(disc, cut)
+    edge = ImageChops.subtract(shape, shape.filter(ImageFilter.MinFilter(2 * width + 1)))
+    d.bitmap((0, 0), shape, fill=fill)
+    d.bitmap((0, 0), edge, fill=outline)
+
+
+# The extra and phantasm stages have no number a player knows them by: their
+# panels carry a mark of their own where the main stages show their number.
+STAGE_MARKS = {20: star_mark, 30: moon_mark}
+
+
 def draw_stagecard(w, h, n, name):
     c = hue(n, 31, 0.6, 0.85)
     img, d = blank(w, h)
     d.rounded_rectangle((0, 0, w - 1, h - 1), radius=16, fill=darker(c, .55) + (235,), outline=c, width=4)
-    fit_text(d, (w * .2, h * .08, w * .8, h * .6), f"{n:02d}", lighter(c, .5))
+    if n in STAGE_MARKS:
+        k = SS
+        mark, md = blank(w * k, h * k)
+        STAGE_MARKS[n](md, (w * .3 * k, h * .08 * k, w * .7 * k, h * .6 * k), lighter(c, .5), (0, 0, 0), 2 * k)
+        img.alpha_composite(mark.resize((w, h), Image.LANCZOS))
+    else:
+        fit_text(d, (w * .2, h * .08, w * .8, h * .6), f"{n:02d}", lighter(c, .5))
     fit_text(d, (w * .1, h * .62, w * .9, h * .88), name, (255, 255, 255))
     return img
+
+
+def draw_lockmark(w, h):
+    """A stage or boss that is not open yet: a padlock in outline over a faint
+    veil, no word.  It stands in the upper two thirds: on the stage panels
+    that is over the stage's mark, which shows through the lock's body, and
+    the stage's name below it stays clear; on boss practice the boss shows
+    through it."""
+    k = SS
+    img, d = blank(w * k, h * k)
+    W, H = w * k, h * k
+    steel, edge = (225, 230, 245), (20, 20, 40)
+    bw, bh = H * .46, H * .34                                # the body
+    bx0, by0 = W / 2 - bw / 2, H * .66 - bh
+    sw = H * .3                                              # the shackle's span
+    top = H * .04
+    for colour, line in ((edge, 5 * k), (steel, 2 * k)):
+        d.arc((W / 2 - sw / 2, top, W / 2 + sw / 2, top + sw), 180, 360, fill=colour + (200,), width=line)
+        for x in (W / 2 - sw / 2 + line / 2, W / 2 + sw / 2 - line / 2):
+            d.line((x, top + sw / 2, x, by0 + k), fill=colour + (200,), width=line)
+    d.rounded_rectangle((bx0, by0, bx0 + bw, by0 + bh), radius=H * .06, fill=steel + (40,), outline=edge + (200,),
+                        width=5 * k)
+    d.rounded_rectangle((bx0 + 1.5 * k, by0 + 1.5 * k, bx0 + bw - 1.5 * k, by0 + bh - 1.5 * k), radius=H * .05,
+                        outline=steel + (200,), width=2 * k)
+    kx, ky = W / 2, by0 + bh * .4                            # the keyhole
+    d.ellipse((kx - 2.5 * k, ky - 2.5 * k, kx + 2.5 * k, ky + 2.5 * k), fill=edge + (170,))
+    d.polygon([(kx - k, ky), (kx + k, ky), (kx + 1.5 * k, ky + bh * .3), (kx - 1.5 * k, ky + bh * .3)],
+              fill=edge + (170,))
+    return img.resize((w, h), Image.LANCZOS)
 
 
 def draw_gradient(w, h, at_right):
@@ -808,6 +885,10 @@ def draw(style, w, h, ctx):
         return draw_menu_backdrop(w, h, ctx["seed"])
     if style == "stagecard":
         return draw_stagecard(w, h, ctx["seed"], ctx["caption"])
+    if style == "lockmark":
+        return draw_lockmark(w, h)
+    if style == "bombbutton":
+        return draw_bombbutton(w, h)
     if style == "gradient":
         return draw_gradient(w, h, ctx["name"].endswith("01.png"))
     if style == "caption":
