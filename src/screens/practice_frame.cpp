@@ -7,15 +7,6 @@
 #include "screens/chara_layer.h"
 #include "screens/title_layer.h"
 
-namespace {
-
-// Stages 11..22.
-constexpr const char* kStageMarks[12] = {"Vrask", "Pirsk", "Dauvo", "Sarvo", "Morsk", "Yeshk",
-                                         "Thune", "Ylvar", "Ossk",  "Ezzen", "Kvell", "Zorhen"};
-
-}  // namespace
-
-const char* practiceStageMark(int stage) { return stage >= 11 && stage <= 22 ? kStageMarks[stage - 11] : ""; }
 
 const LangText kTextPracticeStart = {"＜スタート＞", "＜Start＞", "＜开始＞", "＜Старт＞", "＜Empezar＞"};
 
@@ -44,7 +35,7 @@ int PracticeFrame::refreshTextLang()
 
 void PracticeFrame::showTitle()
 {
-    auto label = makeSystemLabel(practiceStageMark(selectStageNum), 22);
+    auto label = makeSystemLabel(stageMark(selectStageNum), 22);
     label->setPosition(screenPoint(0.5f, 0.78f));
     addChild(label, 2, 1);
 }

@@ -11,9 +11,6 @@
 #include "engine/ui/menu.h"
 #include "screens/screen_common.h"
 
-// The stage's mark shown above the practice lists, the same in every
-// language; empty outside 11..22.
-const char* practiceStageMark(int stage);
 
 // "＜Start＞" in the five languages (also the boss rush's start button).
 extern const LangText kTextPracticeStart;

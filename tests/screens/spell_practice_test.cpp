@@ -118,7 +118,7 @@ TEST_F(SpellPracticeTest, OpensOnTheStoredSelectionBroughtIntoRange)
         EXPECT_EQ(get("SelectBoss"), c.savedBoss) << c.what;
         EXPECT_EQ(get("SelectSpellNum"), c.shownRow) << c.what;
         EXPECT_EQ(get("SelectPhase"), c.savedPhase) << c.what;
-        EXPECT_EQ(taggedText(s, 1), practiceStageMark(c.shownStage)) << c.what;
+        EXPECT_EQ(taggedText(s, 1), stageMark(c.shownStage)) << c.what;
     }
 }
 
