@@ -5,7 +5,6 @@
 // how they ended, the largest live counts, the logic step times, resident
 // memory and the trace hash. Exits non-zero when a check fails.
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -13,11 +12,14 @@
 
 #include "enemies/boss_queue.h"
 #include "enemies/enemy_kind.h"
+#include "app/parse_number.h"
 #include "app/trace_file.h"
 #include "play/game_layer.h"
 #include "sim/sim_run.h"
 
 namespace {
+
+using velmora::parseNumber;
 
 struct Args {
     std::vector<int> stages = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
@@ -30,14 +32,6 @@ struct Args {
     std::string traceOut;  // write the stage runs' trace lines here
     std::string assetDir = VELMORA_BINARY_DIR "/assets";
 };
-
-// A whole number from the command line, nothing before or after it.
-template <class T>
-bool parseNumber(std::string_view s, T& out) {
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
-    return !s.empty() && ec == std::errc() && p == end;
-}
 
 // "11,12,13": numbers from `low` to `high` between commas; false on anything
 // else (an empty entry, a word, a number out of range), so that a slip never
