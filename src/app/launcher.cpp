@@ -246,6 +246,9 @@ int runLauncher(int argc, char** argv) {
     if (!trace.close(error)) status = fail("could not write the whole trace " + opt.trace + ": " + error);
     eng::Director::shared().reset();
     if (!kv.finishWrites(kStoreExitWait)) status = fail("settings and records of this run were not saved");
+    // Closed here, not at exit: a run ended by a signal ends by it on return,
+    // and the next game may have the folder at once.
+    eng::KeyValueStore::setShared(eng::KeyValueStore::inMemory());
     return status;
 }
 

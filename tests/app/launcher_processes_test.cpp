@@ -176,6 +176,7 @@ TEST(LauncherProcesses, ASignalEndsTheRunWithItsWritesSaved) {
         const int status = game.wait();
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << "status " << status << ": " << game.err();
         EXPECT_NE(game.err().find("nothing was lost"), std::string::npos) << game.err();
+        EXPECT_FALSE(fs::exists(data + "/store.sqlite3-wal")) << "the store was closed before the end";
 
         sqlite3* db = nullptr;
         sqlite3_stmt* st = nullptr;
