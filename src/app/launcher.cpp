@@ -105,6 +105,12 @@ int runLauncher(int argc, char** argv) {
     if (!store) return fail("cannot open the store in " + dataDir);
     eng::KeyValueStore::setShared(std::move(store));
     eng::KeyValueStore& kv = eng::KeyValueStore::shared();
+    // However the run ends, the store file is closed before the launcher
+    // returns, not at exit: a run ended by a signal ends by it on return,
+    // and the next game may have the folder at once.
+    struct CloseStore {
+        ~CloseStore() { eng::KeyValueStore::setShared(eng::KeyValueStore::inMemory()); }
+    } closeStore;
     for (const auto& [key, value] : opt.storeSets) {
         kv.setIntegerForKey(key, value);
         kv.flush();
@@ -212,7 +218,8 @@ int runLauncher(int argc, char** argv) {
     if (opt.headless) {
         runner.setAfterStep(afterStep);
         const uint64_t frames = opt.frames ? *opt.frames : kDefaultHeadlessFrames;
-        for (uint64_t i = 0; i < frames && !eng::StopSignals::received() && !eng::Director::shared().isEndRequested(); ++i)
+        const eng::Director& director = eng::Director::shared();
+        for (uint64_t i = 0; i < frames && !eng::StopSignals::received() && !director.isEndRequested(); ++i)
             runner.step(1);
     } else {
         eng::WindowConfig config;
@@ -246,9 +253,6 @@ int runLauncher(int argc, char** argv) {
     if (!trace.close(error)) status = fail("could not write the whole trace " + opt.trace + ": " + error);
     eng::Director::shared().reset();
     if (!kv.finishWrites(kStoreExitWait)) status = fail("settings and records of this run were not saved");
-    // Closed here, not at exit: a run ended by a signal ends by it on return,
-    // and the next game may have the folder at once.
-    eng::KeyValueStore::setShared(eng::KeyValueStore::inMemory());
     return status;
 }
 
