@@ -6,17 +6,20 @@
 // memory and the trace hash. Exits non-zero when a check fails.
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "enemies/boss_queue.h"
 #include "enemies/enemy_kind.h"
+#include "app/parse_number.h"
+#include "app/trace_file.h"
 #include "play/game_layer.h"
 #include "sim/sim_run.h"
 
 namespace {
+
+using velmora::parseNumber;
 
 struct Args {
     std::vector<int> stages = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
@@ -30,15 +33,19 @@ struct Args {
     std::string assetDir = VELMORA_BINARY_DIR "/assets";
 };
 
-std::vector<int> parseList(const char* s) {
-    std::vector<int> out;
-    for (const char* p = s; *p;) {
-        char* end = nullptr;
-        out.push_back(static_cast<int>(std::strtol(p, &end, 10)));
-        if (end == p) break;
-        p = *end == ',' ? end + 1 : end;
+// "11,12,13": numbers from `low` to `high` between commas; false on anything
+// else (an empty entry, a word, a number out of range), so that a slip never
+// runs a stage or level that was not asked for.
+bool parseList(std::string_view s, int low, int high, std::vector<int>& out) {
+    out.clear();
+    for (;;) {
+        const size_t comma = s.find(',');
+        int n = 0;
+        if (!parseNumber(s.substr(0, comma), n) || n < low || n > high) return false;
+        out.push_back(n);
+        if (comma == std::string_view::npos) return true;
+        s.remove_prefix(comma + 1);
     }
-    return out;
 }
 
 int usage() {
@@ -62,6 +69,8 @@ constexpr int kChildrenBound = 30000;
 constexpr int kRecordsBound = 200000;
 
 int failures = 0;
+// --trace-out: every stage run's trace lines, each after its stage and level.
+velmora::TraceFile traceFile;
 
 void row(const std::string& name, const sim::RunReport& r, int phases, int timeouts, const std::string& problems) {
     std::string rss;
@@ -96,10 +105,8 @@ void soakStage(const Args& a, int stage, int level) {
     o.maxFrames = 600000;
     o.shootFirst = sim::familiarsToShootFirst(stage);
     const sim::RunReport r = sim::run(o);
-    if (std::FILE* f = a.traceOut.empty() ? nullptr : std::fopen(a.traceOut.c_str(), "a")) {
-        for (const std::string& line : r.trace) std::fprintf(f, "%d %d %s\n", stage, level, line.c_str());
-        std::fclose(f);
-    }
+    const std::string prefix = std::to_string(stage) + " " + std::to_string(level) + " ";
+    for (const std::string& line : r.trace) traceFile.writeLine(prefix + line);
     std::string problems = boundsProblems(r);
     if (!r.cleared) problems += " no-end";
     const std::vector<std::string> missed = sim::phasesMissed(r, stageKinds(stage));
@@ -168,29 +175,30 @@ void soakRush(const Args& a) {
 
 int main(int argc, char** argv) {
     Args a;
+    auto refuse = [](const std::string& why) {
+        std::fprintf(stderr, "velmora_soak: %s\n", why.c_str());
+        return usage();
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        if (arg == "--stages") {
+        if (arg == "--stages" || arg == "--levels") {
             const char* v = next();
             if (!v) return usage();
-            a.stages = parseList(v);
-        } else if (arg == "--levels") {
-            const char* v = next();
-            if (!v) return usage();
-            a.levels = parseList(v);
+            const bool stages = arg == "--stages";
+            const int low = 11, high = stages ? 22 : 14;
+            if (!parseList(v, low, high, stages ? a.stages : a.levels))
+                return refuse(arg + " takes numbers from " + std::to_string(low) + " to " + std::to_string(high) +
+                              " between commas, not '" + v + "'");
         } else if (arg == "--no-stages") {
             a.runStages = false;
         } else if (arg == "--no-cards") {
             a.runCards = false;
-        } else if (arg == "--rush-frames") {
+        } else if (arg == "--rush-frames" || arg == "--seed") {
             const char* v = next();
             if (!v) return usage();
-            a.rushFrames = std::strtoull(v, nullptr, 10);
-        } else if (arg == "--seed") {
-            const char* v = next();
-            if (!v) return usage();
-            a.seed = std::strtoull(v, nullptr, 10);
+            if (!parseNumber(v, arg == "--seed" ? a.seed : a.rushFrames))
+                return refuse(arg + " takes a whole number, not '" + v + "'");
         } else if (arg == "--trace-out") {
             const char* v = next();
             if (!v) return usage();
@@ -208,6 +216,11 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
+    std::string error;
+    if (!a.traceOut.empty() && !traceFile.open(a.traceOut, error)) {
+        std::fprintf(stderr, "velmora_soak: cannot write the trace %s: %s\n", a.traceOut.c_str(), error.c_str());
+        return 1;
+    }
     std::printf("%-22s %7s %5s %6s %5s %6s %5s %5s %5s %5s %7s %6s %6s %-14s %-16s %s\n", "run", "frames", "end",
                 "phases", "t/out", "bullet", "laser", "beam", "item", "enemy", "records", "med_ms", "max_ms", "rss_MB",
                 "trace", "problems");
@@ -219,5 +232,10 @@ int main(int argc, char** argv) {
     }
     if (a.rushFrames > 0) soakRush(a);
     std::printf("%d problem run(s)\n", failures);
+    if (!traceFile.close(error)) {
+        std::fprintf(stderr, "velmora_soak: could not write the whole trace %s: %s\n", a.traceOut.c_str(),
+                     error.c_str());
+        return 1;
+    }
     return failures == 0 ? 0 : 1;
 }

@@ -1,4 +1,5 @@
 #include "app/launcher.h"
+#include "engine/platform/stop_signals.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -14,5 +15,9 @@ int main(int argc, char** argv) {
     // in a mapping of its own that goes back to the system when it is freed.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
-    return velmora::runLauncher(argc, argv);
+    const int status = velmora::runLauncher(argc, argv);
+    // A run that SIGINT or SIGTERM ended has saved what it had to; it ends
+    // as the signal would have ended it.
+    if (const int signal = eng::StopSignals::received()) eng::StopSignals::endBy(signal);
+    return status;
 }

@@ -205,6 +205,7 @@ uint64_t SdlWindowRunner::run() {
     uint64_t frames = 0;
     for (;;) {
         if (config_.maxFrames && frames >= *config_.maxFrames) return frames;
+        if (config_.stopRequested && config_.stopRequested()) return frames;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (!handleEvent(e)) return frames;

@@ -34,6 +34,8 @@ struct WindowConfig {
     // traces, screenshots); the argument is the director's frame count.
     std::function<void(uint64_t)> beforeStep;
     std::function<void(uint64_t)> afterStep;
+    // Asked before each frame; true ends the run as closing the window does.
+    std::function<bool()> stopRequested;
 };
 
 class SdlWindowRunner {
@@ -44,7 +46,8 @@ public:
     // False (with a message) when SDL cannot make the window or a renderer.
     bool open(const WindowConfig& config, std::string& error);
     // Steps and draws frames until the window closes, the director asks to
-    // end or maxFrames have run; returns the frames run.
+    // end, stopRequested() says so or maxFrames have run; returns the frames
+    // run.
     uint64_t run();
     void close();
 

@@ -1,21 +1,8 @@
 #include "app/launch_options.h"
 
-#include <charconv>
-#include <climits>
+#include "app/parse_number.h"
 
 namespace velmora {
-
-namespace {
-
-template <class T>
-bool parseNumber(const std::string& s, T& out) {
-    if (s.empty()) return false;
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc() && p == end;
-}
-
-}  // namespace
 
 const char* launchHelpText() {
     return "Usage: velmora [options]\n"
@@ -24,7 +11,8 @@ const char* launchHelpText() {
            "  --headless              run with no window, as fast as the CPU allows\n"
            "  --frames N              quit after N frames\n"
            "  --seed N                seed the game's random source (default: from the system)\n"
-           "  --data-dir DIR          where the store lives (default: $XDG_DATA_HOME/velmora)\n"
+           "  --data-dir DIR          where the store lives, used by one game at a time\n"
+           "                          (default: $XDG_DATA_HOME/velmora)\n"
            "  --assets DIR            pictures, sounds and fonts (default: the built asset pack)\n"
            "  --lang en|ja|zh|ru|es|other   the device language the game sees\n"
            "  --software              use the software renderer\n"

@@ -10,6 +10,7 @@
 #include "app/launch_options.h"
 #include "app/picture_upkeep.h"
 #include "app/start_scene.h"
+#include "app/trace_file.h"
 #include "engine/backend/offscreen.h"
 #include "engine/backend/sdl_window.h"
 #include "engine/base/random.h"
@@ -19,6 +20,7 @@
 #include "engine/platform/key_value_store.h"
 #include "engine/platform/sdl_audio_engine.h"
 #include "engine/platform/simple_audio.h"
+#include "engine/platform/stop_signals.h"
 #include "engine/resources/file_utils.h"
 #include "engine/resources/texture_cache.h"
 #include "play/play_assets.h"
@@ -92,12 +94,23 @@ int runLauncher(int argc, char** argv) {
         return 0;
     }
 
-    // Store: the player's own, or the one --data-dir names.
+    // From here on Ctrl-C and SIGTERM end the run after its frame, with the
+    // store's writes saved as at any other end.
+    eng::StopSignals::install();
+
+    // Store: the player's own, or the one --data-dir names. A folder another
+    // game is using is refused, with the reason on stderr.
     std::string dataDir = opt.dataDir.empty() ? eng::KeyValueStore::defaultDataDirectory() : opt.dataDir;
     auto store = eng::KeyValueStore::openInDirectory(dataDir);
     if (!store) return fail("cannot open the store in " + dataDir);
     eng::KeyValueStore::setShared(std::move(store));
     eng::KeyValueStore& kv = eng::KeyValueStore::shared();
+    // However the run ends, the store file is closed before the launcher
+    // returns, not at exit: a run ended by a signal ends by it on return,
+    // and the next game may have the folder at once.
+    struct CloseStore {
+        ~CloseStore() { eng::KeyValueStore::setShared(eng::KeyValueStore::inMemory()); }
+    } closeStore;
     for (const auto& [key, value] : opt.storeSets) {
         kv.setIntegerForKey(key, value);
         kv.flush();
@@ -115,6 +128,14 @@ int runLauncher(int argc, char** argv) {
     if (opt.language) eng::setDeviceLanguageOverride(opt.language);
     eng::FileUtils::shared().setSearchPaths({assets});
     PlayAssets::setAssetDirectory(assets);
+    // The last frame's picture is written after the whole run: a folder that
+    // is not there is found now, not then.
+    if (!opt.screenshot.empty()) {
+        std::filesystem::path folder = std::filesystem::path(opt.screenshot).parent_path();
+        if (folder.empty()) folder = ".";
+        if (!std::filesystem::is_directory(folder, ec))
+            return fail("cannot write the screenshot " + opt.screenshot + ": there is no folder " + folder.string());
+    }
     if (!opt.screenshotDir.empty()) {
         std::filesystem::create_directories(opt.screenshotDir, ec);
         if (!std::filesystem::is_directory(opt.screenshotDir, ec)) return fail("cannot make the folder " + opt.screenshotDir);
@@ -135,11 +156,9 @@ int runLauncher(int argc, char** argv) {
         }
     }
 
-    std::FILE* trace = nullptr;
-    if (!opt.trace.empty()) {
-        trace = std::fopen(opt.trace.c_str(), "w");
-        if (!trace) return fail("cannot write the trace " + opt.trace);
-    }
+    TraceFile trace;
+    if (!opt.trace.empty() && !trace.open(opt.trace, error))
+        return fail("cannot write the trace " + opt.trace + ": " + error);
 
     // Audio: silent and deterministic headless, the sound device in a window.
     if (opt.headless) {
@@ -157,7 +176,6 @@ int runLauncher(int argc, char** argv) {
     GameApplication app;
     app.initGLContextAttrs();
     if (!app.applicationDidFinishLaunching()) {
-        if (trace) std::fclose(trace);
         return fail("the game did not start");
     }
     if (opt.start == StartScreen::Play) {
@@ -169,7 +187,6 @@ int runLauncher(int argc, char** argv) {
         }
         auto play = makePlayScene();
         if (!play) {
-            if (trace) std::fclose(trace);
             return fail("the play scene could not be built");
         }
         eng::Director::shared().replaceScene(play);
@@ -186,7 +203,7 @@ int runLauncher(int argc, char** argv) {
     }
     auto afterStep = [&](uint64_t frame) {
         pictures.afterFrame(frame);
-        if (trace) std::fprintf(trace, "%s\n", traceLine(frame).c_str());
+        if (trace.isOpen()) trace.writeLine(traceLine(frame));
         if (opt.screenshotEvery > 0 && frame % static_cast<uint64_t>(opt.screenshotEvery) == 0) {
             char name[32];
             std::snprintf(name, sizeof name, "frame_%06llu.png", static_cast<unsigned long long>(frame));
@@ -200,7 +217,10 @@ int runLauncher(int argc, char** argv) {
 
     if (opt.headless) {
         runner.setAfterStep(afterStep);
-        runner.step(opt.frames ? *opt.frames : kDefaultHeadlessFrames);
+        const uint64_t frames = opt.frames ? *opt.frames : kDefaultHeadlessFrames;
+        const eng::Director& director = eng::Director::shared();
+        for (uint64_t i = 0; i < frames && !eng::StopSignals::received() && !director.isEndRequested(); ++i)
+            runner.step(1);
     } else {
         eng::WindowConfig config;
         config.forceSoftware = opt.software;
@@ -211,9 +231,9 @@ int runLauncher(int argc, char** argv) {
         config.maxFrames = opt.frames;
         config.beforeStep = [&](uint64_t frame) { runner.deliverTouchesDue(frame); };
         config.afterStep = afterStep;
+        config.stopRequested = [] { return eng::StopSignals::received() != 0; };
         eng::SdlWindowRunner window;
         if (!window.open(config, error)) {
-            if (trace) std::fclose(trace);
             eng::Director::shared().reset();
             return fail("cannot open the window: " + error + " (try --headless)");
         }
@@ -230,7 +250,7 @@ int runLauncher(int argc, char** argv) {
         status = fail("could not write the screenshot: " + error);
     }
     if (!shotError.empty()) status = fail("could not write every screenshot into " + opt.screenshotDir + ": " + shotError);
-    if (trace && std::fclose(trace) != 0) status = fail("could not finish the trace " + opt.trace);
+    if (!trace.close(error)) status = fail("could not write the whole trace " + opt.trace + ": " + error);
     eng::Director::shared().reset();
     if (!kv.finishWrites(kStoreExitWait)) status = fail("settings and records of this run were not saved");
     return status;

@@ -177,4 +177,64 @@ TEST(KeyValueStoreKill, RecordOfSeveralKeysIsAllOldOrAllNewAfterSigkill) {
     EXPECT_GE(killsWhileFlushing, 50) << "the kills land in the middle of the saves";
 }
 
+// A store that has written enough to wake its checkpoint thread (a first
+// session filling a large store): what it flushes afterwards still reaches
+// the file, where a second connection reads it while the game runs, and it
+// is there after the game is killed.
+TEST(KeyValueStoreKill, WritesAfterTheCheckpointThreadStartsAreKept) {
+    testing_support::TempDir dir;
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        close(fds[0]);
+        auto s = KeyValueStore::openInDirectory(dir.path());
+        if (!s) _exit(3);
+        // Some 1,500 pages of the journal in one commit: the thread is woken.
+        for (int i = 0; i < 100000; ++i)
+            s->setIntegerForKey("BossRushInfTotalHighScore-filler-for-a-long-journal-" + std::to_string(i), i);
+        s->flush();
+        for (int n = 1; n <= 50; ++n) {
+            s->setIntegerForKey("PlayCount", n);
+            s->flush();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        // A flush that met a checkpoint under way leaves its write for the
+        // next frame, a few milliseconds later.
+        for (int frame = 0; frame < 600 && s->pendingCount() > 0; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            s->retryPendingWrites();
+        }
+        const char flushed = s->pendingCount() == 0 ? '1' : '0';
+        if (write(fds[1], &flushed, 1) != 1) _exit(4);
+        for (;;) pause();
+    }
+    close(fds[1]);
+    char flushed = 0;
+    EXPECT_EQ(read(fds[0], &flushed, 1), 1);
+    close(fds[0]);
+    EXPECT_EQ(flushed, '1') << "the last writes stayed pending";
+
+    // A second connection, while the game still runs.
+    sqlite3* db = nullptr;
+    sqlite3_stmt* st = nullptr;
+    int seen = -1;
+    if (sqlite3_open_v2(dir.file("store.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = 'PlayCount'", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        seen = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    EXPECT_EQ(seen, 50);
+
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    EXPECT_EQ(integrityCheck(dir.file("store.sqlite3")), "ok");
+    auto s = KeyValueStore::openInDirectory(dir.path());
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->getIntegerForKey("PlayCount", 0), 50);
+    EXPECT_EQ(s->getIntegerForKey("BossRushInfTotalHighScore-filler-for-a-long-journal-99999", 0), 99999);
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include <sched.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -72,6 +73,24 @@ void expectReads(const KeyValueStore& s, const TypeRule& r, const char* where) {
         EXPECT_EQ(f, r.floatRead);
 }
 
+// What the store file holds for `key`, read through a connection of its
+// own while the store may still be open: -1 when the key is missing, -2 when
+// the file cannot be read.
+double storedValue(const TempDir& dir, const char* key) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* st = nullptr;
+    double value = -2;
+    if (sqlite3_open_v2(dir.file("store.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(st, 1, key, -1, SQLITE_STATIC);
+        const int rc = sqlite3_step(st);
+        value = rc == SQLITE_ROW ? sqlite3_column_double(st, 0) : rc == SQLITE_DONE ? -1 : -2;
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return value;
+}
+
 TEST(KeyValueStore, TypeRulesHoldInMemoryAndAfterReopening) {
     for (const TypeRule& r : kTypeRules) {
         auto mem = KeyValueStore::inMemory();
@@ -126,18 +145,14 @@ TEST(KeyValueStore, FlushCommitsOnlyWhatWasWrittenSoFar) {
     s->setIntegerForKey("a", 3);
     s->setFloatForKey("c", 4.5f);
 
-    // A second reader sees the committed state only.
-    auto before = KeyValueStore::openInDirectory(dir.path());
-    ASSERT_TRUE(before);
-    EXPECT_EQ(before->getIntegerForKey("a", 0), 1);
-    EXPECT_EQ(before->getIntegerForKey("b", 0), 2);
-    EXPECT_FALSE(before->hasKey("c"));
-    before.reset();
+    // A second connection sees the committed state only.
+    EXPECT_EQ(storedValue(dir, "a"), 1);
+    EXPECT_EQ(storedValue(dir, "b"), 2);
+    EXPECT_EQ(storedValue(dir, "c"), -1);
 
     s->flush();
-    auto after = KeyValueStore::openInDirectory(dir.path());
-    EXPECT_EQ(after->getIntegerForKey("a", 0), 3);
-    EXPECT_EQ(after->getFloatForKey("c", 0), 4.5f);
+    EXPECT_EQ(storedValue(dir, "a"), 3);
+    EXPECT_EQ(storedValue(dir, "c"), 4.5);
 }
 
 TEST(KeyValueStore, ClosingFlushesPendingWrites) {
@@ -313,6 +328,52 @@ TEST(KeyValueStore, FullAndReadOnlyDisksAreSaidInPlainWords) {
     EXPECT_EQ(code, 0);
     EXPECT_EQ(err, "store: cannot open " + disk + "/store.sqlite3: the data folder " + disk +
                        " is read-only (its disk is mounted read-only) (unable to open database file)\n");
+}
+
+// --- one store per data folder -------------------------------------------
+
+// Two stores on one folder would each write back their own totals over the
+// other's: the second is refused, whether in this process or another, until
+// the first is gone, however it went.
+TEST(KeyValueStore, ADataFolderHasOneStoreAtATime) {
+    TempDir dir;
+    auto first = KeyValueStore::openInDirectory(dir.path());
+    ASSERT_TRUE(first);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(KeyValueStore::openInDirectory(dir.path()), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "store: the data folder " + dir.path() + " is open already in this game\n");
+    first.reset();
+
+    // Another process holds it, and is then killed without a chance to let go.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        close(ready[0]);
+        auto s = KeyValueStore::openInDirectory(dir.path());
+        const char ok = s ? '1' : '0';
+        if (::write(ready[1], &ok, 1) != 1) _exit(3);
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char ok = 0;
+    EXPECT_EQ(::read(ready[0], &ok, 1), 1);
+    close(ready[0]);
+    EXPECT_EQ(ok, '1');
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(KeyValueStore::openInDirectory(dir.path()), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "store: another game (process " + std::to_string(holder) + ") is using the data folder " + dir.path() +
+                  "; one game at a time can use a data folder\n");
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+
+    testing::internal::CaptureStderr();
+    auto after = KeyValueStore::openInDirectory(dir.path());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(after) << "a killed game leaves the folder free";
 }
 
 // --- damaged files -------------------------------------------------------
@@ -507,11 +568,6 @@ public:
 private:
     sqlite3* db_ = nullptr;
 };
-
-int storedValue(const TempDir& dir, const char* key) {
-    auto s = KeyValueStore::openInDirectory(dir.path());
-    return s ? s->getIntegerForKey(key, -1) : -2;
-}
 
 TEST(KeyValueStore, HeldWriteLockKeepsWritesPendingUntilItIsFree) {
     TempDir dir;
