@@ -85,3 +85,18 @@ TEST(FieldWashout, BigGlowBulletsLeaveTheFieldReadable) {
             EXPECT_LT(share, 0.08) << card.name << " at level " << level << ", its frame " << frame;
     }
 }
+
+// Other cards that fire the glowing kinds in numbers, at Lunatic: big balls
+// among ring bullets, glows, rings of white glows.
+TEST(FieldWashout, OtherGlowCardsLeaveTheFieldReadable) {
+    const Card cards[] = {
+        {11, 13, 13, 14, "stage 1, boss 3, phase 13"}, {17, 17, 16, 14, "stage 7, boss 7, phase 16"},
+        {13, 18, 12, 14, "stage 3, boss 8, phase 12"}, {16, 15, 15, 14, "stage 6, boss 5, phase 15"},
+        {20, 14, 14, 14, "stage 10, boss 4, phase 14"},
+    };
+    for (const Card& card : cards) {
+        const std::map<int, double> got = shares(card, {300, 600, 900});
+        EXPECT_FALSE(got.empty()) << card.name << ": no frame drawn";
+        for (const auto& [frame, share] : got) EXPECT_LT(share, 0.08) << card.name << " at its frame " << frame;
+    }
+}
