@@ -111,13 +111,31 @@ GLOW_HALO_ALPHA = 96  # the halo's strongest, just outside the rim
 
 
 def glow_body_colour(c):
-    """The kind's colour, kept off white: the white kinds turn silver-blue and
-    the others lose most of their white part (their lowest channel), so that
-    a stack of bodies drawn additively stays coloured."""
-    if min(c[:3]) > 150:  # the white kinds
-        return (120, 130, 180)
-    low = min(c[:3]) * .6
-    return tuple(int(v - low) for v in c[:3])
+    """The kind's colour, kept off white: the white kinds turn a dim silver,
+    the others lose nearly all of their white part (their lowest channel) at
+    the same peak, so that even a ring of them fired from one point and
+    drawn additively stays coloured."""
+    if min(c[:3]) > 150:  # the white kinds: two overlapping still read as grey
+        return (96, 104, 150)
+    low = min(c[:3]) * .85
+    peak = max(c[:3])
+    top = peak - low
+    return tuple(int((v - low) * peak / top) for v in c[:3])
+
+
+def luminance(c):
+    return .2126 * c[0] + .7152 * c[1] + .0722 * c[2]
+
+
+def glow_highlight(c, least=100):
+    """A brighter spot of the same colour: its channels scaled up, with only
+    as much white added as a dark hue (blue, purple) needs to outshine the
+    stage backgrounds."""
+    h = tuple(min(255, int(v * 1.35)) for v in c)
+    lum = luminance(h)
+    if lum >= least:
+        return h
+    return lighter(h, (least - lum) / (255 - lum))
 
 
 def draw_glow_bullet(w, h, ctx):
@@ -136,7 +154,7 @@ def draw_glow_bullet(w, h, ctx):
         disc(d, cx, cy, r_body + (r_out - r_body) * t, rgba(body, GLOW_HALO_ALPHA * (1 - t) ** 1.5))
     disc(d, cx, cy, r_body, rgba(darker(body, .45), 255))
     disc(d, cx, cy, r_body - max(1.0, ctx["hit"] * .12) * k, rgba(body, 255))
-    disc(d, cx - r_body * .2, cy - r_body * .2, r_body * .45, rgba(lighter(body, .3), 255))
+    disc(d, cx - r_body * .2, cy - r_body * .2, r_body * .45, rgba(glow_highlight(body), 255))
     return finish(img, w, h)
 
 
