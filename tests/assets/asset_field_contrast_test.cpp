@@ -88,7 +88,7 @@ TEST(AssetFieldContrast, GlowingBulletsAreOpaqueBodiesInSeeThroughHalos) {
       ASSERT_EQ(p.w, f.size);
       ASSERT_EQ(p.h, f.size);
       const double cx = p.w / 2.0, cy = p.h / 2.0;
-      const double rim = k.hitDis * 1.2 + 1.5;  // the body's darker edge, antialiased
+      const double rim = k.hitDis * 1.1 + 1.5;  // the body's darker edge, antialiased
       int thin = 0, solid = 0, white = 0;
       for (int y = 0; y < p.h; ++y)
         for (int x = 0; x < p.w; ++x) {
