@@ -95,13 +95,11 @@ def shape(style, d, W, H, c):
     dk = darker(c, 0.35)
     cx, cy = W / 2, H / 2
     m = min(W, H)
-    if style in ("ball", "bigball", "dball"):
+    if style in ("ball", "dball"):
         d.ellipse((0, 0, W - 1, H - 1), fill=c)
         d.ellipse((W * .22, H * .22, W * .78, H * .78), fill=hi)
         if style == "dball":
             d.ellipse((W * .38, H * .38, W * .62, H * .62), fill=dk)
-        if style == "bigball":
-            d.ellipse((W * .05, H * .05, W * .95, H * .95), outline=lighter(c, .3), width=max(1, W // 24))
     elif style == "ring":
         d.ellipse((0, 0, W - 1, H - 1), fill=c)
         d.ellipse((W * .28, H * .28, W * .72, H * .72), fill=(0, 0, 0, 0))
@@ -202,13 +200,6 @@ def shape(style, d, W, H, c):
         for i in range(10, 0, -1):
             r = m / 2 * i / 10
             d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=lighter(c, 1 - i / 10) + (int(255 * (1.1 - i / 10)),))
-    elif style == "kou":  # a glow round a solid core as wide as the hit circle (radius 8 of 28)
-        core = m * 8 / 28
-        for i in range(8, 0, -1):
-            r = core + (m / 2 - core) * i / 8
-            d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=c + (int(150 * (1 - i / 9)),))
-        d.ellipse((cx - core, cy - core, cx + core, cy + core), fill=c)
-        d.ellipse((cx - core * .65, cy - core * .65, cx + core * .65, cy + core * .65), fill=hi)
     elif style == "rose":
         for k in range(6):
             a = math.radians(k * 60)
@@ -239,10 +230,10 @@ def shape(style, d, W, H, c):
         raise KeyError(style)
 
 
-SMALL = {"ball", "bigball", "dball", "ring", "wedge", "talisman", "rice", "rice2", "star",
+SMALL = {"ball", "dball", "ring", "wedge", "talisman", "rice", "rice2", "star",
          "arrow", "drop", "hail", "shell", "kunai", "coin", "butterfly", "bean", "heart",
          "knife", "note", "flame", "bird", "human", "appear", "glow", "rose", "laser",
-         "vanish", "shotbreak", "graze", "marker", "marker_up", "sball", "kou"}
+         "vanish", "shotbreak", "graze", "marker", "marker_up", "sball"}
 
 
 def small(style, w, h, c, variant=0):
@@ -306,16 +297,6 @@ def radial(w, h, c, inner=1.0, outer=0.0, power=1.0):
         a = outer + (inner - outer) * (1 - t) ** power
         rx, ry = w / 2 * t, h / 2 * t
         d.ellipse((w / 2 - rx, h / 2 - ry, w / 2 + rx, h / 2 + ry), fill=tuple(c[:3]) + (int(255 * a),))
-    return img
-
-
-def draw_sun(w, h, c):
-    """A corona round a solid disc as wide as the hit circle (radius 86 of 256)."""
-    img = radial(w, h, c, 0.8, 0.0, 0.6)
-    d = ImageDraw.Draw(img)
-    r = min(w, h) * 86 / 256
-    d.ellipse((w / 2 - r, h / 2 - r, w / 2 + r, h / 2 + r), fill=c)
-    d.ellipse((w / 2 - r * .6, h / 2 - r * .6, w / 2 + r * .6, h / 2 + r * .6), fill=lighter(c, .7))
     return img
 
 
@@ -788,17 +769,6 @@ def draw_icon(w, h, c, kind):
     return img.resize((w, h), Image.LANCZOS)
 
 
-def draw_item(w, h, c, letter):
-    img, d = blank(w * SS, h * SS)
-    W, H = w * SS, h * SS
-    if letter:
-        d.rounded_rectangle((0, 0, W - 1, H - 1), radius=W / 5, fill=c, outline=(255, 255, 255), width=SS)
-        fit_text(d, (W * .15, H * .1, W * .85, H * .9), letter, (255, 255, 255), darker(c, .5))
-    else:  # the small shower item
-        d.polygon(star_points(W / 2, H / 2, W / 2, W / 4), fill=c, outline=(255, 255, 255), width=SS)
-    return img.resize((w, h), Image.LANCZOS)
-
-
 def draw_misc(style, w, h, ctx):
     c = ctx["colour"]
     if style == "fill":
@@ -842,7 +812,7 @@ def draw_misc(style, w, h, ctx):
     raise KeyError(style)
 
 
-BIG = {"sun": draw_sun, "poison": draw_poison, "anchor": draw_anchor, "spark": draw_spark,
+BIG = {"poison": draw_poison, "anchor": draw_anchor, "spark": draw_spark,
        "giant": draw_giant, "dark": draw_dark, "giantbeam": draw_giantbeam, "moon": draw_moon,
        "circle": draw_circle}
 
@@ -897,6 +867,4 @@ def draw(style, w, h, ctx):
         return draw_menuarrow(w, h)
     if style == "icon":
         return draw_icon(w, h, c, ctx["shape"])
-    if style == "item":
-        return draw_item(w, h, c, ctx.get("letter", ""))
     return draw_misc(style, w, h, ctx)

@@ -2,14 +2,15 @@
 the ship's hit markers, its shots and bomb parts, the boss portraits of a
 card's start and the field-wide effects of some cards.  They must never hide
 what the player dodges, so most are translucent and the big ones keep a clear
-centre.  STYLES maps a style name to draw(w, h, ctx) -> RGBA image of w x h.
+centre.  The big glowing bullets are here too: many of them drawn additively
+over one another must not wash the field out either.  STYLES maps a style name to draw(w, h, ctx) -> RGBA image of w x h.
 Pictures point up; "up" in the game's anchors is the top of the picture."""
 import math
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 import asset_draw
-from asset_draw import CHARA_COLOURS, darker, hue, lighter, star_points
+from asset_draw import CHARA_COLOURS, darker, fit_text, hue, lighter, star_points
 
 WHITE = (255, 255, 255)
 OUTLINE = (16, 16, 24)
@@ -95,6 +96,88 @@ def draw_seal(w, h, ctx):
     for a in (-90, 0, 90, 180):
         d.line((polar(cx, cy, r * .2, a), polar(cx, cy, r * .62, a)), fill=rgba(c, 170), width=2 * lw)
         disc(d, *polar(cx, cy, r, a), r * .08, rgba(lighter(c, .6), 230))
+    return finish(img, w, h)
+
+
+# --- big glowing bullets ----------------------------------------------------------
+# Suns, glows and big and mid-sized balls fill a card's field by the dozen,
+# most of them drawn additively over each other, the boss and the HUD.  Each
+# is an opaque body as wide as its hit circle, ringed by a darker rim so the
+# edge reads, inside a faint halo of its own colour that lets what lies under
+# it show through.  Nothing is near-white: the HUD's numbers are white, and
+# light bodies would pile up into a white field.
+
+GLOW_HALO_ALPHA = 96  # the halo's strongest, just outside the rim
+
+
+def glow_body_colour(c):
+    """The kind's colour, kept off white: the white kinds turn a dim silver,
+    the others lose nearly all of their white part (their lowest channel) at
+    the same peak, so that even a ring of them fired from one point and
+    drawn additively stays coloured."""
+    if min(c[:3]) > 150:  # the white kinds: two overlapping still read as grey
+        return (96, 104, 150)
+    low = min(c[:3]) * .85
+    peak = max(c[:3])
+    top = peak - low
+    return tuple(int((v - low) * peak / top) for v in c[:3])
+
+
+def luminance(c):
+    return .2126 * c[0] + .7152 * c[1] + .0722 * c[2]
+
+
+def glow_highlight(c, least=100):
+    """A brighter spot of the same colour: its channels scaled up, with only
+    as much white added as a dark hue (blue, purple) needs to outshine the
+    stage backgrounds."""
+    h = tuple(min(255, int(v * 1.35)) for v in c)
+    lum = luminance(h)
+    if lum >= least:
+        return h
+    return lighter(h, (least - lum) / (255 - lum))
+
+
+def draw_glow_bullet(w, h, ctx):
+    """A glowing round bullet of the manifest's hit radius (hit=, in frame
+    pixels) on a frame of w x h."""
+    k = ss_of(w, h)
+    img, d = canvas(w, h, k)
+    W, H = w * k, h * k
+    cx, cy = W / 2, H / 2
+    body = glow_body_colour(ctx["colour"])
+    r_body = (ctx["hit"] + max(.75, ctx["hit"] * .06)) * k
+    r_out = min(W, H) / 2
+    steps = max(6, int((r_out - r_body) / k))
+    for i in range(steps, 0, -1):
+        t = i / steps  # 1 at the frame's edge
+        disc(d, cx, cy, r_body + (r_out - r_body) * t, rgba(body, GLOW_HALO_ALPHA * (1 - t) ** 1.5))
+    disc(d, cx, cy, r_body, rgba(darker(body, .45), 255))
+    disc(d, cx, cy, r_body - max(1.0, ctx["hit"] * .12) * k, rgba(body, 255))
+    disc(d, cx - r_body * .2, cy - r_body * .2, r_body * .45, rgba(glow_highlight(body), 255))
+    return finish(img, w, h)
+
+
+# --- items ------------------------------------------------------------------------
+
+# The outline every item has and no bullet: bullets are rimmed in their own
+# colour, a darker one or white, and no bullet is lime.
+ITEM_RIM = (170, 255, 20)
+
+
+def draw_item(w, h, ctx):
+    """An item reads as an item at a glance, even among bullets of its colour:
+    a tile with the item's letter, or for the small shower item a plump star,
+    always inside the lime outline."""
+    c = ctx["colour"]
+    k = 4
+    img, d = canvas(w, h, k)
+    W, H = w * k, h * k
+    if ctx["letter"]:
+        d.rounded_rectangle((0, 0, W - 1, H - 1), radius=W / 5, fill=c, outline=ITEM_RIM, width=int(1.5 * k))
+        fit_text(d, (W * .15, H * .1, W * .85, H * .9), ctx["letter"], WHITE, darker(c, .5))
+    else:
+        d.polygon(star_points(W / 2, H * .54, W / 2, W / 3.4), fill=c, outline=ITEM_RIM, width=int(1.25 * k))
     return finish(img, w, h)
 
 
@@ -377,5 +460,6 @@ def draw_boss_figure(w, h, ctx):
 STYLES = {
     "spotlight": draw_spotlight, "seal": draw_seal,
     "hitring": draw_hit_ring, "hitdot": draw_hit_dot, "playershot": draw_player_shot,
-    "bombpart": draw_bomb_part, "bossfigure": draw_boss_figure,
+    "bombpart": draw_bomb_part, "bossfigure": draw_boss_figure, "glowball": draw_glow_bullet,
+    "item": draw_item,
 }

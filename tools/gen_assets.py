@@ -88,6 +88,7 @@ def context(name, row, match, captions):
            "damage": args.get("damage") == "1", "big": int(args.get("big", 0)),
            "plate": args.get("plate", "none"), "shape": args.get("shape", ""),
            "letter": args.get("letter", ""), "alpha": int(args.get("alpha", 255)),
+           "hit": float(args.get("hit", 0)),
            "inner": tuple(int(v) for v in args["inner"].split("x")) if "inner" in args else None,
            "caption": captions.get(name, "")}
     col = args.get("col")

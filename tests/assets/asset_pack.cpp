@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <regex>
@@ -121,6 +122,23 @@ Rgba load_png(const std::filesystem::path& path) {
   }
   SDL_UnlockSurface(s);
   SDL_FreeSurface(s);
+  return out;
+}
+
+Rgba load_picture(const std::string& name) {
+  const auto frames = frame_entries(name);
+  if (frames.empty()) {
+    const auto file = file_entry(name);
+    return file ? load_png(dir() / file->file) : Rgba{};
+  }
+  const Dict list = read_plist(dir() / frames[0].sheet);
+  const Rect r = parse_rect(list.dicts.at("frames").dicts.at(name).values.at("frame"));
+  const Rgba page = load_png(dir() / frames[0].file);
+  Rgba out{r.w, r.h, {}};
+  out.px.resize(static_cast<size_t>(r.w) * r.h * 4);
+  for (int y = 0; y < r.h; ++y)
+    std::copy_n(page.px.begin() + ((static_cast<ptrdiff_t>(r.y + y) * page.w + r.x) * 4), r.w * 4,
+                out.px.begin() + static_cast<ptrdiff_t>(y) * r.w * 4);
   return out;
 }
 

@@ -38,4 +38,8 @@ Rect parse_rect(const std::string& text);           // "{{x,y},{w,h}}"
 struct Rgba { int w = 0, h = 0; std::vector<uint8_t> px; };  // rows top-down, 4 bytes a pixel
 Rgba load_png(const std::filesystem::path& path);
 
+// A loose picture, or a frame cut out of the first sheet that holds it;
+// empty (0 x 0) when the pack has neither.
+Rgba load_picture(const std::string& name);
+
 }  // namespace asset_pack

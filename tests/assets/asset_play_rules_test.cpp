@@ -44,23 +44,10 @@ struct Picture {
   }
 };
 
-// A loose picture, or a frame cut out of the first sheet that holds it.
 Picture load(const std::string& name) {
-  const auto frames = frame_entries(name);
-  if (frames.empty()) {
-    const auto file = file_entry(name);
-    EXPECT_TRUE(file.has_value()) << name;
-    return file ? Picture{load_png(dir() / file->file)} : Picture{};
-  }
-  const Dict list = read_plist(dir() / frames[0].sheet);
-  const Rect r = parse_rect(list.dicts.at("frames").dicts.at(name).values.at("frame"));
-  const Rgba page = load_png(dir() / frames[0].file);
-  Picture out{{r.w, r.h, {}}};
-  out.img.px.resize(static_cast<size_t>(r.w) * r.h * 4);
-  for (int y = 0; y < r.h; ++y)
-    std::copy_n(page.px.begin() + ((static_cast<ptrdiff_t>(r.y + y) * page.w + r.x) * 4), r.w * 4,
-                out.img.px.begin() + static_cast<ptrdiff_t>(y) * r.w * 4);
-  return out;
+  Picture p{load_picture(name)};
+  EXPECT_GT(p.img.w, 0) << name;
+  return p;
 }
 
 std::vector<std::string> matching(const std::string& pattern) { return listed_names_matching(pattern); }
