@@ -394,8 +394,9 @@ public:
             ::close(fds[0]);
             const std::string fd = std::to_string(fds[1]), screen = std::to_string(width) + "x" +
                                                                  std::to_string(height) + "x24";
+            // No reset when the last client goes: the next window finds the server there.
             ::execl(program.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
-                    "tcp", static_cast<char*>(nullptr));
+                    "tcp", "-noreset", static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(fds[1]);
