@@ -19,6 +19,15 @@ Letterbox Letterbox::fit(int outputWidth, int outputHeight, Size design, bool in
     return lb;
 }
 
+Letterbox Letterbox::inWindowPoints(int windowWidth, int windowHeight) const {
+    Letterbox points = *this;
+    const float sx = static_cast<float>(windowWidth) / static_cast<float>(outputWidth);
+    points.scale *= sx;
+    points.offsetX *= sx;
+    points.offsetY *= static_cast<float>(windowHeight) / static_cast<float>(outputHeight);
+    return points;
+}
+
 int largestScaleThatFits(Size design, int areaWidth, int areaHeight) {
     const int byWidth = static_cast<int>(std::floor(static_cast<float>(areaWidth) / design.width));
     const int byHeight = static_cast<int>(std::floor(static_cast<float>(areaHeight) / design.height));

@@ -22,6 +22,10 @@ struct Letterbox {
     }
     // The design area in output pixels (x, y of the top-left corner, y down).
     Rect viewport() const { return {offsetX, offsetY, design.width * scale, design.height * scale}; }
+    // The same letterbox measured in the points of a window of that size,
+    // which differ from output pixels on high-density screens (pointer
+    // positions come in points).
+    Letterbox inWindowPoints(int windowWidth, int windowHeight) const;
 };
 
 // The largest whole-number scale at which the design area fits in an area

@@ -9,6 +9,7 @@
 #include "engine/backend/letterbox.h"
 #include "engine/backend/offscreen.h"
 #include "engine/backend/sdl_renderer.h"
+#include "engine/backend/window_system_size.h"
 #include "engine/director/director.h"
 
 namespace eng {
@@ -74,6 +75,7 @@ bool SdlWindowRunner::open(const WindowConfig& config, std::string& error) {
         error = SDL_GetError();
         return false;
     }
+    followWindowSystemSize();
     if (!config.forceSoftware) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     SDL_RendererInfo info;
     if (sdl_ && SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
@@ -148,12 +150,24 @@ void SdlWindowRunner::updateLetterbox() {
     // Mouse positions come in window points, which differ from output pixels on high-density screens.
     int ww = w, wh = h;
     SDL_GetWindowSize(window_, &ww, &wh);
-    Letterbox pointer = lb;
-    const float sx = static_cast<float>(ww) / static_cast<float>(w);
-    pointer.scale *= sx;
-    pointer.offsetX *= sx;
-    pointer.offsetY *= static_cast<float>(wh) / static_cast<float>(h);
-    mouse_.setLetterbox(pointer);
+    mouse_.setLetterbox(lb.inWindowPoints(ww, wh));
+}
+
+void SdlWindowRunner::followWindowSystemSize() {
+    // Asked to fill the screen, SDL takes the window to have the screen's
+    // size at once. With no window manager to grant that (a bare X server)
+    // the window keeps its own size, and a picture drawn for the screen
+    // would be cut and taps would land beside what they aim at. SDL is then
+    // told the size the window really has, as after a resize.
+    if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) return;
+    int sw = 0, sh = 0;
+    SDL_GetWindowSize(window_, &sw, &sh);
+    int rw = sw, rh = sh;
+    if (!windowSystemSize(window_, rw, rh) || (rw == sw && rh == sh) || rw <= 0 || rh <= 0) return;
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, rw, rh);
+    notice_ = "the screen was not given to the window (no window manager?): it is drawn at its own size, " +
+              std::to_string(rw) + " x " + std::to_string(rh);
 }
 
 bool SdlWindowRunner::handleEvent(const SDL_Event& e) {
@@ -186,7 +200,10 @@ bool SdlWindowRunner::handleEvent(const SDL_Event& e) {
             break;
         }
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateLetterbox();
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                followWindowSystemSize();
+                updateLetterbox();
+            }
             if (Application* app = Application::getInstance()) {
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) app->applicationDidEnterBackground();
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) app->applicationWillEnterForeground();

@@ -61,6 +61,9 @@ private:
     static bool showsWindows();
     bool handleEvent(const SDL_Event& e);  // false: quit
     void updateLetterbox();
+    // A fullscreen window the window system left at its own size: SDL is
+    // given that size back (notice() says so).
+    void followWindowSystemSize();
     // Without a GPU renderer the frame is drawn into a picture of the
     // window's size as screenshots are (the hand-drawn paths need a surface
     // they can reach) and copied onto the window; false if SDL cannot make it.

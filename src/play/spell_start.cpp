@@ -106,7 +106,10 @@ void GameLayer::setSpellCardEffect() {
     GameData::getInstance()->setSpellTotalCount();
     const bool previousRunning = spellEffectFlg;
     showBossSpellEffect();
-    showBossSpellName();
+    // One banner at a time: the bosses of a group start their card in the
+    // same frame and share the first one's name, and the card's end takes
+    // down only the one banner it finds.
+    if (!previousRunning) showBossSpellName();
 
     // The start always sounds; only its sprites are not laid out twice while
     // the previous start is still running.

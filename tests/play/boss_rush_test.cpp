@@ -1,9 +1,16 @@
 // The boss-rush sequence of a real play scene: the table, the start phases,
-// the spell-card choice, the random draw and the "All Mode" hand-over.
+// the spell-card choice, the random draw and the "All Mode" hand-over; and
+// a whole rush fought headless, with its spell-name banners counted.
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "../patterns/playthrough.h"
 #include "app/game_data.h"
 #include "hud_test_util.h"
 #include "engine/resources/texture_cache.h"
 #include "play/selection.h"
+#include "test_build.h"
 
 namespace playtest {
 namespace {
@@ -129,3 +136,46 @@ TEST_F(BossRush, EveryFightsPicturesAreReadAtTheStartAndHeldWhileTheRushRuns) {
 
 }  // namespace
 }  // namespace playtest
+
+namespace {
+
+// A real "Infinity Mode" rush, fought with the finger under each boss: at
+// no frame does the play scene hold two spell-name banners (label or
+// plate), through a boss group, whose bosses start their card in the same
+// frame, and the cards that follow it.
+TEST(BossRushBanner, TheSceneNeverHoldsTwoSpellNames) {
+    if (testbuild::kSanitized) GTEST_SKIP() << "a long rush; the plain build plays it";
+    playthrough::Options o;
+    o.mode = sim::Mode::BossRush;
+    o.rushMode = kBossRushModeInf;
+    o.level = kLevelNormal;
+    o.chara = 11;
+    o.seed = 60;
+    o.maxFrames = 42000;
+    o.keepTrace = false;
+    int most[2] = {0, 0};
+    uint64_t firstTwo = 0;
+    std::set<std::pair<int, int>> fought;
+    o.afterFrame = [&](GameLayer& game, uint64_t frame) {
+        int count[2] = {0, 0};
+        game.forEachChild([&](eng::Node* c) {
+            if (c->getTag() == GameLayer::kTagSpellName) ++count[0];
+            if (c->getTag() == GameLayer::kTagSpellNamePlate) ++count[1];
+        });
+        for (int i : {0, 1}) most[i] = std::max(most[i], count[i]);
+        if (!firstTwo && (count[0] > 1 || count[1] > 1)) firstTwo = frame;
+        fought.insert({game.getSelectStageNum(), game.getSelectBossNum()});
+    };
+    const playthrough::Result r = playthrough::play(o);
+    ASSERT_EQ(r.frames, o.maxFrames);
+    // The fights of this run include the cards a stale banner was seen
+    // behind, and a boss group (stage 20's), whose card came up twice and
+    // whose second banner stayed behind every card after it.
+    for (std::pair<int, int> fight : {std::pair{16, 11}, {16, 15}, {19, 13}, {20, 15}, {15, 13}}) {
+        EXPECT_TRUE(fought.count(fight)) << "stage " << fight.first << " boss " << fight.second << " not fought";
+    }
+    EXPECT_EQ(most[0], 1) << "two names from frame " << firstTwo;
+    EXPECT_EQ(most[1], 1) << "two plates from frame " << firstTwo;
+}
+
+}  // namespace

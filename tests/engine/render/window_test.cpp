@@ -1,6 +1,14 @@
-// The window runner on SDL's dummy video driver, and the mouse as the finger.
+// The window runner on SDL's dummy video driver (and on a bare X server
+// where one can be started), and the mouse as the finger.
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +18,7 @@
 #include "engine/backend/offscreen.h"
 #include "engine/backend/sdl_renderer.h"
 #include "engine/backend/sdl_window.h"
+#include "engine/backend/window_system_size.h"
 #include "engine/render/render_test_util.h"
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
@@ -338,3 +347,161 @@ TEST_F(WindowTest, AScaleTooLargeForTheScreenIsCutToTheLargestThatFits) {
     }
     Label::setRenderScale(1);
 }
+
+namespace {
+
+// The letterbox in window points: the same on an ordinary screen, scaled
+// down where a window point covers several output pixels.
+TEST(WindowPoints, TheLetterboxIsMeasuredInThePointsOfTheWindow) {
+    struct Case {
+        int outW, outH, winW, winH;
+        float scale, offsetX, offsetY;
+    } cases[] = {
+        {640, 960, 640, 960, 2, 0, 0},      // scale 2, no bars
+        {700, 1000, 700, 1000, 2, 30, 20},  // bars of 30 and 20 pixels
+        {1400, 2000, 700, 1000, 2, 30, 20}, // two pixels a point: the same in points
+        {800, 600, 800, 600, 1, 240, 60},
+    };
+    for (const Case& c : cases) {
+        const Letterbox points = Letterbox::fit(c.outW, c.outH, kDesignSize).inWindowPoints(c.winW, c.winH);
+        EXPECT_EQ(points.scale, c.scale) << c.outW << "x" << c.outH;
+        EXPECT_EQ(points.offsetX, c.offsetX) << c.outW << "x" << c.outH;
+        EXPECT_EQ(points.offsetY, c.offsetY) << c.outW << "x" << c.outH;
+        const Vec2 start = points.toDesign(points.toPixels({160, 336}).x, points.toPixels({160, 336}).y);
+        EXPECT_EQ(start, Vec2(160, 336)) << c.outW << "x" << c.outH;
+    }
+}
+
+// An X server of its own, with no window manager, for one test: Xvfb on
+// the first free display, gone with the object. DISPLAY and SDL's video
+// driver point at it meanwhile and are put back after.
+class BareXServer {
+public:
+    BareXServer(int width, int height) {
+        const char* path = std::getenv("PATH");
+        std::stringstream dirs(path ? path : "");
+        std::string program;
+        for (std::string dir; std::getline(dirs, dir, ':');) {
+            if (!dir.empty() && ::access((dir + "/Xvfb").c_str(), X_OK) == 0) {
+                program = dir + "/Xvfb";
+                break;
+            }
+        }
+        int fds[2];
+        if (program.empty() || ::pipe(fds) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(fds[0]);
+            const std::string fd = std::to_string(fds[1]), screen = std::to_string(width) + "x" +
+                                                                 std::to_string(height) + "x24";
+            // No reset when the last client goes: the next window finds the server there.
+            ::execl(program.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
+                    "tcp", "-noreset", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        // Xvfb writes its display number once it takes clients.
+        std::string number;
+        pollfd ready{fds[0], POLLIN, 0};
+        char c;
+        while (pid_ > 0 && ::poll(&ready, 1, 10000) == 1 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        ::close(fds[0]);
+        if (number.empty()) return;
+        keep("DISPLAY", savedDisplay_);
+        keep("SDL_VIDEODRIVER", savedDriver_);
+        ::setenv("DISPLAY", (":" + number).c_str(), 1);
+        ::setenv("SDL_VIDEODRIVER", "x11", 1);
+        running_ = true;
+    }
+    ~BareXServer() {
+        if (running_) {
+            putBack("DISPLAY", savedDisplay_);
+            putBack("SDL_VIDEODRIVER", savedDriver_);
+        }
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    bool running() const { return running_; }
+
+private:
+    static void keep(const char* name, std::optional<std::string>& into) {
+        if (const char* v = std::getenv(name)) into = v;
+    }
+    static void putBack(const char* name, const std::optional<std::string>& value) {
+        if (value) {
+            ::setenv(name, value->c_str(), 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    pid_t pid_ = -1;
+    bool running_ = false;
+    std::optional<std::string> savedDisplay_, savedDriver_;
+};
+
+// Asked to fill an 800 x 600 screen with no window manager to grant it, a
+// 640 x 960 window keeps its size, partly off the screen. The picture is
+// drawn for that size (at scale 2) and a press on a point of the picture
+// reaches that design point, as after a resize; the runner says why the
+// window is not fullscreen. Both renderers.
+TEST_F(WindowTest, AFullscreenWindowLeftAtItsOwnSizeDrawsAndTakesTapsAtThatSize) {
+#if !VELMORA_HAVE_X11
+    GTEST_SKIP() << "built without X11";
+#endif
+    BareXServer server(800, 600);
+    if (!server.running()) GTEST_SKIP() << "no Xvfb to start a bare X server with";
+    ASSERT_FALSE(SDL_WasInit(SDL_INIT_VIDEO)) << "SDL's video was left running by an earlier test";
+    RefPtr<TouchLog> log = makeRef<TouchLog>();
+    log->setTouchEnabled(true, true);
+    scene->addChild(log);
+    for (bool software : {false, true}) {
+        SCOPED_TRACE(software ? "software" : "GPU");
+        log->seen.clear();
+        SdlWindowRunner runner;
+        std::string error;
+        WindowConfig config;
+        config.width = 640;
+        config.height = 960;
+        config.fullscreen = true;
+        config.forceSoftware = software;
+        config.maxFrames = 1;
+        ASSERT_TRUE(runner.open(config, error)) << error;
+        int w = 0, h = 0;
+        SDL_GetWindowSize(runner.window(), &w, &h);
+        EXPECT_EQ(w, 640);
+        EXPECT_EQ(h, 960);
+        int realW = 0, realH = 0;
+        ASSERT_TRUE(windowSystemSize(runner.window(), realW, realH));
+        EXPECT_EQ(realW, 640) << "the server itself resized the window";
+        EXPECT_EQ(realH, 960);
+        int out = 0, outH = 0;
+        if (SDL_Renderer* r = SDL_GetRenderer(runner.window())) {
+            SDL_GetRendererOutputSize(r, &out, &outH);
+        } else if (SDL_Surface* surface = SDL_GetWindowSurface(runner.window())) {
+            out = surface->w, outH = surface->h;
+        }
+        EXPECT_EQ(out, 640);
+        EXPECT_EQ(outH, 960);
+        EXPECT_EQ(Label::getRenderScale(), 2.0f);
+        EXPECT_NE(runner.notice().find("640 x 960"), std::string::npos) << runner.notice();
+
+        const Vec2 start = Letterbox::fit(640, 960, kDesignSize).toPixels({160, 336});  // (320, 288)
+        SDL_Event press{};
+        press.type = SDL_MOUSEBUTTONDOWN;
+        press.button.button = SDL_BUTTON_LEFT;
+        press.button.x = static_cast<int>(start.x);
+        press.button.y = static_cast<int>(start.y);
+        SDL_Event release = press;
+        release.type = SDL_MOUSEBUTTONUP;
+        ASSERT_EQ(SDL_PushEvent(&press), 1);
+        ASSERT_EQ(SDL_PushEvent(&release), 1);
+        EXPECT_EQ(runner.run(), 1u);
+        EXPECT_EQ(log->seen, (std::vector<std::string>{"began 160 336", "ended 160 336"}));
+        runner.close();
+    }
+    Label::setRenderScale(1);
+}
+
+}  // namespace
