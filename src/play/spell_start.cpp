@@ -102,8 +102,11 @@ void runCutInSlide(eng::Node* node, eng::Vec2 to) {
 void GameLayer::setSpellCardEffect() {
     // Every card is counted as met when it starts, even when it begins while
     // the previous start presentation is still running, so the capture rate
-    // never passes 100 %.
-    GameData::getInstance()->setSpellTotalCount();
+    // never passes 100 %. The bosses of a group start their one card
+    // together: the first raises the banner and counts it, and the others,
+    // finding its banner up, count nothing.
+    const bool sameCard = getChildByTag(kTagSpellName) && getChildByTag(kTagSpellNamePlate);
+    if (!sameCard) GameData::getInstance()->setSpellTotalCount();
     const bool previousRunning = spellEffectFlg;
     showBossSpellEffect();
     // One banner at a time: the bosses of a group start their card in the

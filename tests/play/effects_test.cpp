@@ -194,13 +194,22 @@ TEST_F(SpellStart, LinesOrCautionAndTheCardIsAlwaysCounted) {
     EXPECT_NE(node(GameLayer::kTagSpellNamePlate), nullptr);
     EXPECT_EQ(childrenWithTag(166) - 1, 3);  // three portraits beside the particle layer
 
-    // A second start while the first still runs lays out no sprites, but
+    // The other two sisters start the same card in the same frame: one
+    // banner, and the card is met once.
+    show->setSpellCardEffect();
+    show->setSpellCardEffect();
+    EXPECT_EQ(GameData::getInstance()->getSpellTotalCount(), met + 1);
+    EXPECT_EQ(childrenWithTag(GameLayer::kTagSpellName), 1);
+    EXPECT_EQ(childrenWithTag(GameLayer::kTagSpellNamePlate), 1);
+    audio->clearEvents();
+
+    // A next card while the first start still runs lays out no sprites, but
     // it sounds and the card still counts as met.
     show->deleteSpellCardEffect();
     show->setSpellCardEffect();
     EXPECT_EQ(GameData::getInstance()->getSpellTotalCount(), met + 2);
     EXPECT_EQ(childrenWithTag(GameLayer::kTagSpellEffect1), 1);
-    EXPECT_EQ(playsOf("se_e_spell_start.m4a"), 2);
+    EXPECT_EQ(playsOf("se_e_spell_start.m4a"), 1);
 
     for (int i = 0; i <= 160; ++i) show->updateImage();
     EXPECT_FALSE(show->spellEffectFlg);
