@@ -89,6 +89,23 @@ private:
     }
 };
 
+// A drag with the mouse reaches the game at the design points under the
+// pointer, each axis its own (points off the diagonal tell x from y).
+TEST_F(WindowTest, MouseDragKeepsEachAxisThroughTheLetterbox) {
+    RefPtr<TouchLog> log = makeRef<TouchLog>();
+    log->setTouchEnabled(true, true);
+    scene->addChild(log);
+    step();
+    MouseTouch mouse;
+    mouse.setLetterbox(Letterbox::fit(700, 1000, kDesignSize));  // scale 2, offset (30, 20)
+    mouse.buttonDown(130, 180);
+    mouse.motion(230, 620);
+    mouse.motion(690, 40);  // the bar's corner, beyond the design area
+    mouse.buttonUp(330, 820);
+    step();
+    EXPECT_EQ(log->seen, (std::vector<std::string>{"began 50 400", "moved 100 180", "moved 330 470", "ended 150 80"}));
+}
+
 SDL_Event fingerEvent(Uint32 type, SDL_FingerID finger, float x, float y) {
     SDL_Event e{};
     e.type = type;
