@@ -19,7 +19,22 @@ using namespace eng;
 
 namespace {
 
-class WindowTest : public rendertest::RenderTest {};
+// A window passes its scale to the labels; each test gives back the scale
+// it found.
+class WindowTest : public rendertest::RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        labelScale_ = Label::getRenderScale();
+    }
+    void TearDown() override {
+        Label::setRenderScale(labelScale_);
+        RenderTest::TearDown();
+    }
+
+private:
+    float labelScale_ = 1;
+};
 
 // A window of that size drawn in software, run for that many frames.
 WindowConfig softwareWindow(int width, int height, uint64_t frames) {
