@@ -30,6 +30,10 @@ public:
     bool open() {
         if (tried_) return ok_;
         tried_ = true;
+        // SDL plays a WAV cut short up to where it ends; the game refuses it,
+        // so that a damaged file is said instead of playing a click. The
+        // environment may still ask for SDL's way.
+        SDL_SetHintWithPriority(SDL_HINT_WAVE_TRUNCATION, "strict", SDL_HINT_DEFAULT);
         std::string why;
         const std::vector<std::string> drivers = driverCandidates();
         for (const std::string& driver : drivers) {

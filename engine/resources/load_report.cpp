@@ -20,8 +20,9 @@ void reportLoadFailure(const std::string& file, const std::string& reason) {
     std::fprintf(stderr, "assets: cannot use %s: %s\n", file.c_str(), reason.c_str());
 }
 
-std::string unreadableContentReason(size_t bytes, const char* what) {
-    if (bytes == 0) return "the file is empty";
+std::string unusableContentReason(const std::optional<std::string>& bytes, const char* what) {
+    if (!bytes) return "the file cannot be read";
+    if (bytes->empty()) return "the file is empty";
     return std::string("the file is not ") + what;
 }
 

@@ -3,15 +3,16 @@
 // decode, an empty font description, a sound the mixer refuses): each is said
 // once on stderr, with the reason, however often the game asks for it again.
 // The game goes on without the file, as it always has.
-#include <cstddef>
+#include <optional>
 #include <string>
 
 namespace eng {
 
 // Says "assets: cannot use FILE: REASON" the first time FILE fails.
 void reportLoadFailure(const std::string& file, const std::string& reason);
-// The reason for a file's bytes that hold nothing usable: empty or not.
-std::string unreadableContentReason(size_t bytes, const char* what);
+// The reason a file that was found gives nothing usable: its bytes (none when
+// it could not be read) are missing, empty, or not `what`.
+std::string unusableContentReason(const std::optional<std::string>& bytes, const char* what);
 // Forgets what was said (tests).
 void resetLoadFailureReports();
 

@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "engine/resources/file_utils.h"
+#include "engine/resources/load_report.h"
 #include "engine/resources/sprite_sheet.h"
+#include "engine/resources/text_util.h"
 #include "engine/resources/texture_cache.h"
 
 namespace eng {
@@ -41,10 +43,17 @@ bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) co
 
 bool SpriteFrameCache::load(const std::string& plist, const std::string* textureFile) {
     std::string path = FileUtils::shared().fullPathForFilename(plist);
-    if (path.empty()) return false;
+    if (path.empty()) {
+        reportLoadFailure(plist, "no such frame list in the asset folders");
+        return false;
+    }
     if (namesByFile_.count(path)) return true;
-    auto sheet = loadSpriteSheet(path);
-    if (!sheet) return false;
+    const auto text = readFileText(path);
+    auto sheet = text ? parseSpriteSheet(*text) : std::nullopt;
+    if (!sheet) {
+        reportLoadFailure(path, unusableContentReason(text, "a sprite-sheet frame list"));
+        return false;
+    }
 
     std::string texName;
     if (textureFile)

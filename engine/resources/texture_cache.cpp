@@ -20,14 +20,11 @@ Texture2D* TextureCache::addImage(const std::string& file) {
         return nullptr;
     }
     if (auto it = textures_.find(path); it != textures_.end()) return asked(it->second);
-    auto text = readFileText(path);
-    if (!text) {
-        reportLoadFailure(path, "the file cannot be read");
-        return nullptr;
-    }
-    RefPtr<Texture2D> t = Texture2D::createWithEncodedData(std::vector<uint8_t>(text->begin(), text->end()), file);
+    const auto text = readFileText(path);
+    RefPtr<Texture2D> t =
+        text ? Texture2D::createWithEncodedData(std::vector<uint8_t>(text->begin(), text->end()), file) : nullptr;
     if (!t) {
-        reportLoadFailure(path, unreadableContentReason(text->size(), "a picture that can be decoded"));
+        reportLoadFailure(path, unusableContentReason(text, "a picture that can be decoded"));
         return nullptr;
     }
     return added(path, std::move(t));

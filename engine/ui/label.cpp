@@ -64,13 +64,25 @@ struct LoadedBMFont {
 const LoadedBMFont* loadBitmapFont(const std::string& fntFile) {
     static std::map<std::string, LoadedBMFont> cache;
     std::string path = FileUtils::shared().fullPathForFilename(fntFile);
-    if (path.empty()) return nullptr;
+    if (path.empty()) {
+        reportLoadFailure(fntFile, "no such font in the asset folders");
+        return nullptr;
+    }
     if (auto it = cache.find(path); it != cache.end()) return &it->second;
     const auto text = readFileText(path);
     auto data = text ? parseBMFont(*text) : std::nullopt;
     if (!data || data->pageFiles.empty()) {
-        reportLoadFailure(path, text ? unreadableContentReason(text->size(), "a bitmap font description")
-                                     : std::string("the file cannot be read"));
+        reportLoadFailure(path, unusableContentReason(text, "a bitmap font description"));
+        return nullptr;
+    }
+    // A file cut short keeps its header: it parses, but lacks characters.
+    if (data->glyphs.empty()) {
+        reportLoadFailure(path, "the font holds no characters");
+        return nullptr;
+    }
+    if (data->glyphs.size() < size_t(data->declaredCharCount)) {
+        reportLoadFailure(path, "the font lists " + std::to_string(data->declaredCharCount) +
+                                    " characters but holds only " + std::to_string(data->glyphs.size()));
         return nullptr;
     }
     Texture2D* page = TextureCache::shared().addImage(FileUtils::joinPath(FileUtils::directoryOf(fntFile), data->pageFiles[0]));
@@ -104,7 +116,14 @@ RefPtr<Label> Label::createWithTTF(const std::string& text, const std::string& f
     l->fontSize_ = fontSize;
     l->alignment_ = alignment;
     l->text_ = text;
-    if (l->fontFile_.empty() || !FontLibrary::shared().open(l->fontFile_, static_cast<int>(fontSize))) return nullptr;
+    if (l->fontFile_.empty()) {
+        reportLoadFailure(fontFile, "no such font in the asset folders");
+        return nullptr;
+    }
+    if (!FontLibrary::shared().open(l->fontFile_, static_cast<int>(fontSize))) {
+        reportLoadFailure(l->fontFile_, std::string("the font does not open (") + TTF_GetError() + ")");
+        return nullptr;
+    }
     l->refresh();
     return l;
 }

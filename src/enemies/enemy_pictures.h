@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/ref.h"
+#include "engine/resources/animation_cache.h"
 #include "engine/scene/sprite.h"
 #include "play/play_assets.h"
 
@@ -17,6 +18,8 @@ inline eng::RefPtr<eng::Sprite> enemyImage(const std::string& file) {
     return PlayAssets::createSpriteFromFile(file);
 }
 
-// A named frame animation built by the play scene, or null. The play scene
-// has no animation cache yet, so there is none.
-inline eng::Animation* enemyAnimation(const std::string& /*name*/) { return nullptr; }
+// A named frame animation the play scene built into the animation cache
+// (the hit flashes), or null.
+inline eng::Animation* enemyAnimation(const std::string& name) {
+    return eng::AnimationCache::getInstance()->getAnimation(name);
+}

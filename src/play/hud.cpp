@@ -247,7 +247,7 @@ void GameLayer::updateBossGauges() {
 }
 
 void GameLayer::createLifeGage() {
-    if (auto label = eng::Label::createWithTTF("Life:", PlayAssets::assetDirectory() + "/fonts/arial.ttf", 18)) {
+    if (auto label = eng::Label::createWithTTF("Life:", PlayAssets::assetFile("fonts/arial.ttf"), 18)) {
         label->setAnchorPoint({0, 0});
         label->setPosition(10, 24);
         addChild(label, kZOrderHud, kTagHudImage);

@@ -1,6 +1,7 @@
 #include "play/play_assets.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/resources/texture_cache.h"
 #include "engine/platform/audio_engine.h"
@@ -48,6 +49,12 @@ std::string PlayAssets::assetDirectory() {
     return VELMORA_DEFAULT_ASSETS_DIR;
 }
 
+std::string PlayAssets::assetFile(const std::string& file) {
+    std::error_code ec;
+    const std::filesystem::path dir = std::filesystem::absolute(assetDirectory(), ec);
+    return ((ec ? std::filesystem::path(assetDirectory()) : dir) / file).lexically_normal().string();
+}
+
 bool PlayAssets::loadFrameList(const std::string& plist) {
     ensureSearchPath();
     return eng::SpriteFrameCache::shared().addSpriteFramesWithFile(plist);
@@ -72,8 +79,7 @@ eng::Texture2D* PlayAssets::loadPicture(const std::string& file) {
 }
 
 eng::RefPtr<eng::Node> PlayAssets::createLabel(const std::string& text) {
-    ensureSearchPath();
-    if (auto label = eng::Label::createWithBMFont("fonts/ascii01.fnt", text)) return label;
+    if (auto label = eng::Label::createWithBMFont(assetFile("fonts/ascii01.fnt"), text)) return label;
     return PlayLabel::create(text);
 }
 

@@ -24,6 +24,9 @@ public:
     // asset folder, else the build's pack.
     static void setAssetDirectory(const std::string& dir);
     static std::string assetDirectory();
+    // A file of the pack by its full path, the same whether the folder was
+    // given relative to the working folder or from the root.
+    static std::string assetFile(const std::string& file);
 
     // Registers the frames of a frame list (once per file); false when the
     // file cannot be read.

@@ -6,14 +6,8 @@
 
 namespace playnodes {
 
-namespace {
-
-std::string assetPath(const std::string& file) { return PlayAssets::assetDirectory() + "/" + file; }
-
-}  // namespace
-
 eng::RefPtr<eng::Label> createNumberLabel() {
-    return eng::Label::createWithBMFont(assetPath("fonts/ascii01.fnt"), "0", eng::TextHAlignment::Left);
+    return eng::Label::createWithBMFont(PlayAssets::assetFile("fonts/ascii01.fnt"), "0", eng::TextHAlignment::Left);
 }
 
 eng::RefPtr<eng::Label> createOutlinedLabel(const std::string& text, const std::string& font, float size, int outline) {
@@ -23,7 +17,7 @@ eng::RefPtr<eng::Label> createOutlinedLabel(const std::string& text, const std::
 }
 
 eng::RefPtr<eng::ParticleSystem> createParticle(const std::string& plist) {
-    return eng::ParticleSystem::create(assetPath(plist));
+    return eng::ParticleSystem::create(PlayAssets::assetFile(plist));
 }
 
 eng::RefPtr<eng::Sprite> createPictureOrEmpty(const std::string& file) {

@@ -65,6 +65,60 @@ TEST_F(EnemySceneTest, ExactlyZeroVitalityKeepsThePhase) {
     EXPECT_EQ(boss->getVitality(), 0);
 }
 
+// A hit enemy flashes: it shows the damage picture of its kind (for kind 4,
+// of its pattern) at once and its own picture again when the flash ends.
+TEST_F(EnemySceneTest, AHitEnemyFlashesWithThePictureOfItsKind) {
+    struct Case {
+        int kind, patternId, look;
+        const char* damage;  // null: no flash
+        const char* after;
+    };
+    const Case cases[] = {
+        {0, 0, kEnemyBulletFairy1, nullptr, nullptr},
+        {1, 0, 219, "damage_enemy_01.png", "enemy_01.png"},
+        {2, 0, 147, "damage_enemy_01.png", "enemy_01.png"},
+        {3, 0, 0, "damage_enemy_04.png", "enemy_04.png"},
+        {4, 1, 0, "damage_enemy_05_1.png", "enemy_05_1.png"},
+        {4, 2, 0, "damage_enemy_05_2.png", "enemy_05_2.png"},
+        {5, 0, 0, "damage_enemy_04.png", "enemy_04.png"},
+        {6, 0, 0, "damage_enemy_01.png", "enemy_01.png"},
+        {7, 0, 0, "damage_enemy_08.png", "enemy_08.png"},
+        {8, 0, 0, "stage_boss_01_damege.png", "enemy_boss_01.png"},
+        {kEnemyBossS01B1, 0, 0, "stage_boss_damage_01_11.png", "stage_boss_01_11.png"},
+    };
+    std::vector<std::pair<const Case*, Enemy*>> hit;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Enemy* e = isBossKind(c.kind) ? addBoss(c.kind) : addEnemy(c.kind, c.patternId, 40.0f + 20 * hit.size(), 300, 1000, c.look);
+        ASSERT_NE(e, nullptr);
+        hit.emplace_back(&c, e);
+    }
+    runner->step(1);
+    std::vector<const eng::SpriteFrame*> before;
+    for (auto [c, e] : hit) {
+        before.push_back(e->getSpriteFrame());
+        e->damage(1, static_cast<kMyBullet>(0));
+    }
+    runner->step(1);
+    for (size_t i = 0; i < hit.size(); ++i) {
+        auto [c, e] = hit[i];
+        SCOPED_TRACE(std::to_string(c->kind) + " " + std::to_string(c->patternId));
+        if (!c->damage) {
+            EXPECT_TRUE(e->isFrameDisplayed(before[i])) << "no flash";
+            continue;
+        }
+        ASSERT_NE(PlayAssets::findFrame(c->damage), nullptr);
+        EXPECT_TRUE(e->isFrameDisplayed(PlayAssets::findFrame(c->damage).get()));
+    }
+    runner->step(60);  // the flash lasts 0.8 s
+    for (auto [c, e] : hit) {
+        SCOPED_TRACE(std::to_string(c->kind) + " " + std::to_string(c->patternId));
+        if (c->after) {
+            EXPECT_TRUE(e->isFrameDisplayed(PlayAssets::findFrame(c->after).get()));
+        }
+    }
+}
+
 TEST_F(EnemySceneTest, DecorationsOutliveARestartedPlayScene) {
     eng::RefPtr<Enemy> boss = addBoss(kEnemyBossS01B1);
     ASSERT_NE(boss, nullptr);

@@ -103,6 +103,23 @@ TEST_F(PlayerDataTest, EveryArrowWrapsAndRedrawsOnce)
     EXPECT_EQ(text(3), "Fenwarde Tolvie:A");
 }
 
+// From a value inside its range, minus steps back to the one before.
+TEST_F(PlayerDataTest, MinusFromAMiddleValueStepsBack)
+{
+    struct Case {
+        int row;
+        const char* second;  // what one plus from the first shows
+    };
+    for (Case c : {Case{1, "Normal"}, Case{2, "Pirsk"}, Case{3, "Fenwarde Tolvie:B"}, Case{4, "Total"}}) {
+        open<PlayerData>();
+        tapAt(plusArrow(c.row));
+        tapAt(plusArrow(c.row));
+        tapAt(minusArrow(c.row));
+        EXPECT_EQ(text(c.row), c.second) << "row " << c.row;
+        expectOneOfEachTag();
+    }
+}
+
 TEST_F(PlayerDataTest, TimeRankAndNameTexts)
 {
     struct Time {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -222,11 +223,13 @@ TEST_F(SdlAudio, ManySoundsAtOnceGetMoreChannels) {
 
 // A sound none of whose files decodes is said once, with the reason; one
 // that falls through to a file that decodes, and one that is played again,
-// say nothing (more).
+// say nothing (more). A WAV cut short is refused, not played up to the cut.
 TEST_F(SdlAudio, SoundsThatCannotBeUsedAreSaidOnceWithTheReason) {
     resetLoadFailureReports();
     std::ofstream(dir.file("empty.ogg"));
     touch(dir.file("noise.wav"));
+    std::filesystem::copy_file(dir.file("tone.wav"), dir.file("cut.wav"));
+    std::filesystem::resize_file(dir.file("cut.wav"), 100);
     SdlAudioEngine audio;
     audio.setAssetDirectory(dir.path());
     testing::internal::CaptureStderr();
@@ -235,13 +238,34 @@ TEST_F(SdlAudio, SoundsThatCannotBeUsedAreSaidOnceWithTheReason) {
         audio.play("noise.m4a", true, 1.0f);
         audio.play("broken.m4a", false, 1.0f);
         audio.preload("gone.m4a");
+        audio.play("cut.m4a", false, 1.0f);
     }
     const std::string said = testing::internal::GetCapturedStderr();
     const std::string want = "assets: cannot use " + dir.file("empty.ogg") + ": the file is empty\n"
                              "assets: cannot use " + dir.file("noise.wav") + ": the sound does not decode (";
     EXPECT_EQ(said.rfind(want, 0), 0u) << said;
     EXPECT_NE(said.find("\nassets: cannot use gone.m4a: no such sound in the asset folder\n"), std::string::npos) << said;
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 3) << said;
+    EXPECT_NE(said.find("\nassets: cannot use " + dir.file("cut.wav") + ": the sound does not decode ("),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 4) << said;
+}
+
+// The pack's own sounds are all whole: none is refused.
+TEST_F(SdlAudio, EverySoundOfThePackDecodes) {
+    resetLoadFailureReports();
+    SdlAudioEngine audio;
+    audio.setAssetDirectory(VELMORA_BINARY_DIR "/assets");
+    int sounds = 0;
+    testing::internal::CaptureStderr();
+    for (const auto& e : std::filesystem::directory_iterator(audio.assetDirectory())) {
+        if (e.path().extension() != ".wav") continue;
+        audio.preload(e.path().filename().string());
+        ++sounds;
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_GT(sounds, 100);
+    resetLoadFailureReports();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // File lookup, texture and sprite-frame caches and sprite creation against
 // the generated asset pack and the sprite sheet made by another tool.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,6 +10,7 @@
 #include "engine/actions/actions.h"
 #include "engine/render/render_test_util.h"
 #include "engine/resources/load_report.h"
+#include "engine/resources/sprite_frame_cache.h"
 #include "engine/ui/label.h"
 
 using namespace eng;
@@ -73,8 +75,8 @@ TEST_F(ResourceTest, TextureCacheLoadsOncePerFileAndRefusesWhatIsNoPicture) {
     EXPECT_EQ(t->getImage()->rgba.size(), 32u * 32u * 4u);
 }
 
-// A picture or bitmap font that cannot be used is said once on stderr, with
-// the reason, however often it is asked for; the game goes on without it.
+// A picture, frame list or font that cannot be used is said once on stderr,
+// with the reason, however often it is asked for; the game goes on without it.
 TEST_F(ResourceTest, FilesThatCannotBeUsedAreSaidOnceWithTheReason) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::path(VELMORA_BINARY_DIR) / "load_report_test";
@@ -83,6 +85,25 @@ TEST_F(ResourceTest, FilesThatCannotBeUsedAreSaidOnceWithTheReason) {
     std::ofstream(dir / "ebullet_1.png");  // empty
     std::ofstream(dir / "notes.png") << "not a picture at all";
     std::ofstream(dir / "empty.fnt");
+    std::ofstream(dir / "notes.ttf") << "not a font at all";
+    std::ofstream(dir / "enemylist01.plist");  // empty
+    std::ofstream(dir / "garbled.plist") << "<plist><dict><key>frames</key><dict>";
+    {
+        // Nested deeper than any frame list, each level well formed.
+        std::ofstream deep(dir / "ply_shot_01.plist");
+        deep << "<plist>";
+        for (int i = 0; i < 300; ++i) deep << "<array>";
+        for (int i = 0; i < 300; ++i) deep << "</array>";
+        deep << "</plist>";
+    }
+    {
+        // The font's header and its first character: the rest was cut off.
+        std::ifstream in(fs::path(assetDir()) / "fonts/ascii01.fnt");
+        std::ofstream cut(dir / "cut.fnt");
+        std::string line;
+        for (int i = 0; i < 5 && std::getline(in, line); ++i) cut << line << "\n";
+    }
+    fs::copy_file(fs::path(assetDir()) / "fonts/ascii01.png", dir / "ascii01.png");
     {
         // A PNG header that promises pixels, then nothing to decode.
         std::ifstream in(fs::path(assetDir()) / "particle_dot.png", std::ios::binary);
@@ -101,6 +122,12 @@ TEST_F(ResourceTest, FilesThatCannotBeUsedAreSaidOnceWithTheReason) {
         ASSERT_TRUE(cut) << "its size is known from its header";
         EXPECT_FALSE(cut->getImage());
         EXPECT_FALSE(Label::createWithBMFont("empty.fnt", "123"));
+        EXPECT_FALSE(Label::createWithBMFont("cut.fnt", "123"));
+        EXPECT_FALSE(Label::createWithBMFont("nowhere.fnt", "123"));
+        EXPECT_FALSE(Label::createWithTTF("Life:", "nowhere.ttf", 18));
+        EXPECT_FALSE(Label::createWithTTF("Life:", "notes.ttf", 18));
+        for (const char* sheet : {"enemylist01.plist", "garbled.plist", "ply_shot_01.plist", "nowhere.plist"})
+            EXPECT_FALSE(SpriteFrameCache::shared().addSpriteFramesWithFile(sheet)) << sheet;
     }
     EXPECT_TRUE(TextureCache::shared().addImage("particle_dot.png")->getImage());
     // Only the game's lines (the PNG library says something of its own too).
@@ -113,8 +140,19 @@ TEST_F(ResourceTest, FilesThatCannotBeUsedAreSaidOnceWithTheReason) {
                              "notes.png: the file is not a picture that can be decoded\n"
                              "assets: cannot use nowhere.png: no such picture in the asset folders\n"
                              "assets: cannot use cut.png: the picture's data does not decode\n" +
-                             at + "empty.fnt: the file is empty\n";
-    EXPECT_EQ(said, want);
+                             at + "empty.fnt: the file is empty\n" +
+                             at + "cut.fnt: the font lists 96 characters but holds only 1\n"
+                             "assets: cannot use nowhere.fnt: no such font in the asset folders\n"
+                             "assets: cannot use nowhere.ttf: no such font in the asset folders\n" +
+                             at + "notes.ttf: the font does not open (";
+    EXPECT_EQ(said.substr(0, want.size()), want);
+    const std::string sheets = at + "enemylist01.plist: the file is empty\n" + at +
+                               "garbled.plist: the file is not a sprite-sheet frame list\n" + at +
+                               "ply_shot_01.plist: the file is not a sprite-sheet frame list\n"
+                               "assets: cannot use nowhere.plist: no such frame list in the asset folders\n";
+    ASSERT_GE(said.size(), want.size() + sheets.size());
+    EXPECT_EQ(said.substr(said.size() - sheets.size()), sheets);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 13) << said;
     fs::remove_all(dir);
 }
 

@@ -28,7 +28,22 @@ using namespace eng;
 
 namespace {
 
-class WindowTest : public rendertest::RenderTest {};
+// A window passes its scale to the labels; each test gives back the scale
+// it found.
+class WindowTest : public rendertest::RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        labelScale_ = Label::getRenderScale();
+    }
+    void TearDown() override {
+        Label::setRenderScale(labelScale_);
+        RenderTest::TearDown();
+    }
+
+private:
+    float labelScale_ = 1;
+};
 
 // A window of that size drawn in software, run for that many frames.
 WindowConfig softwareWindow(int width, int height, uint64_t frames) {
@@ -97,6 +112,23 @@ private:
                        std::to_string(int(std::lround(t->getLocation().y))));
     }
 };
+
+// A drag with the mouse reaches the game at the design points under the
+// pointer, each axis its own (points off the diagonal tell x from y).
+TEST_F(WindowTest, MouseDragKeepsEachAxisThroughTheLetterbox) {
+    RefPtr<TouchLog> log = makeRef<TouchLog>();
+    log->setTouchEnabled(true, true);
+    scene->addChild(log);
+    step();
+    MouseTouch mouse;
+    mouse.setLetterbox(Letterbox::fit(700, 1000, kDesignSize));  // scale 2, offset (30, 20)
+    mouse.buttonDown(130, 180);
+    mouse.motion(230, 620);
+    mouse.motion(690, 40);  // the bar's corner, beyond the design area
+    mouse.buttonUp(330, 820);
+    step();
+    EXPECT_EQ(log->seen, (std::vector<std::string>{"began 50 400", "moved 100 180", "moved 330 470", "ended 150 80"}));
+}
 
 SDL_Event fingerEvent(Uint32 type, SDL_FingerID finger, float x, float y) {
     SDL_Event e{};

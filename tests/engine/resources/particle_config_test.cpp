@@ -134,3 +134,29 @@ TEST(ImageDecode, RejectsGarbageTruncationAndHugeHeaders) {
     EXPECT_FALSE(eng::decodeImage(restest::bytesOf("definitely not an image")));
     EXPECT_FALSE(eng::decodeImage({}));
 }
+
+// A black 24-bit BMP of that size.
+std::vector<uint8_t> blackBmp(int width, int height) {
+    const uint32_t row = (uint32_t(width) * 3 + 3) & ~3u, pixels = row * uint32_t(height);
+    std::vector<uint8_t> b;
+    auto put = [&](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) b.push_back(uint8_t(v >> (8 * i)));
+    };
+    b = {'B', 'M'};
+    put(54 + pixels, 4), put(0, 4), put(54, 4);                              // file header
+    put(40, 4), put(uint32_t(width), 4), put(uint32_t(height), 4), put(1, 2), put(24, 2);
+    put(0, 4), put(pixels, 4), put(2835, 4), put(2835, 4), put(0, 4), put(0, 4);  // no compression
+    b.resize(b.size() + pixels);
+    return b;
+}
+
+// The size limit holds for every format, not only for PNGs, whose header is
+// checked before decoding.
+TEST(ImageDecode, PicturesOtherThanPngAreHeldToTheSizeLimitToo) {
+    const auto widest = eng::decodeImage(blackBmp(eng::kMaxImageSide, 1));
+    ASSERT_TRUE(widest);
+    EXPECT_EQ(widest->width, eng::kMaxImageSide);
+    EXPECT_EQ(widest->rgba.size(), size_t(eng::kMaxImageSide) * 4);
+    EXPECT_FALSE(eng::decodeImage(blackBmp(eng::kMaxImageSide + 1, 1)));
+    EXPECT_FALSE(eng::decodeImage(blackBmp(1, eng::kMaxImageSide + 1)));
+}
