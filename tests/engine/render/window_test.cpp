@@ -23,6 +23,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
 #include "engine/ui/menu.h"
+#include "test_build.h"
 
 using namespace eng;
 
@@ -482,6 +483,9 @@ TEST_F(WindowTest, AFullscreenWindowLeftAtItsOwnSizeDrawsAndTakesTapsAtThatSize)
 #if !VELMORA_HAVE_X11
     GTEST_SKIP() << "built without X11";
 #endif
+    // The X client and GL driver libraries a real display loads keep memory
+    // to the end of the process, which the leak checker would count.
+    if (testbuild::kSanitized) GTEST_SKIP() << "the plain build opens the bare X server";
     BareXServer server(800, 600);
     if (!server.running()) GTEST_SKIP() << "no Xvfb to start a bare X server with";
     ASSERT_FALSE(SDL_WasInit(SDL_INIT_VIDEO)) << "SDL's video was left running by an earlier test";
