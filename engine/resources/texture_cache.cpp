@@ -13,24 +13,27 @@ TextureCache& TextureCache::shared() {
     return instance;
 }
 
-Texture2D* TextureCache::addImage(const std::string& file) {
+Texture2D* TextureCache::addImage(const std::string& file, Sampling sampling) {
     std::string path = FileUtils::shared().fullPathForFilename(file);
     if (path.empty()) {
         reportLoadFailure(file, "no such picture in the asset folders");
         return nullptr;
     }
-    if (auto it = textures_.find(path); it != textures_.end()) return asked(it->second);
+    // Not a name a file can have: the nearest texture never meets a path.
+    const std::string key = sampling == Sampling::Nearest ? path + '\0' + "nearest" : path;
+    if (auto it = textures_.find(key); it != textures_.end()) return asked(it->second);
     auto text = readFileText(path);
     if (!text) {
         reportLoadFailure(path, "the file cannot be read");
         return nullptr;
     }
-    RefPtr<Texture2D> t = Texture2D::createWithEncodedData(std::vector<uint8_t>(text->begin(), text->end()), file);
+    RefPtr<Texture2D> t =
+        Texture2D::createWithEncodedData(std::vector<uint8_t>(text->begin(), text->end()), file, sampling);
     if (!t) {
         reportLoadFailure(path, unreadableContentReason(text->size(), "a picture that can be decoded"));
         return nullptr;
     }
-    return added(path, std::move(t));
+    return added(key, std::move(t));
 }
 
 Texture2D* TextureCache::added(const std::string& key, RefPtr<Texture2D> t) {

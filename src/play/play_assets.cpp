@@ -61,9 +61,9 @@ eng::RefPtr<eng::Sprite> PlayAssets::createSpriteFromFrame(const std::string& na
     return eng::Sprite::createWithSpriteFrameName(name);
 }
 
-eng::RefPtr<eng::Sprite> PlayAssets::createSpriteFromFile(const std::string& file) {
+eng::RefPtr<eng::Sprite> PlayAssets::createSpriteFromFile(const std::string& file, eng::Sampling sampling) {
     ensureSearchPath();
-    return eng::Sprite::create(file);
+    return eng::Sprite::create(file, sampling);
 }
 
 eng::Texture2D* PlayAssets::loadPicture(const std::string& file) {

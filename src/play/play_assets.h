@@ -33,7 +33,8 @@ public:
     // A sprite showing a registered frame, or null.
     static eng::RefPtr<eng::Sprite> createSpriteFromFrame(const std::string& name);
     // A sprite showing a whole image file, or null when there is no such picture.
-    static eng::RefPtr<eng::Sprite> createSpriteFromFile(const std::string& file);
+    static eng::RefPtr<eng::Sprite> createSpriteFromFile(const std::string& file,
+                                                         eng::Sampling sampling = eng::Sampling::Smooth);
     // The picture of an image file, read into the picture cache, or null.
     static eng::Texture2D* loadPicture(const std::string& file);
     // A number or text in the game's bitmap font ("fonts/ascii01.fnt"); a
