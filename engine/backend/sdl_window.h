@@ -46,6 +46,7 @@ public:
     // Steps and draws frames until the window closes, the director asks to
     // end or maxFrames have run; returns the frames run.
     uint64_t run();
+    // Closes the window and gives back the text scale it drew at.
     void close();
 
     bool isSoftware() const { return softwareOutput_ != nullptr; }
@@ -72,6 +73,9 @@ private:
     std::unique_ptr<OffscreenRenderer> softwareOutput_;
     MouseTouch mouse_;
     bool videoInit_ = false;
+    // The text scale before the window set its own: given back as it closes,
+    // so that what is drawn after it (screenshots) draws text as before.
+    float labelScaleBefore_ = 1;
     std::string notice_;
 };
 

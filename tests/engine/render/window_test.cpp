@@ -1,6 +1,7 @@
 // The window runner on SDL's dummy video driver, and the mouse as the finger.
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,7 +20,25 @@ using namespace eng;
 
 namespace {
 
-class WindowTest : public rendertest::RenderTest {};
+// The tests ask SDL for its dummy video driver; the driver asked for before
+// is given back after each.
+class WindowTest : public rendertest::RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        if (const char* driver = std::getenv("SDL_VIDEODRIVER")) driverBefore_ = driver;
+    }
+    void TearDown() override {
+        if (driverBefore_)
+            setenv("SDL_VIDEODRIVER", driverBefore_->c_str(), 1);
+        else
+            unsetenv("SDL_VIDEODRIVER");
+        RenderTest::TearDown();
+    }
+
+private:
+    std::optional<std::string> driverBefore_;
+};
 
 // A window of that size drawn in software, run for that many frames.
 WindowConfig softwareWindow(int width, int height, uint64_t frames) {
@@ -301,7 +320,21 @@ TEST_F(WindowTest, WindowPassesItsScaleToTheLabels) {
     EXPECT_EQ(Label::getRenderScale(), 1.0f);
     EXPECT_LE(label->getTexture()->getPixelsWide(), int(label->getContentSize().width) + 1);
     runner.close();
-    Label::setRenderScale(1);
+}
+
+// A window closed at scale 2 gives the text scale back: the screenshots
+// taken after it draw their text as those taken before it.
+TEST_F(WindowTest, AClosedWindowGivesTheTextScaleBack) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(Label::getRenderScale(), 1.0f);
+    {
+        SdlWindowRunner runner;
+        std::string error;
+        ASSERT_TRUE(runner.open(softwareWindow(640, 960, 1), error)) << error;
+        ASSERT_EQ(runner.run(), 1u);
+        EXPECT_EQ(Label::getRenderScale(), 2.0f);
+    }
+    EXPECT_EQ(Label::getRenderScale(), 1.0f);
 }
 
 // A scale asked for that the screen cannot hold is cut to the largest that
