@@ -14,12 +14,12 @@
 // actions; a sprite's picture, its sampling, frame, flips and blend; a
 // label's text, font file, font size (as fitted), colour, outline, alignment
 // and lines; a menu's and an item's enabled and selected state; sliders,
-// progress bars and particle counts. A second digest holds the store (every key and value, so
-// what a tap writes), the music and sounds asked for and, for a tap that
-// leaves the screen, the scene it leads to and the frames its fade takes. A
-// third holds the pixels of the state drawn by the headless software
-// renderer. In play only the HUD's nodes are pinned, and no pixels: the field
-// belongs to the play tests.
+// progress bars and particle counts. A second digest holds the store (every
+// key and value, so what a tap writes), the music and sounds asked for and,
+// for a tap that leaves the screen, the scene it leads to and the frames its
+// fade takes. A third holds the pixels of the state drawn by the headless
+// software renderer. In play only the HUD's nodes are pinned, and no pixels:
+// the field belongs to the play tests.
 //
 // Texts are measured and drawn with the fonts of the Debian packages the
 // setup script installs (fonts-liberation, fonts-noto-cjk), the same on every
