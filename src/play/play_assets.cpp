@@ -53,6 +53,11 @@ bool PlayAssets::loadFrameList(const std::string& plist) {
     return eng::SpriteFrameCache::shared().addSpriteFramesWithFile(plist);
 }
 
+void PlayAssets::forgetFrameList(const std::string& plist) {
+    ensureSearchPath();
+    eng::SpriteFrameCache::shared().removeSpriteFramesFromFile(plist);
+}
+
 eng::RefPtr<eng::SpriteFrame> PlayAssets::findFrame(const std::string& name) {
     return eng::SpriteFrameCache::shared().getSpriteFrameByName(name);
 }

@@ -28,6 +28,8 @@ public:
     // Registers the frames of a frame list (once per file); false when the
     // file cannot be read.
     static bool loadFrameList(const std::string& plist);
+    // Forgets the frames a frame list registered (a later load reads it again).
+    static void forgetFrameList(const std::string& plist);
     // A registered frame, or null.
     static eng::RefPtr<eng::SpriteFrame> findFrame(const std::string& name);
     // A sprite showing a registered frame, or null.
