@@ -203,7 +203,8 @@ SdlRenderer::TextureEntry* SdlRenderer::entryFor(Texture2D* t) {
                                       img->height);
         if (e.texture) {
             SDL_UpdateTexture(e.texture, nullptr, img->rgba.data(), img->width * 4);
-            SDL_SetTextureScaleMode(e.texture, t->isAliased() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+            const bool nearest = t->getSampling() == Sampling::Nearest;
+            SDL_SetTextureScaleMode(e.texture, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
             // A window keeps SDL's copy only; an offscreen target may read
             // the pixels again (inverting blends), and is short-lived anyway.
             if (!surface_) t->releaseImage();

@@ -76,6 +76,7 @@ bool SdlWindowRunner::open(const WindowConfig& config, std::string& error) {
         return false;
     }
     followWindowSystemSize();
+    labelScaleBefore_ = Label::getRenderScale();
     if (!config.forceSoftware) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     SDL_RendererInfo info;
     if (sdl_ && SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
@@ -251,7 +252,10 @@ void SdlWindowRunner::close() {
     renderer_.reset();
     if (sdl_) SDL_DestroyRenderer(sdl_);
     sdl_ = nullptr;
-    if (window_) SDL_DestroyWindow(window_);
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        Label::setRenderScale(labelScaleBefore_);
+    }
     window_ = nullptr;
     if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     videoInit_ = false;

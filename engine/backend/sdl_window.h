@@ -49,6 +49,7 @@ public:
     // end, stopRequested() says so or maxFrames have run; returns the frames
     // run.
     uint64_t run();
+    // Closes the window and gives back the text scale it drew at.
     void close();
 
     bool isSoftware() const { return softwareOutput_ != nullptr; }
@@ -78,6 +79,9 @@ private:
     std::unique_ptr<OffscreenRenderer> softwareOutput_;
     MouseTouch mouse_;
     bool videoInit_ = false;
+    // The text scale before the window set its own: given back as it closes,
+    // so that what is drawn after it (screenshots) draws text as before.
+    float labelScaleBefore_ = 1;
     std::string notice_;
 };
 

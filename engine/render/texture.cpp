@@ -17,9 +17,11 @@ bool readPngSize(const std::vector<uint8_t>& b, int& width, int& height) {
     return true;
 }
 
-RefPtr<Texture2D> Texture2D::createWithEncodedData(std::vector<uint8_t> encoded, const std::string& name) {
+RefPtr<Texture2D> Texture2D::createWithEncodedData(std::vector<uint8_t> encoded, const std::string& name,
+                                                   Sampling sampling) {
     RefPtr<Texture2D> t(new Texture2D);
     t->name_ = name;
+    t->sampling_ = sampling;
     if (readPngSize(encoded, t->width_, t->height_)) {
         t->encoded_ = std::move(encoded);
         return t;
@@ -35,10 +37,11 @@ RefPtr<Texture2D> Texture2D::createWithEncodedData(std::vector<uint8_t> encoded,
 }
 
 RefPtr<Texture2D> Texture2D::createWithPixels(int width, int height, std::vector<uint8_t> rgba,
-                                              const std::string& name) {
+                                              const std::string& name, Sampling sampling) {
     if (width <= 0 || height <= 0 || rgba.size() != size_t(width) * size_t(height) * 4) return nullptr;
     RefPtr<Texture2D> t(new Texture2D);
     t->name_ = name;
+    t->sampling_ = sampling;
     t->width_ = width;
     t->height_ = height;
     t->image_.width = width;

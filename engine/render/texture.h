@@ -13,13 +13,18 @@
 
 namespace eng {
 
+// How a picture is sampled where it is drawn scaled or between pixels:
+// smooth (bilinear), or nearest ("aliased"), as crisp as its pixels.
+enum class Sampling { Smooth, Nearest };
+
 class Texture2D : public Ref {
 public:
     // Null when the bytes are not a picture we can read.
-    static RefPtr<Texture2D> createWithEncodedData(std::vector<uint8_t> encoded, const std::string& name);
+    static RefPtr<Texture2D> createWithEncodedData(std::vector<uint8_t> encoded, const std::string& name,
+                                                   Sampling sampling = Sampling::Smooth);
     // rgba: width * height * 4 bytes, rows top to bottom.
     static RefPtr<Texture2D> createWithPixels(int width, int height, std::vector<uint8_t> rgba,
-                                              const std::string& name);
+                                              const std::string& name, Sampling sampling = Sampling::Smooth);
 
     const std::string& getName() const { return name_; }
     int getPixelsWide() const { return width_; }
@@ -41,10 +46,10 @@ public:
     // pixels are there already or the picture is not the size its header said.
     bool adoptImage(DecodedImage&& img) const;
 
-    // Nearest ("aliased") or smooth sampling.
-    void setAliasTexParameters() { aliased_ = true; }
-    void setAntiAliasTexParameters() { aliased_ = false; }
-    bool isAliased() const { return aliased_; }
+    // Fixed when the texture is made: every sprite of a picture shares its
+    // texture, and a picture whose sampling one scene could switch would
+    // draw another way on every later screen.
+    Sampling getSampling() const { return sampling_; }
 
     // Expires when the texture goes: a renderer keeps its own copy of the
     // pixels against it without keeping the texture alive.
@@ -54,7 +59,7 @@ private:
     Texture2D() = default;
     std::string name_;
     int width_ = 0, height_ = 0;
-    bool aliased_ = false;
+    Sampling sampling_ = Sampling::Smooth;
     mutable std::vector<uint8_t> encoded_;  // the picture's file bytes
     mutable DecodedImage image_;
     mutable bool decoded_ = false, decodeFailed_ = false;

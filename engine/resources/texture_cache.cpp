@@ -13,21 +13,24 @@ TextureCache& TextureCache::shared() {
     return instance;
 }
 
-Texture2D* TextureCache::addImage(const std::string& file) {
+Texture2D* TextureCache::addImage(const std::string& file, Sampling sampling) {
     std::string path = FileUtils::shared().fullPathForFilename(file);
     if (path.empty()) {
         reportLoadFailure(file, "no such picture in the asset folders");
         return nullptr;
     }
-    if (auto it = textures_.find(path); it != textures_.end()) return asked(it->second);
+    // Not a name a file can have: the nearest texture never meets a path.
+    const std::string key = sampling == Sampling::Nearest ? path + '\0' + "nearest" : path;
+    if (auto it = textures_.find(key); it != textures_.end()) return asked(it->second);
     const auto text = readFileText(path);
     RefPtr<Texture2D> t =
-        text ? Texture2D::createWithEncodedData(std::vector<uint8_t>(text->begin(), text->end()), file) : nullptr;
+        text ? Texture2D::createWithEncodedData(std::vector<uint8_t>(text->begin(), text->end()), file, sampling)
+             : nullptr;
     if (!t) {
         reportLoadFailure(path, unusableContentReason(text, "a picture that can be decoded"));
         return nullptr;
     }
-    return added(path, std::move(t));
+    return added(key, std::move(t));
 }
 
 Texture2D* TextureCache::added(const std::string& key, RefPtr<Texture2D> t) {

@@ -16,11 +16,14 @@ public:
     static TextureCache& shared();
 
     // The texture of an image file (through the search paths), or null when
-    // the file is missing or not a picture.
-    Texture2D* addImage(const std::string& file);
+    // the file is missing or not a picture. A picture asked for with nearest
+    // sampling is a texture of its own beside the smooth one, so that how one
+    // sprite wants it drawn never changes how another draws.
+    Texture2D* addImage(const std::string& file, Sampling sampling = Sampling::Smooth);
     // A texture from encoded bytes stored under key (particle textures
     // embedded in their definition); an existing key is returned as it is.
     Texture2D* addImageData(const std::vector<uint8_t>& encoded, const std::string& key);
+    // The smooth texture of a file, or the texture stored under a key.
     Texture2D* getTextureForKey(const std::string& fileOrKey) const;
 
     void removeTexture(Texture2D* texture);

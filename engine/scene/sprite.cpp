@@ -29,9 +29,9 @@ RefPtr<Sprite> Sprite::createWithSpriteFrameName(const std::string& name) {
     return createWithSpriteFrame(SpriteFrameCache::shared().getSpriteFrameByName(name));
 }
 
-RefPtr<Sprite> Sprite::create(const std::string& file) {
+RefPtr<Sprite> Sprite::create(const std::string& file, Sampling sampling) {
     RefPtr<Sprite> s = makeRef<Sprite>();
-    if (!s->initWithFile(file)) return nullptr;
+    if (!s->initWithFile(file, sampling)) return nullptr;
     return s;
 }
 
@@ -49,8 +49,8 @@ RefPtr<Sprite> Sprite::createWithTexture(Texture2D* texture, const Rect& rect) {
 
 Sprite::Sprite() { anchorPoint_ = Vec2(0.5f, 0.5f); }
 
-bool Sprite::initWithFile(const std::string& file) {
-    Texture2D* texture = TextureCache::shared().addImage(file);
+bool Sprite::initWithFile(const std::string& file, Sampling sampling) {
+    Texture2D* texture = TextureCache::shared().addImage(file, sampling);
     if (!texture) return false;
     Size size = texture->getContentSize();
     RefPtr<SpriteFrame> f = SpriteFrame::create(file, Rect(0, 0, size.width, size.height));

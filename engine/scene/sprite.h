@@ -52,8 +52,9 @@ public:
     static RefPtr<Sprite> createWithSpriteFrame(SpriteFrame* frame);
     // From a frame in the sprite-frame cache; null when there is no such frame.
     static RefPtr<Sprite> createWithSpriteFrameName(const std::string& name);
-    // From an image file; null when it is missing or unreadable.
-    static RefPtr<Sprite> create(const std::string& file);
+    // From an image file; null when it is missing or unreadable. Nearest
+    // sampling draws it from the picture's nearest texture (see TextureCache).
+    static RefPtr<Sprite> create(const std::string& file, Sampling sampling = Sampling::Smooth);
     // The whole texture, or the rect of it (texture pixels, y down).
     static RefPtr<Sprite> createWithTexture(Texture2D* texture);
     static RefPtr<Sprite> createWithTexture(Texture2D* texture, const Rect& rect);
@@ -61,7 +62,7 @@ public:
 
     // Shows another image file; the content size follows it. On failure the
     // sprite stays as it was and false is returned.
-    bool initWithFile(const std::string& file);
+    bool initWithFile(const std::string& file, Sampling sampling = Sampling::Smooth);
 
     virtual void setSpriteFrame(SpriteFrame* frame);
     // By name from the sprite-frame cache; an unknown name changes nothing.

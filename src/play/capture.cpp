@@ -39,10 +39,9 @@ void showThenFold(eng::Node* node, float stay) {
 void addResultPicture(GameLayer& g, bool russian, bool captured) {
     const char* file = captured ? (russian ? "img_bonus_rs_01.png" : "img_bonus_01.png")
                                 : (russian ? "img_bonus_rs_02.png" : "img_bonus_02.png");
-    eng::RefPtr<eng::Sprite> picture = PlayAssets::createSpriteFromFile(file);
-    if (!picture) return;
     // Drawn at half size with nearest sampling, as crisp as its pixels.
-    if (eng::Texture2D* t = picture->getTexture()) t->setAliasTexParameters();
+    eng::RefPtr<eng::Sprite> picture = PlayAssets::createSpriteFromFile(file, eng::Sampling::Nearest);
+    if (!picture) return;
     picture->setScale(0.5f);
     picture->setPosition(160, 384);
     picture->setOpacity(0);

@@ -221,6 +221,11 @@ void GameLayer::loadSpriteSheets() {
         lists.push_back("enemylist0" + std::to_string(sheet) + ".plist");
     }
     lists.push_back("ply_shot_" + charaDigits(selectCharaNum) + ".plist");
+    // The enemy sheets share frame names (the dolls, the damage flashes), and
+    // a name finds the frame of the sheet loaded last: every play scene loads
+    // its enemy sheets afresh, in its own order, so that a stage shows the
+    // same frames whether or not a boss rush loaded all four before it.
+    for (int i = 1; i <= 4; ++i) PlayAssets::forgetFrameList("enemylist0" + std::to_string(i) + ".plist");
     for (const std::string& list : lists) {
         PlayAssets::loadFrameList(list);
         addChild(eng::SpriteBatchNode::create());

@@ -60,6 +60,11 @@ bool PlayAssets::loadFrameList(const std::string& plist) {
     return eng::SpriteFrameCache::shared().addSpriteFramesWithFile(plist);
 }
 
+void PlayAssets::forgetFrameList(const std::string& plist) {
+    ensureSearchPath();
+    eng::SpriteFrameCache::shared().removeSpriteFramesFromFile(plist);
+}
+
 eng::RefPtr<eng::SpriteFrame> PlayAssets::findFrame(const std::string& name) {
     return eng::SpriteFrameCache::shared().getSpriteFrameByName(name);
 }
@@ -68,9 +73,9 @@ eng::RefPtr<eng::Sprite> PlayAssets::createSpriteFromFrame(const std::string& na
     return eng::Sprite::createWithSpriteFrameName(name);
 }
 
-eng::RefPtr<eng::Sprite> PlayAssets::createSpriteFromFile(const std::string& file) {
+eng::RefPtr<eng::Sprite> PlayAssets::createSpriteFromFile(const std::string& file, eng::Sampling sampling) {
     ensureSearchPath();
-    return eng::Sprite::create(file);
+    return eng::Sprite::create(file, sampling);
 }
 
 eng::Texture2D* PlayAssets::loadPicture(const std::string& file) {

@@ -31,12 +31,15 @@ public:
     // Registers the frames of a frame list (once per file); false when the
     // file cannot be read.
     static bool loadFrameList(const std::string& plist);
+    // Forgets the frames a frame list registered (a later load reads it again).
+    static void forgetFrameList(const std::string& plist);
     // A registered frame, or null.
     static eng::RefPtr<eng::SpriteFrame> findFrame(const std::string& name);
     // A sprite showing a registered frame, or null.
     static eng::RefPtr<eng::Sprite> createSpriteFromFrame(const std::string& name);
     // A sprite showing a whole image file, or null when there is no such picture.
-    static eng::RefPtr<eng::Sprite> createSpriteFromFile(const std::string& file);
+    static eng::RefPtr<eng::Sprite> createSpriteFromFile(const std::string& file,
+                                                         eng::Sampling sampling = eng::Sampling::Smooth);
     // The picture of an image file, read into the picture cache, or null.
     static eng::Texture2D* loadPicture(const std::string& file);
     // A number or text in the game's bitmap font ("fonts/ascii01.fnt"); a

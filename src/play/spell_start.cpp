@@ -236,12 +236,13 @@ void GameLayer::showBombCutIn() {
             cutInCount = 1;
         }
     }
-    if (auto plate = PlayAssets::createSpriteFromFile("img_spell_name.png")) {
+    // Drawn without smoothing; the spell practice list's marker, of the
+    // same picture, stays smooth whether or not the player has bombed.
+    if (auto plate = PlayAssets::createSpriteFromFile("img_spell_name.png", eng::Sampling::Nearest)) {
         plate->setFlippedX(true);
         plate->setAnchorPoint({0, 0});
         plate->setPosition(16, 300);
         plate->setOpacity(0);
-        if (eng::Texture2D* texture = plate->getTexture()) texture->setAliasTexParameters();
         runCutInSlide(plate.get(), {16, 60});
         addChild(plate, kZOrderHud, kTagBombNamePlate);
     }

@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -45,6 +46,7 @@
 #include "enemies/enemy_kind.h"
 #include "engine/base/random.h"
 #include "engine/platform/audio_engine.h"
+#include "pattern_files.h"
 #include "play/selection.h"
 #include "test_build.h"
 
@@ -131,7 +133,19 @@ std::string caseText(const Pin& p) {
     s << "stage " << stageOf(p.kind) << " boss kind " << p.kind << " phase " << p.phase << " " << levelName(p.level)
       << (p.life == 100 ? " full life" : " falling life");
     if (p.chara != 11) s << " character " << p.chara;
+    s << patternfiles::inFile(p.kind, p.phase);
     return s.str();
+}
+
+// Every phase replayed here names the file its pattern is in, and the file is there.
+TEST(PhasePinFiles, EveryPhaseNamesItsPatternFile) {
+    for (int stage : {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}) {
+        for (const Pin& p : casesOf(stage)) {
+            const char* file = patternfiles::fileOf(p.kind, p.phase);
+            ASSERT_NE(file, nullptr) << caseText(p);
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::string(VELMORA_SOURCE_DIR) + "/" + file)) << file;
+        }
+    }
 }
 
 // ---- the digest ----------------------------------------------------------------

@@ -76,7 +76,7 @@ TEST_F(CollisionTest, TheResultPictureAndBonusLabelLeaveOnceFolded) {
         ASSERT_NE(picture, nullptr);
         auto* sprite = dynamic_cast<eng::Sprite*>(picture);
         ASSERT_TRUE(sprite && sprite->getTexture());
-        EXPECT_TRUE(sprite->getTexture()->isAliased());
+        EXPECT_EQ(sprite->getTexture()->getSampling(), eng::Sampling::Nearest);
         EXPECT_EQ(g->getChildByTag(GameLayer::kTagSpellBonusLabel) != nullptr, c.captured);
         step(uint64_t(c.framesShown - 10));
         EXPECT_NE(g->getChildByTag(GameLayer::kTagSpellBonusImage), nullptr);

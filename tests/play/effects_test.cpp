@@ -87,6 +87,10 @@ TEST_F(Effects, BombNameLabelStandsByLanguage) {
     ASSERT_NE(node(GameLayer::kTagBombNameLabel), nullptr);
     EXPECT_EQ(node(GameLayer::kTagBombNameLabel)->getPosition(), eng::Vec2(0, 313));
     EXPECT_EQ(node(GameLayer::kTagBombNamePlate)->getPosition(), eng::Vec2(16, 300));
+    // The plate is drawn without smoothing (its own texture: see the spell practice's marker).
+    auto* plate = dynamic_cast<eng::Sprite*>(node(GameLayer::kTagBombNamePlate));
+    ASSERT_TRUE(plate && plate->getTexture());
+    EXPECT_EQ(plate->getTexture()->getSampling(), eng::Sampling::Nearest);
     // Plate and label run their slide and remove themselves after 4.22 s.
     step(260);
     EXPECT_EQ(node(GameLayer::kTagBombNameLabel), nullptr);

@@ -165,9 +165,14 @@ protected:
         eng::AdPlugin::setCurrent(std::make_unique<eng::AdPlugin>());
         PlayAssets::setAssetDirectory(std::string(VELMORA_BINARY_DIR) + "/assets");
     }
+    // The logging audio engine writes into this test's log: the silent
+    // engine the process starts with takes its place again, so that a later
+    // test's sounds never reach a log that is gone.
     void TearDown() override {
         holder = nullptr;
         eng::Director::shared().reset();
+        eng::AudioEngine::setCurrent(std::make_unique<eng::NullAudioEngine>());
+        audio = nullptr;
     }
 
     void set(const std::string& key, int value) { eng::KeyValueStore::shared().setIntegerForKey(key, value); }

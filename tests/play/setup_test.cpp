@@ -114,6 +114,25 @@ TEST_F(PlaySetUp, SetUpForgetsTheLastGamesTotals) {
     EXPECT_EQ(data->getSpellTotalCount(), 0);
 }
 
+// The enemy sheets share frame names: a stage of the first three shows the
+// frames of its own sheet, whether or not a boss rush (all four sheets, the
+// last one loaded last) came before it.
+TEST_F(PlaySetUp, AStageShowsItsOwnSheetsFramesAfterABossRush) {
+    auto sheetOf = [](const char* frame) {
+        eng::RefPtr<eng::SpriteFrame> f = PlayAssets::findFrame(frame);
+        return f && f->getTexture() ? f->getTexture()->getName() : std::string("<none>");
+    };
+    set("BossRushFlg", 1);
+    set("BossRushMode", 12);
+    startGame();
+    TearDown();
+    SetUp();
+    set("SelectStage", 12);
+    startGame();
+    for (const char* frame : {"doll_01.png", "damage_enemy_01.png"})
+        EXPECT_EQ(sheetOf(frame), "boss_all_01.png") << frame;  // the picture of enemylist01.plist
+}
+
 TEST_F(PlaySetUp, AllModeResumesOnlyWhenBothFlagsSaySo) {
     auto saveRun = [&] {
         set("BossRushFlg", 1);

@@ -31,7 +31,9 @@
 #include <tuple>
 #include <vector>
 
+#include "../patterns/pattern_files.h"
 #include "../patterns/playthrough.h"
+#include "enemies/boss_queue.h"
 #include "enemies/road_timeline.h"
 #include "field_digest.h"
 #include "play/game_layer.h"
@@ -193,15 +195,24 @@ Replay replay(const Plan& p) {
 std::string describe(const PinRow& r) {
     if (r.stage == kBossRush) {
         return std::string("boss rush ") + r.style + " " + levelName(r.level) + " (ship " + std::to_string(r.chara) +
-               ")";
+               ", src/play/game_layer_boss_rush.cpp)";
     }
     return "stage " + std::to_string(r.stage) + " " + levelName(r.level) + " (" + r.style + ", ship " +
-           std::to_string(r.chara) + ")";
+           std::to_string(r.chara) + ", src/enemies/stage_script.cpp)";
 }
 
-std::string at(const Checkpoint& c) {
-    if (c.boss == 0) return std::to_string(c.frame) + " (the road)";
-    return std::to_string(c.frame) + " (boss " + std::to_string(c.boss) + " phase " + std::to_string(c.phase) + ")";
+// A checkpoint's frame and what was being played then, with its source file:
+// the road's timeline, or the pattern of the boss fought (on a stage; the
+// boss rush names its own file in its description).
+std::string at(const PinRow& r, const Checkpoint& c) {
+    if (c.boss == 0) return std::to_string(c.frame) + " (the road, src/enemies/road_timeline.cpp)";
+    std::string file;
+    if (r.stage != kBossRush) {
+        const std::vector<QueuedBoss> bosses = bossQueueFor(r.stage, c.boss, r.chara);
+        if (!bosses.empty()) file = patternfiles::inFile(bosses.front().kind, c.phase);
+    }
+    return std::to_string(c.frame) + " (boss " + std::to_string(c.boss) + " phase " + std::to_string(c.phase) + ")" +
+           file;
 }
 
 // Empty when the replay plays as pinned; else one line: where it first
@@ -217,7 +228,7 @@ std::string compare(const PinRow& pinned, const Replay& r) {
         }
         if (parts.empty()) continue;
         const Checkpoint start = k == 0 ? Checkpoint{0, 11, 11, {}} : pinned.checkpoints[k - 1];
-        where = "differs first between frames " + at(start) + " and " + at(c) + " in " + parts;
+        where = "differs first between frames " + at(pinned, start) + " and " + at(pinned, c) + " in " + parts;
     }
     const PinRow& n = r.row;
     if (where.empty() && n.frames == pinned.frames && n.peakBullets == pinned.peakBullets &&

@@ -11,15 +11,15 @@
 // tap and 10 frames after it (mid-way through what the tap starts), as one
 // 64-bit digest of every node's type, tag, name, z-order, position, anchor,
 // content size, scale, rotation, opacity, colour, visibility and running
-// actions; a sprite's picture, frame, flips and blend; a label's text, font
-// file, font size (as fitted), colour, outline, alignment and lines; a menu's
-// and an item's enabled and selected state; sliders, progress bars and
-// particle counts. A second digest holds the store (every key and value, so
-// what a tap writes), the music and sounds asked for and, for a tap that
-// leaves the screen, the scene it leads to and the frames its fade takes. A
-// third holds the pixels of the state drawn by the headless software
-// renderer. In play only the HUD's nodes are pinned, and no pixels: the field
-// belongs to the play tests.
+// actions; a sprite's picture, its sampling, frame, flips and blend; a
+// label's text, font file, font size (as fitted), colour, outline, alignment
+// and lines; a menu's and an item's enabled and selected state; sliders,
+// progress bars and particle counts. A second digest holds the store (every
+// key and value, so what a tap writes), the music and sounds asked for and,
+// for a tap that leaves the screen, the scene it leads to and the frames its
+// fade takes. A third holds the pixels of the state drawn by the headless
+// software renderer. In play only the HUD's nodes are pinned, and no pixels:
+// the field belongs to the play tests.
 //
 // Texts are measured and drawn with the fonts of the Debian packages the
 // setup script installs (fonts-liberation, fonts-noto-cjk), the same on every
@@ -150,6 +150,8 @@ std::string describeNode(const eng::Node* node, int depth)
             o << " frame " << r.origin.x << ',' << r.origin.y << ',' << r.size.width << ',' << r.size.height
               << (frame->isRotated() ? " rotated" : "");
         }
+        const eng::Texture2D* texture = sprite->getTexture();
+        if (texture && texture->getSampling() == eng::Sampling::Nearest) o << " nearest";
         o << (sprite->isFlippedX() ? " flip-x" : "") << (sprite->isFlippedY() ? " flip-y" : "") << " blend "
           << sprite->getBlendFunc().src << ',' << sprite->getBlendFunc().dst;
     }
@@ -300,6 +302,40 @@ std::string sceneName(const eng::Scene* scene)
     return typeName(scene, typeid(*scene));
 }
 
+// The source file of each screen, by the type of the layer its scene holds
+// (in play, only the HUD is pinned).
+struct ScreenSource {
+    const char* type;
+    const char* file;
+};
+const ScreenSource kScreenSources[] = {
+    {"TitleLayer", "src/screens/title_layer.cpp"},
+    {"CharaLayer", "src/screens/chara_layer.cpp"},
+    {"LevelLayer", "src/screens/level_layer.cpp"},
+    {"StageSelect", "src/screens/stage_select.cpp"},
+    {"ConfigLayer", "src/screens/config_layer.cpp"},
+    {"PlayerData", "src/screens/player_data.cpp"},
+    {"MusicRoom", "src/screens/music_room.cpp"},
+    {"HowToLayer", "src/screens/how_to_layer.cpp"},
+    {"SpellPractice", "src/screens/spell_practice.cpp"},
+    {"BossPractice", "src/screens/boss_practice.cpp"},
+    {"BossRush", "src/screens/boss_rush.cpp"},
+    {"BossRushRetry", "src/screens/boss_rush_retry.cpp"},
+    {"RetryMenu", "src/screens/retry_menu.cpp"},
+    {"GameOverLayer", "src/screens/game_over_layer.cpp"},
+    {"EndingLayer", "src/screens/ending_layer.cpp"},
+    {"PauseMenu", "src/screens/pause_menu.cpp"},
+    {"GameLayer", "src/play/hud.cpp"},
+};
+
+const char* screenSource(const std::string& type)
+{
+    for (const ScreenSource& s : kScreenSources) {
+        if (type == s.type) return s.file;
+    }
+    return nullptr;
+}
+
 // --- pixels ---------------------------------------------------------------------
 
 uint64_t digestPixels()
@@ -328,6 +364,7 @@ std::string hex(uint64_t v)
 struct State {
     std::string name;     // the taps that reach it
     std::string leadsTo;  // the scene the last tap led to; empty while the screen stays
+    std::string screen;   // the type of the screen shown, while it stays (not digested)
     int nodes = 0, labels = 0, keys = 0;
     uint64_t tree = 0, effects = 0, pixels = 0;
 
@@ -434,11 +471,11 @@ protected:
         StoreFolder folder;
         const bool dump = std::getenv("VELMORA_PIN_DUMP") != nullptr;
         auto add = [&](const std::vector<layoutcheck::Tap>& taps, const TreeDigest& tree, const std::string& leadsTo,
-                       uint64_t pixels) {
+                       const std::string& shown, uint64_t pixels) {
             std::vector<std::string> lines = tree.lines;
             const std::vector<std::string> store = folder.entries();
-            State st{layoutcheck::stateName(taps), leadsTo, tree.nodes, tree.labels, int(store.size()), tree.value,
-                     digestEffects(store, *audio, leadsTo, dump ? &lines : nullptr), pixels};
+            State st{layoutcheck::stateName(taps), leadsTo, shown, tree.nodes, tree.labels, int(store.size()),
+                     tree.value, digestEffects(store, *audio, leadsTo, dump ? &lines : nullptr), pixels};
             dumpState(screen.name, lang.name, out.states.size(), st.name, lines);
             out.states.push_back(std::move(st));
         };
@@ -449,10 +486,11 @@ protected:
         visitor.state = [&](const std::vector<layoutcheck::Tap>& taps, eng::Scene* scene, const layoutcheck::Snapshot&) {
             TreeDigest tree = digestTree(scene, dump);
             tree.value ^= early * 0x9e3779b97f4a7c15ULL;  // the way there counts too
-            add(taps, tree, "", sceneName(scene) == "GameLayer" ? 0 : digestPixels());
+            const std::string shown = sceneName(scene);
+            add(taps, tree, "", shown, shown == "GameLayer" ? 0 : digestPixels());
         };
         visitor.left = [&](const std::vector<layoutcheck::Tap>& taps, uint64_t frames) {
-            add(taps, TreeDigest{}, sceneName(eng::Director::shared().getRunningScene()) + " in " + std::to_string(frames) + " frames", 0);
+            add(taps, TreeDigest{}, sceneName(eng::Director::shared().getRunningScene()) + " in " + std::to_string(frames) + " frames", "", 0);
         };
         layoutcheck::walk(*this, screen, lang, visitor);
         TearDown();
@@ -480,10 +518,15 @@ std::string difference(const Replay& now, const PinRow& pinned)
         if (want != have) break;
     }
     std::ostringstream o;
-    o << now.screen << ", " << now.lang << ": differs first in state " << i;
+    o << now.screen;
+    if (!now.states.empty() && screenSource(now.states.front().screen))
+        o << " (" << screenSource(now.states.front().screen) << ")";
+    o << ", " << now.lang << ": differs first in state " << i;
     if (i < now.states.size()) {
         const State& st = now.states[i];
         o << " (" << st.name;
+        if (st.screen != now.states.front().screen && screenSource(st.screen))
+            o << " on " << st.screen << ", " << screenSource(st.screen);
         if (!st.leadsTo.empty()) o << ", leads to " << st.leadsTo;
         o << "; " << st.nodes << " nodes, " << st.labels << " labels, " << st.keys << " store keys)";
     }
@@ -503,6 +546,10 @@ TEST_P(ScreenPins, Replay)
         if (!layoutcheck::walksIn(screen, lang)) continue;
         const Replay now = replay(screen, lang);
         EXPECT_FALSE(now.states.empty()) << screen.name << " in " << lang.name << " never opened";
+        for (const State& st : now.states) {
+            EXPECT_TRUE(st.screen.empty() || screenSource(st.screen))
+                << screen.name << ": " << st.screen << " has no source file in kScreenSources";
+        }
         if (repin) {
             rows += rowText(now.row(now.steps()));
             continue;
@@ -520,6 +567,13 @@ TEST_P(ScreenPins, Replay)
     if (repin) {
         repinned()[screen.name] = rows;
         writeTable();
+    }
+}
+
+TEST(ScreenPinFiles, EveryScreenSourceIsThere)
+{
+    for (const ScreenSource& s : kScreenSources) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::string(VELMORA_SOURCE_DIR) + "/" + s.file)) << s.file;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "catalogue/spell_comment_label.h"
 #include "catalogue/spell_comment_table.h"
 #include "catalogue/spell_practice_list.h"
+#include "engine/backend/offscreen.h"
 #include "play/game_layer.h"
 #include "practice_test_util.h"
 #include "screens/chara_layer.h"
@@ -382,6 +383,55 @@ TEST_F(SpellPracticeTest, FromTheTitleToACardAndBackWithItsRecords)
     EXPECT_EQ(s->selectSpellNum, 12);
     EXPECT_EQ(taggedText(s, 12), std::to_string(get(metKey(11, 11, 12, 11, 14))));
     EXPECT_GE(get(metKey(11, 11, 12, 11, 14)), 2);
+}
+
+namespace {
+
+// What the running screen draws, through a renderer that has uploaded no
+// picture yet, as the bytes of its pixels.
+std::vector<uint8_t> drawnPixels()
+{
+    std::unique_ptr<eng::OffscreenRenderer> out = eng::OffscreenRenderer::create();
+    if (!out) return {};
+    out->renderRunningScene();
+    SDL_Surface* surface = out->surface();
+    std::vector<uint8_t> pixels;
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(surface->pixels) + size_t(y) * size_t(surface->pitch);
+        pixels.insert(pixels.end(), row, row + size_t(surface->w) * 4);
+    }
+    SDL_UnlockSurface(surface);
+    return pixels;
+}
+
+}  // namespace
+
+// A player who bombs, cut-in and all, then opens the spell practice sees the
+// chosen card's marker (the cut-in plate's picture) drawn as before.
+TEST_F(SpellPracticeTest, AChosenCardDrawsAlikeAfterABombCutIn)
+{
+    set("SelectStage", 12);
+    set("SelectBoss", 18);
+    set("SelectChara", 28);
+    auto chooseTheLastCard = [&] {
+        runner = std::make_unique<eng::HeadlessRunner>(1);  // the menu's particles drift alike
+        SpellPractice* s = open<SpellPractice>();
+        ASSERT_NE(s, nullptr);
+        tapOn(row(s, 5));  // its marker stands between two pixel rows
+        runner->step(60);
+    };
+    chooseTheLastCard();
+    const std::vector<uint8_t> before = drawnPixels();
+    ASSERT_FALSE(before.empty());
+
+    GameLayer* game = open<GameLayer>();
+    ASSERT_NE(game, nullptr);
+    game->showBombCutIn();
+    runner->step(30);
+
+    chooseTheLastCard();
+    EXPECT_TRUE(drawnPixels() == before) << "the spell practice draws other pixels after a bomb's cut-in";
 }
 
 // --- the comment under the list ---------------------------------------------------

@@ -73,6 +73,18 @@ TEST_F(ResourceTest, TextureCacheLoadsOncePerFileAndRefusesWhatIsNoPicture) {
     EXPECT_EQ(tc.textureCount(), 1u);
     ASSERT_TRUE(t->getImage());
     EXPECT_EQ(t->getImage()->rgba.size(), 32u * 32u * 4u);
+
+    // Nearest sampling is a texture of its own: asking for it never changes
+    // how the sprites of the smooth one draw, whichever is asked for first.
+    Texture2D* nearest = tc.addImage("particle_dot.png", Sampling::Nearest);
+    ASSERT_TRUE(nearest);
+    EXPECT_NE(nearest, t);
+    EXPECT_EQ(nearest->getSampling(), Sampling::Nearest);
+    EXPECT_EQ(t->getSampling(), Sampling::Smooth);
+    EXPECT_EQ(tc.addImage(assetDir() + "/particle_dot.png", Sampling::Nearest), nearest);
+    EXPECT_EQ(tc.getTextureForKey("particle_dot.png"), t);
+    EXPECT_EQ(Sprite::create("particle_dot.png")->getTexture(), t);
+    EXPECT_EQ(Sprite::create("particle_dot.png", Sampling::Nearest)->getTexture(), nearest);
 }
 
 // A picture, frame list or font that cannot be used is said once on stderr,

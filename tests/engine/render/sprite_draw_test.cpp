@@ -87,8 +87,7 @@ TEST_F(SpriteDrawTest, RotatedAndTrimmedFramesShowThePictureUpright) {
             put(c, r, pic[r][c]);
             put(4 + (3 - 1 - r), c, pic[r][c]);  // clockwise: row r becomes column 2 - r
         }
-    RefPtr<Texture2D> tex = Texture2D::createWithPixels(8, 8, std::move(px), "frames");
-    tex->setAliasTexParameters();
+    RefPtr<Texture2D> tex = Texture2D::createWithPixels(8, 8, std::move(px), "frames", Sampling::Nearest);
     RefPtr<SpriteFrame> upright = SpriteFrame::create("frames", Rect(0, 0, 2, 3), false, {1, 0}, {4, 3});
     RefPtr<SpriteFrame> rotated = SpriteFrame::create("frames", Rect(4, 0, 2, 3), true, {1, 0}, {4, 3});
     upright->setTexture(tex);

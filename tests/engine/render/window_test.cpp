@@ -29,21 +29,27 @@ using namespace eng;
 
 namespace {
 
-// A window passes its scale to the labels; each test gives back the scale
-// it found.
+// A window passes its scale to the labels, and the tests ask SDL for its
+// dummy video driver: each test gives back the scale and the driver it found.
 class WindowTest : public rendertest::RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
         labelScale_ = Label::getRenderScale();
+        if (const char* driver = std::getenv("SDL_VIDEODRIVER")) driverBefore_ = driver;
     }
     void TearDown() override {
         Label::setRenderScale(labelScale_);
+        if (driverBefore_)
+            setenv("SDL_VIDEODRIVER", driverBefore_->c_str(), 1);
+        else
+            unsetenv("SDL_VIDEODRIVER");
         RenderTest::TearDown();
     }
 
 private:
     float labelScale_ = 1;
+    std::optional<std::string> driverBefore_;
 };
 
 // A window of that size drawn in software, run for that many frames.
@@ -343,7 +349,21 @@ TEST_F(WindowTest, WindowPassesItsScaleToTheLabels) {
     EXPECT_EQ(Label::getRenderScale(), 1.0f);
     EXPECT_LE(label->getTexture()->getPixelsWide(), int(label->getContentSize().width) + 1);
     runner.close();
-    Label::setRenderScale(1);
+}
+
+// A window closed at scale 2 gives the text scale back: the screenshots
+// taken after it draw their text as those taken before it.
+TEST_F(WindowTest, AClosedWindowGivesTheTextScaleBack) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(Label::getRenderScale(), 1.0f);
+    {
+        SdlWindowRunner runner;
+        std::string error;
+        ASSERT_TRUE(runner.open(softwareWindow(640, 960, 1), error)) << error;
+        ASSERT_EQ(runner.run(), 1u);
+        EXPECT_EQ(Label::getRenderScale(), 2.0f);
+    }
+    EXPECT_EQ(Label::getRenderScale(), 1.0f);
 }
 
 // A scale asked for that the screen cannot hold is cut to the largest that
