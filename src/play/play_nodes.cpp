@@ -20,8 +20,8 @@ eng::RefPtr<eng::ParticleSystem> createParticle(const std::string& plist) {
     return eng::ParticleSystem::create(PlayAssets::assetFile(plist));
 }
 
-eng::RefPtr<eng::Sprite> createPictureOrEmpty(const std::string& file) {
-    eng::RefPtr<eng::Sprite> sprite = PlayAssets::createSpriteFromFile(file);
+eng::RefPtr<eng::Sprite> createPictureOrEmpty(const std::string& file, eng::Sampling sampling) {
+    eng::RefPtr<eng::Sprite> sprite = PlayAssets::createSpriteFromFile(file, sampling);
     return sprite ? sprite : eng::Sprite::create();
 }
 

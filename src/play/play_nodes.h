@@ -17,7 +17,7 @@ eng::RefPtr<eng::Label> createOutlinedLabel(const std::string& text, const std::
 // A particle system from the asset pack.
 eng::RefPtr<eng::ParticleSystem> createParticle(const std::string& plist);
 // A picture file, or an empty sprite so a step that looks it up still finds it.
-eng::RefPtr<eng::Sprite> createPictureOrEmpty(const std::string& file);
+eng::RefPtr<eng::Sprite> createPictureOrEmpty(const std::string& file, eng::Sampling sampling = eng::Sampling::Smooth);
 
 // The text language (kTextLang) of the "SystemLangVal" setting.
 int textLanguage();

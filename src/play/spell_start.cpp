@@ -182,7 +182,8 @@ void GameLayer::showBossSpellName() {
                                                eng::MoveTo::create(kSpellBannerMoveTime, to)})
                             .get());
     };
-    eng::RefPtr<eng::Sprite> plate = playnodes::createPictureOrEmpty(kSpellBannerPlateImage);
+    // The plate is drawn unsmoothed, as the bomb's name plate is.
+    eng::RefPtr<eng::Sprite> plate = playnodes::createPictureOrEmpty(kSpellBannerPlateImage, eng::Sampling::Nearest);
     slideIn(plate.get(), banner.plateStart, banner.plateEnd);
     addChild(plate, kSpellBannerZOrder, kSpellBannerPlateTag);
     eng::RefPtr<eng::Node> label = makeText(banner.text, banner.labelFontSize);

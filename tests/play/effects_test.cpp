@@ -195,7 +195,10 @@ TEST_F(SpellStart, LinesOrCautionAndTheCardIsAlwaysCounted) {
     EXPECT_EQ(node(GameLayer::kTagSpellEffect1)->getPosition(), eng::Vec2(0, 192));
     EXPECT_EQ(node(GameLayer::kTagSpellEffect1)->getLocalZOrder(), 59);
     EXPECT_NE(node(GameLayer::kTagSpellName), nullptr);
-    EXPECT_NE(node(GameLayer::kTagSpellNamePlate), nullptr);
+    auto* plate = dynamic_cast<eng::Sprite*>(node(GameLayer::kTagSpellNamePlate));
+    ASSERT_NE(plate, nullptr);
+    ASSERT_NE(plate->getTexture(), nullptr);
+    EXPECT_EQ(plate->getTexture()->getSampling(), eng::Sampling::Nearest);  // drawn unsmoothed
     EXPECT_EQ(childrenWithTag(166) - 1, 3);  // three portraits beside the particle layer
 
     // The other two sisters start the same card in the same frame: one
