@@ -3,8 +3,11 @@
 // changed setting reaching the next game.
 #include <algorithm>
 #include <filesystem>
+#include <cstdlib>
 #include <iterator>
+#include <optional>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "app/settings.h"
@@ -40,9 +43,18 @@ public:
         auto simple = std::make_unique<eng::RecordingAudioEngine>();
         simpleAudio = simple.get();
         eng::SimpleAudio::setShared(std::make_unique<eng::SimpleAudio>(std::move(simple)));
+        labelScaleBefore_ = eng::Label::getRenderScale();
+        if (const char* driver = std::getenv("SDL_VIDEODRIVER")) driverBefore_ = driver;
     }
+    // The window tests set the labels' scale and SDL's video driver: both go
+    // back to what they were, whether the test got to its end or not.
     void TearDown() override
     {
+        eng::Label::setRenderScale(labelScaleBefore_);
+        if (driverBefore_)
+            setenv("SDL_VIDEODRIVER", driverBefore_->c_str(), 1);
+        else
+            unsetenv("SDL_VIDEODRIVER");
         eng::SimpleAudio::setShared(std::make_unique<eng::SimpleAudio>(nullptr));
         ResultTest::TearDown();
     }
@@ -85,6 +97,10 @@ public:
     }
 
     eng::RecordingAudioEngine* simpleAudio = nullptr;
+
+private:
+    float labelScaleBefore_ = 1;
+    std::optional<std::string> driverBefore_;
 };
 
 // Every page in the layout check, with either set of bomb rows and the
@@ -186,7 +202,6 @@ TEST_F(Options, FirstFrameInAWindowOpensNoFont)
         window->renderRunningScene();
         EXPECT_EQ(fonts.facesOpened(), before);
     }
-    eng::Label::setRenderScale(1);
 }
 
 // A window draws the pictures of the texts preloaded so far (the options
@@ -216,7 +231,6 @@ TEST_F(Options, AWindowDrawsThePreloadedTextsAsItOpens)
     EXPECT_EQ(again->getTexture(), bgm->getTexture());
     window.close();
     eng::Label::dropPreparedPictures();
-    eng::Label::setRenderScale(1);
 }
 
 TEST_F(Options, FreshInstallShowsEveryDefaultAndWritesNoKey)
