@@ -105,8 +105,10 @@ void soakStage(const Args& a, int stage, int level) {
     o.maxFrames = 600000;
     o.shootFirst = sim::familiarsToShootFirst(stage);
     const sim::RunReport r = sim::run(o);
-    const std::string prefix = std::to_string(stage) + " " + std::to_string(level) + " ";
-    for (const std::string& line : r.trace) traceFile.writeLine(prefix + line);
+    if (traceFile.isOpen()) {
+        const std::string prefix = std::to_string(stage) + " " + std::to_string(level) + " ";
+        for (const std::string& line : r.trace) traceFile.writeLine(prefix + line);
+    }
     std::string problems = boundsProblems(r);
     if (!r.cleared) problems += " no-end";
     const std::vector<std::string> missed = sim::phasesMissed(r, stageKinds(stage));

@@ -7,7 +7,6 @@
 #include "screens/chara_layer.h"
 #include "screens/title_layer.h"
 
-
 const LangText kTextPracticeStart = {"＜スタート＞", "＜Start＞", "＜开始＞", "＜Старт＞", "＜Empezar＞"};
 
 ArrowPair makeArrowPair(float fy, eng::MenuItem::Callback minus, eng::MenuItem::Callback plus)

@@ -173,17 +173,7 @@ TEST(SpellNameFit, EveryNameFitsTheBannerAndThePracticeRow)
 namespace playtest {
 namespace {
 
-class SpellNameBannerPlace : public ShowTest {
-protected:
-    // The drawn box of a node in the play scene.
-    static eng::Rect box(const eng::Node* node)
-    {
-        const eng::Size s = node->getContentSize();
-        const eng::AffineTransform t = node->nodeToWorldTransform();
-        const eng::Vec2 a = t.apply({0, 0}), b = t.apply({s.width, s.height});
-        return eng::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
-    }
-};
+class SpellNameBannerPlace : public ShowTest {};
 
 // The two longest Spanish names, raised in a real play scene and left to come
 // to rest, in every corner of the lives and bombs counters: the label stays on
@@ -216,8 +206,8 @@ TEST_F(SpellNameBannerPlace, TheLongestSpanishNamesRestClearOfThePauseButton)
             ASSERT_NE(label, nullptr);
             ASSERT_NE(pauseMenu, nullptr);
             ASSERT_EQ(label->getPosition(), eng::Vec2(320, 428)) << "the banner is at rest";
-            const eng::Rect text = box(label);
-            const eng::Rect pause = box(pauseMenu->getChildrenSnapshot().front().get());
+            const eng::Rect text = drawnBox(label);
+            const eng::Rect pause = drawnBox(pauseMenu->getChildrenSnapshot().front().get());
             EXPECT_LE(pause.maxX(), kPauseButtonRight + 0.01f);
             // The button shares the label's rows: the label must end left of it.
             EXPECT_LT(pause.minY(), text.maxY());

@@ -15,12 +15,10 @@ class HudBombButton : public ShowTest {};
 double luminance(eng::Color4B c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
 
 // The design points a node covers on the screen, whole pixels.
-eng::Rect drawnBox(const eng::Node* node) {
-    const eng::Size s = node->getContentSize();
-    const eng::AffineTransform t = node->nodeToWorldTransform();
-    const eng::Vec2 a = t.apply({0, 0}), b = t.apply({s.width, s.height});
-    return eng::Rect(std::floor(std::min(a.x, b.x)), std::floor(std::min(a.y, b.y)),
-                     std::ceil(std::abs(b.x - a.x)) + 1, std::ceil(std::abs(b.y - a.y)) + 1);
+eng::Rect wholePointsBox(const eng::Node* node) {
+    const eng::Rect r = drawnBox(node);
+    return eng::Rect(std::floor(r.minX()), std::floor(r.minY()), std::ceil(r.size.width) + 1,
+                     std::ceil(r.size.height) + 1);
 }
 
 // The luminance of every design point of a box, drawn now.
@@ -40,7 +38,7 @@ struct Reading {
 };
 
 Reading readNumber(eng::OffscreenRenderer& out, eng::Node* number, eng::Node* button) {
-    const eng::Rect box = drawnBox(number);
+    const eng::Rect box = wholePointsBox(number);
     button->setVisible(false);
     const std::vector<double> bare = shot(out, box);
     number->setVisible(false);

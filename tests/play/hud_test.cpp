@@ -145,14 +145,6 @@ TEST_F(Hud, ButtonsAreCentredOnTheirPlaces) {
     }
 }
 
-// The drawn box of a node in the play scene.
-eng::Rect drawnBox(const eng::Node* node) {
-    const eng::Size s = node->getContentSize();
-    const eng::AffineTransform t = node->nodeToWorldTransform();
-    const eng::Vec2 a = t.apply({0, 0}), b = t.apply({s.width, s.height});
-    return eng::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
-}
-
 // The top row has room for the buttons: the pause button ends clear of the
 // graze caption, the top edge and the spell icons below it; in the upper right the bomb button
 // stands on the score number's row (its place is fixed), so the number is

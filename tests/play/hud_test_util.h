@@ -1,6 +1,9 @@
 #pragma once
 // A real play scene, run headless, with the presentation's state open to
 // the test: HUD, backgrounds, effects, audio and the boss rush.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/label.h"
 #include "play_test_util.h"
 
@@ -69,5 +72,13 @@ protected:
     }
     ShowLayer* show = nullptr;
 };
+
+// The drawn box of a node in the play scene, in design points.
+inline eng::Rect drawnBox(const eng::Node* node) {
+    const eng::Size s = node->getContentSize();
+    const eng::AffineTransform t = node->nodeToWorldTransform();
+    const eng::Vec2 a = t.apply({0, 0}), b = t.apply({s.width, s.height});
+    return eng::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
 
 }  // namespace playtest
