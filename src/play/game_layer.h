@@ -496,6 +496,7 @@ protected:
     int bgScrollCount = 0;
     bool spellEffectFlg = false;
     int spellEffectCount = 0;
+    int spellStartFrame = -1;  // the frame the last spell card started on
     bool spellBgFlg = false;
     int spellBgCount = 1;
     int spellIconCount = 2;

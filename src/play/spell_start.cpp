@@ -100,25 +100,23 @@ void runCutInSlide(eng::Node* node, eng::Vec2 to) {
 }  // namespace
 
 void GameLayer::setSpellCardEffect() {
-    // Every card is counted as met when it starts, even when it begins while
-    // the previous start presentation is still running, so the capture rate
-    // never passes 100 %. The bosses of a group start their one card
-    // together: the first raises the banner and counts it, and the others,
-    // finding its banner up, count nothing.
-    const bool sameCard = getChildByTag(kTagSpellName) && getChildByTag(kTagSpellNamePlate);
-    if (!sameCard) GameData::getInstance()->setSpellTotalCount();
-    const bool previousRunning = spellEffectFlg;
+    // The bosses of a group start their one card together, in one frame:
+    // the first call is the card's start, and the others add nothing.
+    if (spellStartFrame == frameCount) return;
+    spellStartFrame = frameCount;
+    // A card that begins while the previous start presentation still runs
+    // shows nothing of its own, but it is still counted as met, so that
+    // the capture rate never passes 100 %.
+    if (spellEffectFlg) {
+        GameData::getInstance()->setSpellTotalCount();
+        return;
+    }
     showBossSpellEffect();
-    // One banner at a time: the bosses of a group start their card in the
-    // same frame and share the first one's name, and the card's end takes
-    // down only the one banner it finds.
-    if (!previousRunning) showBossSpellName();
+    showBossSpellName();
+    GameData::getInstance()->setSpellTotalCount();
 
-    // The start always sounds; only its sprites are not laid out twice while
-    // the previous start is still running.
     eng::AudioEngine& audio = eng::AudioEngine::current();
     auto addStartSprite = [&](const char* file, eng::Vec2 at, float rotation, int z, int tag) {
-        if (previousRunning) return;
         eng::RefPtr<eng::Sprite> sprite = playnodes::createPictureOrEmpty(file);
         sprite->setPosition(at);
         sprite->setRotation(rotation);

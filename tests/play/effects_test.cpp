@@ -179,44 +179,104 @@ TEST_F(Effects, EndlessEmittersStopOnceTheirEffectEnds) {
     EXPECT_TRUE(runner->stepUntil([&] { return particles->getChildrenCount() == before; }, 600));
 }
 
-class SpellStart : public Effects {};
+class SpellStart : public Effects {
+protected:
+    int met() const { return GameData::getInstance()->getSpellTotalCount(); }
+    int portraits() const { return childrenWithTag(166) - 1; }  // beside the particle layer, which shares the tag
+    int starts() const { return playsOf("se_e_spell_start.m4a"); }
+    // A spell practice of one card with its real bosses, one frame in.
+    void startPractice(int stage, int boss, int phase) {
+        holder = nullptr;
+        eng::Director::shared().reset();
+        runner = std::make_unique<eng::HeadlessRunner>(11);
+        set("SpellPracticeFlg", 1);
+        set("SelectStage", stage);
+        set("SelectBoss", boss);
+        set("SelectPhase", phase);
+        set("SelectChara", 11);
+        set("CheatFlg", 1);
+        auto layer = eng::makeRef<ShowLayer>();
+        show = layer.get();
+        holder = ShowLayer::buildScene(layer);
+        eng::Director::shared().runWithScene(holder);
+        step();
+        audio->clearEvents();
+    }
+    // Steps to the card's start; the frames it took, or -1.
+    int stepToStart() {
+        const int before = met();
+        for (int frames = 1; frames <= 900; ++frames) {
+            step();
+            if (met() != before) return frames;
+        }
+        return -1;
+    }
+};
 
-TEST_F(SpellStart, LinesOrCautionAndTheCardIsAlwaysCounted) {
+// The bosses of a group start their card in one frame: the start sounds
+// once, each boss's portrait sweeps once, one banner comes up, and the card
+// is met once; a single boss's card starts just the same.
+TEST_F(SpellStart, AGroupStartsItsCardOnce) {
+    struct Case {
+        int stage, boss, phase, bosses;
+    } cases[] = {{12, 14, 12, 3}, {18, 14, 12, 2}, {20, 15, 12, 2}, {12, 12, 14, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stage) + "/" + std::to_string(c.boss) + "/" + std::to_string(c.phase));
+        startPractice(c.stage, c.boss, c.phase);
+        const int before = met();
+        ASSERT_GT(stepToStart(), 0) << "the card never started";
+        EXPECT_EQ(show->getBossExistCount(), c.bosses);
+        EXPECT_EQ(met(), before + 1);
+        EXPECT_EQ(starts(), 1);
+        EXPECT_EQ(portraits(), c.bosses);
+        EXPECT_EQ(childrenWithTag(GameLayer::kTagSpellName), 1);
+        EXPECT_EQ(childrenWithTag(GameLayer::kTagSpellNamePlate), 1);
+        EXPECT_EQ(childrenWithTag(GameLayer::kTagSpellEffect1), 1);
+        step(5);
+        EXPECT_EQ(met(), before + 1);
+        EXPECT_EQ(starts(), 1);
+    }
+}
+
+// A card that begins 100 frames after the last start, while that start's
+// sprites still run, shows nothing of its own: no sound, no portrait, no
+// banner. It is met once all the same, though three sisters start it.
+TEST_F(SpellStart, ACardDuringTheLastStartShowsNothingAndIsMetOnce) {
+    startPractice(12, 14, 12);
+    const int cardAt = stepToStart();
+    ASSERT_GT(cardAt, 100);
+    startPractice(12, 14, 12);
+    step(cardAt - 100);
+    show->setSpellCardEffect();  // the last card's start
+    show->deleteSpellCardEffect();  // its phase ended
+    ASSERT_TRUE(show->spellEffectFlg);
+    ASSERT_EQ(starts(), 1);
+    const int before = met(), shown = portraits();
+    ASSERT_EQ(stepToStart(), 100);
+    EXPECT_EQ(met(), before + 1);
+    EXPECT_EQ(starts(), 1) << "only the last start sounded";
+    EXPECT_EQ(portraits(), shown);
+    EXPECT_EQ(childrenWithTag(GameLayer::kTagSpellName), 0);
+    EXPECT_EQ(childrenWithTag(GameLayer::kTagSpellEffect1), 1);
+    step(5);
+    EXPECT_EQ(met(), before + 1);
+}
+
+// The caution of stage 5's last boss, and the lines of every other card.
+TEST_F(SpellStart, LinesOrCaution) {
     startShow();
-    const int met = GameData::getInstance()->getSpellTotalCount();
     show->setSelectStageNum(12);
     show->setSelectBossNum(14);
     show->setBossExistCount(3);
-    audio->clearEvents();
     show->setSpellCardEffect();
-    EXPECT_EQ(playsOf("se_e_spell_start.m4a"), 1);
-    EXPECT_EQ(GameData::getInstance()->getSpellTotalCount(), met + 1);
     ASSERT_NE(node(GameLayer::kTagSpellEffect4), nullptr);
     EXPECT_EQ(node(GameLayer::kTagSpellEffect1)->getPosition(), eng::Vec2(0, 192));
+    EXPECT_EQ(node(GameLayer::kTagSpellEffect2)->getPosition(), eng::Vec2(320, 336));
     EXPECT_EQ(node(GameLayer::kTagSpellEffect1)->getLocalZOrder(), 59);
-    EXPECT_NE(node(GameLayer::kTagSpellName), nullptr);
     auto* plate = dynamic_cast<eng::Sprite*>(node(GameLayer::kTagSpellNamePlate));
     ASSERT_NE(plate, nullptr);
     ASSERT_NE(plate->getTexture(), nullptr);
     EXPECT_EQ(plate->getTexture()->getSampling(), eng::Sampling::Nearest);  // drawn unsmoothed
-    EXPECT_EQ(childrenWithTag(166) - 1, 3);  // three portraits beside the particle layer
-
-    // The other two sisters start the same card in the same frame: one
-    // banner, and the card is met once.
-    show->setSpellCardEffect();
-    show->setSpellCardEffect();
-    EXPECT_EQ(GameData::getInstance()->getSpellTotalCount(), met + 1);
-    EXPECT_EQ(childrenWithTag(GameLayer::kTagSpellName), 1);
-    EXPECT_EQ(childrenWithTag(GameLayer::kTagSpellNamePlate), 1);
-    audio->clearEvents();
-
-    // A next card while the first start still runs lays out no sprites, but
-    // it sounds and the card still counts as met.
-    show->deleteSpellCardEffect();
-    show->setSpellCardEffect();
-    EXPECT_EQ(GameData::getInstance()->getSpellTotalCount(), met + 2);
-    EXPECT_EQ(childrenWithTag(GameLayer::kTagSpellEffect1), 1);
-    EXPECT_EQ(playsOf("se_e_spell_start.m4a"), 1);
 
     for (int i = 0; i <= 160; ++i) show->updateImage();
     EXPECT_FALSE(show->spellEffectFlg);
@@ -225,8 +285,11 @@ TEST_F(SpellStart, LinesOrCautionAndTheCardIsAlwaysCounted) {
     show->setSelectStageNum(15);
     show->setSelectBossNum(17);
     show->setBossExistCount(1);
+    audio->clearEvents();
+    step();  // a card of a later frame
     show->setSpellCardEffect();
     EXPECT_EQ(playsOf("se_e_nc_alert.m4a"), 1);
+    EXPECT_EQ(starts(), 0);
     EXPECT_EQ(node(GameLayer::kTagSpellEffect3)->getLocalZOrder(), 61);
     EXPECT_EQ(node(GameLayer::kTagSpellEffect4), nullptr);
 }
