@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
     const int status = velmora::runLauncher(argc, argv);
-    // A run that SIGINT or SIGTERM ended has saved what it had to; it ends
+    // A run that SIGINT, SIGTERM or SIGHUP ended has saved what it had to; it ends
     // as the signal would have ended it.
     if (const int signal = eng::StopSignals::received()) eng::StopSignals::endBy(signal);
     return status;

@@ -1,10 +1,7 @@
 #include "engine/platform/key_value_store.h"
 
 #include <sqlite3.h>
-#include <fcntl.h>
 #include <pwd.h>
-#include <signal.h>
-#include <sys/file.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -23,6 +20,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/platform/folder_claim.h"
 #include "engine/platform/process_wide.h"
 
 namespace eng {
@@ -161,47 +159,30 @@ std::string folderCreationTrouble(const std::string& directory, const std::error
     return "cannot create the data folder " + directory + ": " + failure.message();
 }
 
-enum class Claim { Held, InUse, Unavailable };
-
-// Claims the data folder: an exclusive lock on its lock file, which lasts as
-// long as the file stays open in `fd` and ends with the process however it
-// ends. The holder writes its process number into the file, so that a game
-// turned away can say which one has the folder. A lock file that cannot be
-// made (a folder the game cannot write in, which then holds no store either
-// and says why) or locked (a file system without locks) leaves the folder
-// unclaimed, as it was before there were claims.
-Claim claimFolder(const std::string& directory, int& fd, long& holder) {
-    const std::string path = (fs::path(directory) / KeyValueStore::kLockFileName).string();
-    bool writable = true;
-    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        writable = false;
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+// Says why the data folder could not be claimed.
+void reportClaim(FolderClaim::Result result, const FolderClaim& claim, const std::string& directory) {
+    if (result == FolderClaim::Result::Failed) {
+        std::fprintf(stderr,
+                     "store: cannot claim the data folder %s for this game (%s); one game at a time can use a data "
+                     "folder, and a folder that cannot be claimed is not used\n",
+                     directory.c_str(), claim.why().c_str());
+        return;
     }
-    if (fd < 0) return Claim::Unavailable;
-    int rc;
-    do rc = ::flock(fd, LOCK_EX | LOCK_NB);
-    while (rc != 0 && errno == EINTR);
-    if (rc == 0) {
-        if (writable && ::ftruncate(fd, 0) == 0) {
-            const std::string pid = std::to_string(::getpid()) + "\n";
-            // Only a help for a message: a full disk may refuse it.
-            const ssize_t written = ::pwrite(fd, pid.data(), pid.size(), 0);
-            (void)written;
-        }
-        return Claim::Held;
+    const long holder = FolderClaim::holderOf(directory);
+    if (holder == ::getpid()) {
+        std::fprintf(stderr, "store: the data folder %s is open already in this game\n", directory.c_str());
+        return;
     }
-    const bool inUse = errno == EWOULDBLOCK;
-    if (inUse) {
-        char text[32] = {};
-        holder = 0;
-        if (::pread(fd, text, sizeof text - 1, 0) > 0) holder = std::strtol(text, nullptr, 10);
-        // The number may be left from an earlier holder for a moment.
-        if (holder > 0 && ::kill(static_cast<pid_t>(holder), 0) != 0 && errno != EPERM) holder = 0;
+    std::string who = "another game or program";
+    if (holder > 0) {
+        const std::string program = FolderClaim::programOf(holder);
+        if (program == FolderClaim::programOf(::getpid()))
+            who = "another game (process " + std::to_string(holder) + ")";
+        else
+            who = "another program (" + (program.empty() ? "" : program + ", ") + "process " + std::to_string(holder) + ")";
     }
-    ::close(fd);
-    fd = -1;
-    return inUse ? Claim::InUse : Claim::Unavailable;
+    std::fprintf(stderr, "store: %s is using the data folder %s; one game at a time can use a data folder\n",
+                 who.c_str(), directory.c_str());
 }
 
 }  // namespace
@@ -542,17 +523,9 @@ std::unique_ptr<KeyValueStore> KeyValueStore::openInDirectory(const std::string&
         return nullptr;
     }
     std::unique_ptr<KeyValueStore> store(new KeyValueStore);
-    long holder = 0;
-    if (claimFolder(directory, store->folderLock_, holder) == Claim::InUse) {
-        if (holder == ::getpid()) {
-            std::fprintf(stderr, "store: the data folder %s is open already in this game\n", directory.c_str());
-        } else {
-            const std::string who = holder > 0 ? " (process " + std::to_string(holder) + ")" : "";
-            std::fprintf(stderr,
-                         "store: another game%s is using the data folder %s; one game at a time can use a data "
-                         "folder\n",
-                         who.c_str(), directory.c_str());
-        }
+    const FolderClaim::Result claimed = store->claim_.claim(directory);
+    if (claimed != FolderClaim::Result::Held) {
+        reportClaim(claimed, store->claim_, directory);
         return nullptr;
     }
     store->path_ = (fs::path(directory) / kFileName).string();
@@ -584,8 +557,8 @@ KeyValueStore::~KeyValueStore() {
         endTrouble(true);
         StoreOpener::close(*this);
     }
-    // Last: the next game may have the folder once this one is done with it.
-    if (folderLock_ >= 0) ::close(folderLock_);
+    // The claim goes last, with the members: the next game may have the
+    // folder once this one is done with it.
 }
 
 namespace {

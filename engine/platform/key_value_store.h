@@ -22,6 +22,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/platform/folder_claim.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -30,21 +32,18 @@ namespace eng {
 class KeyValueStore {
 public:
     static constexpr const char* kFileName = "store.sqlite3";
-    // One game at a time uses a data folder: each keeps the store's values
-    // in memory, so two would write their own totals and rankings over each
-    // other's. The store that opens the folder holds a lock on this file in
-    // it for as long as it lives; the lock goes with the process, so a game
-    // that was killed never keeps the folder.
-    static constexpr const char* kLockFileName = "store.lock";
 
     // Opens (or creates) the store file in `directory`, creating the directory
     // if needed. A file that is not a readable, intact database, or whose kv
     // table is not the game's (a view, no primary key on key, a typed value
     // column, another index, a trigger), is renamed aside (kept as it was) and an empty store is
     // started; that is reported on stderr.
-    // Returns null when another store (another game, or this one) has the
-    // folder, which is said on stderr with the folder, or when no store can
-    // be created there at all (no permission, I/O error).
+    // The store claims the folder for as long as it lives (one game at a
+    // time uses a data folder: see FolderClaim). Returns null when another
+    // store (another game, another program, or this one) has the folder, or
+    // when the folder cannot be claimed (a file system without locks), which
+    // is said on stderr with the folder, or when no store can be created
+    // there at all (no permission, I/O error).
     static std::unique_ptr<KeyValueStore> openInDirectory(const std::string& directory);
     // A store with no file: flush() does nothing. For tests and headless runs.
     static std::unique_ptr<KeyValueStore> inMemory();
@@ -153,7 +152,7 @@ private:
     std::chrono::steady_clock::time_point lastFailedFlush_{};
     std::string path_;
     std::unique_ptr<Checkpointer> checkpointer_;
-    int folderLock_ = -1;  // the open lock file that claims the folder; closed last
+    FolderClaim claim_;  // the data folder's, for as long as the store lives
     sqlite3* db_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;

@@ -94,8 +94,9 @@ int runLauncher(int argc, char** argv) {
         return 0;
     }
 
-    // From here on Ctrl-C and SIGTERM end the run after its frame, with the
-    // store's writes saved as at any other end.
+    // From here on Ctrl-C, SIGTERM and SIGHUP end the run after its frame,
+    // with the store's writes saved as at any other end, and a closed pipe
+    // fails the write to it instead of ending the game.
     eng::StopSignals::install();
 
     // Store: the player's own, or the one --data-dir names. A folder another
@@ -141,11 +142,26 @@ int runLauncher(int argc, char** argv) {
         if (!std::filesystem::is_directory(opt.screenshotDir, ec)) return fail("cannot make the folder " + opt.screenshotDir);
     }
 
+    // A pipe given for the touch script or the trace waits for its other
+    // end, as pipes do; a stop signal meanwhile ends the run there, with
+    // what the store has saved.
+    auto endStopped = [&] {
+        kv.finishWrites(kStoreExitWait);
+        return 1;
+    };
+    if (eng::StopSignals::received()) return endStopped();
     std::vector<eng::ScriptedTouch> script;
     if (!opt.touchScript.empty()) {
         std::ifstream in;
-        if (!openTouchScript(opt.touchScript, in, error)) return fail("cannot read the touch script: " + error);
-        if (!eng::HeadlessRunner::parseTouchScript(in, script, error)) return fail(opt.touchScript + ": " + error);
+        bool opened, parsed = false;
+        {
+            eng::StopSignals::Interruptible waiting;
+            opened = openTouchScript(opt.touchScript, in, error);
+            if (opened) parsed = eng::HeadlessRunner::parseTouchScript(in, script, error);
+        }
+        if (eng::StopSignals::received()) return endStopped();
+        if (!opened) return fail("cannot read the touch script: " + error);
+        if (!parsed) return fail(opt.touchScript + ": " + error);
         if (opt.start == StartScreen::Play) {
             for (const eng::ScriptedTouch& t : script) {
                 if (t.frame >= kFirstPlayTouchFrame) continue;
@@ -157,8 +173,15 @@ int runLauncher(int argc, char** argv) {
     }
 
     TraceFile trace;
-    if (!opt.trace.empty() && !trace.open(opt.trace, error))
-        return fail("cannot write the trace " + opt.trace + ": " + error);
+    if (!opt.trace.empty()) {
+        bool opened;
+        {
+            eng::StopSignals::Interruptible waiting;
+            opened = trace.open(opt.trace, error);
+        }
+        if (eng::StopSignals::received()) return endStopped();
+        if (!opened) return fail("cannot write the trace " + opt.trace + ": " + error);
+    }
 
     // Audio: silent and deterministic headless, the sound device in a window.
     if (opt.headless) {

@@ -24,7 +24,9 @@ void TraceFile::failed() {
 }
 
 void TraceFile::writeLine(const std::string& line) {
-    if (!file_) return;
+    // After a failed write the trace is not whole: the run goes on without it
+    // (a pipe closed at its other end fails every write) and fails at its end.
+    if (!file_ || firstError_ != 0) return;
     errno = 0;
     if (std::fputs(line.c_str(), file_) == EOF || std::fputc('\n', file_) == EOF) failed();
 }

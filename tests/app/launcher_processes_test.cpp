@@ -1,116 +1,21 @@
 // The launcher as real processes, started side by side: one game per data
 // folder, and a run asked to end by a signal that still saves its writes.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <cstdlib>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <thread>
-#include <vector>
 
-#include "engine/platform/temp_dir.h"
-
-extern char** environ;
+#include "game_process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace gameprocess;
 using testing_support::TempDir;
-using Clock = std::chrono::steady_clock;
-
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-// One velmora process on SDL's dummy drivers, its stderr in a file.
-class Game {
-public:
-    Game(const TempDir& dir, const std::string& name, const std::vector<std::string>& args)
-        : errFile_(dir.file(name + ".err")) {
-        std::vector<std::string> argv = {std::string(VELMORA_BINARY_DIR) + "/velmora"};
-        argv.insert(argv.end(), args.begin(), args.end());
-        std::vector<char*> cargv;
-        for (std::string& a : argv) cargv.push_back(a.data());
-        cargv.push_back(nullptr);
-        std::vector<std::string> env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
-        for (char** e = environ; *e; ++e) {
-            const std::string var = *e;
-            if (var.rfind("SDL_VIDEODRIVER=", 0) != 0 && var.rfind("SDL_AUDIODRIVER=", 0) != 0) env.push_back(var);
-        }
-        std::vector<char*> cenv;
-        for (std::string& e : env) cenv.push_back(e.data());
-        cenv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        // The test's own signal mask and dispositions are not the game's.
-        posix_spawnattr_t attr;
-        posix_spawnattr_init(&attr);
-        sigset_t none, all;
-        sigemptyset(&none);
-        sigfillset(&all);
-        posix_spawnattr_setsigmask(&attr, &none);
-        posix_spawnattr_setsigdefault(&attr, &all);
-        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-        if (posix_spawn(&pid_, cargv[0], &actions, &attr, cargv.data(), cenv.data()) != 0) pid_ = -1;
-        posix_spawnattr_destroy(&attr);
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    ~Game() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            wait();
-        }
-    }
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
-
-    pid_t pid() const { return pid_; }
-    std::string err() const { return slurp(errFile_); }
-    // Waits for the end; the wait status.
-    int wait() {
-        int status = -1;
-        if (pid_ > 0 && ::waitpid(pid_, &status, 0) == pid_) pid_ = -1;
-        return status;
-    }
-    // Waits up to `limit` for pred(); whether it held.
-    template <class Pred>
-    static bool waitFor(Pred pred, std::chrono::seconds limit = std::chrono::seconds(20)) {
-        const auto deadline = Clock::now() + limit;
-        while (!pred()) {
-            if (Clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return true;
-    }
-    // Whether the game has the data folder: it writes its process number
-    // into the lock file once it holds the lock.
-    bool holds(const std::string& dataDir) const {
-        return std::atol(slurp(dataDir + "/store.lock").c_str()) == static_cast<long>(pid_);
-    }
-
-private:
-    std::string errFile_;
-    pid_t pid_ = -1;
-};
-
-std::vector<std::string> runArgs(const std::string& mode, const std::string& data, const char* frames) {
-    return {mode, "--frames", frames, "--seed", "1", "--data-dir", data};
-}
 
 // A second game on a folder in use is turned away with the folder named and
 // exit status 1, whichever of the two has a window; a game killed with -9
@@ -123,7 +28,7 @@ TEST(LauncherProcesses, OneGamePerDataFolder) {
             TempDir dir;
             const std::string data = dir.file("data");
             Game holder(dir, "holder", runArgs(first, data, "100000000"));
-            ASSERT_TRUE(Game::waitFor([&] { return holder.holds(data); })) << holder.err();
+            ASSERT_TRUE(waitFor([&] { return holder.holds(data); })) << holder.err();
 
             Game refused(dir, "refused", runArgs(second, data, "30"));
             const int status = refused.wait();
@@ -143,7 +48,7 @@ TEST(LauncherProcesses, OneGamePerDataFolder) {
 }
 
 // Another program holds the store's write lock, so the run's --set write is
-// waiting when SIGTERM or SIGINT comes. The run finishes its frame, waits
+// waiting when SIGTERM, SIGINT or SIGHUP (its terminal closing) comes. The run finishes its frame, waits
 // for the store as at any other end (the lock goes meanwhile), and then ends
 // by the signal.
 TEST(LauncherProcesses, ASignalEndsTheRunWithItsWritesSaved) {
@@ -151,7 +56,8 @@ TEST(LauncherProcesses, ASignalEndsTheRunWithItsWritesSaved) {
         const char* mode;
         int signal;
     };
-    const Case cases[] = {{"--headless", SIGTERM}, {"--headless", SIGINT}, {"--software", SIGTERM}, {"--software", SIGINT}};
+    const Case cases[] = {{"--headless", SIGTERM}, {"--headless", SIGINT}, {"--headless", SIGHUP},
+                          {"--software", SIGTERM}, {"--software", SIGINT}, {"--software", SIGHUP}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " " + strsignal(c.signal));
         TempDir dir;
@@ -167,7 +73,7 @@ TEST(LauncherProcesses, ASignalEndsTheRunWithItsWritesSaved) {
         std::vector<std::string> args = runArgs(c.mode, data, "100000000");
         args.insert(args.end(), {"--set", "SelectStage=14"});
         Game game(dir, "game", args);
-        const bool waiting = Game::waitFor([&] { return game.err().find("will retry") != std::string::npos; });
+        const bool waiting = waitFor([&] { return game.err().find("will retry") != std::string::npos; });
         EXPECT_TRUE(waiting) << game.err();
         ::kill(game.pid(), c.signal);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -178,17 +84,181 @@ TEST(LauncherProcesses, ASignalEndsTheRunWithItsWritesSaved) {
         EXPECT_NE(game.err().find("nothing was lost"), std::string::npos) << game.err();
         EXPECT_FALSE(fs::exists(data + "/store.sqlite3-wal")) << "the store was closed before the end";
 
-        sqlite3* db = nullptr;
-        sqlite3_stmt* st = nullptr;
-        int stage = -1;
-        if (sqlite3_open((data + "/store.sqlite3").c_str(), &db) == SQLITE_OK &&
-            sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = 'SelectStage'", -1, &st, nullptr) == SQLITE_OK &&
-            sqlite3_step(st) == SQLITE_ROW)
-            stage = sqlite3_column_int(st, 0);
-        sqlite3_finalize(st);
-        sqlite3_close(db);
+        const int stage = storedValue(data, "SelectStage");
         EXPECT_EQ(stage, 14) << "the write that was waiting is saved";
     }
+}
+
+// Whatever is found under the old lock file's name (links to the store or to
+// a file elsewhere, a link to nothing, a pipe) is left as it is: the claim is
+// made on the folder itself, so every record is kept and nothing outside the
+// folder is written or made.
+TEST(LauncherProcesses, WhateverIsNamedStoreLockIsLeftAlone) {
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& data, const std::string& elsewhere);
+    };
+    const Case cases[] = {
+        {"a link to the store",
+         [](const std::string& data, const std::string&) { fs::create_symlink("store.sqlite3", data + "/store.lock"); }},
+        {"a hard link to the store",
+         [](const std::string& data, const std::string&) {
+             fs::create_hard_link(data + "/store.sqlite3", data + "/store.lock");
+         }},
+        {"a link to a file elsewhere",
+         [](const std::string& data, const std::string& elsewhere) {
+             std::ofstream(elsewhere + "/notes.txt") << "my notes";
+             fs::create_symlink(elsewhere + "/notes.txt", data + "/store.lock");
+         }},
+        {"a link to nothing",
+         [](const std::string& data, const std::string& elsewhere) {
+             fs::create_symlink(elsewhere + "/made.txt", data + "/store.lock");
+         }},
+        {"a pipe no one reads",
+         [](const std::string& data, const std::string&) { ASSERT_EQ(::mkfifo((data + "/store.lock").c_str(), 0444), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string data = dir.file("data"), elsewhere = dir.file("elsewhere");
+        fs::create_directories(elsewhere);
+        {
+            Game first(dir, "first", stageClearArgs(data));
+            ASSERT_EQ(first.wait(), 0) << first.err();
+        }
+        const int once = storedValue(data, "TotalPlayTime");
+        ASSERT_GT(once, 0);
+        std::error_code ec;
+        fs::remove(data + "/store.lock", ec);  // a lock file an older game left
+        c.make(data, elsewhere);
+        const fs::file_status before = fs::symlink_status(data + "/store.lock");
+
+        Game second(dir, "second", stageClearArgs(data));
+        const std::optional<int> status = second.waitWithin(std::chrono::seconds(60));
+        ASSERT_TRUE(status) << "the game hangs before its first frame";
+        EXPECT_EQ(*status, 0) << second.err();
+        EXPECT_EQ(second.err(), "");
+        EXPECT_EQ(storedValue(data, "TotalPlayTime"), 2 * once) << "both clears are in the records";
+        EXPECT_EQ(fs::symlink_status(data + "/store.lock").type(), before.type());
+        if (fs::exists(elsewhere + "/notes.txt")) {
+            EXPECT_EQ(slurp(elsewhere + "/notes.txt"), "my notes");
+        }
+        EXPECT_FALSE(fs::exists(elsewhere + "/made.txt"));
+    }
+}
+
+// The claim is the folder's own: no file to remove lets a second game in
+// while the first plays, and a claim another program holds turns the game
+// away naming that program, not a number left in a file.
+TEST(LauncherProcesses, TheClaimCannotBeTakenAway) {
+    TempDir dir;
+    const std::string data = dir.file("data");
+    {
+        Game holder(dir, "holder", runArgs("--headless", data, "100000000"));
+        ASSERT_TRUE(waitFor([&] { return holder.holds(data); })) << holder.err();
+        std::error_code ec;
+        fs::remove(data + "/store.lock", ec);
+        Game second(dir, "second", stageClearArgs(data));
+        const int status = second.wait();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << second.err();
+        EXPECT_NE(second.err().find("store: another game (process " + std::to_string(holder.pid()) + ")"),
+                  std::string::npos)
+            << second.err();
+    }
+
+    const int folder = ::open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    ASSERT_EQ(::flock(folder, LOCK_EX | LOCK_NB), 0);
+    std::ofstream(data + "/store.lock") << "1\n";  // what an older game, or anyone, may have left
+    Game refused(dir, "refused", runArgs("--headless", data, "30"));
+    const int status = refused.wait();
+    ::close(folder);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << refused.err();
+    const std::string said = "store: another program (" + eng::FolderClaim::programOf(::getpid()) + ", process " +
+                             std::to_string(::getpid()) + ") is using the data folder " + data;
+    EXPECT_NE(refused.err().find(said), std::string::npos) << refused.err();
+}
+
+// A pipe named for the touch script or the trace waits for its other end, as
+// pipes do; a first SIGTERM meanwhile ends the run, by that signal, with the
+// store's writes saved. With someone at the other end the run goes on.
+TEST(LauncherProcesses, AStopSignalEndsAWaitForAPipe) {
+    for (const char* option : {"--touch-script", "--trace"}) {
+        SCOPED_TRACE(option);
+        TempDir dir;
+        const std::string data = dir.file("data"), pipe = dir.file("pipe");
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+        std::vector<std::string> args = runArgs("--headless", data, "30");
+        args.insert(args.end(), {"--set", "SelectStage=14", option, pipe});
+        {
+            Game waiting(dir, "waiting", args);
+            ASSERT_TRUE(waitFor([&] { return storedValue(data, "SelectStage") == 14; })) << waiting.err();
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            ::kill(waiting.pid(), SIGTERM);
+            const std::optional<int> status = waiting.waitWithin(std::chrono::seconds(10));
+            ASSERT_TRUE(status) << "the first SIGTERM did not end the wait";
+            EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) << *status << " " << waiting.err();
+        }
+
+        Game served(dir, "served", args);
+        std::string read;
+        if (std::string(option) == "--trace") {
+            read = slurp(pipe);
+        } else {
+            std::ofstream(pipe) << "5 down 160 200\n6 up 160 200\n";
+        }
+        const std::optional<int> status = served.waitWithin(std::chrono::seconds(30));
+        ASSERT_TRUE(status);
+        EXPECT_EQ(*status, 0) << served.err();
+        if (std::string(option) == "--trace") {
+            EXPECT_EQ(std::count(read.begin(), read.end(), '\n'), 30);
+        }
+    }
+}
+
+// A pipe closed at its other end fails the writes to it and nothing else.
+// The trace read by something that stops reading is a trace not written
+// whole: the stage is played to its end, its records saved, and the run
+// fails saying so. Stderr read by a pager that has quit loses its lines, and
+// a write another program's lock held back is still saved.
+TEST(LauncherProcesses, AClosedPipeFailsOnlyItsWrites) {
+    TempDir dir;
+    const std::string data = dir.file("data");
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ::close(ends[0]);
+    const std::string trace = "/dev/fd/" + std::to_string(ends[1]);
+    std::vector<std::string> args = stageClearArgs(data);
+    args.insert(args.end(), {"--trace", trace});
+    {
+        Game game(dir, "trace", args);
+        ::close(ends[1]);
+        const int status = game.wait();
+        ASSERT_TRUE(WIFEXITED(status)) << status << " " << game.err();
+        EXPECT_EQ(WEXITSTATUS(status), 1) << game.err();
+        EXPECT_NE(game.err().find("could not write the whole trace " + trace + ": Broken pipe"), std::string::npos)
+            << game.err();
+        EXPECT_GT(storedValue(data, "TotalPlayTime"), 0) << "the stage's records are saved";
+        EXPECT_EQ(storedValue(data, "ClearCountNoCont121111"), 1);
+    }
+
+    sqlite3* lock = nullptr;
+    ASSERT_EQ(sqlite3_open((data + "/store.sqlite3").c_str(), &lock), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(lock, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(::pipe(ends), 0);
+    ::close(ends[0]);
+    std::vector<std::string> held = runArgs("--headless", data, "100000000");
+    held.insert(held.end(), {"--set", "SelectStage=14"});
+    Game game(dir, "stderr", held, ends[1]);
+    ::close(ends[1]);
+    // It says at once that the write waits: that line goes nowhere.
+    EXPECT_FALSE(game.waitWithin(std::chrono::milliseconds(1500))) << "the game ended when stderr was gone";
+    sqlite3_exec(lock, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(lock);
+    EXPECT_TRUE(waitFor([&] { return storedValue(data, "SelectStage") == 14; }));
+    ::kill(game.pid(), SIGTERM);
+    const int status = game.wait();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
 }
 
 // A screenshot into a folder that is not there fails before the run: no

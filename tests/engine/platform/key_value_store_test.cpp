@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -14,9 +15,13 @@
 #include <tuple>
 #include <utility>
 
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -374,6 +379,57 @@ TEST(KeyValueStore, ADataFolderHasOneStoreAtATime) {
     auto after = KeyValueStore::openInDirectory(dir.path());
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_TRUE(after) << "a killed game leaves the folder free";
+}
+
+// A folder that cannot be claimed is not used: two games there could not
+// tell each other apart. A file system without locks is stood in for by a
+// filter on the child's lock calls; a folder that cannot be opened for the
+// claim, though files can be made in it, by a folder without read
+// permission for a child that is no superuser.
+TEST(KeyValueStore, AFolderThatCannotBeClaimedIsNotUsed) {
+    struct Case {
+        const char* what;
+        int lockError;  // what the lock call fails with; 0: it works
+        const char* said;
+    };
+    const Case cases[] = {
+        {"no lock daemon", ENOLCK, "No locks available"},
+        {"locks not supported", EOPNOTSUPP, "Operation not supported"},
+        {"a folder that cannot be read", 0, "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string folder = dir.file("velmora");
+        fs::create_directory(folder);
+        if (!c.lockError) {
+            fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::others_exec);
+            fs::permissions(folder, fs::perms::owner_all | fs::perms::others_write | fs::perms::others_exec);
+        }
+        const auto [code, err] = inChild([&] {
+            if (c.lockError) {
+                // Every flock() fails with the error, as on such a file system.
+                sock_filter filter[] = {
+                    BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+                    BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_flock, 0, 1),
+                    BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<unsigned>(c.lockError) & SECCOMP_RET_DATA)),
+                    BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+                };
+                sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+                if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+                    return kChildCannotSetUp;
+            } else if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+                return kChildCannotSetUp;
+            }
+            return KeyValueStore::openInDirectory(folder) ? 1 : 0;
+        });
+        ASSERT_NE(code, kChildCannotSetUp) << "could not set up the child";
+        EXPECT_EQ(code, 0) << "the folder was used unclaimed";
+        EXPECT_EQ(err, "store: cannot claim the data folder " + folder + " for this game (" + c.said +
+                           "); one game at a time can use a data folder, and a folder that cannot be claimed is not "
+                           "used\n");
+        EXPECT_FALSE(fs::exists(folder + "/store.sqlite3")) << "nothing is made in it";
+    }
 }
 
 // --- damaged files -------------------------------------------------------

@@ -1,0 +1,40 @@
+#pragma once
+// One game at a time uses a data folder: each keeps the store's values in
+// memory, so two would write their own totals and rankings over each
+// other's. A game claims the folder itself with an exclusive lock on it,
+// which lasts while the claim lives and goes with the process however it
+// ends, so a game that was killed never keeps the folder. No file is made
+// for the claim: there is none to link elsewhere, remove or replace, and
+// nothing to open that could make the game wait.
+#include <string>
+
+namespace eng {
+
+class FolderClaim {
+public:
+    enum class Result { Held, InUse, Failed };
+
+    FolderClaim() = default;
+    ~FolderClaim();
+    FolderClaim(const FolderClaim&) = delete;
+    FolderClaim& operator=(const FolderClaim&) = delete;
+
+    // Claims `folder`, an existing folder, without waiting. InUse when a
+    // claim is held on it already (by another game, another program or this
+    // process); Failed when no claim can be made there (a folder that cannot
+    // be opened, a file system without locks), with the reason in why().
+    Result claim(const std::string& folder);
+    const std::string& why() const { return why_; }
+
+    // The process holding the claim on `folder`, as the system's table of
+    // locks names it; 0 when none is held or the holder cannot be told.
+    static long holderOf(const std::string& folder);
+    // A process's program name, as the system keeps it; empty when unknown.
+    static std::string programOf(long pid);
+
+private:
+    int fd_ = -1;
+    std::string why_;
+};
+
+}  // namespace eng

@@ -1,0 +1,148 @@
+#pragma once
+// The velmora command as a real process of its own, on SDL's dummy drivers,
+// for the launcher tests that start games side by side, signal them or take
+// their pipes away.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/platform/folder_claim.h"
+#include "engine/platform/temp_dir.h"
+
+extern char** environ;
+
+namespace gameprocess {
+
+using Clock = std::chrono::steady_clock;
+
+inline std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// An integer the store file in `dataDir` holds for `key`; `missing` when it
+// holds none (or cannot be read).
+inline int storedValue(const std::string& dataDir, const std::string& key, int missing = -1) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* st = nullptr;
+    int value = missing;
+    if (sqlite3_open_v2((dataDir + "/store.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        value = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return value;
+}
+
+// Waits up to `limit` for pred(); whether it held.
+template <class Pred>
+bool waitFor(Pred pred, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+    const auto deadline = Clock::now() + limit;
+    while (!pred()) {
+        if (Clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+// One velmora process; its stderr goes into a file, or to `stderrFd` when
+// one is given.
+class Game {
+public:
+    Game(const testing_support::TempDir& dir, const std::string& name, const std::vector<std::string>& args,
+         int stderrFd = -1)
+        : errFile_(dir.file(name + ".err")) {
+        std::vector<std::string> argv = {std::string(VELMORA_BINARY_DIR) + "/velmora"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::vector<char*> cargv;
+        for (std::string& a : argv) cargv.push_back(a.data());
+        cargv.push_back(nullptr);
+        std::vector<std::string> env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+        for (char** e = environ; *e; ++e) {
+            const std::string var = *e;
+            if (var.rfind("SDL_VIDEODRIVER=", 0) != 0 && var.rfind("SDL_AUDIODRIVER=", 0) != 0) env.push_back(var);
+        }
+        std::vector<char*> cenv;
+        for (std::string& e : env) cenv.push_back(e.data());
+        cenv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        if (stderrFd >= 0)
+            posix_spawn_file_actions_adddup2(&actions, stderrFd, STDERR_FILENO);
+        else
+            posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                             0644);
+        // The test's own signal mask and dispositions are not the game's.
+        posix_spawnattr_t attr;
+        posix_spawnattr_init(&attr);
+        sigset_t none, all;
+        sigemptyset(&none);
+        sigfillset(&all);
+        posix_spawnattr_setsigmask(&attr, &none);
+        posix_spawnattr_setsigdefault(&attr, &all);
+        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        if (posix_spawn(&pid_, cargv[0], &actions, &attr, cargv.data(), cenv.data()) != 0) pid_ = -1;
+        posix_spawnattr_destroy(&attr);
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~Game() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            wait();
+        }
+    }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    pid_t pid() const { return pid_; }
+    std::string err() const { return slurp(errFile_); }
+    // Waits for the end; the wait status.
+    int wait() {
+        int status = -1;
+        if (pid_ > 0 && ::waitpid(pid_, &status, 0) == pid_) pid_ = -1;
+        return status;
+    }
+    // The wait status once the game has ended within `limit`; nothing when
+    // it is still running then.
+    std::optional<int> waitWithin(std::chrono::milliseconds limit) {
+        int status = -1;
+        if (!waitFor([&] { return pid_ <= 0 || ::waitpid(pid_, &status, WNOHANG) == pid_; }, limit)) return {};
+        pid_ = -1;
+        return status;
+    }
+    // Whether the game has claimed the data folder.
+    bool holds(const std::string& dataDir) const { return eng::FolderClaim::holderOf(dataDir) == pid_; }
+
+private:
+    std::string errFile_;
+    pid_t pid_ = -1;
+};
+
+inline std::vector<std::string> runArgs(const std::string& mode, const std::string& data, const char* frames) {
+    return {mode, "--frames", frames, "--seed", "1", "--data-dir", data};
+}
+
+// A stage cleared headless, the ship unhittable: its records are written at
+// its end, long after the start.
+inline std::vector<std::string> stageClearArgs(const std::string& data) {
+    return {"--headless", "--frames", "42000", "--seed", "3", "--data-dir", data,
+            "--start", "play", "--set", "CheatFlg=1", "--set", "SelectLevel=12", "--set", "SelectStage=11",
+            "--set", "SelectChara=11", "--set", "SelectBoss=11"};
+}
+
+}  // namespace gameprocess
