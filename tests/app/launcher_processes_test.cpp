@@ -122,23 +122,27 @@ TEST(LauncherProcesses, WhateverIsNamedStoreLockIsLeftAlone) {
         TempDir dir;
         const std::string data = dir.file("data"), elsewhere = dir.file("elsewhere");
         fs::create_directories(elsewhere);
+        auto withSet = [&](const char* set) {
+            std::vector<std::string> args = runArgs("--headless", data, "30");
+            args.insert(args.end(), {"--set", set});
+            return args;
+        };
         {
-            Game first(dir, "first", stageClearArgs(data));
+            Game first(dir, "first", withSet("SelectStage=14"));
             ASSERT_EQ(first.wait(), 0) << first.err();
         }
-        const int once = storedValue(data, "TotalPlayTime");
-        ASSERT_GT(once, 0);
         std::error_code ec;
         fs::remove(data + "/store.lock", ec);  // a lock file an older game left
         c.make(data, elsewhere);
         const fs::file_status before = fs::symlink_status(data + "/store.lock");
 
-        Game second(dir, "second", stageClearArgs(data));
+        Game second(dir, "second", withSet("SelectLevel=13"));
         const std::optional<int> status = second.waitWithin(std::chrono::seconds(60));
         ASSERT_TRUE(status) << "the game hangs before its first frame";
         EXPECT_EQ(*status, 0) << second.err();
         EXPECT_EQ(second.err(), "");
-        EXPECT_EQ(storedValue(data, "TotalPlayTime"), 2 * once) << "both clears are in the records";
+        EXPECT_EQ(storedValue(data, "SelectStage"), 14) << "the first game's records are kept";
+        EXPECT_EQ(storedValue(data, "SelectLevel"), 13);
         EXPECT_EQ(fs::symlink_status(data + "/store.lock").type(), before.type());
         if (fs::exists(elsewhere + "/notes.txt")) {
             EXPECT_EQ(slurp(elsewhere + "/notes.txt"), "my notes");
