@@ -377,7 +377,7 @@ public:
     void setSpellCardEffect();
     void deleteSpellCardEffect();
     void showBombCutIn();
-    void BossChargeEffect(eng::Vec2 pos, int type, int a, int b, float f1, float f2);
+    virtual void BossChargeEffect(eng::Vec2 pos, int type, int a, int b, float f1, float f2);
     void ExeSoundEffect(int id);
     virtual void setGameBGM(int stage, int boss);
     virtual void checkCollision();

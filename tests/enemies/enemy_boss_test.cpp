@@ -1,6 +1,8 @@
 // Bosses and their drops in a real, headless play scene: how a phase starts
 // (spell and survival cards), damage passed on by familiars, phase change and
 // the kill, the drops chosen by pattern id, and the spawn controller's list.
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -209,9 +211,24 @@ TEST_F(EnemySceneTest, SwitchToTheIdleStateDropsPendingSpawns) {
     EXPECT_TRUE(list.empty());
 }
 
+// Where two lists of charge-effect requests first part, in words.
+std::string firstDifference(const std::vector<ChargeRequest>& made, const std::vector<ChargeRequest>& want) {
+    for (size_t i = 0; i < made.size() || i < want.size(); ++i) {
+        const std::string n = "request " + std::to_string(i + 1) + " of " + std::to_string(want.size());
+        if (i >= made.size()) return n + ": " + testing::PrintToString(want[i]) + " was never asked for";
+        if (i >= want.size()) return "an extra " + testing::PrintToString(made[i]) + " after the last request";
+        if (!(made[i] == want[i])) {
+            return n + ": " + testing::PrintToString(want[i]) + " wanted, " + testing::PrintToString(made[i]) +
+                   " asked for";
+        }
+    }
+    return "none";
+}
+
 // Every row of the boss life table, entered phase by phase on a real boss: the
 // life of each phase from 12 to the last (40000 unless the row lists another),
-// the end phase that marks the last, and what entering a phase gives back.
+// the end phase that marks the last, what entering a phase gives back, and the
+// charge effects it asks the play scene for, in order.
 TEST_F(EnemySceneTest, BossLifeTableEveryRow) {
     struct Row {
         int kind, end;
@@ -307,31 +324,47 @@ TEST_F(EnemySceneTest, BossLifeTableEveryRow) {
                  kNoDark = 1024,   // effect 6 (99) takes the dark veil away
                  kNoDark2 = 2048,  // effect 24 (0) takes the second dark veil away
                  kNoGrads = 4096 };  // effect 32 (99, 0) and (99, 1) take both side gradients away
+    // A charge effect a phase asks for: at the boss unless a point is given.
+    struct Charge {
+        int type, a = 0, b = 0;
+        float f1 = 0, f2 = 0;
+        std::optional<eng::Vec2> at = std::nullopt;
+    };
     struct Act {
         int kind, phase, acts;
+        std::vector<Charge> charges = {};  // besides the survival card's end, in order
     };
     const Act acts[] = {
-        {14, 13, kHit | kFire | kCalm}, {14, 15, kHit | kFire | kCalm}, {14, 18, kHit | kFire | kCalm},
+        {14, 13, kHit | kFire | kCalm, {{9}}}, {14, 15, kHit | kFire | kCalm, {{9}}},
+        {14, 18, kHit | kFire | kCalm, {{9}}},
         {16, 18, kSurvivalOver},
         {18, 13, kRot}, {18, 15, kCut | kRot},
-        {23, 13, kCalm}, {23, 15, kCalm}, {23, 17, kCalm}, {23, 18, kCalm},
+        {23, 13, kCalm, {{8}}}, {23, 15, kCalm, {{8}}}, {23, 17, kCalm, {{8}}}, {23, 18, kCalm, {{8}}},
         {25, 13, kRot}, {25, 15, kRot}, {25, 17, kRot | kSurvivalOver}, {25, 18, kRot},
-        {26, 17, kCalm}, {28, 15, kNoDark},
-        {32, 13, kCalm}, {32, 15, kCalm}, {32, 17, kCalm}, {32, 18, kCalm},
-        {33, 18, kSurvivalOver}, {39, 16, kSurvivalOver}, {46, 13, kCalm}, {49, 13, kOpaque},
-        {56, 15, kSurvivalOver}, {56, 18, kNoDark2}, {58, 12, kCalm | kNoGrads}, {58, 14, kCalm | kNoGrads},
-        {61, 17, kSurvivalOver}, {67, 15, kCalm}, {68, 15, kCalm}, {69, 17, kTurn}, {70, 17, kScaleHit},
+        {26, 17, kCalm, {{18, 255, 1}}}, {28, 15, kNoDark, {{6, 99, 0}}},
+        {32, 13, kCalm, {{10}}}, {32, 15, kCalm, {{10}}}, {32, 17, kCalm, {{10}}}, {32, 18, kCalm, {{10}}},
+        {33, 18, kSurvivalOver}, {39, 16, kSurvivalOver}, {46, 13, kCalm, {{21}}}, {49, 13, kOpaque},
+        {56, 15, kSurvivalOver}, {56, 18, kNoDark2, {{24}}},
+        // Both side gradients go, each at its own edge, and both walls end.
+        {58, 12, kCalm | kNoGrads,
+         {{32, 99, 0, 0, 0, eng::Vec2(0, 260)}, {34, 99}, {32, 99, 1, 0, 0, eng::Vec2(320, 260)}, {33, 99}}},
+        {58, 14, kCalm | kNoGrads,
+         {{32, 99, 0, 0, 0, eng::Vec2(0, 260)}, {34, 99}, {32, 99, 1, 0, 0, eng::Vec2(320, 260)}, {33, 99}}},
+        {61, 17, kSurvivalOver}, {67, 15, kCalm, {{30}}}, {68, 15, kCalm, {{30}}},
+        {69, 17, kTurn, {{25, 0, 0, 360}}}, {70, 17, kScaleHit},
         {71, 18, kSurvivalOver}, {76, 13, kSurvivalOver}, {76, 18, kSurvivalOver}, {81, 13, kCut},
-        {82, 16, kCalm}, {86, 15, kSurvivalOver},
+        {82, 16, kCalm, {{27}}}, {86, 15, kSurvivalOver},
         {87, 13, kBomb}, {87, 15, kBomb}, {87, 17, kBomb}, {87, 19, kBomb}, {87, 21, kBomb}, {87, 23, kBomb},
         {87, 25, kBomb}, {87, 28, kSurvivalOver},
         {88, 13, kBomb}, {88, 15, kBomb}, {88, 17, kBomb}, {88, 19, kBomb}, {88, 21, kBomb}, {88, 23, kBomb},
         {88, 25, kBomb}, {88, 28, kSurvivalOver},
+        {88, 29, 0, {{31, 1, 1}}},  // the second backdrop pair hidden, nothing this test looks at
     };
     // The veils the dark effects take away, put back before every phase.
     auto veil = [&](int tag) {
         if (!game->getChildByTag(tag)) game->addChild(eng::makeRef<eng::Node>().get(), 0, tag);
     };
+    ASSERT_NE(notingLayer, nullptr);
     int kind = 10;
     for (const Row& row : rows) {
         ASSERT_EQ(row.kind, kind++);  // one row per boss kind, none left out
@@ -340,9 +373,16 @@ TEST_F(EnemySceneTest, BossLifeTableEveryRow) {
         for (int phase = 11; phase <= row.end; ++phase) {
             SCOPED_TRACE(testing::Message() << "kind " << row.kind << " phase " << phase);
             int want = 0;
+            std::vector<ChargeRequest> wantCharges;
             for (const Act& a : acts) {
-                if (a.kind == row.kind && a.phase == phase) want = a.acts;
+                if (a.kind != row.kind || a.phase != phase) continue;
+                want = a.acts;
+                for (const Charge& c : a.charges) {
+                    wantCharges.push_back({c.at.value_or(boss->getPosition()), c.type, c.a, c.b, c.f1, c.f2});
+                }
             }
+            // A survival card's end lights the boss's life gauge again.
+            if (want & kSurvivalOver) wantCharges.push_back({boss->getPosition(), 20, 255, 0, 0, 0});
             int life = phase == 11 || phase == row.end ? -5 : 40000;
             for (auto [p, v] : row.lives) {
                 if (p == phase) life = v;
@@ -364,7 +404,13 @@ TEST_F(EnemySceneTest, BossLifeTableEveryRow) {
             veil(GameLayer::kTagBossEffect3);
             veil(GameLayer::kTagBossEffect4);
             game->setSelectPhaseNum(phase);
+            notingLayer->charges.clear();
+            notingLayer->noting = true;
             boss->setBossNextVitality();
+            notingLayer->noting = false;
+            EXPECT_EQ(notingLayer->charges, wantCharges)
+                << "boss " << row.kind << " entering phase " << phase << ": "
+                << firstDifference(notingLayer->charges, wantCharges);
             EXPECT_EQ(boss->bossPhase, phase);
             EXPECT_EQ(boss->vitality, life);
             EXPECT_EQ(boss->vitalityIni, life);

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <ostream>
+#include <vector>
 
 #include "enemies/enemy.h"
 #include "enemies/enemy_controller.h"
@@ -16,6 +18,37 @@
 #include "play/game_layer.h"
 #include "play/play_assets.h"
 #include "shots/enemy_bullet_kind.h"
+
+// One charge effect the play scene was asked for: where, its type and its
+// four numbers.
+struct ChargeRequest {
+    eng::Vec2 at;
+    int type = 0, a = 0, b = 0;
+    float f1 = 0, f2 = 0;
+    bool operator==(const ChargeRequest&) const = default;
+};
+
+inline void PrintTo(const ChargeRequest& r, std::ostream* os) {
+    *os << "effect " << r.type << " (" << r.a << ", " << r.b << ", " << r.f1 << ", " << r.f2 << ") at (" << r.at.x
+        << ", " << r.at.y << ")";
+}
+
+// The real play scene, which notes every charge effect it is asked for while
+// noting is on, and then shows it as ever.
+class ChargeNotingLayer : public GameLayer {
+public:
+    static ChargeNotingLayer* start(eng::RefPtr<eng::Scene>& holder) {
+        auto layer = eng::makeRef<ChargeNotingLayer>();
+        holder = buildScene(layer);
+        return layer.get();
+    }
+    void BossChargeEffect(eng::Vec2 pos, int type, int a, int b, float f1, float f2) override {
+        if (noting) charges.push_back({pos, type, a, b, f1, f2});
+        GameLayer::BossChargeEffect(pos, type, a, b, f1, f2);
+    }
+    bool noting = false;
+    std::vector<ChargeRequest> charges;
+};
 
 // The bare play scene, its spawn script left running: for tests that drive an
 // enemy's script by hand and never let the scene's own enemies in the way.
@@ -33,11 +66,13 @@ protected:
         PlayAssets::clear();
     }
     virtual void startGame() {
-        scene = GameLayer::scene();
+        ChargeNotingLayer* layer = ChargeNotingLayer::start(scene);
         eng::Director::shared().runWithScene(scene);
         runner->step();
         game = GameLayer::getGameLayer();
         ASSERT_NE(game, nullptr);
+        ASSERT_EQ(game, layer);
+        notingLayer = layer;
     }
     // A bare boss of the kind in the phase, at its home position and off the
     // scene, for tests that call its stage function directly. With
@@ -63,6 +98,7 @@ protected:
     std::unique_ptr<eng::HeadlessRunner> runner;
     eng::RefPtr<eng::Scene> scene;
     GameLayer* game = nullptr;
+    ChargeNotingLayer* notingLayer = nullptr;  // the same play scene as game
 };
 
 class EnemySceneTest : public PlaySceneTest {

@@ -125,6 +125,8 @@ TEST_F(EnemyVolleyTest, LaserMarkerLifeScaleAndColourByKind) {
     const Case cases[] = {
         {1, 5, 1, 11, 4, 0, 3, 20},        // 10 x 16 / 8
         {14, 0, 1, 11, 4, 4, 2, 20},       // no width change: the start width
+        {27, 5, 1, 11, 4, 8, 3, 20},       // the last kind before the beans: the short unit
+        {28, 5, 1, 11, 4, 0, 3, 40},       // the first bean: already the long unit
         {30, 5, 1, 11, 4, 2, 3, 40},       // the bean family measures in units twice as long
         {36, 5, 1, 2.5f, 3, 8, 3, 8},      // 1.5 x 32 / 6
         {0, 5, 1, 11, 4, 0, 3, 20},        // plain: first colour

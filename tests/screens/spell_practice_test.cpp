@@ -92,6 +92,7 @@ TEST_F(SpellPracticeTest, OpensOnTheStoredSelectionBroughtIntoRange)
         {"extra page 12 from its phase", 21, 11, 11, 22, true, false, 21, 12, 11, 11, 22, 21},
         {"phase before a page-12 card", 21, 11, 11, 21, true, false, 21, 12, 11, 11, 22, 21},
         {"phase 11 is page 11", 21, 12, 12, 11, true, false, 21, 11, 12, 11, 14, 21},
+        {"phantasm page 12 from its last card", 22, 11, 15, 28, true, true, 22, 12, 15, 11, 28, 22},
         {"phantasm no longer open", 22, 12, 11, 11, true, false, 11, 13, 11, 13, 12, 21},
         {"phantasm open without the extra", 22, 11, 13, 16, false, true, 22, 11, 13, 11, 16, 22},
         {"stage below the range", 5, 30, 12, 0, false, false, 11, 17, 12, 17, 14, 20},
