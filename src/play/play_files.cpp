@@ -4,6 +4,7 @@
 #include <iterator>
 #include <unordered_set>
 
+#include "catalogue/chara_group.h"
 #include "catalogue/spell_name_banner.h"
 #include "catalogue/text_lang.h"
 #include "play/fight_pictures.h"
@@ -71,6 +72,10 @@ static_assert(rowsFollowThePictures(), "one row per picture, in the order of Pic
 
 constexpr int kFirstStage = kStage01, kLastStage = kStagePh;
 constexpr int kFirstBoss = 11, kLastBoss = 18;
+// A fight's portraits and music differ between the two character groups
+// only (stage 13's fourth boss): one character of each group stands for all.
+constexpr int kGroupCharas[] = {kCharaTolvieA, kCharaGrendaA};
+static_assert(velmora::isCharaGroupOdd(kGroupCharas[0]) && velmora::isCharaGroupEven(kGroupCharas[1]));
 
 template <typename Names>
 std::vector<std::string> sorted(const Names& names) {
@@ -116,7 +121,7 @@ Files everyFile() {
     for (int stage = kFirstStage; stage <= kLastStage; ++stage) {
         for (std::string& f : velmora::stageBackgroundFiles(stage)) pictures.insert(std::move(f));
         for (int boss = kFirstBoss; boss <= kLastBoss; ++boss) {
-            for (int chara = kCharaTolvieA; chara <= kCharaDrossaB; ++chara) {
+            for (int chara : kGroupCharas) {
                 for (std::string& f : velmora::bossPortraitFiles(stage, boss, chara)) pictures.insert(std::move(f));
                 for (bool practice : {false, true})
                     for (bool onWay : {false, true})
