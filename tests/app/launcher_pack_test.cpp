@@ -83,11 +83,12 @@ TEST(LauncherPack, APackThePlaySceneCannotUseIsRefusedWithEachFileNamed) {
     struct Case {
         const char* what;
         std::function<void(const fs::path& pack)> breakIt;
-        // The file said (in the pack, or a sound's name) and the start of what is said of it;
-        // none for the whole pack.
+        // The file said, in the pack (a missing sound: by the name the game plays it by),
+        // and the start of what is said of it; none for the whole pack.
         const char* file;
         const char* reason;
         bool refused;
+        bool inPack = true;
     };
     const auto cut = [](const char* name, size_t keep) {
         return [=](const fs::path& pack) { replace(pack / name, builtFile(name).substr(0, keep)); };
@@ -144,7 +145,10 @@ TEST(LauncherPack, APackThePlaySceneCannotUseIsRefusedWithEachFileNamed) {
         {"a Russian caption not a picture", [](const fs::path& pack) { replace(pack / "img_graze_rs.png", "GIF89a"); },
          "img_graze_rs.png", "the file is not a picture that can be decoded", true},
         {"a sound missing", [](const fs::path& pack) { fs::remove(pack / "se_p_dead.wav"); }, "se_p_dead.m4a",
-         "no such sound in the asset folder", false},
+         "no such sound in the asset folder", false, false},
+        {"a sound cut short", cut("se_e_charge.wav", 100), "se_e_charge.wav", "the sound does not decode", false},
+        {"a stage's music missing", [](const fs::path& pack) { fs::remove(pack / "bgm_stage_05_41.wav"); },
+         "bgm_stage_05_41.m4a", "no such sound in the asset folder", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -152,8 +156,7 @@ TEST(LauncherPack, APackThePlaySceneCannotUseIsRefusedWithEachFileNamed) {
         const fs::path pack = fs::path(dir.path()) / "pack";
         linkPack(pack);
         c.breakIt(pack);
-        // The sound is said under the name the game plays it by, a file with its place in the pack.
-        const std::string named = !c.file ? "" : c.refused ? (pack / c.file).string() : c.file;
+        const std::string named = !c.file ? "" : c.inPack ? (pack / c.file).string() : c.file;
         for (const char* start : {"title", "play"}) {
             SCOPED_TRACE(start);
             const GameRun r = run("--headless --frames 3 --seed 4 --start " + std::string(start) + " --assets " +
