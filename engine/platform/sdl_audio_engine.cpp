@@ -263,10 +263,10 @@ std::string soundFileReason(const std::string& path, uint64_t size, SoundCheck h
         return {};  // another format: the mixer's to decode
     }
     refuseShortWaves();
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &samples, &length))
+    if (!SDL_LoadWAV_RW(rw, 1, &format, &samples, &length))
         return std::string("the sound does not decode (") + SDL_GetError() + ")";
     SDL_FreeWAV(samples);
     return {};
