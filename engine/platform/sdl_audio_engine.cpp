@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
@@ -15,6 +17,13 @@
 namespace eng {
 
 namespace {
+
+// SDL plays a WAV cut short up to where it ends; the game refuses it, so
+// that a damaged file is said instead of playing a click. The environment
+// may still ask for SDL's way.
+void refuseShortWaves() { SDL_SetHintWithPriority(SDL_HINT_WAVE_TRUNCATION, "strict", SDL_HINT_DEFAULT); }
+
+constexpr const char* kNoSuchSound = "no such sound in the asset folder";
 
 int mixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
@@ -30,10 +39,7 @@ public:
     bool open() {
         if (tried_) return ok_;
         tried_ = true;
-        // SDL plays a WAV cut short up to where it ends; the game refuses it,
-        // so that a damaged file is said instead of playing a click. The
-        // environment may still ask for SDL's way.
-        SDL_SetHintWithPriority(SDL_HINT_WAVE_TRUNCATION, "strict", SDL_HINT_DEFAULT);
+        refuseShortWaves();
         std::string why;
         const std::vector<std::string> drivers = driverCandidates();
         for (const std::string& driver : drivers) {
@@ -69,7 +75,7 @@ public:
     // here: the mixer does not always close a file it failed to decode. A
     // sound none of whose files decodes is said once, with the mixer's reason.
     static Mix_Chunk* load(const std::string& assetDir, const std::string& name) {
-        std::string failed, why = "no such sound in the asset folder";
+        std::string failed, why = kNoSuchSound;
         for (const std::string& path : soundFileCandidates(assetDir, name)) {
             SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
             if (!rw) continue;
@@ -239,6 +245,49 @@ void SdlAudioEngine::preload(const std::string& file) {
 bool SdlAudioEngine::isPlaying(int id) const {
     int ch = Mixer::get().find(this, id);
     return ch >= 0 && Mix_Playing(ch);
+}
+
+namespace {
+
+// Why the mixer could not play the file at `path`, of the size given, which
+// is there; "" when it could.
+std::string soundFileReason(const std::string& path, uint64_t size, SoundCheck how) {
+    if (size == 0) return "the file is empty";
+    if (how == SoundCheck::Present) return {};
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) return std::string("the file cannot be read (") + SDL_GetError() + ")";
+    char magic[4] = {};
+    const bool wave = SDL_RWread(rw, magic, 1, 4) == 4 && std::memcmp(magic, "RIFF", 4) == 0;
+    if (!wave || SDL_RWseek(rw, 0, RW_SEEK_SET) != 0) {
+        SDL_RWclose(rw);
+        return {};  // another format: the mixer's to decode
+    }
+    refuseShortWaves();
+    SDL_AudioSpec format;
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(rw, 1, &format, &samples, &length))
+        return std::string("the sound does not decode (") + SDL_GetError() + ")";
+    SDL_FreeWAV(samples);
+    return {};
+}
+
+}  // namespace
+
+std::optional<AssetProblem> soundProblem(const std::string& assetDir, const std::string& name, SoundCheck how) {
+    std::optional<AssetProblem> first;
+    for (const std::string& path : soundFileCandidates(assetDir, name)) {
+        // One look at each candidate: the music is only looked for, at every launch.
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0) continue;
+        std::string why = S_ISDIR(st.st_mode) ? folderReason("a sound")
+                                              : soundFileReason(path, static_cast<uint64_t>(st.st_size), how);
+        if (why.empty()) return std::nullopt;
+        if (!first) first = AssetProblem{path, std::move(why)};
+    }
+    // Said under the same name as the mixer says it, so that it is said once.
+    if (!first) first = AssetProblem{name, kNoSuchSound};
+    return first;
 }
 
 }  // namespace eng

@@ -5,9 +5,27 @@
 // Several engines may exist at once (the audio engine and the simple effect
 // player each have one); they share the device but each stops, re-levels and
 // stops-all only the sounds it started itself.
+#include <optional>
+#include <string>
+
 #include "engine/platform/audio_engine.h"
+#include "engine/resources/asset_check.h"
 
 namespace eng {
+
+// How far a sound file is read to tell whether the mixer can play it.
+enum class SoundCheck {
+    Whole,    // a WAV read whole through SDL's WAV reader, as the mixer reads it
+    Present,  // only there, a file and not empty (long music is not read at launch)
+};
+
+// What the mixer would find wrong with the sound the game names `name` (its
+// candidate files, see soundFileCandidates), found without a sound device:
+// the first candidate that is there but cannot be played and why, or the name
+// when none is there; nothing when a candidate can be played. A file in
+// another format than WAV only has to be there and not empty.
+std::optional<AssetProblem> soundProblem(const std::string& assetDir, const std::string& name,
+                                         SoundCheck how = SoundCheck::Whole);
 
 class SdlAudioEngine : public AudioEngine {
 public:

@@ -228,4 +228,12 @@ std::optional<BMFontData> loadBMFont(const std::string& path) {
     return text ? parseBMFont(*text) : std::nullopt;
 }
 
+std::string missingCharactersReason(const BMFontData& font) {
+    if (font.glyphs.empty()) return "the font holds no characters";
+    if (font.glyphs.size() < size_t(font.declaredCharCount))
+        return "the font lists " + std::to_string(font.declaredCharCount) + " characters but holds only " +
+               std::to_string(font.glyphs.size());
+    return {};
+}
+
 }  // namespace eng

@@ -70,4 +70,8 @@ private:
 std::optional<BMFontData> parseBMFont(std::string_view text);
 std::optional<BMFontData> loadBMFont(const std::string& path);
 
+// Why a font that parses cannot draw text: it holds no characters, or fewer
+// than it lists (a file cut short keeps its header); "" when it holds them all.
+std::string missingCharactersReason(const BMFontData& font);
+
 }  // namespace eng

@@ -53,6 +53,17 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     return found;
 }
 
+std::string FileUtils::folderInPlaceOf(const std::string& name) const {
+    if (name.empty() || !fullPathForFilename(name).empty()) return {};
+    std::error_code ec;
+    if (name.front() == '/') return std::filesystem::is_directory(name, ec) ? name : std::string();
+    for (const auto& dir : searchPaths_) {
+        std::string candidate = joinPath(dir.empty() || dir.back() == '/' ? dir : dir + "/", name);
+        if (std::filesystem::is_directory(candidate, ec)) return candidate;
+    }
+    return {};
+}
+
 std::optional<std::string> FileUtils::getStringFromFile(const std::string& name) const {
     std::string path = fullPathForFilename(name);
     if (path.empty()) return std::nullopt;

@@ -1,6 +1,7 @@
 #include "engine/resources/load_report.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <mutex>
 #include <unordered_set>
 
@@ -25,6 +26,16 @@ std::string unusableContentReason(const std::optional<std::string>& bytes, const
     if (bytes->empty()) return "the file is empty";
     return std::string("the file is not ") + what;
 }
+
+std::string noFileReason(const std::string& path, const char* what) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::is_directory(status)) return folderReason(what);
+    if (!std::filesystem::exists(status)) return "the file is missing";
+    return {};
+}
+
+std::string folderReason(const char* what) { return std::string("it is a folder, not ") + what; }
 
 void resetLoadFailureReports() {
     std::lock_guard<std::mutex> lock(gMutex);

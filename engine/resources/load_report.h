@@ -13,6 +13,11 @@ void reportLoadFailure(const std::string& file, const std::string& reason);
 // The reason a file that was found gives nothing usable: its bytes (none when
 // it could not be read) are missing, empty, or not `what`.
 std::string unusableContentReason(const std::optional<std::string>& bytes, const char* what);
+// Why there is no file at `path` to read as `what` ("a picture"): "the file is
+// missing", or "it is a folder, not a picture"; "" when a file is there.
+std::string noFileReason(const std::string& path, const char* what);
+// What is said of a folder that stands where a file `what` should be.
+std::string folderReason(const char* what);
 // Forgets what was said (tests).
 void resetLoadFailureReports();
 

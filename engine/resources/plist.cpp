@@ -18,40 +18,50 @@ bool isWholeNumber(double v) {
     return std::trunc(v) == v && v >= -9.2e18 && v <= 9.2e18;
 }
 
-std::optional<PlistValue> convert(const pugi::xml_node& node, int depth);
+bool convert(const pugi::xml_node& node, int depth, PlistValue& v);
+
+size_t elementCount(const pugi::xml_node& node) {
+    size_t n = 0;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+        n += child.type() == pugi::node_element;
+    return n;
+}
 
 bool convertDict(const pugi::xml_node& node, int depth, PlistValue& out) {
+    out.dict.reserve(elementCount(node) / 2);
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element) continue;
         if (std::strcmp(child.name(), "key") != 0) return false;
         pugi::xml_node valueNode = child.next_sibling();
         while (valueNode && valueNode.type() != pugi::node_element) valueNode = valueNode.next_sibling();
         if (!valueNode) return false;
-        auto value = convert(valueNode, depth + 1);
-        if (!value) return false;
-        out.dict.push_back({child.child_value(), std::move(*value)});
+        PlistValue::Entry& entry = out.dict.emplace_back();
+        entry.key = child.child_value();
+        if (!convert(valueNode, depth + 1, entry.value)) return false;
         child = valueNode;
     }
     return true;
 }
 
-std::optional<PlistValue> convert(const pugi::xml_node& node, int depth) {
-    if (depth > kMaxDepth) return std::nullopt;
-    PlistValue v;
+// Fills v, made empty, from node; false when node is no plist value.
+bool convert(const pugi::xml_node& node, int depth, PlistValue& v) {
+    if (depth > kMaxDepth) return false;
     std::string_view name = node.name();
     std::string_view text = node.child_value();
     if (name == "dict") {
         v.kind = PlistValue::Kind::Dict;
-        if (!convertDict(node, depth, v)) return std::nullopt;
-    } else if (name == "array") {
+        return convertDict(node, depth, v);
+    }
+    if (name == "array") {
         v.kind = PlistValue::Kind::Array;
+        v.array.reserve(elementCount(node));
         for (pugi::xml_node child : node.children()) {
             if (child.type() != pugi::node_element) continue;
-            auto item = convert(child, depth + 1);
-            if (!item) return std::nullopt;
-            v.array.push_back(std::move(*item));
+            if (!convert(child, depth + 1, v.array.emplace_back())) return false;
         }
-    } else if (name == "string") {
+        return true;
+    }
+    if (name == "string") {
         v.kind = PlistValue::Kind::String;
         v.string = text;
     } else if (name == "date") {
@@ -64,12 +74,12 @@ std::optional<PlistValue> convert(const pugi::xml_node& node, int depth) {
         } else {
             // Some writers put "500.0" into an <integer>; keep it if it is whole.
             auto n = parseDecimal(text);
-            if (!n || !isWholeNumber(*n)) return std::nullopt;
+            if (!n || !isWholeNumber(*n)) return false;
             v.integer = static_cast<int64_t>(*n);
         }
     } else if (name == "real") {
         auto n = parseDecimal(text);
-        if (!n) return std::nullopt;
+        if (!n) return false;
         v.kind = PlistValue::Kind::Real;
         v.real = *n;
     } else if (name == "true" || name == "false") {
@@ -77,13 +87,13 @@ std::optional<PlistValue> convert(const pugi::xml_node& node, int depth) {
         v.boolean = name == "true";
     } else if (name == "data") {
         auto bytes = decodeBase64(text);
-        if (!bytes) return std::nullopt;
+        if (!bytes) return false;
         v.kind = PlistValue::Kind::Data;
         v.data = std::move(*bytes);
     } else {
-        return std::nullopt;
+        return false;
     }
-    return v;
+    return true;
 }
 
 // Cursor over a geometry string such as "{{1, 2}, {3, 4}}".
@@ -185,7 +195,9 @@ std::optional<PlistValue> parsePlist(std::string_view xml) {
     pugi::xml_node top = root.first_child();
     while (top && top.type() != pugi::node_element) top = top.next_sibling();
     if (!top) return std::nullopt;
-    return convert(top, 0);
+    std::optional<PlistValue> value(std::in_place);
+    if (!convert(top, 0, *value)) return std::nullopt;
+    return value;
 }
 
 std::optional<PlistValue> loadPlist(const std::string& path) {

@@ -10,21 +10,6 @@
 
 namespace eng {
 
-namespace {
-
-// A frame must lie within its texture; a turned frame keeps its size unturned,
-// so it covers height x width there.
-bool fitsTexture(const SheetFrame& f, const Texture2D& texture) {
-    const float w = f.rotated ? f.rect.size.height : f.rect.size.width;
-    const float h = f.rotated ? f.rect.size.width : f.rect.size.height;
-    const float x = f.rect.origin.x, y = f.rect.origin.y;
-    // Written as "inside" so that NaN fails.
-    return x >= 0 && y >= 0 && w >= 0 && h >= 0 && x + w <= static_cast<float>(texture.getPixelsWide()) &&
-           y + h <= static_cast<float>(texture.getPixelsHigh());
-}
-
-}  // namespace
-
 SpriteFrameCache& SpriteFrameCache::shared() {
     static SpriteFrameCache instance;
     return instance;
@@ -44,7 +29,10 @@ bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) co
 bool SpriteFrameCache::load(const std::string& plist, const std::string* textureFile) {
     std::string path = FileUtils::shared().fullPathForFilename(plist);
     if (path.empty()) {
-        reportLoadFailure(plist, "no such frame list in the asset folders");
+        if (std::string folder = FileUtils::shared().folderInPlaceOf(plist); !folder.empty())
+            reportLoadFailure(folder, folderReason("a frame list"));
+        else
+            reportLoadFailure(plist, "no such frame list in the asset folders");
         return false;
     }
     if (namesByFile_.count(path)) return true;
@@ -55,18 +43,12 @@ bool SpriteFrameCache::load(const std::string& plist, const std::string* texture
         return false;
     }
 
-    std::string texName;
-    if (textureFile)
-        texName = *textureFile;
-    else if (!sheet->textureFileName.empty())
-        texName = FileUtils::joinPath(FileUtils::directoryOf(plist), sheet->textureFileName);
-    else
-        texName = FileUtils::replaceExtension(plist, ".png");
+    const std::string texName = textureFile ? *textureFile : sheetTextureFile(plist, *sheet);
     Texture2D* texture = TextureCache::shared().addImage(texName);
 
     std::vector<std::string>& names = namesByFile_[path];
     for (const SheetFrame& sf : sheet->frames) {
-        if (texture && !fitsTexture(sf, *texture)) {
+        if (texture && !frameFitsTexture(sf, texture->getPixelsWide(), texture->getPixelsHigh())) {
             std::fprintf(stderr, "%s: frame %s at {{%g,%g},{%g,%g}}%s lies outside its %dx%d texture; skipped\n",
                          plist.c_str(), sf.name.c_str(), sf.rect.origin.x, sf.rect.origin.y, sf.rect.size.width,
                          sf.rect.size.height, sf.rotated ? " turned" : "", texture->getPixelsWide(),

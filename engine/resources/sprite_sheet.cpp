@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/resources/file_utils.h"
 #include "engine/resources/plist.h"
 #include "engine/resources/text_util.h"
 
@@ -121,6 +122,20 @@ const SheetFrame* SpriteSheetData::findFrame(std::string_view name) const {
     for (const SheetFrame& f : frames)
         if (f.name == name) return &f;
     return nullptr;
+}
+
+bool frameFitsTexture(const SheetFrame& f, int width, int height) {
+    const float w = f.rotated ? f.rect.size.height : f.rect.size.width;
+    const float h = f.rotated ? f.rect.size.width : f.rect.size.height;
+    const float x = f.rect.origin.x, y = f.rect.origin.y;
+    // Written as "inside" so that NaN fails.
+    return x >= 0 && y >= 0 && w >= 0 && h >= 0 && x + w <= static_cast<float>(width) &&
+           y + h <= static_cast<float>(height);
+}
+
+std::string sheetTextureFile(const std::string& plist, const SpriteSheetData& sheet) {
+    if (sheet.textureFileName.empty()) return FileUtils::replaceExtension(plist, ".png");
+    return FileUtils::joinPath(FileUtils::directoryOf(plist), sheet.textureFileName);
 }
 
 std::optional<SpriteSheetData> parseSpriteSheet(std::string_view plistXml) {

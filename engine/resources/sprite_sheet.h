@@ -38,6 +38,14 @@ struct SpriteSheetData {
     const SheetFrame* findFrame(std::string_view name) const;
 };
 
+// Whether a frame lies within a texture of width x height pixels; a turned
+// frame keeps its size unturned, so it covers height x width there.
+bool frameFitsTexture(const SheetFrame& frame, int width, int height);
+
+// The texture file of the frame list `plist` (a name or path): the one it
+// names, beside it, else the list's own name with ".png".
+std::string sheetTextureFile(const std::string& plist, const SpriteSheetData& sheet);
+
 // Fails on malformed XML, an unknown format, a missing "frames" dict, or a
 // frame without its rectangle or with a negative size.
 std::optional<SpriteSheetData> loadSpriteSheet(const std::string& path);

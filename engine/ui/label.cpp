@@ -61,11 +61,18 @@ struct LoadedBMFont {
     RefPtr<Texture2D> page;
 };
 
+void reportMissingFont(const std::string& file) {
+    if (std::string folder = FileUtils::shared().folderInPlaceOf(file); !folder.empty())
+        reportLoadFailure(folder, folderReason("a font"));
+    else
+        reportLoadFailure(file, "no such font in the asset folders");
+}
+
 const LoadedBMFont* loadBitmapFont(const std::string& fntFile) {
     static std::map<std::string, LoadedBMFont> cache;
     std::string path = FileUtils::shared().fullPathForFilename(fntFile);
     if (path.empty()) {
-        reportLoadFailure(fntFile, "no such font in the asset folders");
+        reportMissingFont(fntFile);
         return nullptr;
     }
     if (auto it = cache.find(path); it != cache.end()) return &it->second;
@@ -75,14 +82,8 @@ const LoadedBMFont* loadBitmapFont(const std::string& fntFile) {
         reportLoadFailure(path, unusableContentReason(text, "a bitmap font description"));
         return nullptr;
     }
-    // A file cut short keeps its header: it parses, but lacks characters.
-    if (data->glyphs.empty()) {
-        reportLoadFailure(path, "the font holds no characters");
-        return nullptr;
-    }
-    if (data->glyphs.size() < size_t(data->declaredCharCount)) {
-        reportLoadFailure(path, "the font lists " + std::to_string(data->declaredCharCount) +
-                                    " characters but holds only " + std::to_string(data->glyphs.size()));
+    if (std::string why = missingCharactersReason(*data); !why.empty()) {
+        reportLoadFailure(path, why);
         return nullptr;
     }
     Texture2D* page = TextureCache::shared().addImage(FileUtils::joinPath(FileUtils::directoryOf(fntFile), data->pageFiles[0]));
@@ -117,7 +118,7 @@ RefPtr<Label> Label::createWithTTF(const std::string& text, const std::string& f
     l->alignment_ = alignment;
     l->text_ = text;
     if (l->fontFile_.empty()) {
-        reportLoadFailure(fontFile, "no such font in the asset folders");
+        reportMissingFont(fontFile);
         return nullptr;
     }
     if (!FontLibrary::shared().open(l->fontFile_, static_cast<int>(fontSize))) {

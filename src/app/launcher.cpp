@@ -8,6 +8,7 @@
 #include "app/frame_trace.h"
 #include "app/game_application.h"
 #include "app/launch_options.h"
+#include "app/pack_check.h"
 #include "app/picture_upkeep.h"
 #include "app/start_scene.h"
 #include "app/trace_file.h"
@@ -126,6 +127,9 @@ int runLauncher(int argc, char** argv) {
         return fail(assets + " holds none of the game's pictures (no " + kPackPictures[0] +
                     "); --assets takes the folder of the built asset pack");
     }
+    if (int broken = checkPlayPack(assets))
+        return fail(assets + " cannot be played with: " + std::to_string(broken) +
+                    (broken == 1 ? " file" : " files") + " of the play scene missing or broken (named above)");
     if (opt.language) eng::setDeviceLanguageOverride(opt.language);
     eng::FileUtils::shared().setSearchPaths({assets});
     PlayAssets::setAssetDirectory(assets);

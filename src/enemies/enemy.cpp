@@ -37,8 +37,8 @@ eng::RefPtr<Enemy> makeOfKind(int t, int patternId, float x, float y, float move
 
 // A decoration picture; a plain empty sprite stands in for a missing file so
 // that a boss always has all four.
-eng::RefPtr<eng::Sprite> decoration(const char* file) {
-    eng::RefPtr<eng::Sprite> s = enemyImage(file);
+eng::RefPtr<eng::Sprite> decoration(playfiles::Picture picture) {
+    eng::RefPtr<eng::Sprite> s = enemyImage(playfiles::pictureFile(picture));
     return s ? s : eng::Sprite::create();
 }
 
@@ -132,18 +132,19 @@ Enemy::~Enemy() {
 void Enemy::addDecorations() {
     GameLayer* game = GameLayer::getGameLayer();
     const eng::Vec2 p = getPosition();
-    shadow = decoration("enemy_circle_01.png");
+    using playfiles::Picture;
+    shadow = decoration(Picture::EnemyCircle01);
     shadow->setPosition(p);
     shadow->setScale(0);
     shadow->setOpacity(200);
     for (eng::RefPtr<eng::Sprite>* circle : {&shadow2, &shadow3}) {
-        *circle = decoration(circle == &shadow2 ? "enemy_circle_06.png" : "enemy_circle_07.png");
+        *circle = decoration(circle == &shadow2 ? Picture::EnemyCircle06 : Picture::EnemyCircle07);
         (*circle)->setPosition(p);
         (*circle)->setOpacity(224);
         (*circle)->setScale(0);
         (*circle)->setBlendFunc(eng::BlendFunc::additive());
     }
-    enemyMarker = decoration("enemy_marker.png");
+    enemyMarker = decoration(Picture::EnemyMarker);
     enemyMarker->setAnchorPoint({0.5f, 0.0f});
     enemyMarker->setPosition(p.x, 40);
     const int mode = game->getGameMode();

@@ -8,6 +8,7 @@
 #include "engine/resources/animation_cache.h"
 #include "engine/scene/sprite.h"
 #include "play/play_assets.h"
+#include "play/play_files.h"
 
 inline eng::RefPtr<eng::SpriteFrame> enemyFrame(const std::string& name) {
     if (name.empty()) return nullptr;

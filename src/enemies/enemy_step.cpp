@@ -309,7 +309,7 @@ void Enemy::setDxDyByMoveCommand() {
 
 eng::Sprite* Enemy::createLifeGage() {
     GameLayer* game = GameLayer::getGameLayer();
-    eng::RefPtr<eng::Sprite> gauge = enemyImage("e_life_bar.png");
+    eng::RefPtr<eng::Sprite> gauge = enemyImage(playfiles::pictureFile(playfiles::Picture::EnemyLifeBar));
     if (!gauge) return nullptr;
     gauge->setAnchorPoint({0, 0});
     gauge->setScaleY(0.5f);

@@ -4,6 +4,7 @@
 #include "play/fight_pictures.h"
 #include "play/game_layer.h"
 #include "play/play_assets.h"
+#include "play/play_files.h"
 #include "play/selection.h"
 
 namespace {
@@ -54,8 +55,10 @@ void buildBackground(GameLayer* layer, int stage, Overlays overlays) {
         addBackground(layer, files[1], 2.4f, {160, 240}, false, 2, GameLayer::kTagBackGround2);
         addBackground(layer, files[1], 2.4f, {160, 240}, false, 2, GameLayer::kTagBackGround3);
     } else if (overlays == kDarkOverlays) {
-        addBackground(layer, "img_dark_effect_2.png", 1.0f, {160, 240}, false, 2, GameLayer::kTagBackGround2);
-        addBackground(layer, "bg_title.png", 1.0f, {160, 240}, false, 2, GameLayer::kTagBackGround3);
+        addBackground(layer, playfiles::pictureFile(playfiles::Picture::DarkCover), 1.0f, {160, 240}, false, 2,
+                      GameLayer::kTagBackGround2);
+        addBackground(layer, playfiles::pictureFile(playfiles::Picture::TitleBackdrop), 1.0f, {160, 240}, false, 2,
+                      GameLayer::kTagBackGround3);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "play/capture.h"
 #include "play/game_layer.h"
 #include "play/play_assets.h"
+#include "play/play_files.h"
 #include "play/sound_effect.h"
 
 bool spellCaptured(int gameMode, bool usedBomb, bool usedLife, int limitTime) {
@@ -37,8 +38,10 @@ void showThenFold(eng::Node* node, float stay) {
 }
 
 void addResultPicture(GameLayer& g, bool russian, bool captured) {
-    const char* file = captured ? (russian ? "img_bonus_rs_01.png" : "img_bonus_01.png")
-                                : (russian ? "img_bonus_rs_02.png" : "img_bonus_02.png");
+    using playfiles::Picture;
+    const Picture plate = captured ? (russian ? Picture::CardCapturedRussian : Picture::CardCaptured)
+                                   : (russian ? Picture::CardFailedRussian : Picture::CardFailed);
+    const char* file = playfiles::pictureFile(plate);
     // Drawn at half size with nearest sampling, as crisp as its pixels.
     eng::RefPtr<eng::Sprite> picture = PlayAssets::createSpriteFromFile(file, eng::Sampling::Nearest);
     if (!picture) return;

@@ -11,6 +11,7 @@
 #include "enemies/enemy.h"
 #include "play/game_layer.h"
 #include "play/play_assets.h"
+#include "play/play_files.h"
 #include "play/play_nodes.h"
 #include "play/sound_effect.h"
 #include "player/my_bullet_kind.h"
@@ -18,15 +19,17 @@
 
 namespace {
 
+using playfiles::Picture;
+
 // The one-shot nodes of the charge effects share this tag; nothing looks them up.
 constexpr int kTagChargeOneShot = 166;
 
 enum class Into { Scene, ParticleLayer };
 
 // A sprite at pos that runs its actions and then removes itself.
-void addOneShotSprite(GameLayer* layer, const char* file, eng::Vec2 pos, float scale, uint8_t opacity,
+void addOneShotSprite(GameLayer* layer, Picture picture, eng::Vec2 pos, float scale, uint8_t opacity,
                       const eng::BlendFunc* blend, std::vector<eng::RefPtr<eng::FiniteTimeAction>> steps) {
-    auto sprite = PlayAssets::createSpriteFromFile(file);
+    auto sprite = PlayAssets::createSpriteFromFile(playfiles::pictureFile(picture));
     if (!sprite) return;
     sprite->setPosition(pos);
     sprite->setScale(scale);
@@ -38,8 +41,8 @@ void addOneShotSprite(GameLayer* layer, const char* file, eng::Vec2 pos, float s
 }
 
 // A sprite of its own tag at pos, for the effects a later request changes or removes.
-void addTaggedSprite(GameLayer* layer, const char* file, eng::Vec2 pos, eng::Vec2 anchor, uint8_t opacity, int tag) {
-    auto sprite = PlayAssets::createSpriteFromFile(file);
+void addTaggedSprite(GameLayer* layer, Picture picture, eng::Vec2 pos, eng::Vec2 anchor, uint8_t opacity, int tag) {
+    auto sprite = PlayAssets::createSpriteFromFile(playfiles::pictureFile(picture));
     if (!sprite) return;
     sprite->setAnchorPoint(anchor);
     sprite->setPosition(pos);
@@ -98,7 +101,7 @@ void GameLayer::BossChargeEffect(eng::Vec2 pos, int type, int a, int b, float f1
             break;
         case 2:
             if (a == 0 || a == 1) {
-                addOneShotSprite(this, a == 1 ? "boss_effect_07.png" : "boss_effect_02.png", pos, 0.5f, 190, nullptr,
+                addOneShotSprite(this, a == 1 ? Picture::BossRing07 : Picture::BossRing02, pos, 0.5f, 190, nullptr,
                                  {eng::ScaleTo::create(f1, f2), eng::FadeOut::create(1)});
             }
             break;
@@ -114,12 +117,12 @@ void GameLayer::BossChargeEffect(eng::Vec2 pos, int type, int a, int b, float f1
         case 4: endlessEmitter(2); break;
         case 5:
             playFile("se_e_kugiri_3.m4a");
-            addOneShotSprite(this, "img_charge_3.png", pos, 1.0f, 255, &inverting,
+            addOneShotSprite(this, Picture::InvertingBurst, pos, 1.0f, 255, &inverting,
                              {eng::ScaleTo::create(1, 2.0f), eng::DelayTime::create(1)});
             break;
         case 6:
             if (a == 0) {
-                addTaggedSprite(this, "img_dark_effect.png", pos, {0.5f, 0.5f}, 0, kTagBossEffect1);
+                addTaggedSprite(this, Picture::DarkSpot, pos, {0.5f, 0.5f}, 0, kTagBossEffect1);
             } else if (a == 1) {
                 if (eng::Node* dark = getChildByTag(kTagBossEffect1)) {
                     dark->setOpacity(static_cast<uint8_t>(b));
@@ -132,7 +135,7 @@ void GameLayer::BossChargeEffect(eng::Vec2 pos, int type, int a, int b, float f1
             break;
         case 7:
             playFile("se_e_kugiri_3.m4a");
-            addOneShotSprite(this, "img_charge_04.png", pos, 0.5f, 255, &additive, {eng::ScaleTo::create(f1, f2)});
+            addOneShotSprite(this, Picture::GlowBurst, pos, 0.5f, 255, &additive, {eng::ScaleTo::create(f1, f2)});
             break;
         case 8:
             if (a == 1) ExeSoundEffect(kSeJingle);
@@ -208,7 +211,7 @@ void GameLayer::BossChargeEffect(eng::Vec2 pos, int type, int a, int b, float f1
         case 23: toggle(23); break;
         case 24:
             if (a == 1) {
-                addTaggedSprite(this, "img_dark_effect_2.png", {160, 260}, {0.5f, 0.5f}, 0, kTagBossEffect2);
+                addTaggedSprite(this, Picture::DarkCover, {160, 260}, {0.5f, 0.5f}, 0, kTagBossEffect2);
             } else if (a == 0) {
                 removeChildByTag(kTagBossEffect2);
             } else if (a == 99 && b >= 0 && b <= 255) {
@@ -218,7 +221,7 @@ void GameLayer::BossChargeEffect(eng::Vec2 pos, int type, int a, int b, float f1
         case 25: setRotation(f1); break;
         case 26:
             if (a == 1) {
-                addTaggedSprite(this, "img_reverse_effect.png", {160, 260}, {0.5f, 0.5f}, static_cast<uint8_t>(b),
+                addTaggedSprite(this, Picture::ReverseFlash, {160, 260}, {0.5f, 0.5f}, static_cast<uint8_t>(b),
                                 kTagBossEffect5);
                 if (eng::Node* n = getChildByTag(kTagBossEffect5)) n->setColor({248, 35, 251});
             } else if (a == 0) {
@@ -246,9 +249,9 @@ void GameLayer::BossChargeEffect(eng::Vec2 pos, int type, int a, int b, float f1
                 }
             } else if (b == 3 && a == 1) {
                 const eng::Vec2 centre(winSize.width / 2, winSize.height / 2);
-                const char* files[2] = {"img_dark_effect_2.png", "bg_title.png"};
+                const Picture overlays[2] = {Picture::DarkCover, Picture::TitleBackdrop};
                 for (int i = 0; i < 2; ++i) {
-                    if (auto overlay = PlayAssets::createSpriteFromFile(files[i])) {
+                    if (auto overlay = PlayAssets::createSpriteFromFile(playfiles::pictureFile(overlays[i]))) {
                         overlay->setVisible(false);
                         overlay->setPosition(centre);
                         addChild(overlay, 2, kTagBackGround2 + i);
@@ -262,7 +265,7 @@ void GameLayer::BossChargeEffect(eng::Vec2 pos, int type, int a, int b, float f1
             if (b != 0 && b != 1) break;
             const int tag = b == 0 ? kTagBossEffect3 : kTagBossEffect4;
             if (a == 0) {
-                addTaggedSprite(this, b == 0 ? "img_grad_effect_01.png" : "img_grad_effect_02.png", pos,
+                addTaggedSprite(this, b == 0 ? Picture::GradientLeft : Picture::GradientRight, pos,
                                 b == 0 ? eng::Vec2(1.0f, 0.5f) : eng::Vec2(0.0f, 0.5f), 0, tag);
             } else if (a == 1) {
                 if (eng::Node* n = getChildByTag(tag)) {

@@ -8,13 +8,17 @@
 #include "catalogue/text_lang.h"
 #include "engine/actions/actions.h"
 #include "engine/resources/animation_cache.h"
+#include "play/fight_pictures.h"
 #include "play/game_layer.h"
 #include "play/play_assets.h"
+#include "play/play_files.h"
 #include "play/play_nodes.h"
 #include "play/selection.h"
 #include "player/my_ship.h"
 
 namespace {
+
+using playfiles::Picture;
 
 // Boss picture codes with a damage flash, in cache order.
 constexpr const char* kBossFlashCodes[] = {
@@ -67,21 +71,11 @@ struct LogoRow {
     eng::Vec2 at, anchor;
     float waitBefore, hold;
 };
-constexpr LogoRow kLogos[3] = {
+constexpr LogoRow kLogos[velmora::kRoadStageLogos] = {
     {GameLayer::kTagStageTitle1, {160, 360}, {0.5f, 0.5f}, 0, 4},
     {GameLayer::kTagStageTitle2, {160, 330}, {0.5f, 0.5f}, 1, 3},
     {GameLayer::kTagStageTitle3, {300, 287}, {1.0f, 0.0f}, 3, 1},
 };
-
-std::string logoPicture(int stage, int n, int lang) {
-    const std::string prefix = stage == kStageEx ? "logo_stage_ex" : "logo_stage_ph";
-    const std::string number = std::to_string(n);
-    const bool chineseVariant = !(stage == kStagePh && n == 3);
-    if (lang == kTextLangChinese && chineseVariant) return prefix + "_ch_" + number + ".png";
-    if (lang == kTextLangRussian) return prefix + "_rs_" + number + ".png";
-    if (lang == kTextLangSpanish) return prefix + "_sp_" + number + ".png";
-    return prefix + "_" + number + ".png";
-}
 
 float logoScale(int stage, int n, int lang) {
     if (n != 2) return 0.5f;
@@ -91,6 +85,20 @@ float logoScale(int stage, int n, int lang) {
 }
 
 }  // namespace
+
+namespace velmora {
+
+std::string roadStageLogoFile(int stage, int n, int lang) {
+    const std::string prefix = stage == kStageEx ? "logo_stage_ex" : "logo_stage_ph";
+    const std::string number = std::to_string(n);
+    const bool chineseVariant = !(stage == kStagePh && n == 3);
+    if (lang == kTextLangChinese && chineseVariant) return prefix + "_ch_" + number + ".png";
+    if (lang == kTextLangRussian) return prefix + "_rs_" + number + ".png";
+    if (lang == kTextLangSpanish) return prefix + "_sp_" + number + ".png";
+    return prefix + "_" + number + ".png";
+}
+
+}  // namespace velmora
 
 // --- layers ---
 
@@ -114,7 +122,7 @@ void GameLayer::createLaserLayer() {
 }
 
 void GameLayer::createControlLayer() {
-    auto area = PlayAssets::createSpriteFromFile("control_area_01.png");
+    auto area = PlayAssets::createSpriteFromFile(playfiles::pictureFile(Picture::ControlArea));
     if (!area) return;
     area->setAnchorPoint({0.5f, 1.0f});
     area->setPosition(160, 40);
@@ -150,7 +158,7 @@ void GameLayer::setStageTitle() {
     const int lang = playnodes::textLanguage();
     for (int n = 1; n <= 3; ++n) {
         const LogoRow& row = kLogos[n - 1];
-        auto logo = PlayAssets::createSpriteFromFile(logoPicture(selectStageNum, n, lang));
+        auto logo = PlayAssets::createSpriteFromFile(velmora::roadStageLogoFile(selectStageNum, n, lang));
         if (!logo) continue;
         logo->setScale(logoScale(selectStageNum, n, lang));
         logo->setAnchorPoint(row.anchor);
@@ -171,7 +179,7 @@ void GameLayer::setStageTitle() {
 // --- bomb background and the death-bomb window ---
 
 void GameLayer::createBombBG() {
-    auto bg = PlayAssets::createSpriteFromFile("bg_bomb_base.png");
+    auto bg = PlayAssets::createSpriteFromFile(playfiles::pictureFile(Picture::BombBackdrop));
     if (!bg) return;
     bg->setPosition(160, 260);
     bg->setOpacity(0);
@@ -199,15 +207,16 @@ void GameLayer::setMyShipBeShotBG(int kind, int mode) {
     // A missing picture still leaves a node, so the window's step finds it.
     eng::RefPtr<eng::Node> node;
     if (kind == 0) {
-        eng::RefPtr<eng::Sprite> flash = playnodes::createPictureOrEmpty("img_reverse_effect.png");
+        eng::RefPtr<eng::Sprite> flash = playnodes::createPictureOrEmpty(playfiles::pictureFile(Picture::ReverseFlash));
         flash->setScale(1.56f, 10.0f);
         flash->setPosition(160, 260);
         flash->setOpacity(100);
         flash->setColor({255, 0, 60});
         node = flash.get();
     } else {
-        eng::RefPtr<eng::Sprite> circle = PlayAssets::createSpriteFromFrame("enemy_circle_06.png");
-        if (!circle) circle = playnodes::createPictureOrEmpty("enemy_circle_06.png");
+        const char* file = playfiles::pictureFile(Picture::EnemyCircle06);
+        eng::RefPtr<eng::Sprite> circle = PlayAssets::createSpriteFromFrame(file);
+        if (!circle) circle = playnodes::createPictureOrEmpty(file);
         circle->setPosition(getMyShipPos());
         circle->setScale(0.5f);
         circle->setRotation(static_cast<float>(MyMathUtil::random(1, 360)));

@@ -1,6 +1,7 @@
 #pragma once
 // The picture files a fight shows beyond its sprites: the portraits that sweep
-// across at the start of its spell cards and the stage's background.
+// across at the start of its spell cards and of the bomb, the stage's
+// background and the road stages' title logos.
 #include <string>
 #include <vector>
 
@@ -11,5 +12,13 @@ std::vector<std::string> bossPortraitFiles(int stage, int boss, int chara);
 
 // The stage's background picture and its spell-card overlay; none outside 11..22.
 std::vector<std::string> stageBackgroundFiles(int stage);
+
+// The portrait of a character (11..36) that its bomb's cut-in shows.
+const char* bombCutInPortraitFile(int chara);
+
+// The title logos 1..kRoadStageLogos of the extra and phantasm stages, in a
+// text language (kTextLang).
+inline constexpr int kRoadStageLogos = 3;
+std::string roadStageLogoFile(int stage, int n, int lang);
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 // and the layers, sheets and ship every game begins with.
 #include "play/game_layer.h"
 
+#include <iterator>
 #include <string>
 
 #include "app/frame_trace.h"
@@ -14,6 +15,7 @@
 #include "engine/director/director.h"
 #include "engine/platform/key_value_store.h"
 #include "play/play_assets.h"
+#include "play/play_files.h"
 #include "play/selection.h"
 #include "player/my_ship.h"
 #include "shots/shot_scene.h"
@@ -27,13 +29,6 @@ GameLayer* sGameLayer = nullptr;
 int readCode(const char* key, int low, int high) { return velmora::readStoredCode(key, low, high); }
 
 int readInt(const std::string& key, int def) { return eng::KeyValueStore::shared().getIntegerForKey(key, def); }
-
-// Two-digit number of a character's sheets and ship frame (01..13).
-std::string charaDigits(int chara) {
-    const int n = charaNumber(chara);
-    std::string digits(n < 10 ? 1 : 0, '0');
-    return digits += std::to_string(n);
-}
 
 void countTagRange(eng::Node* layer, int lo, int hi, int& count) {
     layer->forEachChildWithTagIn(lo, hi, [&](eng::Node*) { ++count; });
@@ -210,22 +205,18 @@ void GameLayer::resumeBossRushAll() {
 }
 
 void GameLayer::loadSpriteSheets() {
-    std::vector<std::string> lists = {"bulletlist01.plist", "bulletlist02.plist", "bulletlist04.plist",
-                                      "bulletlist05.plist", "bulletlist06.plist", "bulletvanish.plist",
-                                      "ply_effect_01.plist"};
+    std::vector<std::string> lists(std::begin(playfiles::kShotSheets), std::end(playfiles::kShotSheets));
     if (bossRushFlg) {
-        for (int i = 1; i <= 4; ++i) lists.push_back("enemylist0" + std::to_string(i) + ".plist");
+        for (int i = 1; i <= playfiles::kEnemySheetCount; ++i) lists.push_back(playfiles::enemySheet(i));
     } else {
-        // Three stages share a boss sheet; the extra and phantasm stages the last.
-        int sheet = selectStageNum <= 13 ? 1 : selectStageNum <= 16 ? 2 : selectStageNum <= 19 ? 3 : 4;
-        lists.push_back("enemylist0" + std::to_string(sheet) + ".plist");
+        lists.push_back(playfiles::enemySheet(playfiles::enemySheetOfStage(selectStageNum)));
     }
-    lists.push_back("ply_shot_" + charaDigits(selectCharaNum) + ".plist");
+    lists.push_back(playfiles::shotSheet(selectCharaNum));
     // The enemy sheets share frame names (the dolls, the damage flashes), and
     // a name finds the frame of the sheet loaded last: every play scene loads
     // its enemy sheets afresh, in its own order, so that a stage shows the
     // same frames whether or not a boss rush loaded all four before it.
-    for (int i = 1; i <= 4; ++i) PlayAssets::forgetFrameList("enemylist0" + std::to_string(i) + ".plist");
+    for (int i = 1; i <= playfiles::kEnemySheetCount; ++i) PlayAssets::forgetFrameList(playfiles::enemySheet(i));
     for (const std::string& list : lists) {
         PlayAssets::loadFrameList(list);
         addChild(eng::SpriteBatchNode::create());
@@ -251,7 +242,7 @@ void GameLayer::createLayers() {
 }
 
 void GameLayer::createMyShip() {
-    const std::string frame = "player_" + charaDigits(selectCharaNum) + ".png";
+    const std::string frame = "player_" + playfiles::charaDigits(selectCharaNum) + ".png";
     eng::RefPtr<MyShip> ship = MyShip::spriteWithFile(frame.c_str(), kMyBulletNone, 100, 1);
     if (!ship) return;  // no picture: the game runs on without a ship
     myShip = ship.get();

@@ -11,18 +11,27 @@
 #include "enemies/enemy.h"
 #include "play/game_layer.h"
 #include "play/play_assets.h"
+#include "play/play_files.h"
 #include "play/play_nodes.h"
 #include "play/selection.h"
 
 namespace {
 
+using playfiles::Picture;
+
+// The picture's file in the language's form where it has one.
+std::string captionFile(Picture picture) {
+    const char* file = playfiles::pictureFile(picture);
+    return playfiles::hasRussianForm(picture) ? playnodes::languagePicture(file) : file;
+}
+
 // A one-picture button in a menu of its own; the menu stands at the
 // button's centre and the item at the menu's origin. Until it is placed the
 // menu stays where a new menu stands (the middle of the screen), so a bomb
 // button whose stored place is none of the three is still whole and in reach.
-eng::RefPtr<eng::Menu> makeButton(const char* picture, eng::MenuItem::Callback callback) {
-    auto normal = PlayAssets::createSpriteFromFile(picture);
-    auto pressed = PlayAssets::createSpriteFromFile(picture);
+eng::RefPtr<eng::Menu> makeButton(Picture picture, eng::MenuItem::Callback callback) {
+    auto normal = PlayAssets::createSpriteFromFile(playfiles::pictureFile(picture));
+    auto pressed = PlayAssets::createSpriteFromFile(playfiles::pictureFile(picture));
     auto item = eng::MenuItemSprite::create(normal, pressed, std::move(callback));
     item->setAnchorPoint({0.5f, 0.5f});
     item->setScale(1.2f);
@@ -47,8 +56,8 @@ void addNumber(GameLayer* layer, eng::Vec2 at, eng::Vec2 anchor, float scale, in
 }
 
 // Icon, "x" sign and number of the lives or bombs counter.
-void addCounter(GameLayer* layer, const char* icon, eng::Vec2 at, int numberTag) {
-    addPicture(layer, icon, at, 1.0f, GameLayer::kTagHudImage);
+void addCounter(GameLayer* layer, Picture icon, eng::Vec2 at, int numberTag) {
+    addPicture(layer, playfiles::pictureFile(icon), at, 1.0f, GameLayer::kTagHudImage);
     if (auto sign = playnodes::createOutlinedLabel("\u00d7", "Arial-BoldMT", 12, 2)) {
         sign->setPosition(at + eng::Vec2(12, -4));
         layer->addChild(sign, GameLayer::kZOrderHud, GameLayer::kTagHudImage);
@@ -84,10 +93,10 @@ constexpr eng::Vec2 kGaugeParking{160, 600};
 
 void GameLayer::createGameScoreLabel() {
     const bool countMode = bossRushFlg && bossRushMode == kBossRushModeInf;
-    addPicture(this, playnodes::languagePicture("img_score.png"), {220, 468}, 1.2f, kTagHudImage);
+    addPicture(this, captionFile(Picture::ScoreCaption), {220, 468}, 1.2f, kTagHudImage);
     addNumber(this, {310, 460}, {1, 0.5f}, 0.35f, kTagScoreLabel);
     addNumber(this, {196, 465}, {1, 0.5f}, 0.6f, kTagTimeLabel);
-    addPicture(this, playnodes::languagePicture(countMode ? "img_count.png" : "img_graze.png"), {65, 468}, 1.2f,
+    addPicture(this, captionFile(countMode ? Picture::CountCaption : Picture::GrazeCaption), {65, 468}, 1.2f,
                kTagHudImage);
     addNumber(this, {110, 460}, {1, 0.5f}, 0.35f, countMode ? kTagInfCountLabel : kTagGrazeLabel);
 }
@@ -96,19 +105,19 @@ void GameLayer::createMyShipStatus() {
     const IconCorner corner = iconCorner(readSetting(Setting::IconPos), selectStageNum);
     lifeIconPos = corner.life;
     bombIconPos = corner.bomb;
-    addCounter(this, "img_remain_life.png", lifeIconPos, kTagLifeLabel);
-    addCounter(this, "img_remain_bomb.png", bombIconPos, kTagBombLabel);
+    addCounter(this, Picture::LifeIcon, lifeIconPos, kTagLifeLabel);
+    addCounter(this, Picture::BombIcon, bombIconPos, kTagBombLabel);
 }
 
 void GameLayer::createPausebtn() {
-    auto menu = makeButton("btn_pause.png", [this](eng::MenuItem* item) { menuChangeScene(item); });
+    auto menu = makeButton(Picture::PauseButton, [this](eng::MenuItem* item) { menuChangeScene(item); });
     menu->setPosition(27, 456);
     menu->setOpacity(200);
     addChild(menu, kZOrderHud, kTagPauseButton);
 }
 
 void GameLayer::createBombbtn() {
-    auto menu = makeButton("btn_bomb.png", [this](eng::MenuItem* item) { bombFireButton(item); });
+    auto menu = makeButton(Picture::BombButton, [this](eng::MenuItem* item) { bombFireButton(item); });
     addChild(menu, kZOrderHud, kTagBombButton);
     setBombBtn();
 }
@@ -173,17 +182,17 @@ void GameLayer::setSpellCountIcon(int n) {
     spellIconCount = n;
     for (int i = 0; i < n && i <= 9; ++i) {
         const eng::Vec2 at = i <= 4 ? eng::Vec2(10.0f + 12.0f * i, 430) : eng::Vec2(12.0f * i - 50.0f, 420);
-        addPicture(this, "img_remain_spell.png", at, 1.0f, kTagSpellIcon + i);
+        addPicture(this, playfiles::pictureFile(Picture::SpellIcon), at, 1.0f, kTagSpellIcon + i);
     }
 }
 
 void GameLayer::createEnemyLifeGage(int slot) {
     if (slot < 0 || slot > 2) return;
-    if (auto frame = PlayAssets::createSpriteFromFile("e_life_bar_1.png")) {
+    if (auto frame = PlayAssets::createSpriteFromFile(playfiles::pictureFile(Picture::BossGaugeRing))) {
         frame->setPosition(kGaugeParking);
         addChild(frame, kZOrderEffect, gaugeFrameTag(slot));
     }
-    if (auto fill = PlayAssets::createSpriteFromFile("e_life_bar_2.png")) {
+    if (auto fill = PlayAssets::createSpriteFromFile(playfiles::pictureFile(Picture::BossGaugeFill))) {
         auto bar = eng::ProgressTimer::create(fill.get());
         bar->setReverseDirection(true);
         bar->setPercentage(99.9f);
@@ -247,7 +256,7 @@ void GameLayer::updateBossGauges() {
 }
 
 void GameLayer::createLifeGage() {
-    if (auto label = eng::Label::createWithTTF("Life:", PlayAssets::assetFile("fonts/arial.ttf"), 18)) {
+    if (auto label = eng::Label::createWithTTF("Life:", PlayAssets::assetFile(playfiles::kGaugeFont), 18)) {
         label->setAnchorPoint({0, 0});
         label->setPosition(10, 24);
         addChild(label, kZOrderHud, kTagHudImage);
@@ -268,8 +277,9 @@ void GameLayer::createLifeGage() {
 void GameLayer::createEnemyMarker() {
     static constexpr int kMarkerTags[3] = {29, 30, kTagEnemyMarker};
     for (int s = 0; s < bossExistCount && s <= 2; ++s) {
-        auto marker = PlayAssets::createSpriteFromFrame("enemy_marker.png");
-        if (!marker) marker = PlayAssets::createSpriteFromFile("enemy_marker.png");
+        const char* file = playfiles::pictureFile(Picture::EnemyMarker);
+        auto marker = PlayAssets::createSpriteFromFrame(file);
+        if (!marker) marker = PlayAssets::createSpriteFromFile(file);
         if (!marker) continue;
         marker->setScaleX(1.5f);
         marker->setPosition(getMyShipPos());

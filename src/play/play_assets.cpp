@@ -8,6 +8,7 @@
 #include "engine/resources/file_utils.h"
 #include "engine/resources/sprite_frame_cache.h"
 #include "engine/ui/label.h"
+#include "play/play_files.h"
 
 #ifndef VELMORA_DEFAULT_ASSETS_DIR
 #define VELMORA_DEFAULT_ASSETS_DIR "assets"
@@ -84,7 +85,7 @@ eng::Texture2D* PlayAssets::loadPicture(const std::string& file) {
 }
 
 eng::RefPtr<eng::Node> PlayAssets::createLabel(const std::string& text) {
-    if (auto label = eng::Label::createWithBMFont(assetFile("fonts/ascii01.fnt"), text)) return label;
+    if (auto label = eng::Label::createWithBMFont(assetFile(playfiles::kNumberFont), text)) return label;
     return PlayLabel::create(text);
 }
 

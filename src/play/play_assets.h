@@ -42,7 +42,7 @@ public:
                                                          eng::Sampling sampling = eng::Sampling::Smooth);
     // The picture of an image file, read into the picture cache, or null.
     static eng::Texture2D* loadPicture(const std::string& file);
-    // A number or text in the game's bitmap font ("fonts/ascii01.fnt"); a
+    // A number or text in the game's bitmap font (playfiles::kNumberFont); a
     // text-only node when the font is missing.
     static eng::RefPtr<eng::Node> createLabel(const std::string& text);
     // The words a label made here shows.

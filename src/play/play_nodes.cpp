@@ -3,11 +3,12 @@
 #include "app/settings.h"
 #include "catalogue/text_lang.h"
 #include "play/play_assets.h"
+#include "play/play_files.h"
 
 namespace playnodes {
 
 eng::RefPtr<eng::Label> createNumberLabel() {
-    return eng::Label::createWithBMFont(PlayAssets::assetFile("fonts/ascii01.fnt"), "0", eng::TextHAlignment::Left);
+    return eng::Label::createWithBMFont(PlayAssets::assetFile(playfiles::kNumberFont), "0", eng::TextHAlignment::Left);
 }
 
 eng::RefPtr<eng::Label> createOutlinedLabel(const std::string& text, const std::string& font, float size, int outline) {
@@ -32,9 +33,7 @@ int textLanguage() {
 bool russianPictures() { return textLanguage() == kTextLangRussian; }
 
 std::string languagePicture(const std::string& plain) {
-    if (!russianPictures()) return plain;
-    const size_t dot = plain.rfind('.');
-    return plain.substr(0, dot) + "_rs" + plain.substr(dot);
+    return russianPictures() ? playfiles::russianPicture(plain) : plain;
 }
 
 }  // namespace playnodes

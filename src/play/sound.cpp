@@ -41,6 +41,10 @@ constexpr SoundEffectRow kSoundEffects[GameLayer::kSoundEffectCount] = {
 
 }  // namespace
 
+const char* soundEffectFile(int id) {
+    return id >= 1 && id <= GameLayer::kSoundEffectCount ? kSoundEffects[id - 1].file : nullptr;
+}
+
 void GameLayer::ExeSoundEffect(int id) {
     if (id < 1 || id > kSoundEffectCount) return;
     const SoundEffectRow& row = kSoundEffects[id - 1];

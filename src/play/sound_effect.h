@@ -23,3 +23,6 @@ enum kSoundEffect : int {
     kSeBomb5,
     kSeBombBeam,  // 20
 };
+
+// The file a numbered sound effect plays; null for a number that is none.
+const char* soundEffectFile(int id);

@@ -16,11 +16,36 @@
 #include "play/fight_pictures.h"
 #include "play/game_layer.h"
 #include "play/play_assets.h"
+#include "play/play_files.h"
 #include "play/play_nodes.h"
 #include "play/selection.h"
 #include "play/stage_codes.h"
 
+namespace {
+
+using playfiles::Picture;
+
+struct PortraitScale {
+    const char* file;
+    float scale;
+};
+
+// The bomb cut-in portrait by character number 1..13.
+constexpr PortraitScale kCutInPortraits[13] = {
+    {"player_01.png", 1.2f}, {"player_02.png", 1.1f}, {"player_03.png", 1.2f}, {"player_04.png", 1.0f},
+    {"player_05.png", 1.0f}, {"player_06.png", 1.2f}, {"player_07.png", 1.2f}, {"player_08.png", 1.2f},
+    {"player_09.png", 1.4f}, {"player_10.png", 1.2f}, {"player_11.png", 1.2f}, {"player_12.png", 1.4f},
+    {"player_13.png", 1.2f},
+};
+
+}  // namespace
+
 namespace velmora {
+
+const char* bombCutInPortraitFile(int chara) {
+    if (chara < kCharaTolvieA || chara > kCharaDrossaB) return nullptr;
+    return kCutInPortraits[charaNumber(chara) - 1].file;
+}
 
 std::vector<std::string> bossPortraitFiles(int stage, int boss, int chara) {
     std::vector<std::string> files;
@@ -66,19 +91,6 @@ PortraitPath portraitPath(float sx, float sy, const float (&steps)[3][2], float 
     return path;
 }
 
-struct PortraitScale {
-    const char* file;
-    float scale;
-};
-
-// The bomb cut-in portrait by character number 1..13.
-constexpr PortraitScale kCutInPortraits[13] = {
-    {"player_01.png", 1.2f}, {"player_02.png", 1.1f}, {"player_03.png", 1.2f}, {"player_04.png", 1.0f},
-    {"player_05.png", 1.0f}, {"player_06.png", 1.2f}, {"player_07.png", 1.2f}, {"player_08.png", 1.2f},
-    {"player_09.png", 1.4f}, {"player_10.png", 1.2f}, {"player_11.png", 1.2f}, {"player_12.png", 1.4f},
-    {"player_13.png", 1.2f},
-};
-
 constexpr int kSpellBannerOutline = static_cast<int>(kSpellBannerLabelOutline);
 constexpr float kBombNameSize = 16;  // the bomb cut-in's name, in the banner's font
 
@@ -116,8 +128,8 @@ void GameLayer::setSpellCardEffect() {
     GameData::getInstance()->setSpellTotalCount();
 
     eng::AudioEngine& audio = eng::AudioEngine::current();
-    auto addStartSprite = [&](const char* file, eng::Vec2 at, float rotation, int z, int tag) {
-        eng::RefPtr<eng::Sprite> sprite = playnodes::createPictureOrEmpty(file);
+    auto addStartSprite = [&](Picture picture, eng::Vec2 at, float rotation, int z, int tag) {
+        eng::RefPtr<eng::Sprite> sprite = playnodes::createPictureOrEmpty(playfiles::pictureFile(picture));
         sprite->setPosition(at);
         sprite->setRotation(rotation);
         sprite->setOpacity(0);
@@ -125,16 +137,16 @@ void GameLayer::setSpellCardEffect() {
     };
     if (selectStageNum == kStage05 && selectBossNum == 17) {
         audio.play("se_e_nc_alert.m4a", false, seVolume);
-        addStartSprite("spell_effect_caution_1.png", {120, 360}, 0, 61, kTagSpellEffect1);
-        addStartSprite("spell_effect_caution_1.png", {120, 160}, 0, 61, kTagSpellEffect2);
-        addStartSprite("spell_effect_caution_2.png", {280, 260}, 0, 61, kTagSpellEffect3);
+        addStartSprite(Picture::CautionBand, {120, 360}, 0, 61, kTagSpellEffect1);
+        addStartSprite(Picture::CautionBand, {120, 160}, 0, 61, kTagSpellEffect2);
+        addStartSprite(Picture::CautionSign, {280, 260}, 0, 61, kTagSpellEffect3);
     } else {
         audio.play("se_e_spell_start.m4a", false, seVolume);
         const float w = winSize.width, h = winSize.height;
-        addStartSprite("spell_effect_line_1.png", {0, 0.4f * h}, -30, 59, kTagSpellEffect1);
-        addStartSprite("spell_effect_line_1.png", {w, 0.7f * h}, -30, 59, kTagSpellEffect2);
-        addStartSprite("spell_effect_line_2.png", {0.8f * w, 0.2f * h}, 0, 59, kTagSpellEffect3);
-        addStartSprite("spell_effect_line_2.png", {0.8f * w, 0.2f * h}, 45, 59, kTagSpellEffect4);
+        addStartSprite(Picture::SpellLine, {0, 0.4f * h}, -30, 59, kTagSpellEffect1);
+        addStartSprite(Picture::SpellLine, {w, 0.7f * h}, -30, 59, kTagSpellEffect2);
+        addStartSprite(Picture::SpellSeal, {0.8f * w, 0.2f * h}, 0, 59, kTagSpellEffect3);
+        addStartSprite(Picture::SpellSeal, {0.8f * w, 0.2f * h}, 45, 59, kTagSpellEffect4);
     }
     spellEffectFlg = true;
 }
@@ -181,7 +193,8 @@ void GameLayer::showBossSpellName() {
                             .get());
     };
     // The plate is drawn unsmoothed, as the bomb's name plate is.
-    eng::RefPtr<eng::Sprite> plate = playnodes::createPictureOrEmpty(kSpellBannerPlateImage, eng::Sampling::Nearest);
+    eng::RefPtr<eng::Sprite> plate =
+        playnodes::createPictureOrEmpty(playfiles::pictureFile(Picture::SpellNamePlate), eng::Sampling::Nearest);
     slideIn(plate.get(), banner.plateStart, banner.plateEnd);
     addChild(plate, kSpellBannerZOrder, kSpellBannerPlateTag);
     eng::RefPtr<eng::Node> label = makeText(banner.text, banner.labelFontSize);
@@ -237,7 +250,8 @@ void GameLayer::showBombCutIn() {
     }
     // Drawn without smoothing; the spell practice list's marker, of the
     // same picture, stays smooth whether or not the player has bombed.
-    if (auto plate = PlayAssets::createSpriteFromFile("img_spell_name.png", eng::Sampling::Nearest)) {
+    const char* plateFile = playfiles::pictureFile(Picture::SpellNamePlate);
+    if (auto plate = PlayAssets::createSpriteFromFile(plateFile, eng::Sampling::Nearest)) {
         plate->setFlippedX(true);
         plate->setAnchorPoint({0, 0});
         plate->setPosition(16, 300);

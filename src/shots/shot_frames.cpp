@@ -1,18 +1,11 @@
 #include "shots/shot_frames.h"
 
 #include "play/play_assets.h"
-
-namespace {
-// The sheets holding the bullet, vanish, laser, beam, marker and item frames.
-constexpr const char* kShotSheets[] = {
-    "bulletlist01.plist", "bulletlist02.plist", "bulletlist04.plist", "bulletlist05.plist",
-    "bulletlist06.plist", "bulletvanish.plist", "ply_effect_01.plist",
-};
-}  // namespace
+#include "play/play_files.h"
 
 bool ShotFrames::loadShotSheets() {
     bool all = true;
-    for (const char* s : kShotSheets) all = PlayAssets::loadFrameList(s) && all;
+    for (const char* s : playfiles::kShotSheets) all = PlayAssets::loadFrameList(s) && all;
     return all;
 }
 

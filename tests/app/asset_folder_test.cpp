@@ -88,24 +88,13 @@ TEST(AssetFolder, ARelativeFolderPlaysAsTheSameFolderFromTheRoot) {
     }
 }
 
-// A frame list that is empty or nested past any sheet, a font cut after its
-// first character and a sound cut to 100 bytes: one line each, and the run
-// still ends well.
+// A sound cut to 100 bytes: one line, and the run still ends well. (A broken
+// frame list, font or picture of the play scene refuses the pack at launch:
+// see launcher_pack_test.cpp.)
 TEST(AssetFolder, BrokenFilesOfThePackAreSaidOnceAndTheGameGoesOn) {
     TempDir dir;
     const fs::path pack = fs::path(dir.path()) / "pack";
     linkPack(pack);
-    replace(pack / "enemylist01.plist", "");
-    std::string deep = "<plist>";
-    for (int i = 0; i < 5000; ++i) deep += "<array>";
-    for (int i = 0; i < 5000; ++i) deep += "</array>";
-    replace(pack / "ply_shot_01.plist", deep + "</plist>");
-    {
-        std::istringstream font(slurp(pack / "fonts/ascii01.fnt"));
-        std::string head, line;
-        for (int i = 0; i < 5 && std::getline(font, line); ++i) head += line + "\n";
-        replace(pack / "fonts/ascii01.fnt", head);
-    }
     replace(pack / "se_p_item_get.wav", slurp(pack / "se_p_item_get.wav").substr(0, 100));
 
     // In a window, so that the sounds are decoded too.
@@ -116,10 +105,6 @@ TEST(AssetFolder, BrokenFilesOfThePackAreSaidOnceAndTheGameGoesOn) {
     for (std::string line; std::getline(lines, line);) said.push_back(line);
     std::sort(said.begin(), said.end());
     const std::vector<std::string> want = {
-        "assets: cannot use " + (pack / "fonts/ascii01.fnt").string() +
-            ": the font lists 96 characters but holds only 1",
-        "assets: cannot use pack/enemylist01.plist: the file is empty",
-        "assets: cannot use pack/ply_shot_01.plist: the file is not a sprite-sheet frame list",
         "assets: cannot use pack/se_p_item_get.wav: the sound does not decode (Could not read data of WAVE data chunk)",
     };
     EXPECT_EQ(said, want) << r.output;

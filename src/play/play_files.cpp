@@ -1,0 +1,145 @@
+#include "play/play_files.h"
+
+#include <algorithm>
+#include <iterator>
+#include <unordered_set>
+
+#include "catalogue/chara_group.h"
+#include "catalogue/spell_name_banner.h"
+#include "catalogue/text_lang.h"
+#include "play/fight_pictures.h"
+#include "play/selection.h"
+#include "play/sound_effect.h"
+#include "play/stage_codes.h"
+
+namespace playfiles {
+
+namespace {
+
+struct PictureRow {
+    Picture picture;
+    const char* file;
+    bool russianForm;
+};
+
+// In the order of Picture.
+constexpr PictureRow kPictures[] = {
+    {Picture::ScoreCaption, "img_score.png", true},
+    {Picture::GrazeCaption, "img_graze.png", true},
+    {Picture::CountCaption, "img_count.png", true},
+    {Picture::LifeIcon, "img_remain_life.png", false},
+    {Picture::BombIcon, "img_remain_bomb.png", false},
+    {Picture::SpellIcon, "img_remain_spell.png", false},
+    {Picture::PauseButton, "btn_pause.png", false},
+    {Picture::BombButton, "btn_bomb.png", false},
+    {Picture::BossGaugeRing, "e_life_bar_1.png", false},
+    {Picture::BossGaugeFill, "e_life_bar_2.png", false},
+    {Picture::EnemyLifeBar, "e_life_bar.png", false},
+    {Picture::EnemyMarker, "enemy_marker.png", false},
+    {Picture::ControlArea, "control_area_01.png", false},
+    {Picture::BombBackdrop, "bg_bomb_base.png", false},
+    {Picture::ReverseFlash, "img_reverse_effect.png", false},
+    {Picture::DarkSpot, "img_dark_effect.png", false},
+    {Picture::DarkCover, "img_dark_effect_2.png", false},
+    {Picture::TitleBackdrop, "bg_title.png", false},
+    {Picture::GradientLeft, "img_grad_effect_01.png", false},
+    {Picture::GradientRight, "img_grad_effect_02.png", false},
+    {Picture::InvertingBurst, "img_charge_3.png", false},
+    {Picture::GlowBurst, "img_charge_04.png", false},
+    {Picture::BossRing02, "boss_effect_02.png", false},
+    {Picture::BossRing07, "boss_effect_07.png", false},
+    {Picture::EnemyCircle01, "enemy_circle_01.png", false},
+    {Picture::EnemyCircle06, "enemy_circle_06.png", false},
+    {Picture::EnemyCircle07, "enemy_circle_07.png", false},
+    {Picture::CautionBand, "spell_effect_caution_1.png", false},
+    {Picture::CautionSign, "spell_effect_caution_2.png", false},
+    {Picture::SpellLine, "spell_effect_line_1.png", false},
+    {Picture::SpellSeal, "spell_effect_line_2.png", false},
+    {Picture::SpellNamePlate, kSpellBannerPlateImage, false},
+    {Picture::CardCaptured, "img_bonus_01.png", false},
+    {Picture::CardCapturedRussian, "img_bonus_rs_01.png", false},
+    {Picture::CardFailed, "img_bonus_02.png", false},
+    {Picture::CardFailedRussian, "img_bonus_rs_02.png", false},
+};
+
+constexpr bool rowsFollowThePictures() {
+    if (std::size(kPictures) != static_cast<size_t>(Picture::End)) return false;
+    for (size_t i = 0; i < std::size(kPictures); ++i)
+        if (static_cast<size_t>(kPictures[i].picture) != i || !kPictures[i].file) return false;
+    return true;
+}
+static_assert(rowsFollowThePictures(), "one row per picture, in the order of Picture");
+
+constexpr int kFirstStage = kStage01, kLastStage = kStagePh;
+constexpr int kFirstBoss = 11, kLastBoss = 18;
+// A fight's portraits and music differ between the two character groups
+// only (stage 13's fourth boss): one character of each group stands for all.
+constexpr int kGroupCharas[] = {kCharaTolvieA, kCharaGrendaA};
+static_assert(velmora::isCharaGroupOdd(kGroupCharas[0]) && velmora::isCharaGroupEven(kGroupCharas[1]));
+
+template <typename Names>
+std::vector<std::string> sorted(const Names& names) {
+    std::vector<std::string> out(names.begin(), names.end());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace
+
+std::string enemySheet(int number) { return "enemylist0" + std::to_string(number) + ".plist"; }
+
+int enemySheetOfStage(int stage) { return stage <= kStage03 ? 1 : stage <= kStage06 ? 2 : stage <= kStage09 ? 3 : 4; }
+
+std::string charaDigits(int chara) {
+    const int n = charaNumber(chara);
+    std::string digits(n < 10 ? 1 : 0, '0');
+    return digits += std::to_string(n);
+}
+
+std::string shotSheet(int chara) { return "ply_shot_" + charaDigits(chara) + ".plist"; }
+
+const char* pictureFile(Picture picture) { return kPictures[static_cast<size_t>(picture)].file; }
+
+bool hasRussianForm(Picture picture) { return kPictures[static_cast<size_t>(picture)].russianForm; }
+
+std::string russianPicture(const std::string& plain) {
+    const size_t dot = plain.rfind('.');
+    return plain.substr(0, dot) + "_rs" + plain.substr(dot);
+}
+
+Files everyFile() {
+    std::unordered_set<std::string> lists(std::begin(kShotSheets), std::end(kShotSheets));
+    for (int n = 1; n <= kEnemySheetCount; ++n) lists.insert(enemySheet(n));
+    for (int chara = kCharaTolvieA; chara <= kCharaDrossaB; ++chara) lists.insert(shotSheet(chara));
+
+    std::unordered_set<std::string> pictures;
+    for (const PictureRow& row : kPictures) {
+        pictures.insert(row.file);
+        if (row.russianForm) pictures.insert(russianPicture(row.file));
+    }
+    std::unordered_set<std::string> music;
+    for (int stage = kFirstStage; stage <= kLastStage; ++stage) {
+        for (std::string& f : velmora::stageBackgroundFiles(stage)) pictures.insert(std::move(f));
+        for (int boss = kFirstBoss; boss <= kLastBoss; ++boss) {
+            for (int chara : kGroupCharas) {
+                for (std::string& f : velmora::bossPortraitFiles(stage, boss, chara)) pictures.insert(std::move(f));
+                for (bool practice : {false, true})
+                    for (bool onWay : {false, true})
+                        if (std::string f = stageMusicFile(stage, boss, chara, practice, onWay); !f.empty())
+                            music.insert(std::move(f));
+            }
+        }
+    }
+    for (int chara = kCharaTolvieA; chara <= kCharaDrossaB; ++chara)
+        pictures.insert(velmora::bombCutInPortraitFile(chara));
+    for (int stage : {kStageEx, kStagePh})
+        for (int n = 1; n <= velmora::kRoadStageLogos; ++n)
+            for (int lang : langTypeTable) pictures.insert(velmora::roadStageLogoFile(stage, n, lang));
+
+    std::unordered_set<std::string> effects;
+    for (int id = 1; const char* file = soundEffectFile(id); ++id) effects.insert(file);
+
+    return {sorted(lists), {kNumberFont}, {kGaugeFont}, sorted(pictures), sorted(effects), sorted(music)};
+}
+
+}  // namespace playfiles

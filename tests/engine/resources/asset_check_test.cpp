@@ -1,0 +1,186 @@
+// What the launch check says of a pack's files, made from the built pack's
+// own files by breaking them the ways a copy or a disk breaks them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "engine/platform/temp_dir.h"
+#include "engine/resources/asset_check.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::TempDir;
+
+std::string built(const std::string& name) {
+    std::ifstream in(fs::path(VELMORA_BINARY_DIR) / "assets" / name, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void write(const fs::path& file, const std::string& bytes) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// The one problem found, as "FILE: REASON" with FILE in the folder, or "".
+std::string said(const std::vector<eng::AssetProblem>& problems, const fs::path& folder) {
+    std::string out;
+    for (const eng::AssetProblem& p : problems) out += fs::relative(p.file, folder).string() + ": " + p.reason + "\n";
+    return out;
+}
+
+// A 1 x 1 BMP: a picture in another format than PNG, decoded to be checked.
+std::string tinyBmp() {
+    std::string b = "BM";
+    auto le32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) b += static_cast<char>((v >> (8 * i)) & 0xff);
+    };
+    auto le16 = [&](uint16_t v) {
+        b += static_cast<char>(v & 0xff);
+        b += static_cast<char>(v >> 8);
+    };
+    le32(58), le32(0), le32(54);                          // file size, reserved, pixel offset
+    le32(40), le32(1), le32(1), le16(1), le16(24);        // header size, 1 x 1, one plane, 24 bits
+    le32(0), le32(4), le32(2835), le32(2835), le32(0), le32(0);
+    b += std::string("\x00\x00\xff\x00", 4);              // one red pixel and the row's padding
+    return b;
+}
+
+TEST(AssetCheck, PicturesAreReadAsFarAsTheirChunksSayTheyAreWhole) {
+    const std::string dot = built("particle_dot.png");  // header, image data, end: 3 chunks
+    ASSERT_EQ(dot.substr(37, 4), "IDAT");
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* reason;  // its start; "" for a whole picture
+    };
+    const Case cases[] = {
+        {"a whole PNG", [&](const fs::path& f) { write(f, dot); }, ""},
+        {"a whole picture of another format", [&](const fs::path& f) { write(f, tinyBmp()); }, ""},
+        {"no file", [](const fs::path&) {}, "the file is missing"},
+        {"a folder", [](const fs::path& f) { fs::create_directories(f); }, "it is a folder, not a picture"},
+        {"an empty file", [](const fs::path& f) { write(f, ""); }, "the file is empty"},
+        {"words", [](const fs::path& f) { write(f, "not a picture"); },
+         "the file is not a picture that can be decoded"},
+        {"cut inside its image data", [&](const fs::path& f) { write(f, dot.substr(0, 100)); },
+         "the picture is cut short: its IDAT chunk needs"},
+        {"cut before its end chunk", [&](const fs::path& f) { write(f, dot.substr(0, dot.size() - 12)); },
+         "the picture is cut short: it ends after"},
+        {"a byte of its image data changed",
+         [&](const fs::path& f) {
+             std::string b = dot;
+             b[45] = static_cast<char>(b[45] ^ 1);
+             write(f, b);
+         },
+         "the picture is damaged: the checksum of its IDAT chunk at byte 33 is wrong"},
+        {"a header of no width",
+         [&](const fs::path& f) {
+             std::string b = dot;
+             b.replace(16, 4, std::string(4, '\0'));
+             write(f, b);
+         },
+         "the picture's header gives the size 0x"},
+        {"no image data", [&](const fs::path& f) { write(f, dot.substr(0, 33) + dot.substr(dot.size() - 12)); },
+         "the picture holds no image data"},
+        {"its end chunk first", [&](const fs::path& f) { write(f, dot.substr(0, 8) + dot.substr(dot.size() - 12)); },
+         "the picture does not start with its header chunk"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const fs::path file = fs::path(dir.path()) / "picture.png";
+        c.make(file);
+        int width = 0, height = 0;
+        const std::string why = eng::pictureProblem(file.string(), &width, &height);
+        EXPECT_EQ(why.substr(0, std::string(c.reason).size()), c.reason) << why;
+        if (*c.reason) {
+            EXPECT_NE(why, "");
+        } else {
+            EXPECT_GT(width * height, 0) << "the size is known";
+        }
+    }
+}
+
+TEST(AssetCheck, FrameListsAndFontsAreParsedWholeAndTheirPicturesChecked) {
+    const std::string list = built("bulletlist05.plist"), texture = built("ebullet_5.png");
+    const std::string font = built("fonts/ascii01.fnt"), page = built("fonts/ascii01.png");
+    ASSERT_NE(list.find("<string>ebullet_5.png</string>"), std::string::npos);
+    ASSERT_NE(font.find("file=\"ascii01.png\""), std::string::npos);
+    auto without = [](std::string s, const std::string& part) { return s.erase(s.find(part), part.size()); };
+    auto swapped = [](std::string s, const std::string& part, const std::string& by) {
+        return s.replace(s.find(part), part.size(), by);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        bool font;             // the font is checked, else the frame list
+        const char* said;      // "FILE: REASON" (its start), "" when whole
+    };
+    const Case cases[] = {
+        {"a whole frame list",
+         [&](const fs::path& d) {
+             write(d / "l.plist", list);
+             write(d / "ebullet_5.png", texture);
+         },
+         false, ""},
+        {"a frame list without frames",
+         [&](const fs::path& d) {
+             write(d / "l.plist", "<plist><dict><key>frames</key><dict/></dict></plist>");
+         },
+         false, "l.plist: the frame list holds no frames"},
+        {"a frame list whose texture is missing", [&](const fs::path& d) { write(d / "l.plist", list); }, false,
+         "ebullet_5.png: the file is missing"},
+        {"a frame list whose texture is too small",
+         [&](const fs::path& d) {
+             write(d / "l.plist", list);
+             write(d / "ebullet_5.png", built("particle_dot.png"));
+         },
+         false, "l.plist: 8 of its 10 frames lie outside its 32x32 texture (the first: beam_03.png)"},
+        {"a frame list without its end",
+         [&](const fs::path& d) { write(d / "l.plist", list.substr(0, list.size() / 2)); }, false,
+         "l.plist: the file is not a sprite-sheet frame list"},
+        {"a whole font",
+         [&](const fs::path& d) {
+             write(d / "f.fnt", font);
+             write(d / "ascii01.png", page);
+         },
+         true, ""},
+        {"a font whose page is missing", [&](const fs::path& d) { write(d / "f.fnt", font); }, true,
+         "ascii01.png: the file is missing"},
+        {"a font naming no page picture",
+         [&](const fs::path& d) { write(d / "f.fnt", swapped(font, "file=\"ascii01.png\"", "file=\"\"")); }, true,
+         "f.fnt: the font names no picture for its page 0"},
+        {"a font without its last character",
+         [&](const fs::path& d) {
+             write(d / "f.fnt", without(font, font.substr(font.rfind("char id="))));
+             write(d / "ascii01.png", page);
+         },
+         true, "f.fnt: the font lists 96 characters but holds only 95"},
+        {"a font as a folder", [&](const fs::path& d) { fs::create_directories(d / "f.fnt"); }, true,
+         "f.fnt: it is a folder, not a font"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const fs::path d = dir.path();
+        c.make(d);
+        const std::string got = said(c.font ? eng::bitmapFontProblems((d / "f.fnt").string())
+                                            : eng::frameListProblems((d / "l.plist").string()),
+                                     d);
+        if (!*c.said) {
+            EXPECT_EQ(got, "");
+            continue;
+        }
+        EXPECT_EQ(got.substr(0, std::string(c.said).size()), c.said) << got;
+        EXPECT_EQ(std::count(got.begin(), got.end(), '\n'), 1) << got;
+    }
+}
+
+}  // namespace
