@@ -26,12 +26,7 @@ namespace gameprocess {
 
 using Clock = std::chrono::steady_clock;
 
-inline std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testing_support::slurp;
 
 // An integer the store file in `dataDir` holds for `key`; `missing` when it
 // holds none (or cannot be read).

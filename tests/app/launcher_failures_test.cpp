@@ -38,12 +38,7 @@ ShellRun runShell(const std::string& line) {
     return r;
 }
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testing_support::slurp;
 
 bool anyPartFile(const TempDir& dir) {
     for (const auto& e : fs::directory_iterator(dir.path()))

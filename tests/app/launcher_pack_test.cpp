@@ -15,32 +15,16 @@
 #include <vector>
 
 #include "engine/platform/temp_dir.h"
+#include "pack_links.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testing_support::TempDir;
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testing_support::slurp;
 
-// The built pack at `to`, made of links to its files: a case replaces only
-// the file it breaks.
-void linkPack(const fs::path& to) {
-    const fs::path from = fs::path(VELMORA_BINARY_DIR) / "assets";
-    fs::create_directories(to);
-    for (const fs::directory_entry& e : fs::recursive_directory_iterator(from)) {
-        const fs::path at = to / fs::relative(e.path(), from);
-        if (e.is_directory())
-            fs::create_directories(at);
-        else
-            fs::create_symlink(e.path(), at);
-    }
-}
+using testing_support::linkPack;
 
 // The bytes of the built pack's file.
 std::string builtFile(const std::string& name) { return slurp(fs::path(VELMORA_BINARY_DIR) / "assets" / name); }

@@ -7,17 +7,13 @@
 #include <string>
 #include <unistd.h>
 #include <algorithm>
+#include "engine/platform/temp_dir.h"
 
 namespace {
 
 std::string velmora() { return std::string(VELMORA_BINARY_DIR) + "/velmora"; }
 
-std::string slurp(const std::filesystem::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testing_support::slurp;
 
 int run(const std::string& args) { return std::system((velmora() + " " + args + " >/dev/null 2>&1").c_str()); }
 

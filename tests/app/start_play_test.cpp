@@ -7,15 +7,11 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include "engine/platform/temp_dir.h"
 
 namespace {
 
-std::string slurp(const std::filesystem::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testing_support::slurp;
 
 }  // namespace
 

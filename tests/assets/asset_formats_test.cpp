@@ -9,16 +9,14 @@
 #include <string>
 
 #include "assets/asset_pack.h"
+#include "engine/platform/temp_dir.h"
 
 namespace fs = std::filesystem;
 using namespace asset_pack;
 
 namespace {
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::slurp;
 
 uint32_t le32(const std::string& s, size_t at) {
   uint32_t v;

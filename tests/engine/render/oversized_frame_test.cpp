@@ -44,12 +44,7 @@ private:
     static inline std::atomic<size_t> largest_{0};
 };
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testing_support::slurp;
 
 // The pack's "ply_shot_01.plist" (a 1024 x 256 texture) with its first frame
 // "mybomb_tolvie_01.png" (upright at {{2,2},{128,128}}) given another place.

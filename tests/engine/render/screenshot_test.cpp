@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "render_test_util.h"
+#include "engine/platform/temp_dir.h"
 
 using namespace eng;
 using rendertest::RenderTest;
@@ -118,10 +119,7 @@ TEST_F(ScreenshotTest, AShotIsDrawnAtTheScaleAskedAndAtLeastAtOne) {
 
 namespace {
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testing_support::slurp;
 
 }  // namespace
 

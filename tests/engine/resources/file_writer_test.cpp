@@ -28,12 +28,7 @@ std::set<std::string> namesIn(const std::string& folder) {
     return names;
 }
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testing_support::slurp;
 
 // A writer killed with -9 half-way through a large file leaves no part of it
 // under any name, beside a new file's path as beside an older file's.
