@@ -29,7 +29,7 @@ bool pngHeaderAcceptable(const std::vector<uint8_t>& b) {
 }  // namespace
 
 bool hasPngSignature(const std::vector<uint8_t>& b) {
-    return b.size() >= 8 && std::memcmp(b.data(), kPngSignature, 8) == 0;
+    return hasPngSignature(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));
 }
 
 bool hasPngSignature(std::string_view b) { return b.size() >= 8 && std::memcmp(b.data(), kPngSignature, 8) == 0; }

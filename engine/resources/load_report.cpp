@@ -5,6 +5,8 @@
 #include <mutex>
 #include <unordered_set>
 
+#include "engine/resources/file_utils.h"
+
 namespace eng {
 
 namespace {
@@ -36,6 +38,13 @@ std::string noFileReason(const std::string& path, const char* what) {
 }
 
 std::string folderReason(const char* what) { return std::string("it is a folder, not ") + what; }
+
+void reportMissingAsset(const std::string& name, const char* kind) {
+    if (std::string folder = FileUtils::shared().folderInPlaceOf(name); !folder.empty())
+        reportLoadFailure(folder, folderReason(("a " + std::string(kind)).c_str()));
+    else
+        reportLoadFailure(name, "no such " + std::string(kind) + " in the asset folders");
+}
 
 void resetLoadFailureReports() {
     std::lock_guard<std::mutex> lock(gMutex);

@@ -18,6 +18,10 @@ std::string unusableContentReason(const std::optional<std::string>& bytes, const
 std::string noFileReason(const std::string& path, const char* what);
 // What is said of a folder that stands where a file `what` should be.
 std::string folderReason(const char* what);
+// Says that no asset folder holds `name`, a `kind` of file ("picture",
+// "font", "frame list"): with the folder's path when a folder of that name
+// stands in its place, else by the name alone.
+void reportMissingAsset(const std::string& name, const char* kind);
 // Forgets what was said (tests).
 void resetLoadFailureReports();
 

@@ -29,10 +29,7 @@ bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) co
 bool SpriteFrameCache::load(const std::string& plist, const std::string* textureFile) {
     std::string path = FileUtils::shared().fullPathForFilename(plist);
     if (path.empty()) {
-        if (std::string folder = FileUtils::shared().folderInPlaceOf(plist); !folder.empty())
-            reportLoadFailure(folder, folderReason("a frame list"));
-        else
-            reportLoadFailure(plist, "no such frame list in the asset folders");
+        reportMissingAsset(plist, "frame list");
         return false;
     }
     if (namesByFile_.count(path)) return true;

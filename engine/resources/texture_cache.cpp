@@ -16,10 +16,7 @@ TextureCache& TextureCache::shared() {
 Texture2D* TextureCache::addImage(const std::string& file, Sampling sampling) {
     std::string path = FileUtils::shared().fullPathForFilename(file);
     if (path.empty()) {
-        if (std::string folder = FileUtils::shared().folderInPlaceOf(file); !folder.empty())
-            reportLoadFailure(folder, folderReason("a picture"));
-        else
-            reportLoadFailure(file, "no such picture in the asset folders");
+        reportMissingAsset(file, "picture");
         return nullptr;
     }
     // Not a name a file can have: the nearest texture never meets a path.

@@ -61,18 +61,11 @@ struct LoadedBMFont {
     RefPtr<Texture2D> page;
 };
 
-void reportMissingFont(const std::string& file) {
-    if (std::string folder = FileUtils::shared().folderInPlaceOf(file); !folder.empty())
-        reportLoadFailure(folder, folderReason("a font"));
-    else
-        reportLoadFailure(file, "no such font in the asset folders");
-}
-
 const LoadedBMFont* loadBitmapFont(const std::string& fntFile) {
     static std::map<std::string, LoadedBMFont> cache;
     std::string path = FileUtils::shared().fullPathForFilename(fntFile);
     if (path.empty()) {
-        reportMissingFont(fntFile);
+        reportMissingAsset(fntFile, "font");
         return nullptr;
     }
     if (auto it = cache.find(path); it != cache.end()) return &it->second;
@@ -118,7 +111,7 @@ RefPtr<Label> Label::createWithTTF(const std::string& text, const std::string& f
     l->alignment_ = alignment;
     l->text_ = text;
     if (l->fontFile_.empty()) {
-        reportMissingFont(fontFile);
+        reportMissingAsset(fontFile, "font");
         return nullptr;
     }
     if (!FontLibrary::shared().open(l->fontFile_, static_cast<int>(fontSize))) {

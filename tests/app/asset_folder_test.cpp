@@ -12,23 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "assets/built_pack.h"
 #include "engine/platform/temp_dir.h"
-#include "pack_links.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::TempDir;
-
-using testing_support::slurp;
-
 using testing_support::linkPack;
-
-// A file of the pack replaced by `bytes`.
-void replace(const fs::path& file, const std::string& bytes) {
-    fs::remove(file);
-    std::ofstream(file, std::ios::binary) << bytes;
-}
+using testing_support::replace;
+using testing_support::slurp;
+using testing_support::TempDir;
 
 struct GameRun {
     int status = -1;

@@ -9,7 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -127,6 +129,26 @@ private:
     std::string errFile_;
     pid_t pid_ = -1;
 };
+
+struct ShellRun {
+    int status = -1;  // exit status; -1 when killed
+    std::string output;
+};
+
+// Runs a shell command line, its stdout and stderr caught together, with velmora as "$V", on SDL's dummy drivers.
+inline ShellRun runShell(const std::string& line) {
+    std::string cmd = "V='" + std::string(VELMORA_BINARY_DIR) +
+                      "/velmora'; export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy; " + line + " 2>&1";
+    ShellRun r;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf;
+    size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
+    int st = ::pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
 
 inline std::vector<std::string> runArgs(const std::string& mode, const std::string& data, const char* frames) {
     return {mode, "--frames", frames, "--seed", "1", "--data-dir", data};

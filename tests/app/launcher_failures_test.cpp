@@ -12,31 +12,15 @@
 #include <string>
 
 #include "engine/platform/temp_dir.h"
+#include "game_process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testing_support::TempDir;
 
-struct ShellRun {
-    int status = -1;  // exit status; -1 when killed
-    std::string output;
-};
-
-// Runs a shell command line with velmora as "$V", on SDL's dummy drivers.
-ShellRun runShell(const std::string& line) {
-    std::string cmd = "V='" + std::string(VELMORA_BINARY_DIR) +
-                      "/velmora'; export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy; " + line + " 2>&1";
-    ShellRun r;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
-    int st = ::pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
+using gameprocess::runShell;
+using gameprocess::ShellRun;
 
 using testing_support::slurp;
 

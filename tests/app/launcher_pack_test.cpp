@@ -3,56 +3,36 @@
 // picture of the play scene is refused (exit 1), each such file named with
 // what is wrong with it; a missing sound is only said, and the game plays.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "assets/built_pack.h"
 #include "engine/platform/temp_dir.h"
-#include "pack_links.h"
+#include "game_process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::TempDir;
-
-using testing_support::slurp;
-
+using testing_support::builtFile;
 using testing_support::linkPack;
-
-// The bytes of the built pack's file.
-std::string builtFile(const std::string& name) { return slurp(fs::path(VELMORA_BINARY_DIR) / "assets" / name); }
-
-// A file of the pack replaced by `bytes`.
-void replace(const fs::path& file, const std::string& bytes) {
-    fs::remove(file);
-    std::ofstream(file, std::ios::binary) << bytes;
-}
+using testing_support::replace;
+using testing_support::replaceByFolder;
+using testing_support::TempDir;
 
 struct GameRun {
     int status = -1;
-    std::vector<std::string> said;  // stderr, line by line
+    std::vector<std::string> said;  // what it says, line by line
 };
 
-// velmora on SDL's dummy drivers; stdout is dropped.
+// velmora on SDL's dummy drivers (it writes nothing on stdout).
 GameRun run(const std::string& args) {
-    const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 '" +
-                            std::string(VELMORA_BINARY_DIR) + "/velmora' " + args + " 2>&1 >/dev/null";
-    GameRun r;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::string out;
-    std::array<char, 4096> buf;
-    for (size_t n; (n = std::fread(buf.data(), 1, buf.size(), p)) > 0;) out.append(buf.data(), n);
-    const int st = ::pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    std::istringstream lines(out);
+    const gameprocess::ShellRun shell = gameprocess::runShell("timeout 120 \"$V\" " + args);
+    GameRun r{shell.status, {}};
+    std::istringstream lines(shell.output);
     for (std::string line; std::getline(lines, line);) r.said.push_back(line);
     return r;
 }
@@ -83,10 +63,7 @@ TEST(LauncherPack, APackThePlaySceneCannotUseIsRefusedWithEachFileNamed) {
         {"a character's frame list missing", [](const fs::path& pack) { fs::remove(pack / "ply_shot_01.plist"); },
          "ply_shot_01.plist", "the file is missing", true},
         {"an enemy frame list replaced by a folder",
-         [](const fs::path& pack) {
-             fs::remove(pack / "enemylist01.plist");
-             fs::create_directory(pack / "enemylist01.plist");
-         },
+         [](const fs::path& pack) { replaceByFolder(pack / "enemylist01.plist"); },
          "enemylist01.plist", "it is a folder, not a frame list", true},
         {"a frame list nested past any sheet",
          [](const fs::path& pack) {
@@ -121,10 +98,7 @@ TEST(LauncherPack, APackThePlaySceneCannotUseIsRefusedWithEachFileNamed) {
          },
          "img_score.png", "the picture is damaged: the checksum of its IDAT chunk", true},
         {"a boss portrait replaced by a folder",
-         [](const fs::path& pack) {
-             fs::remove(pack / "boss_30_11.png");
-             fs::create_directory(pack / "boss_30_11.png");
-         },
+         [](const fs::path& pack) { replaceByFolder(pack / "boss_30_11.png"); },
          "boss_30_11.png", "it is a folder, not a picture", true},
         {"a Russian caption not a picture", [](const fs::path& pack) { replace(pack / "img_graze_rs.png", "GIF89a"); },
          "img_graze_rs.png", "the file is not a picture that can be decoded", true},
@@ -170,8 +144,7 @@ TEST(LauncherPack, EveryBrokenFileIsNamedOnce) {
     const fs::path pack = fs::path(dir.path()) / "pack";
     linkPack(pack);
     replace(pack / "ply_shot_01.plist", "");
-    fs::remove(pack / "enemylist01.plist");
-    fs::create_directory(pack / "enemylist01.plist");
+    replaceByFolder(pack / "enemylist01.plist");
     fs::remove(pack / "btn_bomb.png");
     fs::remove(pack / "se_e_charge.wav");
     const GameRun r = run("--headless --frames 3 --assets " + pack.string() + " --data-dir " + dir.file("data"));

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "assets/built_pack.h"
 #include "engine/platform/temp_dir.h"
 #include "engine/resources/asset_check.h"
 
@@ -17,12 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::TempDir;
 
-std::string built(const std::string& name) {
-    std::ifstream in(fs::path(VELMORA_BINARY_DIR) / "assets" / name, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testing_support::builtFile;
 
 void write(const fs::path& file, const std::string& bytes) {
     fs::create_directories(file.parent_path());
@@ -54,7 +50,7 @@ std::string tinyBmp() {
 }
 
 TEST(AssetCheck, PicturesAreReadAsFarAsTheirChunksSayTheyAreWhole) {
-    const std::string dot = built("particle_dot.png");  // header, image data, end: 3 chunks
+    const std::string dot = builtFile("particle_dot.png");  // header, image data, end: 3 chunks
     ASSERT_EQ(dot.substr(37, 4), "IDAT");
     struct Case {
         const char* what;
@@ -109,8 +105,8 @@ TEST(AssetCheck, PicturesAreReadAsFarAsTheirChunksSayTheyAreWhole) {
 }
 
 TEST(AssetCheck, FrameListsAndFontsAreParsedWholeAndTheirPicturesChecked) {
-    const std::string list = built("bulletlist05.plist"), texture = built("ebullet_5.png");
-    const std::string font = built("fonts/ascii01.fnt"), page = built("fonts/ascii01.png");
+    const std::string list = builtFile("bulletlist05.plist"), texture = builtFile("ebullet_5.png");
+    const std::string font = builtFile("fonts/ascii01.fnt"), page = builtFile("fonts/ascii01.png");
     ASSERT_NE(list.find("<string>ebullet_5.png</string>"), std::string::npos);
     ASSERT_NE(font.find("file=\"ascii01.png\""), std::string::npos);
     auto without = [](std::string s, const std::string& part) { return s.erase(s.find(part), part.size()); };
@@ -140,7 +136,7 @@ TEST(AssetCheck, FrameListsAndFontsAreParsedWholeAndTheirPicturesChecked) {
         {"a frame list whose texture is too small",
          [&](const fs::path& d) {
              write(d / "l.plist", list);
-             write(d / "ebullet_5.png", built("particle_dot.png"));
+             write(d / "ebullet_5.png", builtFile("particle_dot.png"));
          },
          false, "l.plist: 8 of its 10 frames lie outside its 32x32 texture (the first: beam_03.png)"},
         {"a frame list without its end",
