@@ -12,6 +12,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/platform/file_identity.h"
+
 namespace eng {
 
 FolderClaim::~FolderClaim() {
@@ -39,6 +41,12 @@ FolderClaim::Result FolderClaim::claim(const std::string& folder) {
     if (error == EWOULDBLOCK) return Result::InUse;
     why_ = std::strerror(error);
     return Result::Failed;
+}
+
+bool FolderClaim::isAt(const std::string& folder) const {
+    if (fd_ < 0) return false;
+    const auto held = FileIdentity::ofDescriptor(fd_);
+    return held && held == FileIdentity::of(folder);
 }
 
 long FolderClaim::holderOf(const std::string& folder) {

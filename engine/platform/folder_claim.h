@@ -26,6 +26,13 @@ public:
     Result claim(const std::string& folder);
     const std::string& why() const { return why_; }
 
+    // The claimed folder, open; -1 while nothing is claimed. Files looked
+    // up through it are the claimed folder's, wherever it has been moved.
+    int descriptor() const { return fd_; }
+    // Whether `folder` still names the claimed folder (not one removed,
+    // moved away or put in its place since).
+    bool isAt(const std::string& folder) const;
+
     // The process holding the claim on `folder`, as the system's table of
     // locks names it; 0 when none is held or the holder cannot be told.
     static long holderOf(const std::string& folder);

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -13,13 +14,16 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <condition_variable>
 #include <limits>
 #include <mutex>
 #include <thread>
+#include <utility>
 
+#include "engine/platform/file_identity.h"
 #include "engine/platform/folder_claim.h"
 #include "engine/platform/process_wide.h"
 
@@ -120,6 +124,9 @@ std::string moveAside(const std::string& path) {
 std::string folderTrouble(const std::string& folder, const char* what = "the data folder") {
     struct statvfs vfs {};
     if (::statvfs(folder.c_str(), &vfs) == 0) {
+        // A folder of the system's own making, such as /proc, lies on no
+        // disk at all.
+        if (vfs.f_blocks == 0) return what + (" " + folder) + " is not a folder the game can keep files in";
         if (vfs.f_flag & ST_RDONLY) return what + (" " + folder) + " is read-only (its disk is mounted read-only)";
         // The superuser may also fill the blocks kept back for it.
         const uint64_t blocks = ::geteuid() == 0 ? vfs.f_bfree : vfs.f_bavail;
@@ -159,6 +166,85 @@ std::string folderCreationTrouble(const std::string& directory, const std::error
     return "cannot create the data folder " + directory + ": " + failure.message();
 }
 
+// The longest store path SQLite takes: its journal's name, the store's with
+// "-journal" after it, must fit too.
+size_t longestStorePath() {
+    const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    return static_cast<size_t>(vfs ? vfs->mxPathname : 512) - std::strlen("-journal");
+}
+
+// Why no store can be opened in `directory`, found before any folder is
+// made for it: a link to nothing where it or a folder above it should be,
+// or a path longer than SQLite takes. Empty when neither.
+std::string dataFolderTrouble(const std::string& directory) {
+    const fs::path normal = fs::path(directory).lexically_normal();
+    for (fs::path p = normal; !p.empty(); p = p.parent_path()) {
+        std::error_code ec;
+        const fs::file_status link = fs::symlink_status(p, ec);
+        if (!fs::exists(link)) {
+            if (p == p.parent_path()) break;
+            continue;
+        }
+        if (fs::is_symlink(link) && !fs::exists(fs::status(p, ec))) {
+            const std::string target = fs::read_symlink(p, ec).string();
+            if (p == normal) return "the data folder " + directory + " is a link to nothing (it points to " + target + ")";
+            return p.string() + " is a link to nothing (it points to " + target + "; the data folder " + directory +
+                   " goes inside it)";
+        }
+        break;
+    }
+    std::error_code ec;
+    fs::path store = fs::weakly_canonical(fs::absolute(directory, ec), ec) / KeyValueStore::kFileName;
+    if (ec) store = fs::absolute(directory, ec) / KeyValueStore::kFileName;
+    const size_t length = store.string().size(), longest = longestStorePath();
+    if (length > longest)
+        return "cannot use the data folder " + directory + ": the path is too long for the store (" +
+               std::to_string(length) + " bytes; at most " + std::to_string(longest) + ")";
+    return {};
+}
+
+// The folders made for a data folder that was not there: removed again,
+// when empty, unless the store opens in it.
+class MadeFolders {
+public:
+    // Makes `directory` and the folders above it that are missing; the
+    // reason when that fails.
+    std::error_code make(const std::string& directory) {
+        for (fs::path p = fs::path(directory).lexically_normal(); !p.empty(); p = p.parent_path()) {
+            std::error_code ec;
+            if (fs::exists(fs::symlink_status(p, ec)) || p == p.parent_path()) break;
+            made_.push_back(p);
+        }
+        std::error_code ec;
+        fs::create_directories(directory, ec);
+        return ec;
+    }
+    void keep() { made_.clear(); }
+    ~MadeFolders() {
+        for (const fs::path& p : made_) {
+            std::error_code ec;
+            fs::remove(p, ec);  // only an empty folder goes
+        }
+    }
+
+private:
+    std::vector<fs::path> made_;  // the deepest first
+};
+
+// Why the store cannot use the files it keeps under its names in the
+// folder open as `folderFd`: one that is there and is not a plain file (a
+// pipe would hold the game waiting on its first read). Empty when none.
+std::string storeFileTrouble(int folderFd, const std::string& directory) {
+    for (const char* suffix : KeyValueStore::kFileSuffixes) {
+        const std::string name = std::string(KeyValueStore::kFileName) + suffix;
+        struct stat st {};
+        if (::fstatat(folderFd, name.c_str(), &st, 0) != 0 || S_ISREG(st.st_mode)) continue;
+        return "cannot open the store in " + directory + ": " + name + " there is " + fileKindName(st.st_mode) +
+               ", not a file the store can use";
+    }
+    return {};
+}
+
 // Says why the data folder could not be claimed.
 void reportClaim(FolderClaim::Result result, const FolderClaim& claim, const std::string& directory) {
     if (result == FolderClaim::Result::Failed) {
@@ -196,9 +282,9 @@ void reportClaim(FolderClaim::Result result, const FolderClaim& claim, const std
 // writes pending for the next flush or frame instead of waiting.
 class KeyValueStore::Checkpointer {
 public:
-    // The thread opens its own connection, so opening the store does not
-    // wait for a second one.
-    explicit Checkpointer(const std::string& path) : thread_([this, path] { run(path); }) {}
+    // `db` is the thread's own connection, opened with the game's, so that
+    // it is the file the game claimed, whatever is at the path since.
+    explicit Checkpointer(sqlite3* db) : db_(db), thread_([this] { run(); }) {}
     ~Checkpointer() {
         {
             std::lock_guard lock(mutex_);
@@ -222,11 +308,7 @@ public:
     std::mutex& commitLock() { return commitLock_; }
 
 private:
-    void run(const std::string& path) {
-        if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | kOneThreadOnly, nullptr) != SQLITE_OK) {
-            sqlite3_close(db_);
-            db_ = nullptr;  // the game's connection still works; the WAL just grows until exit
-        }
+    void run() {
         std::unique_lock lock(mutex_);
         for (;;) {
             wake_.wait(lock, [&] { return requested_ || stop_; });
@@ -259,7 +341,7 @@ private:
         sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);  // busy elsewhere: the game's commit restarts it
     }
 
-    sqlite3* db_ = nullptr;  // the thread's own
+    sqlite3* db_ = nullptr;  // the thread's own; none: the WAL just grows until exit
     std::mutex mutex_, commitLock_;
     std::condition_variable wake_;
     bool requested_ = false, stop_ = false;
@@ -488,7 +570,10 @@ struct StoreOpener {
     }
 
     static void close(KeyValueStore& store) {
-        store.checkpointer_.reset();  // its connection goes first: the last one closing cleans up the WAL
+        // Its connection goes first: the last one closing cleans up the WAL.
+        store.checkpointer_.reset();
+        sqlite3_close(store.checkpointDb_);
+        store.checkpointDb_ = nullptr;
         for (sqlite3_stmt** st : {&store.begin_, &store.commit_, &store.rollback_, &store.upsert_}) {
             sqlite3_finalize(*st);
             *st = nullptr;
@@ -509,25 +594,30 @@ KeyValueStore::KeyValueStore() = default;
 int KeyValueStore::onWalCommit(void* self, sqlite3*, const char*, int walPages) {
     auto* store = static_cast<KeyValueStore*>(self);
     if (walPages < kCheckpointPages) return SQLITE_OK;
-    if (!store->checkpointer_) store->checkpointer_ = std::make_unique<Checkpointer>(store->path_);
+    if (!store->checkpointer_)
+        store->checkpointer_ = std::make_unique<Checkpointer>(std::exchange(store->checkpointDb_, nullptr));
     store->checkpointer_->request();
     return SQLITE_OK;
 }
 
 std::unique_ptr<KeyValueStore> KeyValueStore::openInDirectory(const std::string& directory) {
-    std::error_code ec;
-    fs::create_directories(directory, ec);
-    std::error_code isDir;
-    if (!fs::is_directory(directory, isDir)) {
-        std::fprintf(stderr, "store: %s\n", folderCreationTrouble(directory, ec ? ec : isDir).c_str());
+    auto refuse = [](const std::string& why) {
+        std::fprintf(stderr, "store: %s\n", why.c_str());
         return nullptr;
-    }
+    };
+    if (std::string why = dataFolderTrouble(directory); !why.empty()) return refuse(why);
+    MadeFolders made;
+    const std::error_code ec = made.make(directory);
+    std::error_code isDir;
+    if (!fs::is_directory(directory, isDir)) return refuse(folderCreationTrouble(directory, ec ? ec : isDir));
     std::unique_ptr<KeyValueStore> store(new KeyValueStore);
     const FolderClaim::Result claimed = store->claim_.claim(directory);
     if (claimed != FolderClaim::Result::Held) {
         reportClaim(claimed, store->claim_, directory);
         return nullptr;
     }
+    if (std::string why = storeFileTrouble(store->claim_.descriptor(), directory); !why.empty()) return refuse(why);
+    store->directory_ = directory;
     store->path_ = (fs::path(directory) / kFileName).string();
     StoreOpener::Result r = StoreOpener::open(store->path_, *store);
     if (r == StoreOpener::Result::Damaged) {
@@ -542,6 +632,25 @@ std::unique_ptr<KeyValueStore> KeyValueStore::openInDirectory(const std::string&
         r = StoreOpener::open(store->path_, *store);
     }
     if (r != StoreOpener::Result::Ok) return nullptr;
+    // The checkpoint thread's connection is opened now, with the game's,
+    // so that both are checked to be the claimed folder's store. SQLite
+    // opens the journal by its name at a connection's first read: that
+    // read is made now too, or a folder moved later would give the thread
+    // another store's journal.
+    if (sqlite3_open_v2(store->path_.c_str(), &store->checkpointDb_, SQLITE_OPEN_READWRITE | kOneThreadOnly,
+                        nullptr) != SQLITE_OK ||
+        sqlite3_exec(store->checkpointDb_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) !=
+            SQLITE_OK) {
+        sqlite3_close(store->checkpointDb_);
+        store->checkpointDb_ = nullptr;
+    }
+    // The store was opened by its path: a folder put in the claimed one's
+    // place meanwhile would be used unclaimed.
+    store->file_ = FileIdentity::of(store->path_);
+    if (!store->claim_.isAt(directory) || !store->file_ ||
+        store->file_ != FileIdentity::inFolder(store->claim_.descriptor(), kFileName))
+        return refuse("the data folder " + directory + " was replaced while the game opened its store; not using it");
+    made.keep();
     return store;
 }
 
@@ -679,7 +788,8 @@ bool KeyValueStore::commitPending() {
         troubled_ = true;
         troubleStart_ = lastFailedFlush_;
         failedFlushes_ = 1;
-        const std::string why = (rc & 0xff) == SQLITE_BUSY ? std::string() : storageTrouble(path_);
+        std::string why = lostFolder();
+        if (why.empty() && (rc & 0xff) != SQLITE_BUSY) why = storageTrouble(path_);
         std::fprintf(stderr, "store: cannot write %s: %s%s%s%s (kept in memory; will retry)\n", path_.c_str(),
                      why.c_str(), why.empty() ? "" : " (", sqlite3_errstr(rc), why.empty() ? "" : ")");
     }
@@ -721,12 +831,41 @@ bool KeyValueStore::finishWrites(std::chrono::milliseconds limit) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         flush();
     }
-    if (pending_.empty()) {
-        endTrouble(true);
-        return true;
+    if (!pending_.empty()) {
+        reportLostWrites();
+        return false;
     }
-    reportLostWrites();
-    return false;
+    endTrouble(true);
+    if (std::string lost = lostFolder(); !lost.empty()) {
+        std::fprintf(stderr, "store: %s: the settings and records of this run are not in it\n", lost.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string KeyValueStore::lostFolder() const {
+    if (!db_) return {};
+    if (!claim_.isAt(directory_)) return "the data folder " + directory_ + " was removed or moved while the game ran";
+    if (FileIdentity::of(path_) != file_) return "the store file " + path_ + " was removed or replaced while the game ran";
+    return {};
+}
+
+std::string KeyValueStore::storeFileWrittenBy(const std::string& directory, const std::string& path) {
+    const auto folder = FileIdentity::of(directory);
+    if (!folder) return {};  // no folder yet, so no store file in it either
+    // The file itself, where there is one (through any link to it) ...
+    const auto file = FileIdentity::of(path);
+    // ... and the name a write would create, where there is none.
+    const fs::path landing = followLinks(path);
+    const auto landingFolder = FileIdentity::of(landing.parent_path().empty() ? "." : landing.parent_path().string());
+    for (const char* suffix : kFileSuffixes) {
+        const std::string name = std::string(kFileName) + suffix;
+        const std::string storeFile = (fs::path(directory) / name).string();
+        const auto existing = FileIdentity::of(storeFile);
+        if ((file && existing && file == existing) || (landingFolder == folder && landing.filename() == name))
+            return storeFile;
+    }
+    return {};
 }
 
 void KeyValueStore::reportLostWrites() {

@@ -17,11 +17,13 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/platform/file_identity.h"
 #include "engine/platform/folder_claim.h"
 
 struct sqlite3;
@@ -32,9 +34,13 @@ namespace eng {
 class KeyValueStore {
 public:
     static constexpr const char* kFileName = "store.sqlite3";
+    // The store's files are named kFileName followed by these: the store
+    // itself, then the journals SQLite keeps beside it.
+    static constexpr const char* kFileSuffixes[] = {"", "-wal", "-shm", "-journal"};
 
     // Opens (or creates) the store file in `directory`, creating the directory
-    // if needed. A file that is not a readable, intact database, or whose kv
+    // if needed (and only when the store then opens in it: a link to nothing
+    // or a path too long for the store is said before anything is made). A file that is not a readable, intact database, or whose kv
     // table is not the game's (a view, no primary key on key, a typed value
     // column, another index, a trigger), is renamed aside (kept as it was) and an empty store is
     // started; that is reported on stderr.
@@ -43,10 +49,17 @@ public:
     // store (another game, another program, or this one) has the folder, or
     // when the folder cannot be claimed (a file system without locks), which
     // is said on stderr with the folder, or when no store can be created
-    // there at all (no permission, I/O error).
+    // there at all (no permission, I/O error, one of the store's names taken
+    // by something that is not a file, such as a pipe).
     static std::unique_ptr<KeyValueStore> openInDirectory(const std::string& directory);
     // A store with no file: flush() does nothing. For tests and headless runs.
     static std::unique_ptr<KeyValueStore> inMemory();
+
+    // The store file in `directory` (the store or one of its journals) that
+    // writing `path` would write over or replace, whether by its name or
+    // through a link; empty when none. For the files a run writes, which
+    // must never be the store.
+    static std::string storeFileWrittenBy(const std::string& directory, const std::string& path);
 
     // The process-wide store. Unless set, the first call opens the store in
     // defaultDataDirectory(), falling back to an in-memory store (with a
@@ -97,8 +110,14 @@ public:
     void retryPendingWrites();
     // At exit: keeps trying to commit pending writes for up to `limit`. When
     // some still cannot be written, says on stderr how many were lost and
-    // returns false.
+    // returns false; so it does, saying so, when the data folder was lost
+    // meanwhile (see lostFolder()).
     bool finishWrites(std::chrono::milliseconds limit);
+    // Empty while the data folder at its path is the one the store claimed
+    // and the store file in it the one it opened; otherwise what became of
+    // them (removed, moved, replaced), in a player's words. Writes then go
+    // to files no later game will read.
+    std::string lostFolder() const;
     size_t pendingCount() const { return pending_.size(); }
 
     bool hasKey(std::string_view key) const;
@@ -150,7 +169,9 @@ private:
     Map added_;
     std::vector<Slot> pending_;  // keys and values never move once stored
     std::chrono::steady_clock::time_point lastFailedFlush_{};
-    std::string path_;
+    std::string directory_, path_;
+    std::optional<FileIdentity> file_;  // the store file opened
+    sqlite3* checkpointDb_ = nullptr;  // the checkpoint thread's, until it starts
     std::unique_ptr<Checkpointer> checkpointer_;
     FolderClaim claim_;  // the data folder's, for as long as the store lives
     sqlite3* db_ = nullptr;

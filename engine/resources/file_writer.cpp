@@ -10,6 +10,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/platform/file_identity.h"
+
 namespace eng {
 
 namespace {
@@ -74,19 +76,12 @@ bool writeWholeFile(const std::string& path, std::string_view bytes, std::string
         error = "no file name";
         return false;
     }
+    // Only a file is written: a pipe would hold the writer waiting for a
+    // reader, and a device or a folder cannot take the file's place.
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        if (S_ISDIR(st.st_mode)) {
-            errno = EISDIR;
-            error = reason("cannot write", path);
-            return false;
-        }
-        int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-        if (fd < 0) {
-            error = reason("cannot open", path);
-            return false;
-        }
-        return writeAndClose(fd, bytes, path, error);
+        error = "cannot write " + path + ": it is " + fileKindName(st.st_mode) + ", not a file";
+        return false;
     }
 
     // Best, an unnamed file in the folder that gets its name only once it is
@@ -115,7 +110,12 @@ bool writeWholeFile(const std::string& path, std::string_view bytes, std::string
                 temp = name;
                 return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : -1;
             }) == 0) {
-            ::close(fd);
+            // A failure told only at close is a file not written whole.
+            if (::close(fd) != 0) {
+                error = reason("cannot finish writing", path);
+                ::unlink(temp.c_str());
+                return false;
+            }
             return moveIntoPlace(temp, path, error);
         }
         ::close(fd);  // no /proc to name it by: written again below, the old way

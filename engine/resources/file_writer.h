@@ -11,10 +11,9 @@ namespace eng {
 // so a full disk leaves no truncated file behind (and an older file at path
 // stays as it was). That file has no name while it is written, so a process
 // ended meanwhile leaves nothing behind; where the folder's file system has
-// no unnamed files it is a temporary file beside path. A path that exists
-// and is not a regular file (a device such as /dev/stdout) is written in
-// place, with the same checks. On failure returns false with the reason in
-// `error`.
+// no unnamed files it is a temporary file beside path. A path that names
+// something other than a file (a folder, a pipe, a device) is refused,
+// never opened. On failure returns false with the reason in `error`.
 bool writeWholeFile(const std::string& path, std::string_view bytes, std::string& error);
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 #include "app/launcher.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +20,7 @@
 #include "engine/director/director.h"
 #include "engine/headless/runner.h"
 #include "engine/platform/audio_engine.h"
+#include "engine/platform/file_identity.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/platform/sdl_audio_engine.h"
 #include "engine/platform/simple_audio.h"
@@ -76,6 +79,40 @@ bool openTouchScript(const std::string& path, std::ifstream& in, std::string& er
     return true;
 }
 
+// Why `path`, which exists, cannot take a written file: it is something
+// else (a pipe would hold the run waiting for a reader). Empty otherwise.
+std::string notAFile(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+    return "it is " + eng::fileKindName(st.st_mode) + ", not a file";
+}
+
+// Names the option whose file would be one of the store's in `dataDir`:
+// the trace, the screenshot or a file of the screenshot series. Empty when
+// none is.
+std::string outputOverStore(const LaunchOptions& opt, const std::string& dataDir) {
+    auto refusal = [&](const char* option, const std::string& path) -> std::string {
+        const std::string storeFile = eng::KeyValueStore::storeFileWrittenBy(dataDir, path);
+        if (storeFile.empty()) return {};
+        return std::string(option) + " " + path + " is the store's file " + storeFile +
+               ": writing it would lose every record; name another file";
+    };
+    std::string why;
+    if (!opt.trace.empty()) why = refusal("--trace", opt.trace);
+    if (why.empty() && !opt.screenshot.empty()) why = refusal("--screenshot", opt.screenshot);
+    // A series' files are frame_NNNNNN.png: one of those already in the
+    // folder may be a link to the store.
+    std::error_code ec;
+    if (why.empty() && !opt.screenshotDir.empty())
+        for (const auto& entry : std::filesystem::directory_iterator(opt.screenshotDir, ec)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("frame_", 0) != 0 || entry.path().extension() != ".png") continue;
+            why = refusal("--screenshot-every", entry.path().string());
+            if (!why.empty()) break;
+        }
+    return why;
+}
+
 bool holdsGamePictures(const std::string& dir) {
     std::error_code ec;
     for (const char* name : kPackPictures)
@@ -100,9 +137,80 @@ int runLauncher(int argc, char** argv) {
     // fails the write to it instead of ending the game.
     eng::StopSignals::install();
 
-    // Store: the player's own, or the one --data-dir names. A folder another
-    // game is using is refused, with the reason on stderr.
+    // Everything a run can be refused for is looked at before the data
+    // folder is claimed: a refused run leaves the player's records as they
+    // were, and needs no folder that is free.
+    std::string assets = opt.assetsDir.empty() ? defaultAssetsDir(argv[0]) : opt.assetsDir;
+    std::error_code ec;
+    if (!opt.assetsDir.empty() && !std::filesystem::is_directory(assets, ec)) {
+        return fail("no asset folder at " + assets);
+    }
+    if (!holdsGamePictures(assets)) {
+        return fail(assets + " holds none of the game's pictures (no " + kPackPictures[0] +
+                    "); --assets takes the folder of the built asset pack");
+    }
+    if (int broken = checkPlayPack(assets))
+        return fail(assets + " cannot be played with: " + std::to_string(broken) +
+                    (broken == 1 ? " file" : " files") + " of the play scene missing or broken (named above)");
+    // The last frame's picture is written after the whole run: a folder that
+    // is not there, or something other than a file in its place, is found
+    // now, not then.
+    if (!opt.screenshot.empty()) {
+        std::filesystem::path folder = std::filesystem::path(opt.screenshot).parent_path();
+        if (folder.empty()) folder = ".";
+        if (!std::filesystem::is_directory(folder, ec))
+            return fail("cannot write the screenshot " + opt.screenshot + ": there is no folder " + folder.string());
+        if (std::string why = notAFile(opt.screenshot); !why.empty())
+            return fail("cannot write the screenshot " + opt.screenshot + ": " + why);
+    }
+    if (!opt.screenshotDir.empty()) {
+        std::filesystem::create_directories(opt.screenshotDir, ec);
+        if (!std::filesystem::is_directory(opt.screenshotDir, ec)) return fail("cannot make the folder " + opt.screenshotDir);
+    }
+
+    // A pipe given for the touch script or the trace waits for its other
+    // end, as pipes do; a stop signal meanwhile ends the run there, before
+    // the store is opened.
+    std::vector<eng::ScriptedTouch> script;
+    if (!opt.touchScript.empty()) {
+        std::ifstream in;
+        bool opened, parsed = false;
+        {
+            eng::StopSignals::Interruptible waiting;
+            opened = openTouchScript(opt.touchScript, in, error);
+            if (opened) parsed = eng::HeadlessRunner::parseTouchScript(in, script, error);
+        }
+        if (eng::StopSignals::received()) return 1;
+        if (!opened) return fail("cannot read the touch script: " + error);
+        if (!parsed) return fail(opt.touchScript + ": " + error);
+        if (opt.start == StartScreen::Play) {
+            for (const eng::ScriptedTouch& t : script) {
+                if (t.frame >= kFirstPlayTouchFrame) continue;
+                return fail(opt.touchScript + ": line " + std::to_string(t.line) + ": frame " + std::to_string(t.frame) +
+                            " comes before the play scene takes touches; with --start play they start at frame " +
+                            std::to_string(kFirstPlayTouchFrame));
+            }
+        }
+    }
+
+    // Store: the player's own, or the one --data-dir names. No file the run
+    // writes may be one of the store's: a trace or a screenshot written over
+    // it would lose every record.
     std::string dataDir = opt.dataDir.empty() ? eng::KeyValueStore::defaultDataDirectory() : opt.dataDir;
+    if (std::string why = outputOverStore(opt, dataDir); !why.empty()) return fail(why);
+
+    TraceFile trace;
+    if (!opt.trace.empty()) {
+        bool opened;
+        {
+            eng::StopSignals::Interruptible waiting;
+            opened = trace.open(opt.trace, error);
+        }
+        if (eng::StopSignals::received()) return 1;
+        if (!opened) return fail("cannot write the trace " + opt.trace + ": " + error);
+    }
+
+    // A folder another game is using is refused, with the reason on stderr.
     auto store = eng::KeyValueStore::openInDirectory(dataDir);
     if (!store) return fail("cannot open the store in " + dataDir);
     eng::KeyValueStore::setShared(std::move(store));
@@ -117,75 +225,9 @@ int runLauncher(int argc, char** argv) {
         kv.setIntegerForKey(key, value);
         kv.flush();
     }
-
-    std::string assets = opt.assetsDir.empty() ? defaultAssetsDir(argv[0]) : opt.assetsDir;
-    std::error_code ec;
-    if (!opt.assetsDir.empty() && !std::filesystem::is_directory(assets, ec)) {
-        return fail("no asset folder at " + assets);
-    }
-    if (!holdsGamePictures(assets)) {
-        return fail(assets + " holds none of the game's pictures (no " + kPackPictures[0] +
-                    "); --assets takes the folder of the built asset pack");
-    }
-    if (int broken = checkPlayPack(assets))
-        return fail(assets + " cannot be played with: " + std::to_string(broken) +
-                    (broken == 1 ? " file" : " files") + " of the play scene missing or broken (named above)");
     if (opt.language) eng::setDeviceLanguageOverride(opt.language);
     eng::FileUtils::shared().setSearchPaths({assets});
     PlayAssets::setAssetDirectory(assets);
-    // The last frame's picture is written after the whole run: a folder that
-    // is not there is found now, not then.
-    if (!opt.screenshot.empty()) {
-        std::filesystem::path folder = std::filesystem::path(opt.screenshot).parent_path();
-        if (folder.empty()) folder = ".";
-        if (!std::filesystem::is_directory(folder, ec))
-            return fail("cannot write the screenshot " + opt.screenshot + ": there is no folder " + folder.string());
-    }
-    if (!opt.screenshotDir.empty()) {
-        std::filesystem::create_directories(opt.screenshotDir, ec);
-        if (!std::filesystem::is_directory(opt.screenshotDir, ec)) return fail("cannot make the folder " + opt.screenshotDir);
-    }
-
-    // A pipe given for the touch script or the trace waits for its other
-    // end, as pipes do; a stop signal meanwhile ends the run there, with
-    // what the store has saved.
-    auto endStopped = [&] {
-        kv.finishWrites(kStoreExitWait);
-        return 1;
-    };
-    if (eng::StopSignals::received()) return endStopped();
-    std::vector<eng::ScriptedTouch> script;
-    if (!opt.touchScript.empty()) {
-        std::ifstream in;
-        bool opened, parsed = false;
-        {
-            eng::StopSignals::Interruptible waiting;
-            opened = openTouchScript(opt.touchScript, in, error);
-            if (opened) parsed = eng::HeadlessRunner::parseTouchScript(in, script, error);
-        }
-        if (eng::StopSignals::received()) return endStopped();
-        if (!opened) return fail("cannot read the touch script: " + error);
-        if (!parsed) return fail(opt.touchScript + ": " + error);
-        if (opt.start == StartScreen::Play) {
-            for (const eng::ScriptedTouch& t : script) {
-                if (t.frame >= kFirstPlayTouchFrame) continue;
-                return fail(opt.touchScript + ": line " + std::to_string(t.line) + ": frame " + std::to_string(t.frame) +
-                            " comes before the play scene takes touches; with --start play they start at frame " +
-                            std::to_string(kFirstPlayTouchFrame));
-            }
-        }
-    }
-
-    TraceFile trace;
-    if (!opt.trace.empty()) {
-        bool opened;
-        {
-            eng::StopSignals::Interruptible waiting;
-            opened = trace.open(opt.trace, error);
-        }
-        if (eng::StopSignals::received()) return endStopped();
-        if (!opened) return fail("cannot write the trace " + opt.trace + ": " + error);
-    }
 
     // Audio: silent and deterministic headless, the sound device in a window.
     if (opt.headless) {

@@ -42,11 +42,11 @@ TEST(LauncherFailures, ScreenshotIsWrittenWholeOrFailsTheRun) {
         const char* said;
     };
     const Case cases[] = {
-        {"a device that is always full", common + " --screenshot /dev/full", "No space left on device"},
+        {"a device", common + " --screenshot /dev/full", "it is a device, not a file"},
         // A file size limit stands in for a full disk: the PNG does not fit.
         {"a disk that fills up", "bash -c \"trap '' XFSZ; ulimit -f 40; exec " + common + " --screenshot " + shot + "\"",
          "File too large"},
-        {"a folder", common + " --screenshot " + dir.path(), "Is a directory"},
+        {"a folder", common + " --screenshot " + dir.path(), "it is a folder, not a file"},
         {"no name at all", common + " --screenshot ''", "--screenshot needs a path"},
     };
     for (const Case& c : cases) {

@@ -31,6 +31,7 @@
 namespace {
 
 using eng::KeyValueStore;
+using testing_support::slurp;
 using testing_support::TempDir;
 namespace fs = std::filesystem;
 
@@ -735,6 +736,43 @@ TEST(KeyValueStore, FinishingWaitsABoundedTimeAndSaysWhatIsLost) {
     EXPECT_EQ(err.find("lost", err.find("lost") + 1), std::string::npos) << "reported once: " << err;
     lock.release();
     EXPECT_EQ(storedValue(dir, "PlayCount"), 3);
+}
+
+// The data folder moved while a game runs, and another game started on the
+// old path: the first game's checkpoint thread, started only now by a long
+// journal, copies the first game's journal into the first game's store, and
+// never touches the other game's.
+TEST(KeyValueStore, TheCheckpointThreadWritesOnlyTheStoreThatWasClaimed) {
+    TempDir dir;
+    const std::string data = dir.file("data"), moved = dir.file("moved");
+    auto first = KeyValueStore::openInDirectory(data);
+    ASSERT_TRUE(first);
+    fs::rename(data, moved);
+    auto other = KeyValueStore::openInDirectory(data);
+    ASSERT_TRUE(other);
+    other->setIntegerForKey("PlayCount", 7);
+    other->flush();
+    auto bytes = [&](const std::string& folder) {
+        return slurp(folder + "/store.sqlite3") + "|" + slurp(folder + "/store.sqlite3-wal");
+    };
+    const std::string otherBefore = bytes(data);
+    const auto storeSize = [&] { return fs::file_size(moved + "/store.sqlite3"); };
+    const auto sizeBefore = storeSize();
+
+    // Some 1,500 pages of the journal in one commit: the thread is woken.
+    for (int i = 0; i < 100000; ++i)
+        first->setIntegerForKey("BossRushInfTotalHighScore-filler-for-a-long-journal-" + std::to_string(i), i);
+    first->flush();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (storeSize() == sizeBefore && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_GT(storeSize(), sizeBefore) << "the first game's journal was copied into its own store";
+    EXPECT_EQ(bytes(data), otherBefore) << "the other game's store was written";
+    first.reset();
+    other.reset();
+    EXPECT_EQ(KeyValueStore::openInDirectory(moved)->getIntegerForKey(
+                  "BossRushInfTotalHighScore-filler-for-a-long-journal-99999"),
+              99999);
 }
 
 }  // namespace
