@@ -3,9 +3,19 @@
 #include "engine/resources/file_writer.h"
 
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <iterator>
+#include <utility>
 
 #include <chrono>
 #include <filesystem>
@@ -78,6 +88,65 @@ TEST(FileWriter, AFinishedFileTakesItsPlace) {
     EXPECT_EQ(slurp(path), "second");
     EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"shot.png"});
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::owner_read, fs::perms::owner_read);
+}
+
+// A failure the system tells only when the file is closed (a disk quota, a
+// network file system) is a file not written: the write fails, and an older
+// file at the path stays as it was. The child makes every close fail.
+TEST(FileWriter, AFailedCloseIsAFailedWrite) {
+    for (const bool older : {false, true}) {
+        SCOPED_TRACE(older ? "over an older file" : "a new file");
+        TempDir dir;
+        const std::string path = dir.file("shot.png");
+        if (older) std::ofstream(path) << "the older picture";
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            sock_filter filter[] = {
+                BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+                BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_close, 0, 1),
+                BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EIO & SECCOMP_RET_DATA)),
+                BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+            };
+            sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+            if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+                ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+                _exit(3);
+            std::string error;
+            if (eng::writeWholeFile(path, "the new picture", error)) _exit(1);
+            _exit(error.find("cannot finish writing " + path + ": Input/output error") == 0 ? 0 : 2);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_NE(WEXITSTATUS(status), 3) << "no filter could be set";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << (WEXITSTATUS(status) == 1 ? "the write counted as done" : "another reason");
+        if (older) {
+            EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"shot.png"});
+            EXPECT_EQ(slurp(path), "the older picture");
+        } else {
+            EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{});
+        }
+    }
+}
+
+// Only files are written: a pipe (which would hold the writer until
+// someone reads it), a device or a folder at the path is refused without
+// being opened, and left as it is.
+TEST(FileWriter, WhatIsNotAFileIsRefusedUnopened) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
+    fs::create_directory(dir.file("folder"));
+    const std::pair<std::string, std::string> cases[] = {
+        {dir.file("pipe"), "a pipe"}, {"/dev/null", "a device"}, {dir.file("folder"), "a folder"}};
+    for (const auto& [path, kind] : cases) {
+        SCOPED_TRACE(path);
+        std::string error;
+        EXPECT_FALSE(eng::writeWholeFile(path, "bytes", error));
+        EXPECT_EQ(error, "cannot write " + path + ": it is " + kind + ", not a file");
+    }
+    EXPECT_EQ(fs::status(dir.file("pipe")).type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_empty(dir.file("folder")));
 }
 
 }  // namespace
