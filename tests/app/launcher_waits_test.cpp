@@ -134,24 +134,23 @@ struct PipeEnd {
 // ends by it. What it had written of its own is saved; one stopped before it
 // had the store leaves the store as an earlier run left it.
 TEST(LauncherWaits, AFirstStopSignalEndsEachWait) {
-    enum class OtherEnd {
-        QuietWriter,     // a touch script: a line written, then nothing, the pipe kept open
-        StalledReader,   // the trace: read by something that has stopped reading, as `| less` does
-        NoPipe,          // only the lock call, cut short each time it is made
+    enum class Other {
+        QuietWriter,     // of a touch-script pipe: a line written, then nothing, the pipe kept open
+        StalledReader,   // of a trace pipe: it has stopped reading, as `| less` does when its screen is full
+        LockCutShort,    // no pipe: the claim's lock call is cut short each time it is made
     };
     struct Case {
         const char* what;
         const char* option;  // the option the pipe is given to
-        OtherEnd end;
-        bool locksCutShort;
+        Other other;
         bool signalToAnotherThread;  // sent to a thread of the game's other than the main one
     };
     const Case cases[] = {
-        {"a touch-script pipe whose writer has gone quiet", "--touch-script", OtherEnd::QuietWriter, false, false},
-        {"a trace pipe whose reader stopped reading", "--trace", OtherEnd::StalledReader, false, false},
+        {"a touch-script pipe whose writer has gone quiet", "--touch-script", Other::QuietWriter, false},
+        {"a trace pipe whose reader stopped reading", "--trace", Other::StalledReader, false},
         {"a trace pipe whose reader stopped reading, the signal caught by the screenshot writer's thread", "--trace",
-         OtherEnd::StalledReader, false, true},
-        {"a claim whose lock call is cut short each time", nullptr, OtherEnd::NoPipe, true, false},
+         Other::StalledReader, true},
+        {"a claim whose lock call is cut short each time", nullptr, Other::LockCutShort, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -165,9 +164,11 @@ TEST(LauncherWaits, AFirstStopSignalEndsEachWait) {
         }
         const std::string storeBefore = slurp(store);
 
-        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+        if (c.option) {
+            ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+        }
         PipeEnd end;
-        if (c.end == OtherEnd::StalledReader) {
+        if (c.other == Other::StalledReader) {
             end.fd = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
             ASSERT_GE(::fcntl(end.fd, F_SETPIPE_SZ, 8192), 0);
         }
@@ -176,10 +177,10 @@ TEST(LauncherWaits, AFirstStopSignalEndsEachWait) {
         if (c.option) args.insert(args.end(), {c.option, pipe});
         // A series' writer thread waits for shots all the run long.
         if (c.signalToAnotherThread) args.insert(args.end(), {"--screenshot-every", "100000000", dir.file("shots")});
-        Velmora game(dir, args, c.locksCutShort);
+        Velmora game(dir, args, c.other == Other::LockCutShort);
 
-        switch (c.end) {
-            case OtherEnd::QuietWriter: {
+        switch (c.other) {
+            case Other::QuietWriter: {
                 ASSERT_TRUE(waitFor([&] { return (end.fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) >= 0; }))
                     << game.err();
                 const std::string line = "5 down 160 200\n";
@@ -187,10 +188,10 @@ TEST(LauncherWaits, AFirstStopSignalEndsEachWait) {
                 ASSERT_TRUE(waitFor([&] { return queued(end.fd) == 0; })) << "the line was never read";
                 break;
             }
-            case OtherEnd::StalledReader:
+            case Other::StalledReader:
                 ASSERT_TRUE(waitFor([&] { return queued(end.fd) == ::fcntl(end.fd, F_GETPIPE_SZ); })) << game.err();
                 break;
-            case OtherEnd::NoPipe:
+            case Other::LockCutShort:
                 ASSERT_TRUE(waitFor([&] { return game.catchesStops(); })) << game.err();
                 break;
         }
