@@ -1,3 +1,8 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include "app/launcher.h"
 #include "engine/platform/stop_signals.h"
 
@@ -5,7 +10,31 @@
 #include <malloc.h>
 #endif
 
+namespace {
+
+// Gives /dev/null to each of standard input, output and error that the game
+// was started without. A file opens on the lowest number free, so otherwise
+// the first the game opened (the data folder it claims) would become one of
+// them: `--trace /dev/stdout` would name that folder, and messages for
+// stderr would go to a file of the game's.
+void keepStandardStreamsTaken() {
+    for (;;) {
+        const int fd = ::open("/dev/null", O_RDWR);
+        if (fd < 0) return;
+        if (fd > STDERR_FILENO) {
+            ::close(fd);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    // Before anything is written: a reader that has gone (`velmora --help |
+    // head -1`, a pager that has quit) fails the writes to it and ends nothing.
+    std::signal(SIGPIPE, SIG_IGN);
+    keepStandardStreamsTaken();
 #ifdef __GLIBC__
     // Pictures and their copies (hundreds of kilobytes to megabytes each)
     // come and go for as long as a window stays open. The C library would

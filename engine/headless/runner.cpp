@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <istream>
 #include <sstream>
 
 #include "engine/base/random.h"
 #include "engine/director/director.h"
 #include "engine/input/touch.h"
+#include "engine/platform/pipe_reader.h"
 #include "engine/scene/node.h"
 #include "engine/ui/particle_system.h"
 
@@ -136,6 +138,22 @@ bool HeadlessRunner::parseTouchScript(std::istream& in, std::vector<ScriptedTouc
         if (in.eof()) break;
     }
     return true;
+}
+
+bool HeadlessRunner::readTouchScript(const std::string& path, std::vector<ScriptedTouch>& out, std::string& error) {
+    PipeReader file;
+    if (!file.open(path, error)) {
+        error = "cannot read the touch script: " + error;
+        return false;
+    }
+    std::istream in(&file);
+    const bool parsed = parseTouchScript(in, out, error);
+    if (file.error() != 0) {
+        error = path + ": cannot be read: " + std::strerror(file.error());
+        return false;
+    }
+    if (!parsed) error = path + ": " + error;
+    return parsed;
 }
 
 }  // namespace eng

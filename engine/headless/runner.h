@@ -59,6 +59,10 @@ public:
     // a time, never whole.
     static bool parseTouchScript(const std::string& text, std::vector<ScriptedTouch>& out, std::string& error);
     static bool parseTouchScript(std::istream& in, std::vector<ScriptedTouch>& out, std::string& error);
+    // Parses the script in the file at `path`, which may be a pipe: waiting
+    // for its writer ends at a first stop signal, with false. False with the
+    // whole message, the path in it, when it cannot be read or parsed.
+    static bool readTouchScript(const std::string& path, std::vector<ScriptedTouch>& out, std::string& error);
 
 private:
     std::vector<ScriptedTouch> pending_;  // sorted by frame, then by arrival

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "engine/platform/file_identity.h"
+#include "engine/platform/stop_signals.h"
 
 namespace eng {
 
@@ -29,9 +30,11 @@ FolderClaim::Result FolderClaim::claim(const std::string& folder) {
         why_ = std::strerror(errno);
         return Result::Failed;
     }
+    // A call cut short is made again, but not once a stop signal asks the
+    // run to end: a call cut short every time would keep it going for ever.
     int rc;
     do rc = ::flock(fd, LOCK_EX | LOCK_NB);
-    while (rc != 0 && errno == EINTR);
+    while (rc != 0 && errno == EINTR && !StopSignals::received());
     if (rc == 0) {
         fd_ = fd;
         return Result::Held;

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "app/frame_trace.h"
 #include "app/game_application.h"
@@ -61,22 +60,6 @@ std::string defaultAssetsDir(const char* argv0) {
     std::filesystem::path beside = exe.parent_path() / "assets";
     if (std::filesystem::is_directory(beside, ec)) return beside.string();
     return VELMORA_DEFAULT_ASSETS_DIR;
-}
-
-// A touch script opened for reading line by line; the reason in `error`
-// when it cannot be.
-bool openTouchScript(const std::string& path, std::ifstream& in, std::string& error) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        error = path + " is a folder, not a file";
-        return false;
-    }
-    in.open(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + path;
-        return false;
-    }
-    return true;
 }
 
 // Why `path`, which exists, cannot take a written file: it is something
@@ -173,16 +156,9 @@ int runLauncher(int argc, char** argv) {
     // the store is opened.
     std::vector<eng::ScriptedTouch> script;
     if (!opt.touchScript.empty()) {
-        std::ifstream in;
-        bool opened, parsed = false;
-        {
-            eng::StopSignals::Interruptible waiting;
-            opened = openTouchScript(opt.touchScript, in, error);
-            if (opened) parsed = eng::HeadlessRunner::parseTouchScript(in, script, error);
-        }
+        const bool read = eng::HeadlessRunner::readTouchScript(opt.touchScript, script, error);
         if (eng::StopSignals::received()) return 1;
-        if (!opened) return fail("cannot read the touch script: " + error);
-        if (!parsed) return fail(opt.touchScript + ": " + error);
+        if (!read) return fail(error);
         if (opt.start == StartScreen::Play) {
             for (const eng::ScriptedTouch& t : script) {
                 if (t.frame >= kFirstPlayTouchFrame) continue;
@@ -201,11 +177,7 @@ int runLauncher(int argc, char** argv) {
 
     TraceFile trace;
     if (!opt.trace.empty()) {
-        bool opened;
-        {
-            eng::StopSignals::Interruptible waiting;
-            opened = trace.open(opt.trace, error);
-        }
+        const bool opened = trace.open(opt.trace, error);
         if (eng::StopSignals::received()) return 1;
         if (!opened) return fail("cannot write the trace " + opt.trace + ": " + error);
     }

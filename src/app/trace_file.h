@@ -5,7 +5,11 @@
 // checked, not only the close: a disk that fills part-way through and has
 // room again by the end would otherwise leave a file with lines missing in
 // its middle, and the run would call it written.
-#include <cstdio>
+//
+// It may be a pipe. Opening one waits for its reader and writing waits while
+// it is full, as pipes do, but a first stop signal ends either wait: the
+// trace is then not whole, and the run is ending by the signal. After that
+// signal what is left is written only where it goes without waiting.
 #include <string>
 
 namespace velmora {
@@ -19,7 +23,7 @@ public:
 
     // Creates or empties the file; false with the reason when it cannot.
     bool open(const std::string& path, std::string& error);
-    bool isOpen() const { return file_ != nullptr; }
+    bool isOpen() const { return fd_ >= 0; }
     // Adds the line and a line break. A failure is kept for close().
     void writeLine(const std::string& line);
     // Closes the file; false with the reason of the first failure when a
@@ -27,9 +31,13 @@ public:
     bool close(std::string& error);
 
 private:
-    void failed();
+    // Writes what is buffered: all of it, or only whole writes' worth.
+    void flush(bool all);
+    void failed(int error);
 
-    std::FILE* file_ = nullptr;
+    int fd_ = -1;
+    bool eachLine_ = false;  // a terminal shows each line as it comes
+    std::string buffered_;
     int firstError_ = 0;  // errno of the first write that failed
 };
 
