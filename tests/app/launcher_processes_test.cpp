@@ -184,8 +184,9 @@ TEST(LauncherProcesses, TheClaimCannotBeTakenAway) {
 }
 
 // A pipe named for the touch script or the trace waits for its other end, as
-// pipes do; a first SIGTERM meanwhile ends the run, by that signal, with the
-// store's writes saved. With someone at the other end the run goes on.
+// pipes do; a first SIGTERM meanwhile ends the run, by that signal. The wait
+// comes before the store is opened, so the store is not made. With someone
+// at the other end the run goes on.
 TEST(LauncherProcesses, AStopSignalEndsAWaitForAPipe) {
     for (const char* option : {"--touch-script", "--trace"}) {
         SCOPED_TRACE(option);
@@ -196,12 +197,12 @@ TEST(LauncherProcesses, AStopSignalEndsAWaitForAPipe) {
         args.insert(args.end(), {"--set", "SelectStage=14", option, pipe});
         {
             Game waiting(dir, "waiting", args);
-            ASSERT_TRUE(waitFor([&] { return storedValue(data, "SelectStage") == 14; })) << waiting.err();
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
             ::kill(waiting.pid(), SIGTERM);
             const std::optional<int> status = waiting.waitWithin(std::chrono::seconds(10));
             ASSERT_TRUE(status) << "the first SIGTERM did not end the wait";
             EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) << *status << " " << waiting.err();
+            EXPECT_FALSE(fs::exists(data)) << "the store was opened before the pipe's other end came";
         }
 
         Game served(dir, "served", args);

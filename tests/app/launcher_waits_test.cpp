@@ -132,7 +132,8 @@ struct PipeEnd {
 
 // Each wait is ended by a first SIGTERM within a few seconds, and the run
 // ends by it. What it had written of its own is saved; one stopped before it
-// had the store leaves the store as an earlier run left it.
+// had the store (reading its touch script, claiming the folder) leaves the
+// store as an earlier run left it.
 TEST(LauncherWaits, AFirstStopSignalEndsEachWait) {
     enum class Other {
         QuietWriter,     // of a touch-script pipe: a line written, then nothing, the pipe kept open
@@ -144,13 +145,14 @@ TEST(LauncherWaits, AFirstStopSignalEndsEachWait) {
         const char* option;  // the option the pipe is given to
         Other other;
         bool signalToAnotherThread;  // sent to a thread of the game's other than the main one
+        bool hasTheStore;  // the wait comes once the store is open (everything a run may be refused for comes before)
     };
     const Case cases[] = {
-        {"a touch-script pipe whose writer has gone quiet", "--touch-script", Other::QuietWriter, false},
-        {"a trace pipe whose reader stopped reading", "--trace", Other::StalledReader, false},
+        {"a touch-script pipe whose writer has gone quiet", "--touch-script", Other::QuietWriter, false, false},
+        {"a trace pipe whose reader stopped reading", "--trace", Other::StalledReader, false, true},
         {"a trace pipe whose reader stopped reading, the signal caught by the screenshot writer's thread", "--trace",
-         Other::StalledReader, true},
-        {"a claim whose lock call is cut short each time", nullptr, Other::LockCutShort, false},
+         Other::StalledReader, true, true},
+        {"a claim whose lock call is cut short each time", nullptr, Other::LockCutShort, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -197,6 +199,7 @@ TEST(LauncherWaits, AFirstStopSignalEndsEachWait) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         const bool hadTheStore = eng::FolderClaim::holderOf(data) == game.pid();
+        EXPECT_EQ(hadTheStore, c.hasTheStore) << game.err();
         if (c.signalToAnotherThread) {
             const pid_t thread = game.anotherThread();
             ASSERT_NE(thread, 0) << "the game runs no other thread";
