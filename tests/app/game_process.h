@@ -135,10 +135,17 @@ struct ShellRun {
     std::string output;
 };
 
+// A path as one word of a shell command line, whatever characters it holds.
+inline std::string quoted(const std::string& path) {
+    std::string word = "'";
+    for (const char c : path) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return word + "'";
+}
+
 // Runs a shell command line, its stdout and stderr caught together, with velmora as "$V", on SDL's dummy drivers.
 inline ShellRun runShell(const std::string& line) {
-    std::string cmd = "V='" + std::string(VELMORA_BINARY_DIR) +
-                      "/velmora'; export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy; " + line + " 2>&1";
+    std::string cmd = "V=" + quoted(std::string(VELMORA_BINARY_DIR) + "/velmora") +
+                      "; export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy; " + line + " 2>&1";
     ShellRun r;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return r;
