@@ -12,6 +12,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -19,7 +20,6 @@
 #include <thread>
 #include <vector>
 
-#include "engine/platform/folder_claim.h"
 #include "engine/platform/temp_dir.h"
 
 extern char** environ;
@@ -122,8 +122,23 @@ public:
         pid_ = -1;
         return status;
     }
-    // Whether the game has claimed the data folder.
-    bool holds(const std::string& dataDir) const { return eng::FolderClaim::holderOf(dataDir) == pid_; }
+    // Whether the game has claimed the data folder: it has the folder open
+    // with a lock of its own on it, as the system shows its open files.
+    bool holds(const std::string& dataDir) const {
+        std::error_code ec;
+        const std::filesystem::path folder = std::filesystem::canonical(dataDir, ec);
+        if (ec || pid_ <= 0) return false;
+        const std::string proc = "/proc/" + std::to_string(pid_);
+        // A game that ends meanwhile ends the walk, not the test.
+        for (std::filesystem::directory_iterator fd(proc + "/fd", ec), end; !ec && fd != end; fd.increment(ec)) {
+            std::error_code gone;
+            if (std::filesystem::read_symlink(fd->path(), gone) != folder || gone) continue;
+            std::ifstream info(proc + "/fdinfo/" + fd->path().filename().string());
+            for (std::string line; std::getline(info, line);)
+                if (line.rfind("lock:", 0) == 0 && line.find("FLOCK") != std::string::npos) return true;
+        }
+        return false;
+    }
 
 private:
     std::string errFile_;
