@@ -12,6 +12,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -19,7 +20,6 @@
 #include <thread>
 #include <vector>
 
-#include "engine/platform/folder_claim.h"
 #include "engine/platform/temp_dir.h"
 
 extern char** environ;
@@ -122,8 +122,23 @@ public:
         pid_ = -1;
         return status;
     }
-    // Whether the game has claimed the data folder.
-    bool holds(const std::string& dataDir) const { return eng::FolderClaim::holderOf(dataDir) == pid_; }
+    // Whether the game has claimed the data folder: it has the folder open
+    // with a lock of its own on it, as the system shows its open files.
+    bool holds(const std::string& dataDir) const {
+        std::error_code ec;
+        const std::filesystem::path folder = std::filesystem::canonical(dataDir, ec);
+        if (ec || pid_ <= 0) return false;
+        const std::string proc = "/proc/" + std::to_string(pid_);
+        // A game that ends meanwhile ends the walk, not the test.
+        for (std::filesystem::directory_iterator fd(proc + "/fd", ec), end; !ec && fd != end; fd.increment(ec)) {
+            std::error_code gone;
+            if (std::filesystem::read_symlink(fd->path(), gone) != folder || gone) continue;
+            std::ifstream info(proc + "/fdinfo/" + fd->path().filename().string());
+            for (std::string line; std::getline(info, line);)
+                if (line.rfind("lock:", 0) == 0 && line.find("FLOCK") != std::string::npos) return true;
+        }
+        return false;
+    }
 
 private:
     std::string errFile_;
@@ -135,10 +150,17 @@ struct ShellRun {
     std::string output;
 };
 
+// A path as one word of a shell command line, whatever characters it holds.
+inline std::string quoted(const std::string& path) {
+    std::string word = "'";
+    for (const char c : path) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return word + "'";
+}
+
 // Runs a shell command line, its stdout and stderr caught together, with velmora as "$V", on SDL's dummy drivers.
 inline ShellRun runShell(const std::string& line) {
-    std::string cmd = "V='" + std::string(VELMORA_BINARY_DIR) +
-                      "/velmora'; export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy; " + line + " 2>&1";
+    std::string cmd = "V=" + quoted(std::string(VELMORA_BINARY_DIR) + "/velmora") +
+                      "; export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy; " + line + " 2>&1";
     ShellRun r;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return r;

@@ -19,10 +19,15 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::TempDir;
 
+using gameprocess::quoted;
 using gameprocess::runShell;
 using gameprocess::ShellRun;
 
 using testing_support::slurp;
+
+// Put before a command line: runs it with a file size limit, which stands in
+// for a disk that fills up: the write past it fails with "File too large".
+const std::string kSmallFiles = "bash -c 'trap \"\" XFSZ; ulimit -f 40; exec \"$@\"' bash ";
 
 bool anyPartFile(const TempDir& dir) {
     for (const auto& e : fs::directory_iterator(dir.path()))
@@ -32,7 +37,7 @@ bool anyPartFile(const TempDir& dir) {
 
 TEST(LauncherFailures, ScreenshotIsWrittenWholeOrFailsTheRun) {
     TempDir dir;
-    const std::string common = "\"$V\" --headless --frames 5 --seed 1 --data-dir " + dir.file("data");
+    const std::string common = "\"$V\" --headless --frames 5 --seed 1 --data-dir " + quoted(dir.file("data"));
     const std::string shot = dir.file("shot.png");
     std::ofstream(shot) << "the older picture";
 
@@ -43,10 +48,8 @@ TEST(LauncherFailures, ScreenshotIsWrittenWholeOrFailsTheRun) {
     };
     const Case cases[] = {
         {"a device", common + " --screenshot /dev/full", "it is a device, not a file"},
-        // A file size limit stands in for a full disk: the PNG does not fit.
-        {"a disk that fills up", "bash -c \"trap '' XFSZ; ulimit -f 40; exec " + common + " --screenshot " + shot + "\"",
-         "File too large"},
-        {"a folder", common + " --screenshot " + dir.path(), "it is a folder, not a file"},
+        {"a disk that fills up", kSmallFiles + common + " --screenshot " + quoted(shot), "File too large"},
+        {"a folder", common + " --screenshot " + quoted(dir.path()), "it is a folder, not a file"},
         {"no name at all", common + " --screenshot ''", "--screenshot needs a path"},
     };
     for (const Case& c : cases) {
@@ -59,7 +62,7 @@ TEST(LauncherFailures, ScreenshotIsWrittenWholeOrFailsTheRun) {
     }
 
     // And when it can be written it replaces the older one, whole.
-    ShellRun ok = runShell(common + " --screenshot " + shot);
+    ShellRun ok = runShell(common + " --screenshot " + quoted(shot));
     EXPECT_EQ(ok.status, 0) << ok.output;
     EXPECT_EQ(slurp(shot).substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
     EXPECT_FALSE(anyPartFile(dir));
@@ -74,7 +77,7 @@ TEST(LauncherFailures, AScreenshotSeriesThatCannotBeWrittenFailsTheRun) {
     // One shot, at the last frame: its failure can only be told once the
     // run has waited for the writer.
     const std::string common =
-        "\"$V\" --headless --seed 1 --data-dir " + dir.file("data") + " --screenshot-every 2 " + shots;
+        "\"$V\" --headless --seed 1 --data-dir " + quoted(dir.file("data")) + " --screenshot-every 2 " + quoted(shots);
     fs::create_directories(shots);
     // A folder that cannot be written into; root writes into it anyway, so
     // that case is left out when the test runs as root.
@@ -90,8 +93,7 @@ TEST(LauncherFailures, AScreenshotSeriesThatCannotBeWrittenFailsTheRun) {
         bool readOnly;
     };
     const Case cases[] = {
-        {"a disk that fills up", "bash -c \"trap '' XFSZ; ulimit -f 40; exec " + common + " --frames 2\"", "File too large",
-         false},
+        {"a disk that fills up", kSmallFiles + common + " --frames 2", "File too large", false},
         {"a folder that cannot be written into", common + " --frames 2", "Permission denied", true},
     };
     for (const Case& c : cases) {
@@ -119,8 +121,8 @@ TEST(LauncherFailures, NoFramesMeansNoFramesInAWindowAsHeadless) {
         SCOPED_TRACE(mode);
         const std::string trace = dir.file(std::string("trace") + mode);
         // `timeout` ends a run that would go on for ever.
-        ShellRun r = runShell("timeout 60 \"$V\" " + std::string(mode) + " --frames 0 --data-dir " + dir.file("data") +
-                         " --trace " + trace);
+        ShellRun r = runShell("timeout 60 \"$V\" " + std::string(mode) + " --frames 0 --data-dir " +
+                              quoted(dir.file("data")) + " --trace " + quoted(trace));
         EXPECT_EQ(r.status, 0) << r.output;
         EXPECT_TRUE(fs::exists(trace));
         EXPECT_EQ(slurp(trace), "") << "no frame ran";
@@ -132,7 +134,7 @@ TEST(LauncherFailures, NoFramesMeansNoFramesInAWindowAsHeadless) {
 TEST(LauncherFailures, NoDisplayFailsAWindowedRunOnly) {
     TempDir dir;
     const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 \"$V\" --frames 60 "
-                                  "--data-dir " + dir.file("data");
+                                  "--data-dir " + quoted(dir.file("data"));
     ShellRun windowed = runShell(noDisplay);
     EXPECT_EQ(windowed.status, 1) << windowed.output;
     EXPECT_NE(windowed.output.find("no display to show a window on"), std::string::npos) << windowed.output;
@@ -146,7 +148,7 @@ TEST(LauncherFailures, NoDisplayFailsAWindowedRunOnly) {
 TEST(LauncherFailures, NoSoundDeviceIsSaidInOneLine) {
     TempDir dir;
     ShellRun r = runShell("env -u SDL_AUDIODRIVER timeout 60 \"$V\" --software --frames 30 --data-dir " +
-                          dir.file("data"));
+                          quoted(dir.file("data")));
     EXPECT_EQ(r.status, 0) << r.output;
     if (!r.output.empty()) {
         EXPECT_EQ(r.output.rfind("audio: ", 0), 0u) << r.output;
@@ -161,7 +163,7 @@ TEST(LauncherFailures, AScaleTooLargeForTheScreenIsCutAndSaid) {
     for (const char* scale : {"3", "1"}) {
         SCOPED_TRACE(scale);
         ShellRun r = runShell("timeout 60 \"$V\" --software --scale " + std::string(scale) + " --frames 0 --data-dir " +
-                              dir.file("data"));
+                              quoted(dir.file("data")));
         EXPECT_EQ(r.status, 0) << r.output;
         EXPECT_EQ(r.output.find("scale 1 is used") != std::string::npos, std::string(scale) == "3") << r.output;
     }
@@ -173,7 +175,7 @@ TEST(LauncherFailures, WrongFoldersAndFilesAreNamed) {
     std::ofstream(dir.file("no-pictures/readme.txt")) << "not a picture";
     fs::create_directories(dir.file("script-folder"));
     // `timeout` ends a run that would read an endless script for ever.
-    const std::string common = "timeout 60 \"$V\" --headless --frames 3 --data-dir " + dir.file("data");
+    const std::string common = "timeout 60 \"$V\" --headless --frames 3 --data-dir " + quoted(dir.file("data"));
 
     struct Case {
         const char* what;
@@ -181,8 +183,9 @@ TEST(LauncherFailures, WrongFoldersAndFilesAreNamed) {
         const char* said;
     };
     const Case cases[] = {
-        {"assets without the game's pictures", " --assets " + dir.file("no-pictures"), "none of the game's pictures"},
-        {"a folder as the touch script", " --touch-script " + dir.file("script-folder"), "is a folder"},
+        {"assets without the game's pictures", " --assets " + quoted(dir.file("no-pictures")),
+         "none of the game's pictures"},
+        {"a folder as the touch script", " --touch-script " + quoted(dir.file("script-folder")), "is a folder"},
         {"an endless touch script", " --touch-script /dev/zero", "/dev/zero: line 1: longer than"},
     };
     for (const Case& c : cases) {
@@ -198,8 +201,8 @@ TEST(LauncherFailures, WrongFoldersAndFilesAreNamed) {
 // refused with its line instead of being dropped unseen.
 TEST(LauncherFailures, StartPlayTouchesBeforeThePlaySceneAreRefusedByLine) {
     TempDir dir;
-    const std::string common = "\"$V\" --headless --start play --frames 25 --seed 3 --data-dir " + dir.file("data") +
-                               " --set BossRushFlg=1 --set BossRushMode=11";
+    const std::string common = "\"$V\" --headless --start play --frames 25 --seed 3 --data-dir " +
+                               quoted(dir.file("data")) + " --set BossRushFlg=1 --set BossRushMode=11";
     struct Case {
         const char* what;
         const char* script;
@@ -217,7 +220,7 @@ TEST(LauncherFailures, StartPlayTouchesBeforeThePlaySceneAreRefusedByLine) {
         const std::string script = dir.file("touch.txt"), trace = dir.file("trace.txt");
         std::ofstream(script, std::ios::trunc) << c.script;
         fs::remove(trace);
-        ShellRun r = runShell(common + " --touch-script " + script + " --trace " + trace);
+        ShellRun r = runShell(common + " --touch-script " + quoted(script) + " --trace " + quoted(trace));
         if (!c.accepted) {
             EXPECT_NE(r.status, 0);
             EXPECT_NE(r.output.find(c.said), std::string::npos) << r.output;
@@ -234,12 +237,12 @@ TEST(LauncherFailures, StartPlayTouchesBeforeThePlaySceneAreRefusedByLine) {
 TEST(LauncherFailures, StoreWritesThatCannotBeSavedFailTheRun) {
     TempDir dir;
     const std::string data = dir.file("data");
-    ASSERT_EQ(runShell("\"$V\" --headless --frames 1 --data-dir " + data).status, 0);
+    ASSERT_EQ(runShell("\"$V\" --headless --frames 1 --data-dir " + quoted(data)).status, 0);
 
     sqlite3* lock = nullptr;
     ASSERT_EQ(sqlite3_open((data + "/store.sqlite3").c_str(), &lock), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(lock, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    ShellRun r = runShell("\"$V\" --headless --frames 120 --data-dir " + data + " --set SelectStage=14");
+    ShellRun r = runShell("\"$V\" --headless --frames 120 --data-dir " + quoted(data) + " --set SelectStage=14");
     sqlite3_exec(lock, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(lock);
 
@@ -248,7 +251,7 @@ TEST(LauncherFailures, StoreWritesThatCannotBeSavedFailTheRun) {
     EXPECT_NE(r.output.find("were not saved"), std::string::npos) << r.output;
 
     // Without the lock the same run saves its writes and succeeds.
-    ShellRun again = runShell("\"$V\" --headless --frames 120 --data-dir " + data + " --set SelectStage=14");
+    ShellRun again = runShell("\"$V\" --headless --frames 120 --data-dir " + quoted(data) + " --set SelectStage=14");
     EXPECT_EQ(again.status, 0) << again.output;
 }
 

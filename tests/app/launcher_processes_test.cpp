@@ -170,17 +170,30 @@ TEST(LauncherProcesses, TheClaimCannotBeTakenAway) {
             << second.err();
     }
 
-    const int folder = ::open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_GE(folder, 0);
-    ASSERT_EQ(::flock(folder, LOCK_EX | LOCK_NB), 0);
-    std::ofstream(data + "/store.lock") << "1\n";  // what an older game, or anyone, may have left
-    Game refused(dir, "refused", runArgs("--headless", data, "30"));
-    const int status = refused.wait();
-    ::close(folder);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << refused.err();
-    const std::string said = "store: another program (" + eng::FolderClaim::programOf(::getpid()) + ", process " +
-                             std::to_string(::getpid()) + ") is using the data folder " + data;
-    EXPECT_NE(refused.err().find(said), std::string::npos) << refused.err();
+    // Another program: one that claims the folder and then becomes `sleep`,
+    // keeping the claim.
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        const int folder = ::open(data.c_str(), O_RDONLY | O_DIRECTORY);
+        if (folder < 0 || ::flock(folder, LOCK_EX | LOCK_NB) != 0) _exit(3);
+        ::execlp("sleep", "sleep", "600", static_cast<char*>(nullptr));
+        _exit(4);
+    }
+    const bool holding = waitFor([&] { return slurp("/proc/" + std::to_string(other) + "/comm") == "sleep\n"; });
+    std::optional<Game> refused;
+    if (holding) {
+        std::ofstream(data + "/store.lock") << "1\n";  // what an older game, or anyone, may have left
+        refused.emplace(dir, "refused", runArgs("--headless", data, "30"));
+    }
+    const int status = refused ? refused->wait() : -1;
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
+    ASSERT_TRUE(holding) << "the other program did not start";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << refused->err();
+    const std::string said = "store: another program (sleep, process " + std::to_string(other) +
+                             ") is using the data folder " + data;
+    EXPECT_NE(refused->err().find(said), std::string::npos) << refused->err();
 }
 
 // A pipe named for the touch script or the trace waits for its other end, as

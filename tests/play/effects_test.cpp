@@ -2,6 +2,7 @@
 // effects of the charge-effect library, the spell-card start and the cut-in.
 #include "app/game_data.h"
 #include "hud_test_util.h"
+#include "play/fight_pictures.h"
 
 namespace playtest {
 namespace {
@@ -182,7 +183,19 @@ TEST_F(Effects, EndlessEmittersStopOnceTheirEffectEnds) {
 class SpellStart : public Effects {
 protected:
     int met() const { return GameData::getInstance()->getSpellTotalCount(); }
-    int portraits() const { return childrenWithTag(166) - 1; }  // beside the particle layer, which shares the tag
+    // Sprites showing one of the fight's portraits: the portraits' tag is the
+    // particle layer's and the charge effects' one-shot sprites' too.
+    int portraits() const {
+        int n = 0;
+        show->forEachChild([&](eng::Node* c) {
+            auto* sprite = dynamic_cast<eng::Sprite*>(c);
+            n += sprite && sprite->getTexture() &&
+                 std::find(portraitFiles.begin(), portraitFiles.end(), sprite->getTexture()->getName()) !=
+                     portraitFiles.end();
+        });
+        return n;
+    }
+    std::vector<std::string> portraitFiles;
     int starts() const { return playsOf("se_e_spell_start.m4a"); }
     // A spell practice of one card with its real bosses, one frame in.
     void startPractice(int stage, int boss, int phase) {
@@ -195,6 +208,7 @@ protected:
         set("SelectPhase", phase);
         set("SelectChara", 11);
         set("CheatFlg", 1);
+        portraitFiles = velmora::bossPortraitFiles(stage, boss, 11);
         auto layer = eng::makeRef<ShowLayer>();
         show = layer.get();
         holder = ShowLayer::buildScene(layer);

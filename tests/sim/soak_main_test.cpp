@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/game_process.h"
 #include "engine/platform/temp_dir.h"
 
 namespace {
@@ -18,8 +19,8 @@ struct SoakRun {
 
 // The soak with no runs at all, so that only its command line is looked at.
 SoakRun soakWith(const std::string& args) {
-    const std::string cmd = "'" + std::string(VELMORA_BINARY_DIR) +
-                            "/velmora_soak' --no-stages --no-cards --rush-frames 0 " + args + " 2>&1";
+    const std::string cmd = gameprocess::quoted(std::string(VELMORA_BINARY_DIR) + "/velmora_soak") +
+                            " --no-stages --no-cards --rush-frames 0 " + args + " 2>&1";
     SoakRun r;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -43,9 +44,10 @@ TEST(SoakMain, BadListsAndTracesAreRefusedBeforeAnyRun) {
         {"--stages 11,23", 2, "not '11,23'"},
         {"--levels 14,", 2, "--levels takes numbers from 11 to 14 between commas, not '14,'"},
         {"--seed 12x", 2, "--seed takes a whole number, not '12x'"},
-        {"--trace-out " + dir.file("missing/trace.txt"), 1,
+        {"--trace-out " + gameprocess::quoted(dir.file("missing/trace.txt")), 1,
          "cannot write the trace " + dir.file("missing/trace.txt") + ": No such file or directory"},
-        {"--stages 11,22 --levels 11,14 --trace-out " + dir.file("trace.txt"), 0, "0 problem run(s)"},
+        {"--stages 11,22 --levels 11,14 --trace-out " + gameprocess::quoted(dir.file("trace.txt")), 0,
+         "0 problem run(s)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);

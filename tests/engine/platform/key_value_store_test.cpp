@@ -403,9 +403,13 @@ TEST(KeyValueStore, AFolderThatCannotBeClaimedIsNotUsed) {
         TempDir dir;
         const std::string folder = dir.file("velmora");
         fs::create_directory(folder);
+        // A folder files can be made in but that cannot be opened for reading,
+        // for its owner as for everyone else: root, who may read anything,
+        // tries as another user.
         if (!c.lockError) {
             fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::others_exec);
-            fs::permissions(folder, fs::perms::owner_all | fs::perms::others_write | fs::perms::others_exec);
+            fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec | fs::perms::others_write |
+                                        fs::perms::others_exec);
         }
         const auto [code, err] = inChild([&] {
             if (c.lockError) {
@@ -424,6 +428,7 @@ TEST(KeyValueStore, AFolderThatCannotBeClaimedIsNotUsed) {
             }
             return KeyValueStore::openInDirectory(folder) ? 1 : 0;
         });
+        fs::permissions(folder, fs::perms::owner_all);  // for its removal
         ASSERT_NE(code, kChildCannotSetUp) << "could not set up the child";
         EXPECT_EQ(code, 0) << "the folder was used unclaimed";
         EXPECT_EQ(err, "store: cannot claim the data folder " + folder + " for this game (" + c.said +

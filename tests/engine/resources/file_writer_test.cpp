@@ -2,6 +2,7 @@
 // killed in the middle of it.
 #include "engine/resources/file_writer.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
@@ -13,17 +14,17 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstddef>
-#include <iterator>
-#include <utility>
-
 #include <chrono>
+#include <cstddef>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "engine/platform/temp_dir.h"
 
@@ -40,39 +41,75 @@ std::set<std::string> namesIn(const std::string& folder) {
 
 using testing_support::slurp;
 
+// Whether files in `folder` can be made unnamed (O_TMPFILE). Many
+// containers' overlay file systems before Linux 6.6 have no such files.
+bool unnamedFilesIn(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+    return fd >= 0;
+}
+
+// Whether process `pid` has a file in `folder` open that has bytes in it,
+// as the system shows its open files (an unnamed file as a removed one).
+bool writingIn(pid_t pid, const std::string& folder) {
+    std::error_code ec;
+    const std::string prefix = fs::canonical(folder, ec).string() + "/";
+    // A process that ends meanwhile ends the walk, not the test.
+    for (fs::directory_iterator fd("/proc/" + std::to_string(pid) + "/fd", ec), end; !ec && fd != end;
+         fd.increment(ec)) {
+        std::error_code gone;
+        struct stat st {};
+        if (fs::read_symlink(fd->path(), gone).string().rfind(prefix, 0) == 0 &&
+            ::stat(fd->path().c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+            return true;
+    }
+    return false;
+}
+
 // A writer killed with -9 half-way through a large file leaves no part of it
-// under any name, beside a new file's path as beside an older file's.
+// under any name, beside a new file's path as beside an older file's. Where
+// the folder has no unnamed files, the fallback's own promise holds: the
+// path keeps the older file or nothing, and only files of its own beside it.
 TEST(FileWriter, AWriterKilledMidWayLeavesNothingBehind) {
     for (const bool older : {false, true}) {
         SCOPED_TRACE(older ? "over an older file" : "a new file");
         TempDir dir;
         const std::string path = dir.file("shot.png");
         if (older) std::ofstream(path) << "the older picture";
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
+        const bool unnamed = unnamedFilesIn(dir.path());
+        if (std::getenv("VELMORA_NO_UNNAMED_FILES")) {
+            ASSERT_FALSE(unnamed) << "unnamed files were not taken away";
+        }
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
         if (writer == 0) {
             const std::string bytes(256u << 20, 'x');
-            if (::write(ready[1], "1", 1) != 1) _exit(3);
             std::string error;
             eng::writeWholeFile(path, bytes, error);
             _exit(0);
         }
-        ::close(ready[1]);
-        char ok = 0;
-        ASSERT_EQ(::read(ready[0], &ok, 1), 1);
-        ::close(ready[0]);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        ::kill(writer, SIGKILL);
+        // The kill lands while the file is being written.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         int status = 0;
-        ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+        bool writing = false;
+        while (!(writing = writingIn(writer, dir.path())) && ::waitpid(writer, &status, WNOHANG) == 0 &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        ::kill(writer, SIGKILL);
+        ::waitpid(writer, &status, 0);
+        ASSERT_TRUE(writing) << "the writer was not seen writing";
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer finished before it was killed";
         if (older) {
-            EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"shot.png"});
             EXPECT_EQ(slurp(path), "the older picture");
         } else {
-            EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{});
+            EXPECT_FALSE(fs::exists(path));
+        }
+        std::set<std::string> names = namesIn(dir.path());
+        names.erase("shot.png");
+        if (unnamed) {
+            EXPECT_EQ(names, std::set<std::string>{}) << "the file had no name while it was written";
+        } else {
+            for (const std::string& name : names) EXPECT_EQ(name.rfind("shot.png.part-", 0), 0u) << name;
         }
     }
 }
