@@ -250,7 +250,8 @@ TEST(LauncherWaits, PipesAndStandardStreamsWorkAsBefore) {
         const std::string script = dir.file("run.sh");
         std::ofstream(script) << "data=\"$1\"\nrun() { \"$V\" --headless --frames 30 --seed 1 --data-dir \"$data\" \"$@\"; }\n"
                               << c.line << "\n";
-        const ShellRun r = runShell("V=\"$V\" bash " + gameprocess::quoted(script) + " " + gameprocess::quoted(dir.file("data")));
+        const ShellRun r =
+            runShell("V=\"$V\" bash " + gameprocess::quoted(script) + " " + gameprocess::quoted(dir.file("data")));
         EXPECT_EQ(r.output, c.said);
     }
 }
