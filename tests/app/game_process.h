@@ -56,6 +56,24 @@ bool waitFor(Pred pred, std::chrono::milliseconds limit = std::chrono::seconds(2
     return true;
 }
 
+// Whether process `pid` has claimed the data folder: it has the folder open
+// with a lock of its own on it, as the system shows its open files.
+inline bool holdsFolder(pid_t pid, const std::string& dataDir) {
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::canonical(dataDir, ec);
+    if (ec || pid <= 0) return false;
+    const std::string proc = "/proc/" + std::to_string(pid);
+    // A process that ends meanwhile ends the walk, not the test.
+    for (std::filesystem::directory_iterator fd(proc + "/fd", ec), end; !ec && fd != end; fd.increment(ec)) {
+        std::error_code gone;
+        if (std::filesystem::read_symlink(fd->path(), gone) != folder || gone) continue;
+        std::ifstream info(proc + "/fdinfo/" + fd->path().filename().string());
+        for (std::string line; std::getline(info, line);)
+            if (line.rfind("lock:", 0) == 0 && line.find("FLOCK") != std::string::npos) return true;
+    }
+    return false;
+}
+
 // One velmora process; its stderr goes into a file, or to `stderrFd` when
 // one is given.
 class Game {
@@ -122,23 +140,8 @@ public:
         pid_ = -1;
         return status;
     }
-    // Whether the game has claimed the data folder: it has the folder open
-    // with a lock of its own on it, as the system shows its open files.
-    bool holds(const std::string& dataDir) const {
-        std::error_code ec;
-        const std::filesystem::path folder = std::filesystem::canonical(dataDir, ec);
-        if (ec || pid_ <= 0) return false;
-        const std::string proc = "/proc/" + std::to_string(pid_);
-        // A game that ends meanwhile ends the walk, not the test.
-        for (std::filesystem::directory_iterator fd(proc + "/fd", ec), end; !ec && fd != end; fd.increment(ec)) {
-            std::error_code gone;
-            if (std::filesystem::read_symlink(fd->path(), gone) != folder || gone) continue;
-            std::ifstream info(proc + "/fdinfo/" + fd->path().filename().string());
-            for (std::string line; std::getline(info, line);)
-                if (line.rfind("lock:", 0) == 0 && line.find("FLOCK") != std::string::npos) return true;
-        }
-        return false;
-    }
+    // Whether the game has claimed the data folder.
+    bool holds(const std::string& dataDir) const { return holdsFolder(pid_, dataDir); }
 
 private:
     std::string errFile_;

@@ -198,7 +198,7 @@ TEST(LauncherWaits, AFirstStopSignalEndsEachWait) {
                 break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        const bool hadTheStore = eng::FolderClaim::holderOf(data) == game.pid();
+        const bool hadTheStore = gameprocess::holdsFolder(game.pid(), data);
         EXPECT_EQ(hadTheStore, c.hasTheStore) << game.err();
         if (c.signalToAnotherThread) {
             const pid_t thread = game.anotherThread();
