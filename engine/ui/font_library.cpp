@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "engine/resources/asset_file.h"
-#include "engine/resources/load_report.h"
 
 namespace eng {
 
@@ -137,17 +136,6 @@ TTF_Font* FontLibrary::open(const std::string& file, int pointSize, int outline)
     if (f && outline > 0) TTF_SetFontOutline(f, outline);
     if (f) open_.emplace(key, f), ++facesOpened_;
     return f;
-}
-
-std::string FontLibrary::fontFileProblem(const std::string& file) {
-    if (std::string why = noFileReason(file, "a font"); !why.empty()) return why;
-    std::error_code ec;
-    if (std::filesystem::file_size(file, ec) == 0 && !ec) return "the file is empty";
-    if (!TTF_WasInit() && TTF_Init() != 0) return std::string("no font can be opened (") + TTF_GetError() + ")";
-    TTF_Font* f = openFace(file, 16, 0);
-    if (!f) return std::string("the font does not open (") + TTF_GetError() + ")";
-    TTF_CloseFont(f);
-    return {};
 }
 
 std::u32string FontLibrary::missingGlyphs(const std::string& file, std::string_view text) {
