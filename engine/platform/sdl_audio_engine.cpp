@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/resources/asset_file.h"
 #include "engine/resources/load_report.h"
 
 namespace eng {
@@ -23,7 +24,23 @@ namespace {
 // may still ask for SDL's way.
 void refuseShortWaves() { SDL_SetHintWithPriority(SDL_HINT_WAVE_TRUNCATION, "strict", SDL_HINT_DEFAULT); }
 
-constexpr const char* kNoSuchSound = "no such sound in the asset folder";
+
+// Whether anything stands at a sound's candidate path (a file, or something
+// that is said not to be one); the mixer and the launch check skip the rest.
+bool isThere(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+// What is said of a sound none of whose files is there: named by its WAV,
+// the form the pack's sounds take, rather than by the name the game plays it
+// by, which may be one the mixer has no decoder for (an .m4a).
+AssetProblem noSoundProblem(const std::string& assetDir, const std::string& name) {
+    std::filesystem::path wave = soundFileCandidates(assetDir, name).front(), vorbis = wave;
+    wave.replace_extension(".wav");
+    vorbis.replace_extension(".ogg");
+    return {wave.string(), "the file is missing, and so is " + vorbis.filename().string()};
+}
 
 int mixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
@@ -72,23 +89,25 @@ public:
     }
 
     // The first candidate file that decodes. The file is opened and closed
-    // here: the mixer does not always close a file it failed to decode. A
-    // sound none of whose files decodes is said once, with the mixer's reason.
+    // here: the mixer does not always close a file it failed to decode, and
+    // would wait on a pipe. A sound none of whose files decodes is said
+    // once, with the mixer's reason, as the launch check says it.
     static Mix_Chunk* load(const std::string& assetDir, const std::string& name) {
-        std::string failed, why = kNoSuchSound;
+        std::optional<AssetProblem> first;
         for (const std::string& path : soundFileCandidates(assetDir, name)) {
-            SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-            if (!rw) continue;
-            const Sint64 bytes = SDL_RWsize(rw);
-            Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
-            SDL_RWclose(rw);
-            if (chunk) return chunk;
-            if (failed.empty()) {
-                failed = path;
+            if (!isThere(path)) continue;
+            std::string why;
+            if (SDL_RWops* rw = openAssetStream(path, "a sound", why)) {
+                const Sint64 bytes = SDL_RWsize(rw);
+                Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+                SDL_RWclose(rw);
+                if (chunk) return chunk;
                 why = bytes == 0 ? "the file is empty" : std::string("the sound does not decode (") + Mix_GetError() + ")";
             }
+            if (!first) first = AssetProblem{path, why};
         }
-        reportLoadFailure(failed.empty() ? name : failed, why);
+        if (!first) first = noSoundProblem(assetDir, name);
+        reportLoadFailure(first->file, first->reason);
         return nullptr;
     }
 
@@ -254,8 +273,9 @@ namespace {
 std::string soundFileReason(const std::string& path, uint64_t size, SoundCheck how) {
     if (size == 0) return "the file is empty";
     if (how == SoundCheck::Present) return {};
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!rw) return std::string("the file cannot be read (") + SDL_GetError() + ")";
+    std::string why;
+    SDL_RWops* rw = openAssetStream(path, "a sound", why);
+    if (!rw) return why;
     char magic[4] = {};
     const bool wave = SDL_RWread(rw, magic, 1, 4) == 4 && std::memcmp(magic, "RIFF", 4) == 0;
     if (!wave || SDL_RWseek(rw, 0, RW_SEEK_SET) != 0) {
@@ -280,13 +300,13 @@ std::optional<AssetProblem> soundProblem(const std::string& assetDir, const std:
         // One look at each candidate: the music is only looked for, at every launch.
         struct stat st {};
         if (::stat(path.c_str(), &st) != 0) continue;
-        std::string why = S_ISDIR(st.st_mode) ? folderReason("a sound")
-                                              : soundFileReason(path, static_cast<uint64_t>(st.st_size), how);
+        std::string why = !S_ISREG(st.st_mode) ? notAFileReason(st.st_mode, "a sound")
+                                               : soundFileReason(path, static_cast<uint64_t>(st.st_size), how);
         if (why.empty()) return std::nullopt;
         if (!first) first = AssetProblem{path, std::move(why)};
     }
     // Said under the same name as the mixer says it, so that it is said once.
-    if (!first) first = AssetProblem{name, kNoSuchSound};
+    if (!first) first = noSoundProblem(assetDir, name);
     return first;
 }
 

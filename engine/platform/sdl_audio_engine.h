@@ -21,8 +21,9 @@ enum class SoundCheck {
 
 // What the mixer would find wrong with the sound the game names `name` (its
 // candidate files, see soundFileCandidates), found without a sound device:
-// the first candidate that is there but cannot be played and why, or the name
-// when none is there; nothing when a candidate can be played. A file in
+// the first candidate that is there but cannot be played and why (a pipe is
+// not a sound, and is never opened), or, when none is there, its WAV, which
+// the mixer names too; nothing when a candidate can be played. A file in
 // another format than WAV only has to be there and not empty.
 std::optional<AssetProblem> soundProblem(const std::string& assetDir, const std::string& name,
                                          SoundCheck how = SoundCheck::Whole);

@@ -18,16 +18,17 @@ bool readPngSize(const std::vector<uint8_t>& b, int& width, int& height) {
 }
 
 RefPtr<Texture2D> Texture2D::createWithEncodedData(std::vector<uint8_t> encoded, const std::string& name,
-                                                   Sampling sampling) {
+                                                   Sampling sampling, const std::string& file, std::string* why) {
     RefPtr<Texture2D> t(new Texture2D);
     t->name_ = name;
+    t->file_ = file.empty() ? name : file;
     t->sampling_ = sampling;
     if (readPngSize(encoded, t->width_, t->height_)) {
         t->encoded_ = std::move(encoded);
         return t;
     }
-    // Not a PNG: the size needs a full decode.
-    auto img = decodeImage(encoded);
+    // Not a PNG, or one whose header is no use: the size needs a full decode.
+    auto img = decodeImage(encoded, why);
     if (!img) return nullptr;
     t->width_ = img->width;
     t->height_ = img->height;
@@ -53,16 +54,17 @@ RefPtr<Texture2D> Texture2D::createWithPixels(int width, int height, std::vector
 
 const DecodedImage* Texture2D::getImage() const {
     if (!decoded_ && !decodeFailed_) {
-        auto img = decodeImage(encoded_);
+        std::string why;
+        auto img = decodeImage(encoded_, &why);
         // A header that lied about the size counts as a failed decode.
         if (img && img->width == width_ && img->height == height_) {
             image_ = std::move(*img);
             decoded_ = true;
         } else {
-            reportLoadFailure(name_, img ? "its pixels are " + std::to_string(img->width) + "x" +
+            reportLoadFailure(file_, img ? "its pixels are " + std::to_string(img->width) + "x" +
                                                std::to_string(img->height) + ", not the " + std::to_string(width_) +
                                                "x" + std::to_string(height_) + " its header says"
-                                         : std::string("the picture's data does not decode"));
+                                         : why);
             decodeFailed_ = true;
             encoded_.clear();
             encoded_.shrink_to_fit();

@@ -19,9 +19,12 @@ enum class Sampling { Smooth, Nearest };
 
 class Texture2D : public Ref {
 public:
-    // Null when the bytes are not a picture we can read.
+    // Null when the bytes are not a picture we can read, with the reason in
+    // `why` when given. `file`, when given, is where the bytes were read
+    // from: a failure to decode them later names it rather than the name.
     static RefPtr<Texture2D> createWithEncodedData(std::vector<uint8_t> encoded, const std::string& name,
-                                                   Sampling sampling = Sampling::Smooth);
+                                                   Sampling sampling = Sampling::Smooth,
+                                                   const std::string& file = {}, std::string* why = nullptr);
     // rgba: width * height * 4 bytes, rows top to bottom.
     static RefPtr<Texture2D> createWithPixels(int width, int height, std::vector<uint8_t> rgba,
                                               const std::string& name, Sampling sampling = Sampling::Smooth);
@@ -58,6 +61,7 @@ public:
 private:
     Texture2D() = default;
     std::string name_;
+    std::string file_;  // what a failure to decode names
     int width_ = 0, height_ = 0;
     Sampling sampling_ = Sampling::Smooth;
     mutable std::vector<uint8_t> encoded_;  // the picture's file bytes

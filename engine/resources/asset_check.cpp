@@ -1,57 +1,30 @@
 #include "engine/resources/asset_check.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <SDL.h>
 
-#include <cerrno>
-#include <cstring>
-#include <optional>
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <thread>
 
+#include "engine/resources/asset_file.h"
 #include "engine/resources/bmfont.h"
 #include "engine/resources/file_utils.h"
 #include "engine/resources/image_decode.h"
 #include "engine/resources/load_report.h"
+#include "engine/resources/particle_config.h"
 #include "engine/resources/sprite_sheet.h"
 
 namespace eng {
 
 namespace {
 
-// Files larger than this are no asset of a pack.
-constexpr off_t kMaxAssetBytes = off_t(64) << 20;
-
 // The bytes of the file at `path`, or nothing with the reason there are none
-// (missing, a folder, unreadable, empty) in `why`. One open, one size and one
-// read: the check reads a few hundred files at every launch.
+// (missing, not a file, unreadable, empty) in `why`.
 std::optional<std::string> readBytes(const std::string& path, const char* what, std::string& why) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        why = error == ENOENT || error == ENOTDIR
-                  ? noFileReason(path, what)
-                  : std::string("the file cannot be read (") + std::strerror(error) + ")";
-        return std::nullopt;
-    }
-    std::optional<std::string> bytes;
-    struct stat st {};
-    const bool stated = ::fstat(fd, &st) == 0;
-    if (stated && S_ISDIR(st.st_mode)) {
-        why = folderReason(what);
-    } else if (stated && st.st_size <= kMaxAssetBytes) {
-        bytes.emplace(static_cast<size_t>(st.st_size), '\0');
-        size_t got = 0;
-        while (got < bytes->size()) {
-            const ssize_t n = ::read(fd, bytes->data() + got, bytes->size() - got);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            got += static_cast<size_t>(n);
-        }
-        if (got < bytes->size()) bytes.reset();
-    }
-    ::close(fd);
-    if (why.empty() && (!bytes || bytes->empty())) {
-        why = unusableContentReason(bytes, what);  // unreadable or empty
+    auto bytes = readAssetFile(path, what, why);
+    if (bytes && bytes->empty()) {
+        why = unusableContentReason(bytes, what);
         bytes.reset();
     }
     return bytes;
@@ -63,13 +36,7 @@ std::string pictureProblem(const std::string& path, int* width, int* height) {
     std::string why;
     const auto bytes = readBytes(path, "a picture", why);
     if (!bytes) return why;
-    if (hasPngSignature(std::string_view(*bytes))) return pngWholenessProblem(*bytes, width, height);
-    // Not a PNG: only decoding tells whether it is a picture, and its size.
-    const auto image = decodeImage(std::vector<uint8_t>(bytes->begin(), bytes->end()));
-    if (!image) return unusableContentReason(bytes, "a picture that can be decoded");
-    if (width) *width = image->width;
-    if (height) *height = image->height;
-    return {};
+    return imageDecodeProblem(*bytes, width, height);
 }
 
 std::vector<AssetProblem> frameListProblems(const std::string& path) {
@@ -102,18 +69,62 @@ std::vector<AssetProblem> bitmapFontProblems(const std::string& path) {
     if (!text) return {{path, why}};
     const auto font = parseBMFont(*text);
     if (!font) return {{path, unusableContentReason(text, "a bitmap font description")}};
-    if (std::string missing = missingCharactersReason(*font); !missing.empty()) return {{path, missing}};
-    std::vector<AssetProblem> problems;
-    for (size_t id = 0; id < font->pageFiles.size(); ++id) {
-        const std::string& page = font->pageFiles[id];
-        if (page.empty()) {
-            problems.push_back({path, "the font names no picture for its page " + std::to_string(id)});
-            continue;
-        }
-        const std::string file = FileUtils::joinPath(FileUtils::directoryOf(path), page);
-        if (std::string bad = pictureProblem(file); !bad.empty()) problems.push_back({file, bad});
+    if (std::string bad = undrawableFontReason(*font); !bad.empty()) return {{path, bad}};
+    const std::string page = bitmapFontPicture(path, *font);
+    if (std::string bad = pictureProblem(page); !bad.empty()) return {{page, bad}};
+    return {};
+}
+
+ParticleProblems particleDefinitionProblems(const std::string& dir, const std::string& name) {
+    constexpr const char* kWhat = "a particle definition";
+    const std::string path = FileUtils::joinPath(dir, name);
+    ParticleProblems out;
+    std::string why;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        // The particle system names one it does not find by the name it was asked for.
+        out.definition = AssetProblem{name, missingAssetReason("particle definition")};
+        return out;
     }
-    return problems;
+    const auto text = readAssetFile(path, kWhat, why);
+    if (!text) {
+        out.definition = AssetProblem{path, why};
+        return out;
+    }
+    const auto config = parseParticleConfig(*text);
+    if (!config) {
+        out.definition = AssetProblem{path, unusableContentReason(text, kWhat)};
+        return out;
+    }
+    const std::string named = FileUtils::joinPath(FileUtils::directoryOf(path), config->textureFileName);
+    if (drawsNamedPicture(*config, std::filesystem::is_regular_file(named, ec))) {
+        if (std::string bad = pictureProblem(named); !bad.empty()) out.picture = AssetProblem{named, bad};
+    } else if (!config->textureImageData.empty()) {
+        const std::string_view embedded(reinterpret_cast<const char*>(config->textureImageData.data()),
+                                        config->textureImageData.size());
+        if (std::string bad = imageDecodeProblem(embedded); !bad.empty()) out.definition = AssetProblem{path, bad};
+    }
+    return out;
+}
+
+void runChecksSideBySide(size_t count, const std::function<void(size_t)>& check) {
+    // Other work shares the machine: a few threads are enough.
+    constexpr unsigned kMostThreads = 8;
+    const size_t threads = std::min<size_t>(count, std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads));
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < count;) check(i);
+    };
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < threads; ++t)
+        helpers.emplace_back([&] {
+            work();
+            // SDL keeps an error text per thread (a picture that fails to
+            // decode sets one); a thread SDL did not start lets it go itself.
+            SDL_TLSCleanup();
+        });
+    work();
+    for (std::thread& t : helpers) t.join();
 }
 
 }  // namespace eng

@@ -2,10 +2,13 @@
 // Whether files of an asset pack can be used, found before the game asks for
 // them and without loading them into its caches: each problem names the file
 // at fault (a frame list's texture, a font's page picture) and what is wrong
-// with it. Frame lists and fonts are parsed whole, with the loaders' parsers;
-// a PNG picture is read as far as its chunks say it is whole, with their
-// checksums (its pixels are not decoded), a picture in another format is
-// decoded.
+// with it. Frame lists, fonts and particle definitions are parsed whole, with
+// the loaders' parsers, and pictures decoded whole, with the game's decoder,
+// so that a file passes exactly when the game can use it. No file is waited
+// on: a pipe where a file should be is refused at once.
+#include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,10 +23,28 @@ struct AssetProblem {
 // width and height when given.
 std::string pictureProblem(const std::string& path, int* width = nullptr, int* height = nullptr);
 // The frame list at `path` and its texture: the list must parse and hold
-// frames, its texture be a whole picture, and every frame lie within it.
+// frames, its texture be a picture that decodes, and every frame lie within it.
 std::vector<AssetProblem> frameListProblems(const std::string& path);
-// The bitmap font (.fnt) at `path` and its page pictures: the font must parse
-// and hold every character it lists, its pages be whole pictures.
+// The bitmap font (.fnt) at `path` and the page picture its labels draw
+// from: the font must parse and hold every character it lists, the picture
+// decode.
 std::vector<AssetProblem> bitmapFontProblems(const std::string& path);
+
+// The particle definition `name` in the folder `dir`, and the picture it draws with.
+struct ParticleProblems {
+    // Missing, or no definition: the game goes on without those particles.
+    // Named as the particle system names it when it is asked for it (a
+    // missing one by its name alone), so that it is said once.
+    std::optional<AssetProblem> definition;
+    // The picture file it names, missing or broken.
+    std::optional<AssetProblem> picture;
+};
+ParticleProblems particleDefinitionProblems(const std::string& dir, const std::string& name);
+
+// Runs check(0) .. check(count - 1), spread over the machine's cores (a
+// launch check decodes a few hundred pictures), and returns when all have
+// run. The checks above may run side by side; each is run once, on one of
+// the threads.
+void runChecksSideBySide(size_t count, const std::function<void(size_t)>& check);
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/resources/file_utils.h"
 #include "engine/resources/text_util.h"
 
 namespace eng {
@@ -228,12 +229,18 @@ std::optional<BMFontData> loadBMFont(const std::string& path) {
     return text ? parseBMFont(*text) : std::nullopt;
 }
 
-std::string missingCharactersReason(const BMFontData& font) {
+std::string undrawableFontReason(const BMFontData& font) {
     if (font.glyphs.empty()) return "the font holds no characters";
     if (font.glyphs.size() < size_t(font.declaredCharCount))
         return "the font lists " + std::to_string(font.declaredCharCount) + " characters but holds only " +
                std::to_string(font.glyphs.size());
+    if (font.pageFiles.empty() || font.pageFiles[0].empty()) return "the font names no picture for its page 0";
     return {};
+}
+
+std::string bitmapFontPicture(const std::string& fntFile, const BMFontData& font) {
+    return font.pageFiles.empty() ? std::string()
+                                  : FileUtils::joinPath(FileUtils::directoryOf(fntFile), font.pageFiles[0]);
 }
 
 }  // namespace eng

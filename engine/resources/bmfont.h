@@ -71,7 +71,12 @@ std::optional<BMFontData> parseBMFont(std::string_view text);
 std::optional<BMFontData> loadBMFont(const std::string& path);
 
 // Why a font that parses cannot draw text: it holds no characters, or fewer
-// than it lists (a file cut short keeps its header); "" when it holds them all.
-std::string missingCharactersReason(const BMFontData& font);
+// than it lists (a file cut short keeps its header), or it names no picture
+// for its first page; "" when it can.
+std::string undrawableFontReason(const BMFontData& font);
+
+// The picture a label of the font `fntFile` (a name or a path) draws from:
+// its first page's, beside it. Other pages are never read.
+std::string bitmapFontPicture(const std::string& fntFile, const BMFontData& font);
 
 }  // namespace eng

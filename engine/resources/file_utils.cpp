@@ -53,13 +53,14 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     return found;
 }
 
-std::string FileUtils::folderInPlaceOf(const std::string& name) const {
+std::string FileUtils::nonFileInPlaceOf(const std::string& name) const {
     if (name.empty() || !fullPathForFilename(name).empty()) return {};
     std::error_code ec;
-    if (name.front() == '/') return std::filesystem::is_directory(name, ec) ? name : std::string();
+    auto standsThere = [&](const std::string& p) { return std::filesystem::exists(p, ec); };
+    if (name.front() == '/') return standsThere(name) ? name : std::string();
     for (const auto& dir : searchPaths_) {
         std::string candidate = joinPath(dir.empty() || dir.back() == '/' ? dir : dir + "/", name);
-        if (std::filesystem::is_directory(candidate, ec)) return candidate;
+        if (standsThere(candidate)) return candidate;
     }
     return {};
 }

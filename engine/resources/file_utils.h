@@ -22,9 +22,10 @@ public:
     // The path to open for name, or "" when no search path holds it.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
-    // Where no search path holds a file of that name: the first place where a
-    // folder of that name stands instead, or "" (none, or a file is there).
-    std::string folderInPlaceOf(const std::string& name) const;
+    // Where no search path holds a file of that name: the first place where
+    // something else of that name stands instead (a folder, a pipe), or ""
+    // (nothing, or a file is there).
+    std::string nonFileInPlaceOf(const std::string& name) const;
     // The whole file (looked up by name), or nullopt.
     std::optional<std::string> getStringFromFile(const std::string& name) const;
 

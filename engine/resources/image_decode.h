@@ -1,5 +1,8 @@
 #pragma once
-// Decoding of encoded image bytes (PNG and whatever else SDL_image reads) to RGBA.
+// Decoding of encoded image bytes to RGBA: PNG through libpng, whatever else
+// SDL_image reads through SDL_image. The same decoder serves the pictures the
+// game draws and the launch check of a pack, so that a pack passes exactly
+// when every picture of it can be drawn.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,15 +23,18 @@ inline constexpr int kMaxImageSide = 8192;
 bool hasPngSignature(const std::vector<uint8_t>& bytes);
 bool hasPngSignature(std::string_view bytes);
 
-// What is wrong with the bytes of a PNG file as a whole, read as far as its
-// chunks and not its pixels: a header chunk first with a size from 1 to
-// kMaxImageSide each way, then chunks that follow one another whole, each
-// with its checksum right, image data among them, up to the end chunk. ""
-// when nothing is; the size in width and height when given.
-std::string pngWholenessProblem(std::string_view bytes, int* width = nullptr, int* height = nullptr);
+// The pixels, or nothing when the bytes do not decode or the image is wider
+// or taller than kMaxImageSide (a PNG's header is checked before anything is
+// allocated), with the reason in `why` when given. A PNG is taken as libpng
+// reads it: a damaged ancillary chunk is left out and the end chunk is not
+// looked for, as the image is whole without them; a damaged header or image
+// data, or image data that does not inflate to every row, fails. libpng's
+// messages go into the reason, never to stderr.
+std::optional<DecodedImage> decodeImage(const std::vector<uint8_t>& encoded, std::string* why = nullptr);
 
-// Fails on bytes SDL_image cannot decode and on images wider or taller than
-// kMaxImageSide (checked from the PNG header before anything is allocated).
-std::optional<DecodedImage> decodeImage(const std::vector<uint8_t>& encoded);
+// Decodes the bytes as decodeImage does, keeping no pixels (a PNG's rows go
+// one by one through the room of one row): "" when they decode, else why
+// not; the size in width and height when they do.
+std::string imageDecodeProblem(std::string_view encoded, int* width = nullptr, int* height = nullptr);
 
 }  // namespace eng

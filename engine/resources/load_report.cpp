@@ -1,7 +1,9 @@
 #include "engine/resources/load_report.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <mutex>
 #include <unordered_set>
 
@@ -30,20 +32,24 @@ std::string unusableContentReason(const std::optional<std::string>& bytes, const
 }
 
 std::string noFileReason(const std::string& path, const char* what) {
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (std::filesystem::is_directory(status)) return folderReason(what);
-    if (!std::filesystem::exists(status)) return "the file is missing";
-    return {};
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR ? "the file is missing" : "";
+    return S_ISREG(st.st_mode) ? std::string() : notAFileReason(st.st_mode, what);
 }
 
-std::string folderReason(const char* what) { return std::string("it is a folder, not ") + what; }
+std::string notAFileReason(mode_t mode, const char* what) {
+    const char* is = S_ISDIR(mode) ? "a folder" : S_ISFIFO(mode) ? "a pipe" : S_ISSOCK(mode) ? "a socket" : "a device";
+    return std::string("it is ") + is + ", not " + what;
+}
+
+std::string missingAssetReason(const char* kind) { return "no such " + std::string(kind) + " in the asset folders"; }
 
 void reportMissingAsset(const std::string& name, const char* kind) {
-    if (std::string folder = FileUtils::shared().folderInPlaceOf(name); !folder.empty())
-        reportLoadFailure(folder, folderReason(("a " + std::string(kind)).c_str()));
+    const std::string instead = FileUtils::shared().nonFileInPlaceOf(name);
+    if (!instead.empty())
+        reportLoadFailure(instead, noFileReason(instead, ("a " + std::string(kind)).c_str()));
     else
-        reportLoadFailure(name, "no such " + std::string(kind) + " in the asset folders");
+        reportLoadFailure(name, missingAssetReason(kind));
 }
 
 void resetLoadFailureReports() {

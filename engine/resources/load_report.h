@@ -3,6 +3,8 @@
 // decode, an empty font description, a sound the mixer refuses): each is said
 // once on stderr, with the reason, however often the game asks for it again.
 // The game goes on without the file, as it always has.
+#include <sys/types.h>
+
 #include <optional>
 #include <string>
 
@@ -14,13 +16,18 @@ void reportLoadFailure(const std::string& file, const std::string& reason);
 // it could not be read) are missing, empty, or not `what`.
 std::string unusableContentReason(const std::optional<std::string>& bytes, const char* what);
 // Why there is no file at `path` to read as `what` ("a picture"): "the file is
-// missing", or "it is a folder, not a picture"; "" when a file is there.
+// missing", or what stands there instead ("it is a folder, not a picture");
+// "" when a file is there. Looks, never opens.
 std::string noFileReason(const std::string& path, const char* what);
-// What is said of a folder that stands where a file `what` should be.
-std::string folderReason(const char* what);
+// What is said of something other than a file standing where a file `what`
+// should be, by its mode as stat gives it: "it is a folder, not a picture",
+// "it is a pipe, ...", "it is a socket, ...", "it is a device, ...".
+std::string notAFileReason(mode_t mode, const char* what);
+// What is said of a `kind` of file ("picture", "font") that no asset folder holds.
+std::string missingAssetReason(const char* kind);
 // Says that no asset folder holds `name`, a `kind` of file ("picture",
-// "font", "frame list"): with the folder's path when a folder of that name
-// stands in its place, else by the name alone.
+// "font", "frame list"): with the path of what stands in its place (a
+// folder, a pipe) when something does, else by the name alone.
 void reportMissingAsset(const std::string& name, const char* kind);
 // Forgets what was said (tests).
 void resetLoadFailureReports();

@@ -64,6 +64,13 @@ struct ParticleConfig {
 std::optional<ParticleConfig> loadParticleConfig(const std::string& path);
 std::optional<ParticleConfig> parseParticleConfig(std::string_view plistXml);
 
+// Whether a particle system of the definition draws with the picture file it
+// names (which `namedThere` says is there or not) rather than the picture it
+// embeds: when it names one, unless it embeds one and the file is not there.
+inline bool drawsNamedPicture(const ParticleConfig& config, bool namedThere) {
+    return !config.textureFileName.empty() && (config.textureImageData.empty() || namedThere);
+}
+
 // The bytes inside a textureImageData string: base64, then gzip or zlib
 // (detected); a PNG stored uncompressed is passed through.
 std::optional<std::vector<uint8_t>> decodeEmbeddedTexture(std::string_view base64Text);

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "engine/resources/asset_file.h"
 #include "engine/resources/file_utils.h"
 #include "engine/resources/load_report.h"
 #include "engine/resources/sprite_sheet.h"
-#include "engine/resources/text_util.h"
 #include "engine/resources/texture_cache.h"
 
 namespace eng {
@@ -33,10 +33,11 @@ bool SpriteFrameCache::load(const std::string& plist, const std::string* texture
         return false;
     }
     if (namesByFile_.count(path)) return true;
-    const auto text = readFileText(path);
+    std::string why;
+    const auto text = readAssetFile(path, "a frame list", why);
     auto sheet = text ? parseSpriteSheet(*text) : std::nullopt;
     if (!sheet) {
-        reportLoadFailure(path, unusableContentReason(text, "a sprite-sheet frame list"));
+        reportLoadFailure(path, text ? unusableContentReason(text, "a sprite-sheet frame list") : why);
         return false;
     }
 

@@ -2,7 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
+
+#include "engine/resources/asset_file.h"
 
 namespace eng {
 
@@ -39,15 +40,8 @@ std::optional<double> parseDecimal(std::string_view s) {
 std::optional<int64_t> parseInteger(std::string_view s) { return parseEntire<int64_t>(s); }
 
 std::optional<std::string> readFileText(const std::string& path, size_t maxBytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    if (size < 0 || static_cast<unsigned long long>(size) > maxBytes) return std::nullopt;
-    in.seekg(0, std::ios::beg);
-    std::string text(static_cast<size_t>(size), '\0');
-    if (size > 0 && !in.read(text.data(), size)) return std::nullopt;
-    return text;
+    std::string why;
+    return readAssetFile(path, "a file", why, maxBytes);
 }
 
 }  // namespace eng

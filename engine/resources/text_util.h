@@ -18,7 +18,8 @@ std::optional<double> parseDecimal(std::string_view s);
 // A whole decimal number that fits in 64 bits, read exactly ("12", "-7", " +3 ").
 std::optional<int64_t> parseInteger(std::string_view s);
 
-// A whole file's bytes, or nullopt if it cannot be read or is larger than maxBytes.
+// A whole file's bytes, or nullopt if it cannot be read, is larger than
+// maxBytes or is no regular file (see asset_file.h: a pipe is never waited on).
 std::optional<std::string> readFileText(const std::string& path, size_t maxBytes = 64u << 20);
 
 }  // namespace eng

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/resources/asset_file.h"
 #include "engine/resources/file_utils.h"
 #include "engine/resources/load_report.h"
-#include "engine/resources/text_util.h"
 
 namespace eng {
 
@@ -22,12 +22,13 @@ Texture2D* TextureCache::addImage(const std::string& file, Sampling sampling) {
     // Not a name a file can have: the nearest texture never meets a path.
     const std::string key = sampling == Sampling::Nearest ? path + '\0' + "nearest" : path;
     if (auto it = textures_.find(key); it != textures_.end()) return asked(it->second);
-    const auto text = readFileText(path);
-    RefPtr<Texture2D> t =
-        text ? Texture2D::createWithEncodedData(std::vector<uint8_t>(text->begin(), text->end()), file, sampling)
-             : nullptr;
+    std::string why;
+    const auto bytes = readAssetFile(path, "a picture", why);
+    RefPtr<Texture2D> t = bytes ? Texture2D::createWithEncodedData(std::vector<uint8_t>(bytes->begin(), bytes->end()),
+                                                                   file, sampling, path, &why)
+                                : nullptr;
     if (!t) {
-        reportLoadFailure(path, unusableContentReason(text, "a picture that can be decoded"));
+        reportLoadFailure(path, why);
         return nullptr;
     }
     return added(key, std::move(t));
@@ -39,9 +40,10 @@ Texture2D* TextureCache::added(const std::string& key, RefPtr<Texture2D> t) {
     return made;
 }
 
-Texture2D* TextureCache::addImageData(const std::vector<uint8_t>& encoded, const std::string& key) {
+Texture2D* TextureCache::addImageData(const std::vector<uint8_t>& encoded, const std::string& key,
+                                      const std::string& file) {
     if (auto it = textures_.find(key); it != textures_.end()) return asked(it->second);
-    RefPtr<Texture2D> t = Texture2D::createWithEncodedData(encoded, key);
+    RefPtr<Texture2D> t = Texture2D::createWithEncodedData(encoded, key, Sampling::Smooth, file);
     if (!t) return nullptr;
     return added(key, std::move(t));
 }

@@ -22,7 +22,8 @@ public:
     Texture2D* addImage(const std::string& file, Sampling sampling = Sampling::Smooth);
     // A texture from encoded bytes stored under key (particle textures
     // embedded in their definition); an existing key is returned as it is.
-    Texture2D* addImageData(const std::vector<uint8_t>& encoded, const std::string& key);
+    // `file`, where the bytes came from, is named if they do not decode.
+    Texture2D* addImageData(const std::vector<uint8_t>& encoded, const std::string& key, const std::string& file = {});
     // The smooth texture of a file, or the texture stored under a key.
     Texture2D* getTextureForKey(const std::string& fileOrKey) const;
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/resources/load_report.h"
+#include "engine/resources/asset_file.h"
 
 namespace eng {
 
@@ -43,6 +43,17 @@ constexpr const char* kCjk = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 bool exists(const std::string& p) {
     std::error_code ec;
     return std::filesystem::is_regular_file(p, ec);
+}
+
+// A face of the font file, opened without waiting on what is not a file.
+TTF_Font* openFace(const std::string& file, int pointSize, long face) {
+    std::string why;
+    SDL_RWops* rw = openAssetStream(file, "a font", why);
+    if (!rw) {
+        TTF_SetError("%s", why.c_str());
+        return nullptr;
+    }
+    return TTF_OpenFontIndexRW(rw, 1, pointSize, face);
 }
 }  // namespace
 
@@ -99,7 +110,7 @@ int FontLibrary::faceIndex(const std::string& file) {
         const std::string region = hanForm_ == HanForm::SimplifiedChinese ? " SC" : " JP";
         // A plain font file has one face; a collection ends where no face opens.
         for (long face = 0; face < 64; ++face) {
-            TTF_Font* f = TTF_OpenFontIndex(file.c_str(), 8, face);
+            TTF_Font* f = openFace(file, 8, face);
             if (!f) break;
             const char* family = TTF_FontFaceFamilyName(f);
             const std::string name = family ? family : "";
@@ -121,21 +132,10 @@ TTF_Font* FontLibrary::open(const std::string& file, int pointSize, int outline)
     auto key = std::make_tuple(file, face, pointSize, outline);
     if (auto it = open_.find(key); it != open_.end()) return it->second;
     if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
-    TTF_Font* f = exists(file) ? TTF_OpenFontIndex(file.c_str(), pointSize, face) : nullptr;
+    TTF_Font* f = exists(file) ? openFace(file, pointSize, face) : nullptr;
     if (f && outline > 0) TTF_SetFontOutline(f, outline);
     if (f) open_.emplace(key, f), ++facesOpened_;
     return f;
-}
-
-std::string FontLibrary::fontFileProblem(const std::string& file) {
-    if (std::string why = noFileReason(file, "a font"); !why.empty()) return why;
-    std::error_code ec;
-    if (std::filesystem::file_size(file, ec) == 0 && !ec) return "the file is empty";
-    if (!TTF_WasInit() && TTF_Init() != 0) return std::string("no font can be opened (") + TTF_GetError() + ")";
-    TTF_Font* f = TTF_OpenFont(file.c_str(), 16);
-    if (!f) return std::string("the font does not open (") + TTF_GetError() + ")";
-    TTF_CloseFont(f);
-    return {};
 }
 
 std::u32string FontLibrary::missingGlyphs(const std::string& file, std::string_view text) {

@@ -47,10 +47,6 @@ public:
     // Opened once (at the face faceIndex gives); null when the file is
     // missing or no font.
     TTF_Font* open(const std::string& file, int pointSize, int outline = 0);
-    // What is wrong with a TrueType font file of the asset pack: not there,
-    // a folder, empty, or no font the library opens; "" when nothing is.
-    // The face is closed again, not kept.
-    std::string fontFileProblem(const std::string& file);
     // Code points of text the font file lacks (line breaks do not count).
     std::u32string missingGlyphs(const std::string& file, std::string_view text);
 

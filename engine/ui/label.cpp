@@ -7,6 +7,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "engine/resources/asset_file.h"
 #include "engine/resources/bmfont.h"
 #include "engine/resources/image_decode.h"
 #include "engine/resources/file_utils.h"
@@ -61,31 +62,39 @@ struct LoadedBMFont {
     RefPtr<Texture2D> page;
 };
 
+std::map<std::string, LoadedBMFont>& bitmapFonts() {
+    static std::map<std::string, LoadedBMFont> fonts;
+    return fonts;
+}
+
 const LoadedBMFont* loadBitmapFont(const std::string& fntFile) {
-    static std::map<std::string, LoadedBMFont> cache;
+    std::map<std::string, LoadedBMFont>& cache = bitmapFonts();
     std::string path = FileUtils::shared().fullPathForFilename(fntFile);
     if (path.empty()) {
         reportMissingAsset(fntFile, "font");
         return nullptr;
     }
     if (auto it = cache.find(path); it != cache.end()) return &it->second;
-    const auto text = readFileText(path);
+    std::string why;
+    const auto text = readAssetFile(path, "a font", why);
     auto data = text ? parseBMFont(*text) : std::nullopt;
-    if (!data || data->pageFiles.empty()) {
-        reportLoadFailure(path, unusableContentReason(text, "a bitmap font description"));
+    if (!data) {
+        reportLoadFailure(path, text ? unusableContentReason(text, "a bitmap font description") : why);
         return nullptr;
     }
-    if (std::string why = missingCharactersReason(*data); !why.empty()) {
+    if (why = undrawableFontReason(*data); !why.empty()) {
         reportLoadFailure(path, why);
         return nullptr;
     }
-    Texture2D* page = TextureCache::shared().addImage(FileUtils::joinPath(FileUtils::directoryOf(fntFile), data->pageFiles[0]));
+    Texture2D* page = TextureCache::shared().addImage(bitmapFontPicture(fntFile, *data));
     if (!page) return nullptr;  // said by the cache
     LoadedBMFont f{std::make_shared<const BMFontData>(std::move(*data)), page};
     return &cache.emplace(path, std::move(f)).first->second;
 }
 
 }  // namespace
+
+void Label::forgetBitmapFonts() { bitmapFonts().clear(); }
 
 RefPtr<Label> Label::createWithSystemFont(const std::string& text, const std::string& fontName, float fontSize,
                                           TextHAlignment alignment) {

@@ -87,6 +87,10 @@ public:
     static void preparePreloadedPictures();
     // Lets the pictures prepared so far go.
     static void dropPreparedPictures();
+    // Forgets the bitmap fonts read so far (each is read once, then kept):
+    // the next label of each reads its files again. For tests that ask which
+    // files a scene reads.
+    static void forgetBitmapFonts();
 
 private:
     Label() { anchorPoint_ = Vec2(0.5f, 0.5f); }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/resources/asset_file.h"
 #include "engine/resources/file_utils.h"
+#include "engine/resources/load_report.h"
 #include "engine/resources/texture_cache.h"
 
 namespace eng {
@@ -35,14 +37,22 @@ void ParticleSystem::reseedEmitters(uint64_t seed) { emitterCounter() = 0x9e3779
 
 RefPtr<ParticleSystem> ParticleSystem::create(const std::string& plistFile) {
     std::string path = FileUtils::shared().fullPathForFilename(plistFile);
-    if (path.empty()) return nullptr;
-    auto config = loadParticleConfig(path);
-    if (!config) return nullptr;
-    return createWithConfig(*config, FileUtils::directoryOf(plistFile), path + "#textureImageData");
+    if (path.empty()) {
+        reportMissingAsset(plistFile, "particle definition");
+        return nullptr;
+    }
+    std::string why;
+    const auto text = readAssetFile(path, "a particle definition", why);
+    auto config = text ? parseParticleConfig(*text) : std::nullopt;
+    if (!config) {
+        reportLoadFailure(path, text ? unusableContentReason(text, "a particle definition") : why);
+        return nullptr;
+    }
+    return createWithConfig(*config, FileUtils::directoryOf(plistFile), path + "#textureImageData", path);
 }
 
 RefPtr<ParticleSystem> ParticleSystem::createWithConfig(const ParticleConfig& config, const std::string& baseDir,
-                                                        const std::string& textureKey) {
+                                                        const std::string& textureKey, const std::string& file) {
     if (config.maxParticles <= 0) return nullptr;
     RefPtr<ParticleSystem> p(new ParticleSystem);
     p->config_ = config;
@@ -56,11 +66,11 @@ RefPtr<ParticleSystem> ParticleSystem::createWithConfig(const ParticleConfig& co
     p->setPosition(config.sourcePosition);
     // The named file first; else the picture embedded in the definition.
     const std::string named = config.textureFileName.empty() ? "" : FileUtils::joinPath(baseDir, config.textureFileName);
-    if (!named.empty() && (config.textureImageData.empty() || FileUtils::shared().isFileExist(named)))
+    if (drawsNamedPicture(config, FileUtils::shared().isFileExist(named)))
         p->texture_ = TextureCache::shared().addImage(named);
     if (!p->texture_ && !config.textureImageData.empty())
         p->texture_ = TextureCache::shared().addImageData(
-            config.textureImageData, textureKey.empty() ? "particle:" + config.textureFileName : textureKey);
+            config.textureImageData, textureKey.empty() ? "particle:" + config.textureFileName : textureKey, file);
     p->scheduleUpdate();
     return p;
 }

@@ -18,11 +18,14 @@ class ParticleSystem : public Node {
 public:
     enum class PositionType { Free = 0, Relative = 1, Grouped = 2 };
 
-    // Null when the file is missing or no particle definition.
+    // Null when the file is missing or no particle definition, which is said
+    // once (load_report.h).
     static RefPtr<ParticleSystem> create(const std::string& plistFile);
-    // baseDir: where the texture file name is looked for.
+    // baseDir: where the texture file name is looked for. textureKey names an
+    // embedded picture in the picture cache; `file`, the definition it came
+    // from, is named if that picture does not decode.
     static RefPtr<ParticleSystem> createWithConfig(const ParticleConfig& config, const std::string& baseDir = "",
-                                                   const std::string& textureKey = "");
+                                                   const std::string& textureKey = "", const std::string& file = "");
 
     void update(float dt) override;
     void draw(Renderer* renderer, const AffineTransform& transform, uint8_t opacity, Color3B color) override;

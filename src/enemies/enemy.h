@@ -120,7 +120,6 @@ public:
     void createItems1(const CreateItemCommand& c);
 
     // Timeline helpers kept with the class; each appends a segment and returns it.
-    eng::Sprite* createLifeGage();
     MoveCommand& moveBy(float dx, float dy, int duration, bool easeFlg, int wallMode, int wallCount,
                         int extraParam, int stopFlg);
     MoveCommand& moveTo(float x, float y, int duration, bool easeFlg, int wallMode, int wallCount,

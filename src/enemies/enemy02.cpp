@@ -256,7 +256,7 @@ void gridDiagonal(Enemy& e) {
 void laserAndFlames(Enemy& e) {
     if (!lunatic(e)) return;
     if (e.age == 0) {
-        seFile(e, "se_e_laser_1.m4a");
+        seFile(e, playfiles::Sound::Laser1);
         auto l = riceLaser(kEnemyLaserRiceRed);
         l.moveAngle = e.moveAngle;
         push(e, l);

@@ -179,7 +179,7 @@ void rosette(Enemy& e) {
 void arrowWheel(Enemy& e) {
     if (e.age == 0) straight(e, 90, 2, 1000);
     if (!lunatic(e) || !every(e.age, 1, e.age, 60) || !onScreen(e)) return;
-    plainSe("se_e_shot_03.m4a");
+    plainSe(playfiles::Sound::Shot3);
     const float w = f(word(e, 0)++);
     for (int k = 0; k < 10; ++k) {
         auto c = bullet(kEnemyBulletArrowBlue);
@@ -225,7 +225,7 @@ void bouncingSower(Enemy& e) {
     if (e.age == 0) e.moveWithAngleSpeed(f(18 * e.scriptParam1 + 120 * (e.patternId - 6501)), 2, 0, 600, 2, 1, 0, 0);
     const int L = level(e);
     if (L < 0 || e.age % by(L, 50, 25, 20, 15) != 0) return;
-    if (e.patternId == 6501 && e.scriptParam1 == 0) plainSe("se_e_shot_03.m4a");
+    if (e.patternId == 6501 && e.scriptParam1 == 0) plainSe(playfiles::Sound::Shot3);
     auto c = bullet(kEnemyBulletSmallBallRed);
     c.speed = 0;
     c.phaseDelay = 100;
@@ -312,7 +312,7 @@ void proximityBurst(Enemy& e) {
     const int L = level(e);
     if (L < 0 || word(e, 0) != 0 || e.age % 8 != 0 || (ship() - e.getPosition()).length() > 40) return;
     word(e, 0) = 1;
-    plainSe("se_e_shot_03.m4a");
+    plainSe(playfiles::Sound::Shot3);
     for (int j = 0; j < by(L, 5, 6, 8, 10); ++j) {
         auto c = bullet(kEnemyBulletRingPink);
         at(c, {e.getPositionX() + f(r(-10, 10)), e.getPositionY() + f(r(-10, 10))});

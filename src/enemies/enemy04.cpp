@@ -10,7 +10,7 @@ namespace {
 void talismanSink(Enemy& e) {
     if (e.age == 0) straight(e, 270, 2, 1000);
     if (!lunatic(e) || !every(e.age, 2, e.age, 60)) return;
-    plainSe("se_e_jingle.m4a");
+    plainSe(playfiles::Sound::Jingle);
     for (int j = 0; j < 8; ++j) {
         auto c = bullet(kEnemyBulletTalismanRed);
         c.moveAngle = f(45 * j + r(0, 44));
@@ -26,7 +26,7 @@ void starRings(Enemy& e) {
         wait(e, 10000);
     }
     if (level(e) < 0 || e.age < 210 || e.age % 60 != 0) return;
-    if (e.patternId == 8109) plainSe("se_e_jingle.m4a");
+    if (e.patternId == 8109) plainSe(playfiles::Sound::Jingle);
     const int r0 = r(0, 359);
     for (int k = 0; k < 20; ++k) {
         const float d = f(r0 + 18 * k);

@@ -39,7 +39,7 @@ void creeper(Enemy& e) {
     const int L = level(e);
     if (L < 0) return;
     if (e.age % by(L, 14, 12, 10, 8) == 0) {
-        plainSe("se_e_kugiri_1.m4a");
+        plainSe(playfiles::Sound::Kugiri1);
         const int n = L + 1;
         const float d = f(by(L, 6, 9, 10, 11) * word(e, 0)++);
         for (int j = 0; j < n; ++j) {
@@ -54,7 +54,7 @@ void creeper(Enemy& e) {
     const int a = e.age - 160, window = by(L, 240, 240, 180, 180);
     if (a < 0 || a % window >= by(L, 20, 20, 30, 40) || a % 10 != 0) return;
     if (a % window == 0) word(e, 1) = r(1, 360);
-    plainSe("se_e_jingle.m4a");
+    plainSe(playfiles::Sound::Jingle);
     auto c = bullet(kEnemyBulletMidStarCyan);
     c.moveAngle = f(word(e, 1));
     c.speed = 1.5f;
@@ -74,7 +74,7 @@ void cornerLasers(Enemy& e) {
     if (L < 0) return;
     const bool lead = corner == 0;
     if (every(e.age, 120, e.age, 10)) {
-        if (lead && (e.age - 120) % 30 == 0) plainSe("se_e_laser_3.m4a");
+        if (lead && (e.age - 120) % 30 == 0) plainSe(playfiles::Sound::Laser3);
         const float k = f(22 * word(e, 0)++);
         auto c = riceLaser(kEnemyLaserRiceBlue);
         c.moveAngle = corner == 0 ? k : corner == 1 ? -k : corner == 2 ? k - 180 : -k - 180;
@@ -87,7 +87,7 @@ void cornerLasers(Enemy& e) {
         push(e, c);
     }
     if (L < 2 || !every(e.age, 242, e.age, L == 2 ? 10 : 6)) return;
-    if (lead) plainSe("se_e_kugiri_1.m4a");
+    if (lead) plainSe(playfiles::Sound::Kugiri1);
     auto c = bullet(kEnemyBulletArrowGreen);
     c.moveAngle = f(-18 * word(e, 1)++) + 0.1f * f(r(0, 20) - 10);
     c.speed = 0.7f;

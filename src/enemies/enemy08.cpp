@@ -10,12 +10,12 @@ void Enemy08::update2() {
     spin(*this, -0.25f);  // it keeps turning while it dies
     if (finishSetFlg || patternId != 3101) return;
     if (age % 400 == 0) {
-        plainSe("se_e_boon.m4a");
+        plainSe(playfiles::Sound::Boon);
         moveWithAngleSpeed(aim(*this), 2, 0, 400, 1, 0, 0, 0);
     }
     const int L = level(*this);
     if (L < 0 || !every(age % 400, 250, by(L, 280, 296, 312, 340), 8)) return;
-    plainSe("se_e_kugiri_1.m4a");
+    plainSe(playfiles::Sound::Kugiri1);
     const int n = by(L, 9, 12, 15, 18), v = word(*this, 0)++;
     const struct {
         int kind, turn;

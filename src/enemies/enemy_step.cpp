@@ -307,18 +307,6 @@ void Enemy::setDxDyByMoveCommand() {
 
 // ---------------------------------------------------------------- helpers kept with the class
 
-eng::Sprite* Enemy::createLifeGage() {
-    GameLayer* game = GameLayer::getGameLayer();
-    eng::RefPtr<eng::Sprite> gauge = enemyImage(playfiles::pictureFile(playfiles::Picture::EnemyLifeBar));
-    if (!gauge) return nullptr;
-    gauge->setAnchorPoint({0, 0});
-    gauge->setScaleY(0.5f);
-    gauge->setPosition(10, 470);
-    if (game->getGameMode() == 1) gauge->setOpacity(0);
-    game->addChild(gauge.get(), 64, 174);
-    return gauge.get();
-}
-
 Enemy::MoveCommand& Enemy::moveBy(float dx, float dy, int duration, bool easeFlg, int wallMode_, int wallCount_,
                                   int extraParam, int stopFlg) {
     MoveCommand m{};

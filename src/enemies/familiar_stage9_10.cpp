@@ -243,7 +243,7 @@ void fanBarrage(Enemy& e) {
         c.moveAngle = aim(e);
         push(e, c);
     } else if (t == 90) {
-        seFile(e, "se_e_laser_1.m4a");
+        seFile(e, playfiles::Sound::Laser1);
         auto c = riceLaser(kEnemyLaserRiceBlue);
         c.wayCount = 30;
         c.waySpread = 11;
@@ -267,7 +267,7 @@ void bottomBeams(Enemy& e) {
     if (e.getPositionY() <= 40) ++atBottom;
     if (atBottom == 60 && !e.finishSetFlg) vanish(e);
     if (level(e) != 3 || atBottom != 1) return;
-    seFile(e, "se_e_boon.m4a");
+    seFile(e, playfiles::Sound::Boon);
     for (int x = 20; x <= 300; x += 40) {
         auto b = standardBeam(kEnemyBeamBlue, 30, 30, 60, 1, 30);
         b.x = f(x);

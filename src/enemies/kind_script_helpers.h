@@ -2,6 +2,7 @@
 // What the scripts of kinds 1..7 share beyond the script kit.
 #include "enemies/stage_script_kit.h"
 #include "engine/platform/simple_audio.h"
+#include "play/play_files.h"
 
 namespace kit {
 
@@ -11,8 +12,8 @@ inline bool inField(const Enemy& e) {
     const float x = e.getPositionX(), y = e.getPositionY();
     return x >= 0 && x <= 320 && y >= 40 && y <= 480;
 }
-// A file through the simple effect player, at full gain.
-inline void plainSe(const char* file) { eng::SimpleAudio::shared().playEffect(file); }
+// A sound through the simple effect player, at full gain.
+inline void plainSe(playfiles::Sound sound) { eng::SimpleAudio::shared().playEffect(playfiles::soundFile(sound)); }
 // Turns the picture to face along the direction.
 inline void faceAlong(Enemy& e, float deg) { e.setRotation(360 - deg + 90); }
 

@@ -120,7 +120,7 @@ void spiralsAndBeams(Enemy& e) {
     if (u >= 0 && u % 180 == 0) word(e, 2) = 0;
     const int q = by(L, 30, 20, 15, 10);
     if (every(u, 0, 539, q)) {
-        seFile(e, "se_e_boon.m4a");
+        seFile(e, playfiles::Sound::Boon);
         const float spread = static_cast<float>(q * word(e, 2));
         for (float g : {85 - spread, 95 + spread}) {
             auto c = standardBeam(kEnemyBeamBlue, 60, 30, 120, 1, 40);

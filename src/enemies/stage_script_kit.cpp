@@ -120,6 +120,8 @@ Enemy::CreateBeamCommand standardBeam(int kind, int startDelay, int growFrames, 
 }
 
 void se(int id) { GameLayer::getGameLayer()->ExeSoundEffect(id); }
-void seFile(const Enemy& e, const char* file) { eng::AudioEngine::current().play(file, false, e.seVolume); }
+void seFile(const Enemy& e, playfiles::Sound sound) {
+    eng::AudioEngine::current().play(playfiles::soundFile(sound), false, e.seVolume);
+}
 
 }  // namespace kit

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "enemies/enemy.h"
+#include "play/play_files.h"
 #include "shots/enemy_beam.h"
 #include "shots/enemy_laser.h"
 
@@ -86,7 +87,7 @@ inline void push(Enemy& e, const Enemy::CreateBeamCommand& c) { e.beamCommandLis
 
 // --- sounds ---
 void se(int id);                               // a numbered effect of the play scene
-void seFile(const Enemy& e, const char* file);  // a file, once, at the enemy's volume
+void seFile(const Enemy& e, playfiles::Sound sound);  // a sound by its file, once, at the enemy's volume
 
 // A scratch word as a counter.
 inline int32_t& word(Enemy& e, int k) { return e.bulletVariable[static_cast<size_t>(k)].i; }

@@ -59,7 +59,7 @@ void spell2(PatternCall& c) {
     const Row* p = levelRow(kRows, c.level());
     if (!p) return;
     if (every(c.f, p->P)) {
-        c.soundFile("se_e_laser_1.m4a");
+        c.soundFile(playfiles::Sound::Laser1);
         LaserRecord r = standardLaser(kEnemyLaserRiceBlue, p->laserSpeed, p->lengthTarget, p->laserWay);
         r.x = c.odd(0) ? c.x + 100 : c.x - 100;
         r.moveAngle = randomAngle();

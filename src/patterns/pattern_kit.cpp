@@ -59,7 +59,9 @@ void PatternCall::sound(int soundEffect) {
     if (game) game->ExeSoundEffect(soundEffect);
 }
 
-void PatternCall::soundFile(const char* file) { eng::AudioEngine::current().play(file, false, boss.seVolume); }
+void PatternCall::soundFile(playfiles::Sound sound) {
+    eng::AudioEngine::current().play(playfiles::soundFile(sound), false, boss.seVolume);
+}
 
 void PatternCall::wait(int frames) {
     MoveRecord m{};

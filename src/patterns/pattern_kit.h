@@ -11,6 +11,7 @@
 #include "enemies/enemy.h"
 #include "enemies/stage_script_kit.h"
 #include "engine/base/types.h"
+#include "play/play_files.h"
 #include "shots/enemy_beam.h"
 #include "shots/enemy_laser.h"
 #include "shots/shot_math.h"
@@ -160,10 +161,10 @@ public:
     // The boss's life above a fraction; never with a vitality of 0 or below.
     bool lifeAbove(float fraction) const;
 
-    // Sounds: a sound-effect id through the play scene, or a file played once
-    // through the audio engine at the boss's effect volume.
+    // Sounds: a sound-effect id through the play scene, or a sound played
+    // once by its file through the audio engine at the boss's effect volume.
     void sound(int soundEffect);
-    void soundFile(const char* file);
+    void soundFile(playfiles::Sound sound);
 
     // Appends a record at the tail of its list.
     void fire(const BulletRecord& rec) { boss.bulletCommandList.push_back(rec); }
@@ -258,7 +259,7 @@ inline float tenthsUpTo(double base, int top) {
 }
 // The heavy "boon" some cards start with, played straight from its file at
 // the boss's effect volume.
-inline void boon(PatternCall& c) { c.soundFile("se_e_boon.m4a"); }
+inline void boon(PatternCall& c) { c.soundFile(playfiles::Sound::Boon); }
 
 // ---- the bodies of stage 1 (one file per boss) ---------------------------------
 void stage01Boss1(PatternCall& c);

@@ -108,7 +108,7 @@ void phase15(PatternCall& c) {
     const Row* p = levelRow(kRows, c.level());
     if (!p) return;
     if (every(c.f, p->Q)) {
-        c.soundFile("se_e_laser_1.m4a");
+        c.soundFile(playfiles::Sound::Laser1);
         const int k = c.word(0);
         LaserRecord r = standardLaser(kEnemyLaserRiceRed + k % 7, p->S, p->T, 6);
         r.blend = 3;

@@ -14,7 +14,7 @@ constexpr Row kTurn[4] = {{0.2f}, {0.2f}, {0.3f}, {0.3f}};
 void beamCross(PatternCall& c, int beamType) {
     if (!burst(c.f, 400, 239, 120)) return;
     const float turn = levelRow(kTurn, c.level())->A;
-    c.soundFile("se_e_laser_1.m4a");
+    c.soundFile(playfiles::Sound::Laser1);
     const bool oddCross = c.odd(0);
     for (int i = 0; i < 4; ++i) {
         BeamRecord r = standardBeam(beamType, 30, 30, 90, 2, 20);

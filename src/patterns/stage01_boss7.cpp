@@ -250,7 +250,7 @@ void phase17(PatternCall& c) {
         c.fire(r);
     }
     if (everyFrom(c.f, 61, 280)) {
-        c.soundFile("se_e_boon.m4a");
+        c.soundFile(playfiles::Sound::Boon);
         BeamRecord r = standardBeam(kEnemyBeamRiceRed, 60, 30, 120, 2, 20);
         const float toward = c.wordF(12) + 180.0f;
         // Two sweeps of 15 beams, 15 degrees either side of the stored aim,

@@ -152,7 +152,7 @@ void phase16(PatternCall& c) {
     const int g = c.f - 180;
     if (c.periodStart(g >= 0 && every(g, p->cycle), 0, 1)) c.word(2) = MyMathUtil::random(1, 360);
     if (g < 0 || !burst(g, p->cycle, p->window, p->cadence)) return;
-    c.soundFile("se_e_boon.m4a");
+    c.soundFile(playfiles::Sound::Boon);
     const int n = c.word(0);
     const int sign = c.odd(1) ? 1 : -1;
     const int base = c.word(2) + sign * p->turn * n;

@@ -43,7 +43,7 @@ void phase13(PatternCall& c) {
 // counts the pairs.
 void beamPair(PatternCall& c, int kind, int fullFrames, int ways, float turn) {
     if (!every(c.f, 400)) return;
-    c.soundFile("se_e_laser_1.m4a");
+    c.soundFile(playfiles::Sound::Laser1);
     for (const float side : {-1.0f, 1.0f}) {
         BeamRecord r = standardBeam(kind, 60, 30, fullFrames, 1, 30);
         r.x = c.x + 100 * side;

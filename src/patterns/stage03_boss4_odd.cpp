@@ -70,7 +70,7 @@ void phase12(PatternCall& c) {
     // each tilted 20 degrees off its radius; even wheels turn one way, odd
     // ones the other. Word 1 counts them.
     if (everyFrom(c.f, 121, 400)) {
-        c.soundFile("se_e_boon.m4a");
+        c.soundFile(playfiles::Sound::Boon);
         const int r0 = MyMathUtil::random(1, 360);
         const bool even = !c.odd(1);
         const int sign = even ? 1 : -1;
@@ -174,8 +174,8 @@ void giantBeamScreen(PatternCall& c) {
     if (every(c.f, 540)) c.effectAt({c.x, c.y}, {.type = 1});
     if (everyFrom(c.f, 120, 540)) {
         // The same file started twice on one frame.
-        c.soundFile("se_e_zandrel.m4a");
-        c.soundFile("se_e_zandrel.m4a");
+        c.soundFile(playfiles::Sound::Zandrel);
+        c.soundFile(playfiles::Sound::Zandrel);
         const float a = c.aim();
         const bool even = !c.odd(0);
         BeamRecord r = standardBeam(kEnemyBeamGiant, 60, 30, 120, 1, 1);

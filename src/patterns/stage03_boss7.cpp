@@ -191,7 +191,7 @@ void phase16(PatternCall& c) {
     const Row* p = levelRow(kRows, c.level());
     if (!p) return;
     if (every(c.f, 300)) {
-        c.soundFile("se_e_boon.m4a");
+        c.soundFile(playfiles::Sound::Boon);
         c.word(0) = 0;
     }
     // Both tests on f itself: on Hard the periods alternate 10 and 9 volleys.

@@ -126,7 +126,7 @@ void phase15(PatternCall& c) {
     c.wander(roam(300, 250, 50, 30, 0.3, 0.7));
     const Row* p = levelRow(kRows, c.level());
     if (!p || !burst(c.f, p->period, p->window, p->cadence)) return;
-    c.soundFile("se_e_boon.m4a");
+    c.soundFile(playfiles::Sound::Boon);
     const int shift = MyMathUtil::random(-30, 30);
     for (int m = 0; m < 21; ++m) {
         BeamRecord r = standardBeam(kEnemyBeamWedgeRed, p->warn, p->grow, 30, 1, 50);

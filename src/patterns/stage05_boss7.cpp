@@ -238,7 +238,7 @@ void phase17(PatternCall& c) {
     if (!p) return;
     if (c.f == 0) {
         // A small sun rises from the boss.
-        c.soundFile("se_e_boon.m4a");
+        c.soundFile(playfiles::Sound::Boon);
         BulletRecord r = sun(1.5f);
         r.bombNoVanishFlg = true;
         r.moveAngle = 90;

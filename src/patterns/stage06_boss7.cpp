@@ -221,7 +221,7 @@ void phase16(PatternCall& c) {
     if (!every(c.f, p->beamPeriod)) return;
     // On Easy the boon goes through the simple player at full volume,
     // whatever the effect volume; elsewhere it follows the setting.
-    if (c.level() == 11) eng::SimpleAudio::shared().playEffect("se_e_boon.m4a");
+    if (c.level() == 11) eng::SimpleAudio::shared().playEffect(playfiles::soundFile(playfiles::Sound::Boon));
     else boon(c);
     // Five-way beam fans that open beside the ship and sweep through it,
     // from alternate sides.

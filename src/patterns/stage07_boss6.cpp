@@ -194,7 +194,7 @@ void phase17(PatternCall& c) {
     const Row* p = levelRow(kRows, c.level());
     if (!p) return;
     if (c.f == 0) {
-        c.soundFile("se_e_boon.m4a");
+        c.soundFile(playfiles::Sound::Boon);
         for (int m = 0; m < 3; ++m) {
             c.spawnFamiliar(1070607, c.x, c.y, fl(45 + 90 * m), 20000, 10000, 2000, m, 0, 0, 0,
                             kEnemyBulletBossLook3);

@@ -133,7 +133,7 @@ void phase12(PatternCall& c) {
     // odd cycles and from the left in even ones, slanted toward the middle.
     if (burst(c.f, 350, 119, p->P)) {
         const int k = c.word(0);
-        c.soundFile("se_e_boon.m4a");
+        c.soundFile(playfiles::Sound::Boon);
         BeamRecord b = standardBeam(kEnemyBeamYellow, 60, 30, 120, 1, 40);
         b.x = fl(c.odd(1) ? 340 - p->D * k : p->D * k - 20);
         b.y = 520;

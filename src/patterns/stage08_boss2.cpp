@@ -90,7 +90,7 @@ void phase12(PatternCall& c) {
         c.spawnFamiliar(1080202, c.x, c.y, c.aim(), 5000, 10000, 200, 0, 0, 0, 0, kEnemyBulletDoll1);
     }
     if (laserAge(c.boss.age, p->W, p->P)) {
-        c.soundFile("se_e_laser_1.m4a");
+        c.soundFile(playfiles::Sound::Laser1);
         const float a = c.aim();
         for (const float side : {-30.0f, 30.0f}) {
             const float g = fl(static_cast<int>(a + side));
@@ -127,7 +127,7 @@ void phase14(PatternCall& c) {
     static constexpr int kDolls[4] = {8, 10, 12, 15};
     const int* n = levelRow(kDolls, c.level());
     if (!n || !every(c.f, 900)) return;
-    c.soundFile("se_e_boon.m4a");
+    c.soundFile(playfiles::Sound::Boon);
     for (int i = 0; i < *n; ++i) {
         const float a = fl(i * 360 / *n);
         c.spawnFamiliar(1080204, c.polarX(20, a), c.polarY(20, a), a, 2000, 10000, 1000, c.word(0), 0, 0, 0,

@@ -123,7 +123,7 @@ void phase14(PatternCall& c) {
     const Row* p = levelRow(kRows, c.level());
     if (!p) return;
     c.periodStart(every(c.f, p->C), 0);
-    if (atFrom(c.f, 120, p->C, 0)) c.soundFile("se_e_aooon.m4a");
+    if (atFrom(c.f, 120, p->C, 0)) c.soundFile(playfiles::Sound::Aooon);
     if (!burst(c.f, p->C, 89, p->P)) return;
     c.sound(kSeShot3);
     const int K = 120 - 6 * c.word(0);  // the circle's radius and the stars' countdown

@@ -119,7 +119,7 @@ void veil(PatternCall& c, int opacity) {
 }
 
 void veilPrelude(PatternCall& c) {
-    if (c.f == 0) eng::SimpleAudio::shared().playEffect("se_e_boon.m4a");  // full volume
+    if (c.f == 0) eng::SimpleAudio::shared().playEffect(playfiles::soundFile(playfiles::Sound::Boon));  // full volume
     if (c.f == 840) {
         c.boss.hitIs = true;
         c.boss.hitByShotIs = true;
@@ -214,8 +214,8 @@ void phase16(PatternCall& c) {
 // be hit only inside the field.
 void hidePrelude(PatternCall& c) {
     if (c.f == 0) {
-        c.soundFile("se_move_edge.m4a");
-        c.soundFile("se_move_edge.m4a");
+        c.soundFile(playfiles::Sound::MoveEdge);
+        c.soundFile(playfiles::Sound::MoveEdge);
         c.move(160.0f - c.x, 580.0f - c.y, 50);
     }
     const bool low = c.ship().y < 120.0f;

@@ -182,7 +182,7 @@ void giantPrelude(PatternCall& c) {
         c.chargeEffect(1, 0);
         c.wait(180);
     }
-    if (c.f == 40) c.soundFile("se_e_scale_up.m4a");
+    if (c.f == 40) c.soundFile(playfiles::Sound::ScaleUp);
     if (c.f >= 40 && c.f <= 129) {
         const float s = 1.0f + 2.5f * fl(c.word(11)) / 90.0f;
         c.boss.setScale(s);

@@ -122,7 +122,7 @@ void phase24(PatternCall& c) {
     if (every(c.f, 300)) {
         // A wheel of beams whose centre rolls in from beyond one side at
         // height 260; the sides take turns, the right one first.
-        c.soundFile("se_e_boon.m4a");
+        c.soundFile(playfiles::Sound::Boon);
         const int r = MyMathUtil::random(1, 360);
         const bool fromRight = c.word(0) % 2 == 0;
         for (int k = 0; k < p->beams; ++k) {
@@ -243,7 +243,7 @@ void phase26(PatternCall& c) {
         default: ax = slot > 1 ? -1 : 90 + 140 * slot; break;
         }
         if (ax >= 0) {
-            eng::SimpleAudio::shared().playEffect("se_e_boon.m4a");  // full volume
+            eng::SimpleAudio::shared().playEffect(playfiles::soundFile(playfiles::Sound::Boon));  // full volume
             BulletRecord r = singleShot(kEnemyBulletAnchor, 0);
             r.x = fl(ax);
             r.y = 439;

@@ -61,7 +61,7 @@ void GameLayer::setSpellBonus() {
         ExeSoundEffect(kSeShot3);
         addResultPicture(*this, russian, false);
     } else {
-        eng::AudioEngine::current().play("se_p_spell_get.m4a", false, seVolume);
+        eng::AudioEngine::current().play(playfiles::soundFile(playfiles::Sound::SpellGet), false, seVolume);
         addResultPicture(*this, russian, true);
         const int bonus = spellCaptureBonus(limitTime, selectBossNum, spellGrazeCount);
         eng::RefPtr<eng::Node> label = PlayAssets::createLabel(std::to_string(bonus));

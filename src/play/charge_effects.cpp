@@ -54,7 +54,7 @@ void addTaggedSprite(GameLayer* layer, Picture picture, eng::Vec2 pos, eng::Vec2
 
 void GameLayer::BossChargeEffect(eng::Vec2 pos, int type, int a, int b, float f1, float f2) {
     eng::AudioEngine& audio = eng::AudioEngine::current();
-    auto playFile = [&](const char* file) { audio.play(file, false, seVolume); };
+    auto playSound = [&](playfiles::Sound sound) { audio.play(playfiles::soundFile(sound), false, seVolume); };
     // A particle effect; endless ones are kept so they can be stopped later.
     auto particle = [&](const char* plist, eng::Vec2 at, Into into, int z, float duration) -> eng::ParticleSystem* {
         auto p = playnodes::createParticle(plist);
@@ -75,10 +75,10 @@ void GameLayer::BossChargeEffect(eng::Vec2 pos, int type, int a, int b, float f1
         if (a == 0) gameEffect = 0;
     };
     auto endlessEmitter = [&](int effect) {
-        playFile("se_gameeffect_1.m4a");
+        playSound(playfiles::Sound::GameEffect);
         endlessChargeEffect = -1;  // the emitter of an earlier request stops now
         retireEndlessChargeEmitter();
-        endlessChargeEmitter = particle("game_effect_01.plist", {160, 260}, Into::ParticleLayer, 0, -1);
+        endlessChargeEmitter = particle(playfiles::kFieldCharge, {160, 260}, Into::ParticleLayer, 0, -1);
         endlessChargeEffect = effect;
         gameEffect = effect;
     };
@@ -93,11 +93,11 @@ void GameLayer::BossChargeEffect(eng::Vec2 pos, int type, int a, int b, float f1
     switch (type) {
         case 0:
             ExeSoundEffect(kSeCharge);
-            particle("boos_charge_effect_07.plist", pos, Into::Scene, kZOrderEffect, 0);
+            particle(playfiles::kBossCharge, pos, Into::Scene, kZOrderEffect, 0);
             break;
         case 1:
-            playFile("se_e_charge.m4a");
-            particle("boos_charge_effect_07.plist", pos, Into::Scene, kZOrderShadowLayer, 0);
+            playSound(playfiles::Sound::Charge);
+            particle(playfiles::kBossCharge, pos, Into::Scene, kZOrderShadowLayer, 0);
             break;
         case 2:
             if (a == 0 || a == 1) {
@@ -110,13 +110,13 @@ void GameLayer::BossChargeEffect(eng::Vec2 pos, int type, int a, int b, float f1
                 gameEffect = 0;
                 break;
             }
-            playFile("se_gameeffect_1.m4a");
-            particle("game_effect_01.plist", {160, 260}, Into::ParticleLayer, 0, 1.5f);
+            playSound(playfiles::Sound::GameEffect);
+            particle(playfiles::kFieldCharge, {160, 260}, Into::ParticleLayer, 0, 1.5f);
             gameEffect = 1;
             break;
         case 4: endlessEmitter(2); break;
         case 5:
-            playFile("se_e_kugiri_3.m4a");
+            playSound(playfiles::Sound::Kugiri3);
             addOneShotSprite(this, Picture::InvertingBurst, pos, 1.0f, 255, &inverting,
                              {eng::ScaleTo::create(1, 2.0f), eng::DelayTime::create(1)});
             break;
@@ -134,7 +134,7 @@ void GameLayer::BossChargeEffect(eng::Vec2 pos, int type, int a, int b, float f1
             }
             break;
         case 7:
-            playFile("se_e_kugiri_3.m4a");
+            playSound(playfiles::Sound::Kugiri3);
             addOneShotSprite(this, Picture::GlowBurst, pos, 0.5f, 255, &additive, {eng::ScaleTo::create(f1, f2)});
             break;
         case 8:
@@ -156,12 +156,12 @@ void GameLayer::BossChargeEffect(eng::Vec2 pos, int type, int a, int b, float f1
                 gameEffect = 0;
                 break;
             }
-            playFile("se_gameeffect_1.m4a");
+            playSound(playfiles::Sound::GameEffect);
             gameEffect = 6;
             break;
         case 12:
-            playFile("se_e_charge.m4a");
-            particle("game_charge_effect_01.plist", pos, Into::ParticleLayer, 0, 0);
+            playSound(playfiles::Sound::Charge);
+            particle(playfiles::kPointCharge, pos, Into::ParticleLayer, 0, 0);
             break;
         case 13:
             if (gameEffect != 0) {

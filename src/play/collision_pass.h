@@ -11,6 +11,7 @@
 #include "enemies/enemy.h"
 #include "engine/platform/audio_engine.h"
 #include "play/game_layer.h"
+#include "play/play_files.h"
 #include "play/selection.h"
 #include "play/sound_effect.h"
 #include "player/my_bomb.h"
@@ -172,11 +173,11 @@ struct CollisionPass {
                 }
                 break;
             case GameLayer::kTagItemBomb:
-                eng::AudioEngine::current().play("se_p_spell_get.m4a", false, g.seVolume);
+                eng::AudioEngine::current().play(playfiles::soundFile(playfiles::Sound::SpellGet), false, g.seVolume);
                 g.bombCount += 1;
                 break;
             case GameLayer::kTagItemLife:
-                eng::AudioEngine::current().play("se_p_item_get.m4a", false, g.seVolume);
+                eng::AudioEngine::current().play(playfiles::soundFile(playfiles::Sound::ItemGet), false, g.seVolume);
                 g.lifeCount += 1;
                 break;
             default:  // the shower item only flies to the ship

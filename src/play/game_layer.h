@@ -575,7 +575,6 @@ private:
 
     // --- presentation: HUD, backgrounds, screen effects, audio, spell start and cut-in ---
 public:
-    void createLifeGage();
     void createEnemyMarker();
     void stopBackgroundScroll() {}
     void createParticleLayer();

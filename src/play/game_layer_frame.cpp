@@ -13,6 +13,7 @@
 #include "engine/platform/audio_engine.h"
 #include "engine/platform/key_value_store.h"
 #include "play/game_layer.h"
+#include "play/play_files.h"
 #include "play/play_nodes.h"
 #include "play/selection.h"
 #include "play/sound_effect.h"
@@ -85,7 +86,7 @@ void GameLayer::update(float /*dt*/) {
             if (!onWayFlg) limitTime -= 1;
             bgScrollCount += 1;
         }
-        if (limitTime >= 1 && limitTime <= 600 && limitTime % 60 == 0) playSe("se_e_count_down.m4a", seVolume);
+        if (limitTime >= 1 && limitTime <= 600 && limitTime % 60 == 0) playSe(playfiles::soundFile(playfiles::Sound::CountDown), seVolume);
     }
     // 9.-12.
     grazeSparkWait += 1;
@@ -254,7 +255,7 @@ void GameLayer::bombFireButton(eng::Node* /*sender*/) {
 
 void GameLayer::menuChangeScene(eng::Node* /*sender*/) {
     if (hitAcceptFlg) return;
-    playSe("se_pause.m4a", seVolume);
+    playSe(playfiles::soundFile(playfiles::Sound::Pause), seVolume);
     GameData::getInstance()->setScore(score);
     GameData::getInstance()->setBossRushInfScoreCount(bossRushInfScoreCnt);
     eng::Director::shared().pushScene(PauseMenu::scene());
@@ -302,10 +303,10 @@ void GameLayer::onTouchMoved(eng::Touch* touch) {
         }
         case 29:  // the side edges wrap around
             if (p.x >= winSize.width - 4) {
-                playSe("se_move_edge.m4a", seVolume);
+                playSe(playfiles::soundFile(playfiles::Sound::MoveEdge), seVolume);
                 target.x = 5;
             } else if (p.x <= 4) {
-                playSe("se_move_edge.m4a", seVolume);
+                playSe(playfiles::soundFile(playfiles::Sound::MoveEdge), seVolume);
                 target.x = winSize.width - 5;
             }
             target.y = clampToField(target, winSize).y;
@@ -338,7 +339,7 @@ void GameLayer::onTouchMoved(eng::Touch* touch) {
         } else {
             wrapped = false;
         }
-        if (wrapped && (!allEdges || myShip->getSinceDamaged() == 0)) playSe("se_move_edge.m4a", seVolume);
+        if (wrapped && (!allEdges || myShip->getSinceDamaged() == 0)) playSe(playfiles::soundFile(playfiles::Sound::MoveEdge), seVolume);
         myShip->setPosition(q);
     }
 }
@@ -356,7 +357,7 @@ void GameLayer::addExplosionParticle(const char* plist, eng::Vec2 at) {
 void GameLayer::createExplosion(kTag tag, eng::Vec2 position, bool withSound) {
     if (tag == kTagMyShip) {
         if (withSound) ExeSoundEffect(kSeDead);
-        addExplosionParticle("ply_dead_particle_01.plist", position);
+        addExplosionParticle(playfiles::kShipBurst, position);
         if (lifeCount != 0 && myShip) {
             // Below the field, where the re-entry starts.
             myShip->setPosition(winSize.width * 0.5f, myShip->getContentSize().height * 0.5f - 15.0f);
@@ -365,18 +366,18 @@ void GameLayer::createExplosion(kTag tag, eng::Vec2 position, bool withSound) {
         if (withSound) {
             // The break cuts off whatever the shared effect slot is still playing.
             eng::AudioEngine::current().stop(seAudioId[kSeBomb2 - 1]);
-            playSe("se_e_break.m4a", seVolume);
+            playSe(playfiles::soundFile(playfiles::Sound::EnemyBreak), seVolume);
         }
         for (Enemy* boss : bossesInList()) {
             // In the main game each boss bursts where it breaks; in the
             // practice modes at its pattern's live enemy.
             const eng::Vec2 at = gameMode == 0 ? boss->getDistroyPoint() : getEnemyPos(boss->patternId);
-            addExplosionParticle("boss_break_effect_02.plist", at);
+            addExplosionParticle(playfiles::kBossBurst, at);
             deleteEnemyLifeGage(boss->patternId);
             if (gameMode == 0) boss->FinishSelf();
         }
     } else if (withSound) {
-        playSe("se_e_break_2.m4a", seVolume);
+        playSe(playfiles::soundFile(playfiles::Sound::EnemyBreak2), seVolume);
     }
 }
 

@@ -255,25 +255,6 @@ void GameLayer::updateBossGauges() {
     }
 }
 
-void GameLayer::createLifeGage() {
-    if (auto label = eng::Label::createWithTTF("Life:", PlayAssets::assetFile(playfiles::kGaugeFont), 18)) {
-        label->setAnchorPoint({0, 0});
-        label->setPosition(10, 24);
-        addChild(label, kZOrderHud, kTagHudImage);
-    }
-    if (auto bg = PlayAssets::createSpriteFromFrame("my_ship_life_gage_bg.png")) {
-        bg->setAnchorPoint({0, 0});
-        bg->setPosition(10, 6);
-        addChild(bg, 63, kTagLifeGage);
-    }
-    if (auto gauge = PlayAssets::createSpriteFromFrame("my_ship_life_gage_01.png")) {
-        gauge->setAnchorPoint({0, 0});
-        gauge->setPosition(20, 8.8f);
-        gauge->setColor(lifeCount < 1 ? eng::Color3B{0, 0, 0} : eng::Color3B{98, 252, 36});
-        addChild(gauge, 64, kTagLifeGage);
-    }
-}
-
 void GameLayer::createEnemyMarker() {
     static constexpr int kMarkerTags[3] = {29, 30, kTagEnemyMarker};
     for (int s = 0; s < bossExistCount && s <= 2; ++s) {

@@ -84,6 +84,11 @@ eng::Texture2D* PlayAssets::loadPicture(const std::string& file) {
     return eng::TextureCache::shared().addImage(file);
 }
 
+eng::RefPtr<eng::ParticleSystem> PlayAssets::createParticle(const std::string& plist) {
+    ensureSearchPath();
+    return eng::ParticleSystem::create(plist);
+}
+
 eng::RefPtr<eng::Node> PlayAssets::createLabel(const std::string& text) {
     if (auto label = eng::Label::createWithBMFont(assetFile(playfiles::kNumberFont), text)) return label;
     return PlayLabel::create(text);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/sprite.h"
+#include "engine/ui/particle_system.h"
 
 // A text that only keeps its words: what a label falls back to when its font
 // is missing.
@@ -42,6 +43,9 @@ public:
                                                          eng::Sampling sampling = eng::Sampling::Smooth);
     // The picture of an image file, read into the picture cache, or null.
     static eng::Texture2D* loadPicture(const std::string& file);
+    // A particle system of a definition in the pack, or null when there is
+    // no such definition (said once, as the launch check says it).
+    static eng::RefPtr<eng::ParticleSystem> createParticle(const std::string& plist);
     // A number or text in the game's bitmap font (playfiles::kNumberFont); a
     // text-only node when the font is missing.
     static eng::RefPtr<eng::Node> createLabel(const std::string& text);

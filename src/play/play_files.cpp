@@ -20,6 +20,7 @@ struct PictureRow {
     Picture picture;
     const char* file;
     bool russianForm;
+    bool shown = true;  // false: only the charge effects no fight asks for show it
 };
 
 // In the order of Picture.
@@ -34,7 +35,6 @@ constexpr PictureRow kPictures[] = {
     {Picture::BombButton, "btn_bomb.png", false},
     {Picture::BossGaugeRing, "e_life_bar_1.png", false},
     {Picture::BossGaugeFill, "e_life_bar_2.png", false},
-    {Picture::EnemyLifeBar, "e_life_bar.png", false},
     {Picture::EnemyMarker, "enemy_marker.png", false},
     {Picture::ControlArea, "control_area_01.png", false},
     {Picture::BombBackdrop, "bg_bomb_base.png", false},
@@ -44,9 +44,9 @@ constexpr PictureRow kPictures[] = {
     {Picture::TitleBackdrop, "bg_title.png", false},
     {Picture::GradientLeft, "img_grad_effect_01.png", false},
     {Picture::GradientRight, "img_grad_effect_02.png", false},
-    {Picture::InvertingBurst, "img_charge_3.png", false},
-    {Picture::GlowBurst, "img_charge_04.png", false},
-    {Picture::BossRing02, "boss_effect_02.png", false},
+    {Picture::InvertingBurst, "img_charge_3.png", false, false},
+    {Picture::GlowBurst, "img_charge_04.png", false, false},
+    {Picture::BossRing02, "boss_effect_02.png", false, false},
     {Picture::BossRing07, "boss_effect_07.png", false},
     {Picture::EnemyCircle01, "enemy_circle_01.png", false},
     {Picture::EnemyCircle06, "enemy_circle_06.png", false},
@@ -60,6 +60,13 @@ constexpr PictureRow kPictures[] = {
     {Picture::CardCapturedRussian, "img_bonus_rs_01.png", false},
     {Picture::CardFailed, "img_bonus_02.png", false},
     {Picture::CardFailedRussian, "img_bonus_rs_02.png", false},
+    {Picture::MenuBackdrop, "bg_menu.png", false},
+    {Picture::PauseHeader, "bar_pause_menu.png", true},
+    {Picture::ContinueHeader, "bar_retry_menu.png", true},
+    {Picture::MenuArrow, "img_menu_arrow_02.png", false},
+    {Picture::SliderTrack, "sliderTrack.png", false},
+    {Picture::SliderProgress, "sliderProgress.png", false},
+    {Picture::SliderThumb, "sliderThumb.png", false},
 };
 
 constexpr bool rowsFollowThePictures() {
@@ -70,6 +77,10 @@ constexpr bool rowsFollowThePictures() {
 }
 static_assert(rowsFollowThePictures(), "one row per picture, in the order of Picture");
 
+// The numbered effects no pattern, record or bomb asks for (the title still
+// preloads them, with every other effect of the game).
+constexpr int kEffectsNoFightPlays[] = {kSeKugiri1, kSeKugiri3, kSeLaser2, kSeLaser3, kSeBomb4};
+
 constexpr int kFirstStage = kStage01, kLastStage = kStagePh;
 constexpr int kFirstBoss = 11, kLastBoss = 18;
 // A fight's portraits and music differ between the two character groups
@@ -79,7 +90,7 @@ static_assert(velmora::isCharaGroupOdd(kGroupCharas[0]) && velmora::isCharaGroup
 
 template <typename Names>
 std::vector<std::string> sorted(const Names& names) {
-    std::vector<std::string> out(names.begin(), names.end());
+    std::vector<std::string> out(std::begin(names), std::end(names));
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -114,19 +125,22 @@ Files everyFile() {
 
     std::unordered_set<std::string> pictures;
     for (const PictureRow& row : kPictures) {
+        if (!row.shown) continue;
         pictures.insert(row.file);
         if (row.russianForm) pictures.insert(russianPicture(row.file));
     }
     std::unordered_set<std::string> music;
+    auto addTrack = [&](std::string file) {
+        if (!file.empty()) music.insert(std::move(file));
+    };
     for (int stage = kFirstStage; stage <= kLastStage; ++stage) {
         for (std::string& f : velmora::stageBackgroundFiles(stage)) pictures.insert(std::move(f));
         for (int boss = kFirstBoss; boss <= kLastBoss; ++boss) {
             for (int chara : kGroupCharas) {
                 for (std::string& f : velmora::bossPortraitFiles(stage, boss, chara)) pictures.insert(std::move(f));
-                for (bool practice : {false, true})
-                    for (bool onWay : {false, true})
-                        if (std::string f = stageMusicFile(stage, boss, chara, practice, onWay); !f.empty())
-                            music.insert(std::move(f));
+                for (bool practice : {false, true}) addTrack(stageMusicFile(stage, boss, chara, practice, false));
+                // A road stage plays its road's track from its start to its first fight.
+                if (boss == kFirstBoss) addTrack(stageMusicFile(stage, boss, chara, false, true));
             }
         }
     }
@@ -137,9 +151,13 @@ Files everyFile() {
             for (int lang : langTypeTable) pictures.insert(velmora::roadStageLogoFile(stage, n, lang));
 
     std::unordered_set<std::string> effects;
-    for (int id = 1; const char* file = soundEffectFile(id); ++id) effects.insert(file);
+    for (int id = 1; const char* file = soundEffectFile(id); ++id)
+        if (std::count(std::begin(kEffectsNoFightPlays), std::end(kEffectsNoFightPlays), id) == 0) effects.insert(file);
+    for (const SoundRow& row : kSounds)
+        if (row.played) effects.insert(row.file);
 
-    return {sorted(lists), {kNumberFont}, {kGaugeFont}, sorted(pictures), sorted(effects), sorted(music)};
+    return {sorted(lists),   {kNumberFont},   sorted(pictures), sorted(kParticleDefinitions),
+            sorted(effects), sorted(music)};
 }
 
 }  // namespace playfiles

@@ -17,9 +17,7 @@ eng::RefPtr<eng::Label> createOutlinedLabel(const std::string& text, const std::
     return label;
 }
 
-eng::RefPtr<eng::ParticleSystem> createParticle(const std::string& plist) {
-    return eng::ParticleSystem::create(PlayAssets::assetFile(plist));
-}
+eng::RefPtr<eng::ParticleSystem> createParticle(const std::string& plist) { return PlayAssets::createParticle(plist); }
 
 eng::RefPtr<eng::Sprite> createPictureOrEmpty(const std::string& file, eng::Sampling sampling) {
     eng::RefPtr<eng::Sprite> sprite = PlayAssets::createSpriteFromFile(file, sampling);

@@ -136,12 +136,12 @@ void GameLayer::setSpellCardEffect() {
         addChild(sprite, z, tag);
     };
     if (selectStageNum == kStage05 && selectBossNum == 17) {
-        audio.play("se_e_nc_alert.m4a", false, seVolume);
+        audio.play(playfiles::soundFile(playfiles::Sound::NonCardAlert), false, seVolume);
         addStartSprite(Picture::CautionBand, {120, 360}, 0, 61, kTagSpellEffect1);
         addStartSprite(Picture::CautionBand, {120, 160}, 0, 61, kTagSpellEffect2);
         addStartSprite(Picture::CautionSign, {280, 260}, 0, 61, kTagSpellEffect3);
     } else {
-        audio.play("se_e_spell_start.m4a", false, seVolume);
+        audio.play(playfiles::soundFile(playfiles::Sound::SpellStart), false, seVolume);
         const float w = winSize.width, h = winSize.height;
         addStartSprite(Picture::SpellLine, {0, 0.4f * h}, -30, 59, kTagSpellEffect1);
         addStartSprite(Picture::SpellLine, {w, 0.7f * h}, -30, 59, kTagSpellEffect2);

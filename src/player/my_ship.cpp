@@ -10,6 +10,7 @@
 #include "engine/director/director.h"
 #include "engine/platform/audio_engine.h"
 #include "play/play_assets.h"
+#include "play/play_files.h"
 #include "player/my_bullet.h"
 #include "player/player_world.h"
 
@@ -189,8 +190,8 @@ void MyShip::createBomb() {
 
 void MyShip::createGraze() {
     eng::AudioEngine& audio = eng::AudioEngine::current();
-    audio.play("se_graze.m4a", false, seVolume);
-    audio.play("se_graze.m4a", false, seVolume);
+    audio.play(playfiles::soundFile(playfiles::Sound::Graze), false, seVolume);
+    audio.play(playfiles::soundFile(playfiles::Sound::Graze), false, seVolume);
     for (int i = 0; i < 3; ++i) {
         const int a = MyMathUtil::random(0, 360);
         const int r = MyMathUtil::random(0, 20);
@@ -204,5 +205,5 @@ void MyShip::createGraze() {
 }
 
 void MyShip::playShotSound() const {
-    eng::AudioEngine::current().play("se_p_shot_low1.m4a", false, seVolume);
+    eng::AudioEngine::current().play(playfiles::soundFile(playfiles::Sound::ShotLow), false, seVolume);
 }

@@ -8,12 +8,16 @@
 #include "engine/platform/audio_engine.h"
 #include "engine/platform/key_value_store.h"
 #include "play/game_layer.h"
+#include "play/play_files.h"
 #include "player/my_ship.h"
 #include "screens/boss_rush_ranking.h"
 #include "screens/boss_rush_resume_record.h"
 #include "screens/result_common.h"
 
 namespace {
+
+using playfiles::Picture;
+using playfiles::pictureFile;
 
 // Row heights (fractions of the window height) of each layout; 0 marks a
 // row the layout does not use.
@@ -140,9 +144,10 @@ bool PauseMenu::init()
     readScreenAudio(bgmVolume, seVolume, menuBgmId);
     bgmAudioId = menuBgmId;
 
-    addSprite(this, "bg_menu.png", screenPoint(0.5f, 0.5f), -20);
+    addSprite(this, pictureFile(Picture::MenuBackdrop), screenPoint(0.5f, 0.5f), -20);
     addControlArea(this, -5);
-    addResultHeader(this, "bar_pause_menu.png", "bar_pause_menu_rs.png", lang, screenPoint(0.5f, 0.9f), 1, -5);
+    const char* header = pictureFile(Picture::PauseHeader);
+    addResultHeader(this, header, playfiles::russianPicture(header), lang, screenPoint(0.5f, 0.9f), 1, -5);
     addMenuParticles(this, screenPoint(0.5f, 0.5f), -5);
 
     if (bossRushFlg && bossRushMode == 11) {
@@ -189,8 +194,8 @@ bool PauseMenu::init()
 
 void PauseMenu::addArrowPair(float row, eng::MenuItem::Callback minus, eng::MenuItem::Callback plus)
 {
-    auto left = makeArrowItem("img_menu_arrow_02.png", screenPoint(0.2f, row), -90, std::move(minus));
-    auto right = makeArrowItem("img_menu_arrow_02.png", screenPoint(0.8f, row), 90, std::move(plus));
+    auto left = makeArrowItem(pictureFile(Picture::MenuArrow), screenPoint(0.2f, row), -90, std::move(minus));
+    auto right = makeArrowItem(pictureFile(Picture::MenuArrow), screenPoint(0.8f, row), 90, std::move(plus));
     addChild(makeMenuAtOrigin({left.get(), right.get()}), 0);
 }
 
@@ -198,7 +203,8 @@ void PauseMenu::addSlider(float row, const char* caption, float volume,
                           void (PauseMenu::*listener)(eng::Slider*, eng::SliderEventType))
 {
     addCaption(this, caption, 18, 0.1f, row);
-    auto slider = eng::Slider::create("sliderTrack.png", "sliderProgress.png", "sliderThumb.png", "sliderThumb.png");
+    auto slider = eng::Slider::create(pictureFile(Picture::SliderTrack), pictureFile(Picture::SliderProgress),
+                                      pictureFile(Picture::SliderThumb), pictureFile(Picture::SliderThumb));
     if (!slider) return;
     slider->setAnchorPoint({1, 0.5f});
     slider->setPosition(screenPoint(0.95f, row));

@@ -5,6 +5,7 @@
 #include "engine/director/director.h"
 #include "engine/platform/simple_audio.h"
 #include "play/game_layer.h"
+#include "play/play_files.h"
 #include "screens/result_common.h"
 #include "screens/stage_select.h"
 
@@ -49,9 +50,10 @@ bool RetryMenu::init()
     sceneChangeFlg = 0;
     GameLayer* game = GameLayer::getGameLayer();
 
-    addSprite(this, "bg_menu.png", screenPoint(0.5f, 0.5f), -20);
+    addSprite(this, playfiles::pictureFile(playfiles::Picture::MenuBackdrop), screenPoint(0.5f, 0.5f), -20);
     addControlArea(this, -5);
-    addResultHeader(this, "bar_retry_menu.png", "bar_retry_menu_rs.png", lang, screenPoint(0.5f, 0.9f), 1, -5);
+    const char* header = playfiles::pictureFile(playfiles::Picture::ContinueHeader);
+    addResultHeader(this, header, playfiles::russianPicture(header), lang, screenPoint(0.5f, 0.9f), 1, -5);
     addMenuParticles(this, screenPoint(0.5f, 0.5f), -5);
 
     const std::string values[5] = {

@@ -141,7 +141,7 @@ eng::Sprite* addHeaderBar(eng::Node* parent, const std::string& file, const std:
 void addMenuParticles(eng::Node* parent, eng::Vec2 pos, int z)
 {
     // A missing definition leaves the screen without sparkles and nothing else.
-    auto sparkles = eng::ParticleSystem::create("title_particle_texture.plist");
+    auto sparkles = eng::ParticleSystem::create(playfiles::kMenuSparkles);
     if (!sparkles) return;
     sparkles->setPosition(pos);
     sparkles->setAutoRemoveOnFinish(true);

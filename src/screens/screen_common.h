@@ -16,6 +16,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/menu.h"
+#include "play/play_files.h"  // the sounds the pause menu shares with every menu
 #include "screens/simple_screen.h"  // makeScreenScene<L>(): the scene of one new screen
 
 // --- store ---------------------------------------------------------------
@@ -74,9 +75,9 @@ void startMenuBgm(int& menuBgmId, float bgmVolume, MenuBgmStop stop);
 // volumes and "BGMMenuId", the id of the music playing.
 void readScreenAudio(float& bgmVolume, float& seVolume, int& menuBgmId);
 
-inline constexpr const char* kSeDecide = "se_decide.m4a";
+inline constexpr const char* kSeDecide = playfiles::soundFile(playfiles::Sound::MenuDecide);
 inline constexpr const char* kSeCancel = "se_cansel.m4a";
-inline constexpr const char* kSeSelect = "se_select.m4a";
+inline constexpr const char* kSeSelect = playfiles::soundFile(playfiles::Sound::MenuSelect);
 
 // A menu sound, once, at the screen's effect volume.
 void playSe(const char* file, float seVolume);

@@ -1,7 +1,11 @@
 // An asset pack is checked at launch, before the first frame, whatever
 // screen the game opens on: a pack that lacks or breaks a frame list, font or
-// picture of the play scene is refused (exit 1), each such file named with
-// what is wrong with it; a missing sound is only said, and the game plays.
+// picture of the play scene or of its pause menu is refused (exit 1), each
+// such file named with what is wrong with it, at once even where a pipe
+// stands in a file's place; a missing sound or particle definition is only
+// said, once, and the game plays. A pack passes exactly when the game can use
+// every file of it: files only code nothing calls would open are not asked
+// for, and pictures are held to what the game's decoder makes of them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,6 +25,7 @@ using testing_support::builtFile;
 using testing_support::linkPack;
 using testing_support::replace;
 using testing_support::replaceByFolder;
+using testing_support::replaceByPipe;
 using testing_support::TempDir;
 
 struct GameRun {
@@ -28,14 +33,17 @@ struct GameRun {
     std::vector<std::string> said;  // what it says, line by line
 };
 
-// velmora on SDL's dummy drivers (it writes nothing on stdout).
+// velmora on SDL's dummy drivers (it writes nothing on stdout). A run that
+// waits on a pipe is cut off long before the test's own time is up.
 GameRun run(const std::string& args) {
-    const gameprocess::ShellRun shell = gameprocess::runShell("timeout 120 \"$V\" " + args);
+    const gameprocess::ShellRun shell = gameprocess::runShell("timeout -k 5 30 \"$V\" " + args);
     GameRun r{shell.status, {}};
     std::istringstream lines(shell.output);
     for (std::string line; std::getline(lines, line);) r.said.push_back(line);
     return r;
 }
+
+std::string quoted(const std::string& path) { return "'" + path + "'"; }
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string all;
@@ -43,28 +51,61 @@ std::string joined(const std::vector<std::string>& lines) {
     return all;
 }
 
-TEST(LauncherPack, APackThePlaySceneCannotUseIsRefusedWithEachFileNamed) {
+TEST(LauncherPack, APackIsRefusedExactlyWhenThePlaySceneCannotUseAFileOfIt) {
     struct Case {
         const char* what;
         std::function<void(const fs::path& pack)> breakIt;
-        // The file said, in the pack (a missing sound: by the name the game plays it by),
-        // and the start of what is said of it; none for the whole pack.
+        // The file said (in the pack, unless told otherwise) and the start of
+        // what is said of it; none for a pack the game uses whole.
         const char* file;
         const char* reason;
         bool refused;
         bool inPack = true;
+        // Run in a window too, where the mixer opens the sounds (the title
+        // preloads every effect) as well as the launch check.
+        bool window = false;
     };
     const auto cut = [](const char* name, size_t keep) {
         return [=](const fs::path& pack) { replace(pack / name, builtFile(name).substr(0, keep)); };
     };
+    const auto remove = [](std::vector<const char*> names) {
+        return [=](const fs::path& pack) {
+            for (const char* name : names) fs::remove(pack / name);
+        };
+    };
+    const auto rebuilt = [](const char* name, std::string (*how)(const std::string&)) {
+        return [=](const fs::path& pack) { replace(pack / name, how(builtFile(name))); };
+    };
+    const auto pipe = [](const char* name) { return [=](const fs::path& pack) { replaceByPipe(pack / name); }; };
     const Case cases[] = {
+        // Packs the game plays whole: nothing is said.
         {"the whole built pack", [](const fs::path&) {}, nullptr, nullptr, false},
+        {"without the two files only code nothing calls opens", remove({"fonts/arial.ttf", "e_life_bar.png"}),
+         nullptr, nullptr, false},
+        {"a picture with a damaged comment", rebuilt("img_score.png", testing_support::withDamagedComment), nullptr,
+         nullptr, false},
+        {"a picture without its end chunk", rebuilt("bg_05_01.png", testing_support::withoutEndChunk), nullptr,
+         nullptr, false},
+        {"a second font page, missing, that no label draws from",
+         [](const fs::path& pack) {
+             std::string font = builtFile("fonts/ascii01.fnt");
+             const std::string page = "page id=0 file=\"ascii01.png\"\n";
+             ASSERT_NE(font.find("pages=1"), std::string::npos);
+             font.replace(font.find("pages=1"), 7, "pages=2");
+             font.insert(font.find(page) + page.size(), "page id=1 file=\"ascii01_2.png\"\n");
+             replace(pack / "fonts/ascii01.fnt", font);
+         },
+         nullptr, nullptr, false},
+
+        // Frame lists, fonts and pictures of the play scene and its pause menu: refused.
         {"a character's frame list empty", cut("ply_shot_01.plist", 0), "ply_shot_01.plist", "the file is empty", true},
-        {"a character's frame list missing", [](const fs::path& pack) { fs::remove(pack / "ply_shot_01.plist"); },
-         "ply_shot_01.plist", "the file is missing", true},
+        {"a character's frame list missing", remove({"ply_shot_01.plist"}), "ply_shot_01.plist", "the file is missing",
+         true},
         {"an enemy frame list replaced by a folder",
          [](const fs::path& pack) { replaceByFolder(pack / "enemylist01.plist"); },
          "enemylist01.plist", "it is a folder, not a frame list", true},
+        {"an enemy frame list replaced by a pipe", pipe("enemylist02.plist"), "enemylist02.plist",
+         "it is a pipe, not a frame list", true},
         {"a frame list nested past any sheet",
          [](const fs::path& pack) {
              std::string deep = "<plist>";
@@ -76,7 +117,7 @@ TEST(LauncherPack, APackThePlaySceneCannotUseIsRefusedWithEachFileNamed) {
         {"a frame list cut short", cut("bulletlist02.plist", 4000), "bulletlist02.plist",
          "the file is not a sprite-sheet frame list", true},
         {"a bullet sheet's texture cut short", cut("ebullet_1.png", 2000), "ebullet_1.png",
-         "the picture is cut short: its IDAT chunk needs", true},
+         "the picture is cut short: it ends after 2000 bytes", true},
         {"the bitmap font cut after its first character",
          [](const fs::path& pack) {
              std::istringstream font(builtFile("fonts/ascii01.fnt"));
@@ -85,10 +126,8 @@ TEST(LauncherPack, APackThePlaySceneCannotUseIsRefusedWithEachFileNamed) {
              replace(pack / "fonts/ascii01.fnt", head);
          },
          "fonts/ascii01.fnt", "the font lists 96 characters but holds only 1", true},
-        {"the bitmap font's page picture missing", [](const fs::path& pack) { fs::remove(pack / "fonts/ascii01.png"); },
-         "fonts/ascii01.png", "the file is missing", true},
-        {"the gauge's TrueType font no font", cut("fonts/arial.ttf", 20000), "fonts/arial.ttf",
-         "the font does not open", true},
+        {"the bitmap font's page picture missing", remove({"fonts/ascii01.png"}), "fonts/ascii01.png",
+         "the file is missing", true},
         {"a stage background cut short", cut("bg_05_01.png", 3000), "bg_05_01.png", "the picture is cut short", true},
         {"a HUD picture damaged inside",
          [](const fs::path& pack) {
@@ -96,17 +135,34 @@ TEST(LauncherPack, APackThePlaySceneCannotUseIsRefusedWithEachFileNamed) {
              bytes[60] = static_cast<char>(bytes[60] ^ 0x5a);  // in its image data
              replace(pack / "img_score.png", bytes);
          },
-         "img_score.png", "the picture is damaged: the checksum of its IDAT chunk", true},
+         "img_score.png", "the picture does not decode (IDAT: ", true},
+        {"a HUD picture whose rows do not decode", rebuilt("img_graze.png", testing_support::withUndecodableRows),
+         "img_graze.png", "the picture does not decode (bad adaptive filter value)", true},
         {"a boss portrait replaced by a folder",
          [](const fs::path& pack) { replaceByFolder(pack / "boss_30_11.png"); },
          "boss_30_11.png", "it is a folder, not a picture", true},
+        {"a HUD button replaced by a pipe", pipe("btn_pause.png"), "btn_pause.png", "it is a pipe, not a picture",
+         true},
         {"a Russian caption not a picture", [](const fs::path& pack) { replace(pack / "img_graze_rs.png", "GIF89a"); },
          "img_graze_rs.png", "the file is not a picture that can be decoded", true},
-        {"a sound missing", [](const fs::path& pack) { fs::remove(pack / "se_p_dead.wav"); }, "se_p_dead.m4a",
-         "no such sound in the asset folder", false, false},
+        {"the pause menu's backdrop missing", remove({"bg_menu.png"}), "bg_menu.png", "the file is missing", true},
+        {"the particles' picture cut short", cut("particle_dot.png", 100), "particle_dot.png",
+         "the picture is cut short", true},
+
+        // Particle definitions and sounds: said, and the game plays without them.
+        {"a particle definition missing", remove({"boss_break_effect_02.plist"}), "boss_break_effect_02.plist",
+         "no such particle definition in the asset folders", false, false},
+        {"a numbered sound missing", remove({"se_p_dead.wav"}), "se_p_dead.wav",
+         "the file is missing, and so is se_p_dead.ogg", false},
+        {"a sound played by name missing", remove({"se_graze.wav"}), "se_graze.wav",
+         "the file is missing, and so is se_graze.ogg", false, true, true},
+        {"a sound played by name replaced by a pipe", pipe("se_graze.wav"), "se_graze.wav",
+         "it is a pipe, not a sound", false, true, true},
         {"a sound cut short", cut("se_e_charge.wav", 100), "se_e_charge.wav", "the sound does not decode", false},
-        {"a stage's music missing", [](const fs::path& pack) { fs::remove(pack / "bgm_stage_05_41.wav"); },
-         "bgm_stage_05_41.m4a", "no such sound in the asset folder", false, false},
+        {"a stage's music missing", remove({"bgm_stage_05_41.wav"}), "bgm_stage_05_41.wav",
+         "the file is missing, and so is bgm_stage_05_41.ogg", false},
+        {"the first fight's music replaced by a pipe", pipe("bgm_stage_01_11.wav"), "bgm_stage_01_11.wav",
+         "it is a pipe, not a sound", false, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -115,24 +171,29 @@ TEST(LauncherPack, APackThePlaySceneCannotUseIsRefusedWithEachFileNamed) {
         linkPack(pack);
         c.breakIt(pack);
         const std::string named = !c.file ? "" : c.inPack ? (pack / c.file).string() : c.file;
-        for (const char* start : {"title", "play"}) {
-            SCOPED_TRACE(start);
-            const GameRun r = run("--headless --frames 3 --seed 4 --start " + std::string(start) + " --assets " +
-                                  pack.string() + " --data-dir " + dir.file(std::string("data-") + start));
-            EXPECT_EQ(r.status, c.refused ? 1 : 0) << joined(r.said);
-            if (!c.file) {
-                EXPECT_EQ(joined(r.said), "") << "the built pack has every file whole";
-                continue;
-            }
-            // The file, once, then (when refused) the launcher's last word.
-            EXPECT_EQ(r.said.size(), c.refused ? 2u : 1u) << joined(r.said);
-            if (r.said.empty()) continue;
-            const std::string line = "assets: cannot use " + named + ": " + c.reason;
-            EXPECT_EQ(r.said[0].substr(0, line.size()), line) << joined(r.said);
-            if (c.refused && r.said.size() > 1) {
-                EXPECT_EQ(r.said[1], "velmora: " + pack.string() +
-                                         " cannot be played with: 1 file of the play scene missing or broken "
-                                         "(named above)");
+        std::vector<const char*> ways = {"--headless"};
+        if (c.window) ways.push_back("--software");
+        for (const char* way : ways) {
+            for (const char* start : {"title", "play"}) {
+                SCOPED_TRACE(std::string(way) + " " + start);
+                const std::string data = dir.file(std::string("data-") + start + way);
+                const GameRun r = run(std::string(way) + " --frames 3 --seed 4 --start " + start + " --assets " +
+                                      quoted(pack.string()) + " --data-dir " + quoted(data));
+                EXPECT_EQ(r.status, c.refused ? 1 : 0) << joined(r.said);
+                if (!c.file) {
+                    EXPECT_EQ(joined(r.said), "") << "the game uses every file of the pack";
+                    continue;
+                }
+                // The file, once, then (when refused) the launcher's last word.
+                EXPECT_EQ(r.said.size(), c.refused ? 2u : 1u) << joined(r.said);
+                if (r.said.empty()) continue;
+                const std::string line = "assets: cannot use " + named + ": " + c.reason;
+                EXPECT_EQ(r.said[0].substr(0, line.size()), line) << joined(r.said);
+                if (c.refused && r.said.size() > 1) {
+                    EXPECT_EQ(r.said[1], "velmora: " + pack.string() +
+                                             " cannot be played with: 1 file of the play scene missing or broken "
+                                             "(named above)");
+                }
             }
         }
     }
@@ -147,14 +208,14 @@ TEST(LauncherPack, EveryBrokenFileIsNamedOnce) {
     replaceByFolder(pack / "enemylist01.plist");
     fs::remove(pack / "btn_bomb.png");
     fs::remove(pack / "se_e_charge.wav");
-    const GameRun r = run("--headless --frames 3 --assets " + pack.string() + " --data-dir " + dir.file("data"));
+    const GameRun r = run("--headless --frames 3 --assets " + quoted(pack.string()) + " --data-dir " + quoted(dir.file("data")));
     EXPECT_EQ(r.status, 1);
     const std::string at = "assets: cannot use " + pack.string() + "/";
     const std::vector<std::string> want = {
         at + "enemylist01.plist: it is a folder, not a frame list",
         at + "ply_shot_01.plist: the file is empty",
         at + "btn_bomb.png: the file is missing",
-        "assets: cannot use se_e_charge.m4a: no such sound in the asset folder",
+        at + "se_e_charge.wav: the file is missing, and so is se_e_charge.ogg",
         "velmora: " + pack.string() +
             " cannot be played with: 3 files of the play scene missing or broken (named above)",
     };

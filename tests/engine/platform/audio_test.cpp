@@ -244,7 +244,10 @@ TEST_F(SdlAudio, SoundsThatCannotBeUsedAreSaidOnceWithTheReason) {
     const std::string want = "assets: cannot use " + dir.file("empty.ogg") + ": the file is empty\n"
                              "assets: cannot use " + dir.file("noise.wav") + ": the sound does not decode (";
     EXPECT_EQ(said.rfind(want, 0), 0u) << said;
-    EXPECT_NE(said.find("\nassets: cannot use gone.m4a: no such sound in the asset folder\n"), std::string::npos) << said;
+    // Named by a file the pack could hold, not by the name the game plays it by.
+    EXPECT_NE(said.find("\nassets: cannot use " + dir.file("gone.wav") + ": the file is missing, and so is gone.ogg\n"),
+              std::string::npos)
+        << said;
     EXPECT_NE(said.find("\nassets: cannot use " + dir.file("cut.wav") + ": the sound does not decode ("),
               std::string::npos)
         << said;

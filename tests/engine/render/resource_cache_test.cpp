@@ -1,5 +1,7 @@
 // File lookup, texture and sprite-frame caches and sprite creation against
 // the generated asset pack and the sprite sheet made by another tool.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -100,8 +102,9 @@ TEST_F(ResourceTest, FilesThatCannotBeUsedAreSaidOnceWithTheReason) {
     std::ofstream(dir / "notes.ttf") << "not a font at all";
     std::ofstream(dir / "enemylist01.plist");  // empty
     std::ofstream(dir / "garbled.plist") << "<plist><dict><key>frames</key><dict>";
-    // Folders where a picture, a font and a frame list should be.
+    // Folders and pipes where a picture, a font and a frame list should be.
     for (const char* folder : {"folder.png", "folder.fnt", "folder.plist"}) fs::create_directories(dir / folder);
+    for (const char* pipe : {"pipe.png", "pipe.fnt", "pipe.plist"}) ::mkfifo((dir / pipe).c_str(), 0644);
     {
         // Nested deeper than any frame list, each level well formed.
         std::ofstream deep(dir / "ply_shot_01.plist");
@@ -133,6 +136,7 @@ TEST_F(ResourceTest, FilesThatCannotBeUsedAreSaidOnceWithTheReason) {
         EXPECT_FALSE(TextureCache::shared().addImage("notes.png"));
         EXPECT_FALSE(TextureCache::shared().addImage("nowhere.png"));
         EXPECT_FALSE(TextureCache::shared().addImage("folder.png"));
+        EXPECT_FALSE(TextureCache::shared().addImage("pipe.png"));
         Texture2D* cut = TextureCache::shared().addImage("cut.png");
         ASSERT_TRUE(cut) << "its size is known from its header";
         EXPECT_FALSE(cut->getImage());
@@ -140,28 +144,28 @@ TEST_F(ResourceTest, FilesThatCannotBeUsedAreSaidOnceWithTheReason) {
         EXPECT_FALSE(Label::createWithBMFont("cut.fnt", "123"));
         EXPECT_FALSE(Label::createWithBMFont("nowhere.fnt", "123"));
         EXPECT_FALSE(Label::createWithBMFont("folder.fnt", "123"));
+        EXPECT_FALSE(Label::createWithBMFont("pipe.fnt", "123"));
         EXPECT_FALSE(Label::createWithTTF("Life:", "nowhere.ttf", 18));
         EXPECT_FALSE(Label::createWithTTF("Life:", "notes.ttf", 18));
         for (const char* sheet :
-             {"enemylist01.plist", "garbled.plist", "ply_shot_01.plist", "nowhere.plist", "folder.plist"})
+             {"enemylist01.plist", "garbled.plist", "ply_shot_01.plist", "nowhere.plist", "folder.plist", "pipe.plist"})
             EXPECT_FALSE(SpriteFrameCache::shared().addSpriteFramesWithFile(sheet)) << sheet;
     }
     EXPECT_TRUE(TextureCache::shared().addImage("particle_dot.png")->getImage());
-    // Only the game's lines (the PNG library says something of its own too).
-    std::istringstream lines(testing::internal::GetCapturedStderr());
-    std::string said;
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind("assets: ", 0) == 0) said += line + "\n";
+    // The game's lines, and no word of the PNG library's own.
+    const std::string said = testing::internal::GetCapturedStderr();
     const std::string at = "assets: cannot use " + dir.string() + "/";
     const std::string want = at + "ebullet_1.png: the file is empty\n" + at +
                              "notes.png: the file is not a picture that can be decoded\n"
                              "assets: cannot use nowhere.png: no such picture in the asset folders\n" +
-                             at + "folder.png: it is a folder, not a picture\n"
-                             "assets: cannot use cut.png: the picture's data does not decode\n" +
+                             at + "folder.png: it is a folder, not a picture\n" +
+                             at + "pipe.png: it is a pipe, not a picture\n" +
+                             at + "cut.png: the picture is cut short: it ends after 40 bytes\n" +
                              at + "empty.fnt: the file is empty\n" +
                              at + "cut.fnt: the font lists 96 characters but holds only 1\n"
                              "assets: cannot use nowhere.fnt: no such font in the asset folders\n" +
-                             at + "folder.fnt: it is a folder, not a font\n"
+                             at + "folder.fnt: it is a folder, not a font\n" +
+                             at + "pipe.fnt: it is a pipe, not a font\n"
                              "assets: cannot use nowhere.ttf: no such font in the asset folders\n" +
                              at + "notes.ttf: the font does not open (";
     EXPECT_EQ(said.substr(0, want.size()), want);
@@ -169,10 +173,11 @@ TEST_F(ResourceTest, FilesThatCannotBeUsedAreSaidOnceWithTheReason) {
                                "garbled.plist: the file is not a sprite-sheet frame list\n" + at +
                                "ply_shot_01.plist: the file is not a sprite-sheet frame list\n"
                                "assets: cannot use nowhere.plist: no such frame list in the asset folders\n" +
-                               at + "folder.plist: it is a folder, not a frame list\n";
+                               at + "folder.plist: it is a folder, not a frame list\n" +
+                               at + "pipe.plist: it is a pipe, not a frame list\n";
     ASSERT_GE(said.size(), want.size() + sheets.size());
     EXPECT_EQ(said.substr(said.size() - sheets.size()), sheets);
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 16) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 19) << said;
     fs::remove_all(dir);
 }
 
