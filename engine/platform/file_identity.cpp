@@ -47,14 +47,4 @@ std::string followLinks(const std::string& path) {
     return p.string();
 }
 
-std::string fileKindName(mode_t mode) {
-    if (S_ISREG(mode)) return "a file";
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a pipe";
-    if (S_ISSOCK(mode)) return "a socket";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    if (S_ISLNK(mode)) return "a link";
-    return "not a file";
-}
-
 }  // namespace eng

@@ -29,8 +29,4 @@ struct FileIdentity {
 // nothing gives the name it points to, which such an open would create.
 std::string followLinks(const std::string& path);
 
-// What kind of file the mode says, in a player's words ("a pipe", "a
-// folder", "a device", ...).
-std::string fileKindName(mode_t mode);
-
 }  // namespace eng

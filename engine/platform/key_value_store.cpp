@@ -26,6 +26,7 @@
 #include "engine/platform/file_identity.h"
 #include "engine/platform/folder_claim.h"
 #include "engine/platform/process_wide.h"
+#include "engine/resources/load_report.h"
 
 namespace eng {
 
@@ -239,8 +240,8 @@ std::string storeFileTrouble(int folderFd, const std::string& directory) {
         const std::string name = std::string(KeyValueStore::kFileName) + suffix;
         struct stat st {};
         if (::fstatat(folderFd, name.c_str(), &st, 0) != 0 || S_ISREG(st.st_mode)) continue;
-        return "cannot open the store in " + directory + ": " + name + " there is " + fileKindName(st.st_mode) +
-               ", not a file the store can use";
+        return "cannot open the store in " + directory + ": " + name + ": " +
+               notAFileReason(st.st_mode, "a file the store can use");
     }
     return {};
 }

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/resources/load_report.h"
+
 namespace eng {
 
 // Files larger than this are no asset of a pack.
@@ -26,6 +28,21 @@ int openAssetFile(const std::string& path, const char* what, std::string& why);
 // maxBytes, or cannot be read to its end.
 std::optional<std::string> readAssetFile(const std::string& path, const char* what, std::string& why,
                                          size_t maxBytes = kMaxAssetBytes);
+
+// The file at `path` read as above and made into what `parse` makes of its
+// bytes (an optional: nothing when they are not what it reads); nothing,
+// said once with the reason, when it cannot be read or parsed. `content`
+// names what the bytes should be ("a bitmap font description").
+template <class Parse>
+auto parseAssetFile(const std::string& path, const char* what, const char* content, Parse parse)
+    -> decltype(parse(std::string())) {
+    std::string why;
+    const std::optional<std::string> text = readAssetFile(path, what, why);
+    decltype(parse(std::string())) parsed;
+    if (text) parsed = parse(*text);
+    if (!parsed) reportLoadFailure(path, text ? unusableContentReason(text, content) : why);
+    return parsed;
+}
 
 // The file opened as above, as a stream for SDL's loaders (SDL_RWclose
 // closes it); null with the reason in `why`.

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "engine/platform/file_identity.h"
+#include "engine/resources/load_report.h"
 
 namespace eng {
 
@@ -80,7 +80,7 @@ bool writeWholeFile(const std::string& path, std::string_view bytes, std::string
     // reader, and a device or a folder cannot take the file's place.
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        error = "cannot write " + path + ": it is " + fileKindName(st.st_mode) + ", not a file";
+        error = "cannot write " + path + ": " + notAFileReason(st.st_mode, "a file");
         return false;
     }
 

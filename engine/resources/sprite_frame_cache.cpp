@@ -33,13 +33,8 @@ bool SpriteFrameCache::load(const std::string& plist, const std::string* texture
         return false;
     }
     if (namesByFile_.count(path)) return true;
-    std::string why;
-    const auto text = readAssetFile(path, "a frame list", why);
-    auto sheet = text ? parseSpriteSheet(*text) : std::nullopt;
-    if (!sheet) {
-        reportLoadFailure(path, text ? unusableContentReason(text, "a sprite-sheet frame list") : why);
-        return false;
-    }
+    const auto sheet = parseAssetFile(path, "a frame list", "a sprite-sheet frame list", parseSpriteSheet);
+    if (!sheet) return false;
 
     const std::string texName = textureFile ? *textureFile : sheetTextureFile(plist, *sheet);
     Texture2D* texture = TextureCache::shared().addImage(texName);

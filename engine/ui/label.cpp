@@ -75,14 +75,9 @@ const LoadedBMFont* loadBitmapFont(const std::string& fntFile) {
         return nullptr;
     }
     if (auto it = cache.find(path); it != cache.end()) return &it->second;
-    std::string why;
-    const auto text = readAssetFile(path, "a font", why);
-    auto data = text ? parseBMFont(*text) : std::nullopt;
-    if (!data) {
-        reportLoadFailure(path, text ? unusableContentReason(text, "a bitmap font description") : why);
-        return nullptr;
-    }
-    if (why = undrawableFontReason(*data); !why.empty()) {
+    auto data = parseAssetFile(path, "a font", "a bitmap font description", parseBMFont);
+    if (!data) return nullptr;
+    if (const std::string why = undrawableFontReason(*data); !why.empty()) {
         reportLoadFailure(path, why);
         return nullptr;
     }

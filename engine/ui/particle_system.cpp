@@ -41,13 +41,8 @@ RefPtr<ParticleSystem> ParticleSystem::create(const std::string& plistFile) {
         reportMissingAsset(plistFile, "particle definition");
         return nullptr;
     }
-    std::string why;
-    const auto text = readAssetFile(path, "a particle definition", why);
-    auto config = text ? parseParticleConfig(*text) : std::nullopt;
-    if (!config) {
-        reportLoadFailure(path, text ? unusableContentReason(text, "a particle definition") : why);
-        return nullptr;
-    }
+    const auto config = parseAssetFile(path, "a particle definition", "a particle definition", parseParticleConfig);
+    if (!config) return nullptr;
     return createWithConfig(*config, FileUtils::directoryOf(plistFile), path + "#textureImageData", path);
 }
 

@@ -19,12 +19,12 @@
 #include "engine/director/director.h"
 #include "engine/headless/runner.h"
 #include "engine/platform/audio_engine.h"
-#include "engine/platform/file_identity.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/platform/sdl_audio_engine.h"
 #include "engine/platform/simple_audio.h"
 #include "engine/platform/stop_signals.h"
 #include "engine/resources/file_utils.h"
+#include "engine/resources/load_report.h"
 #include "engine/resources/texture_cache.h"
 #include "play/play_assets.h"
 
@@ -67,7 +67,7 @@ std::string defaultAssetsDir(const char* argv0) {
 std::string notAFile(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
-    return "it is " + eng::fileKindName(st.st_mode) + ", not a file";
+    return eng::notAFileReason(st.st_mode, "a file");
 }
 
 // Names the option whose file would be one of the store's in `dataDir`:

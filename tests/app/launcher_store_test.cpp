@@ -185,7 +185,7 @@ TEST(LauncherStore, AFolderTheStoreCannotUseIsSaidForWhatItIs) {
              return dir.file("data");
          },
          [](const TempDir&, const std::string& data) {
-             return "cannot open the store in " + data + ": store.sqlite3 there is a pipe, not a file the store can use";
+             return "cannot open the store in " + data + ": store.sqlite3: it is a pipe, not a file the store can use";
          }},
         {"a pipe as the store's journal",
          [](const TempDir& dir) {
@@ -195,7 +195,7 @@ TEST(LauncherStore, AFolderTheStoreCannotUseIsSaidForWhatItIs) {
          },
          [](const TempDir&, const std::string& data) {
              return "cannot open the store in " + data +
-                    ": store.sqlite3-journal there is a pipe, not a file the store can use";
+                    ": store.sqlite3-journal: it is a pipe, not a file the store can use";
          }},
     };
     for (const Case& c : cases) {
