@@ -24,7 +24,6 @@ namespace {
 // may still ask for SDL's way.
 void refuseShortWaves() { SDL_SetHintWithPriority(SDL_HINT_WAVE_TRUNCATION, "strict", SDL_HINT_DEFAULT); }
 
-
 // Whether anything stands at a sound's candidate path (a file, or something
 // that is said not to be one); the mixer and the launch check skip the rest.
 bool isThere(const std::string& path) {

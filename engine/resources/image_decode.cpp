@@ -157,7 +157,7 @@ std::string decodeOther(const uint8_t* bytes, size_t size, DecodedImage* keep, i
 // The one decoder: into `keep` when given; "" or why the bytes do not decode.
 std::string decode(const uint8_t* bytes, size_t size, DecodedImage* keep, int& width, int& height) {
     if (size == 0) return "the file is empty";
-    if (size >= 8 && std::memcmp(bytes, kPngSignature, 8) == 0)
+    if (hasPngSignature(std::string_view(reinterpret_cast<const char*>(bytes), size)))
         return decodePng(bytes, size, keep ? &keep->rgba : nullptr, width, height);
     return decodeOther(bytes, size, keep, width, height);
 }
