@@ -34,6 +34,9 @@ int main(int argc, char** argv) {
     // Before anything is written: a reader that has gone (`velmora --help |
     // head -1`, a pager that has quit) fails the writes to it and ends nothing.
     std::signal(SIGPIPE, SIG_IGN);
+    // A write past the size a file may have (ulimit -f) fails as a write to
+    // a full disk does, named and said, instead of ending the game unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     keepStandardStreamsTaken();
 #ifdef __GLIBC__
     // Pictures and their copies (hundreds of kilobytes to megabytes each)

@@ -1,10 +1,12 @@
 #include "engine/backend/sdl_window.h"
 
 #include <cctype>
+#include <cstdio>
 
 #include "engine/ui/label.h"
 
 #include "engine/app/application.h"
+#include "engine/backend/caught_stderr.h"
 #include "engine/backend/frame_clock.h"
 #include "engine/backend/letterbox.h"
 #include "engine/backend/offscreen.h"
@@ -36,6 +38,17 @@ SdlWindowRunner::SdlWindowRunner() = default;
 SdlWindowRunner::~SdlWindowRunner() { close(); }
 
 bool SdlWindowRunner::open(const WindowConfig& config, std::string& error) {
+    // What the display libraries print while SDL looks for a display is
+    // theirs: said as it was once a window is open, and dropped when none
+    // can be, where the game says why in its own words.
+    CaughtStderr caught;
+    const bool opened = openWindow(config, error);
+    const std::string said = caught.release();
+    if (opened && !said.empty()) std::fputs(said.c_str(), stderr);
+    return opened;
+}
+
+bool SdlWindowRunner::openWindow(const WindowConfig& config, std::string& error) {
     config_ = config;
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

@@ -58,6 +58,7 @@ public:
     SDL_Window* window() const { return window_; }
 
 private:
+    bool openWindow(const WindowConfig& config, std::string& error);
     // Whether SDL's video driver shows windows (or one that does not was asked for).
     static bool showsWindows();
     bool handleEvent(const SDL_Event& e);  // false: quit

@@ -23,12 +23,14 @@ FolderClaim::~FolderClaim() {
 
 FolderClaim::Result FolderClaim::claim(const std::string& folder) {
     why_.clear();
+    error_ = 0;
     if (fd_ >= 0) return Result::Held;
     // A folder opens at once, whatever it is; O_DIRECTORY refuses anything else.
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        why_ = std::strerror(errno);
-        return Result::Failed;
+        error_ = errno;
+        why_ = std::strerror(error_);
+        return Result::Unopened;
     }
     // A call cut short is made again, but not once a stop signal asks the
     // run to end: a call cut short every time would keep it going for ever.
@@ -42,6 +44,7 @@ FolderClaim::Result FolderClaim::claim(const std::string& folder) {
     const int error = errno;
     ::close(fd);
     if (error == EWOULDBLOCK) return Result::InUse;
+    error_ = error;
     why_ = std::strerror(error);
     return Result::Failed;
 }

@@ -12,7 +12,7 @@ namespace eng {
 
 class FolderClaim {
 public:
-    enum class Result { Held, InUse, Failed };
+    enum class Result { Held, InUse, Unopened, Failed };
 
     FolderClaim() = default;
     ~FolderClaim();
@@ -21,10 +21,12 @@ public:
 
     // Claims `folder`, an existing folder, without waiting. InUse when a
     // claim is held on it already (by another game, another program or this
-    // process); Failed when no claim can be made there (a folder that cannot
-    // be opened, a file system without locks), with the reason in why().
+    // process); Unopened when the folder cannot be opened (no permission to
+    // read it); Failed when no claim can be made there (a file system
+    // without locks). The reason is in why(), its errno in error().
     Result claim(const std::string& folder);
     const std::string& why() const { return why_; }
+    int error() const { return error_; }
 
     // The claimed folder, open; -1 while nothing is claimed. Files looked
     // up through it are the claimed folder's, wherever it has been moved.
@@ -42,6 +44,7 @@ public:
 private:
     int fd_ = -1;
     std::string why_;
+    int error_ = 0;
 };
 
 }  // namespace eng

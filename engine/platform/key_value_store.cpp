@@ -26,11 +26,13 @@
 #include "engine/platform/file_identity.h"
 #include "engine/platform/folder_claim.h"
 #include "engine/platform/process_wide.h"
+#include "engine/platform/store_folder.h"
 #include "engine/resources/load_report.h"
 
 namespace eng {
 
 namespace fs = std::filesystem;
+using namespace store_folder;
 
 namespace {
 
@@ -44,17 +46,25 @@ namespace {
 // it long (9 to 16 ms at 100,000 keys, a dropped frame in a slider drag), so
 // that is switched off and a thread of the store's own does the copying.
 //
+// The WAL is kept short: the thread is woken once it holds kCheckpointPages
+// pages, and once copied it is cut back to that length. So a store needs
+// about 0.3 MB of free space beyond its own size (the WAL's pages and the
+// index SQLite keeps beside it), whatever the game writes, and a disk that
+// fills up still leaves the WAL that long at most.
+//
 // The journal mode is set only once the file has passed its checks, so that
 // a file set aside is kept exactly as it was found.
-constexpr const char* kConnectionSql =
-    "PRAGMA synchronous=NORMAL;"
-    "PRAGMA wal_autocheckpoint=0;";
+constexpr int kCheckpointPages = 64;
+// Each WAL page takes a 24-byte header besides its 4096 bytes; the file has
+// a 32-byte header of its own.
+constexpr int kWalLimitBytes = 32 + kCheckpointPages * (4096 + 24);
+// How each connection works: the game's and the checkpoint thread's.
+const std::string kConnectionSql = "PRAGMA synchronous=NORMAL;"
+                                   "PRAGMA wal_autocheckpoint=0;"
+                                   "PRAGMA journal_size_limit=" + std::to_string(kWalLimitBytes) + ";";
 constexpr const char* kJournalSql = "PRAGMA journal_mode=WAL;";
 constexpr const char* kCreateSql =
     "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value) WITHOUT ROWID;";
-// The WAL length, in pages, past which the checkpoint thread is woken
-// (SQLite's own default for its automatic checkpoint).
-constexpr int kCheckpointPages = 1000;
 // Each connection is used by one thread only (the game's by the game's, the
 // checkpoint thread's by that thread), so SQLite need not lock it around
 // every call: reading every record at open makes five calls a record.
@@ -69,9 +79,6 @@ constexpr auto kRetryInterval = std::chrono::milliseconds(250);
 // Two games sharing a store fail now and then for as long as both run: each
 // of those is part of one spell, not a message of its own.
 constexpr auto kTroubleQuiet = std::chrono::seconds(5);
-// Less free space than this on the disk of a store that cannot be written
-// is taken for a full disk.
-constexpr uint64_t kNearlyFullBytes = 1 << 20;
 
 int saturatingInt(double v) {
     if (std::isnan(v)) return 0;
@@ -117,159 +124,6 @@ std::string moveAside(const std::string& path) {
         return aside;
     }
     return {};
-}
-
-// Why files cannot be made or written in `folder` (an existing folder,
-// named as `what`), in words a player can act on; empty when the folder and
-// its disk look fine.
-std::string folderTrouble(const std::string& folder, const char* what = "the data folder") {
-    struct statvfs vfs {};
-    if (::statvfs(folder.c_str(), &vfs) == 0) {
-        // A folder of the system's own making, such as /proc, lies on no
-        // disk at all.
-        if (vfs.f_blocks == 0) return what + (" " + folder) + " is not a folder the game can keep files in";
-        if (vfs.f_flag & ST_RDONLY) return what + (" " + folder) + " is read-only (its disk is mounted read-only)";
-        // The superuser may also fill the blocks kept back for it.
-        const uint64_t blocks = ::geteuid() == 0 ? vfs.f_bfree : vfs.f_bavail;
-        if (blocks * vfs.f_frsize < kNearlyFullBytes) return "no space left on the disk holding " + folder;
-    }
-    if (::access(folder.c_str(), W_OK | X_OK) != 0 && errno == EACCES)
-        return what + (" " + folder) + " is read-only (no permission to write in it)";
-    return {};
-}
-
-// The same for the store file at `path`, which may not exist yet.
-std::string storageTrouble(const std::string& path) {
-    std::string why = folderTrouble(fs::path(path).parent_path().string());
-    if (!why.empty()) return why;
-    if (::access(path.c_str(), W_OK) != 0 && errno == EACCES) return "the store file " + path + " is read-only";
-    return {};
-}
-
-// Why the data folder could not be made: a file where it or a folder above
-// it should be, or a folder above it that cannot take a new one.
-std::string folderCreationTrouble(const std::string& directory, const std::error_code& failure) {
-    for (fs::path p = fs::path(directory).lexically_normal(); !p.empty(); p = p.parent_path()) {
-        std::error_code ec;
-        const fs::file_status st = fs::status(p, ec);
-        if (fs::exists(st) && !fs::is_directory(st)) {
-            std::string why = p.string() + " is a file, not a folder";
-            if (p != fs::path(directory).lexically_normal()) why += " (the data folder " + directory + " goes inside it)";
-            return why;
-        }
-        if (fs::is_directory(st)) {
-            std::string why = folderTrouble(p.string(), "the folder");
-            if (!why.empty()) return "cannot create the data folder " + directory + ": " + why;
-            break;
-        }
-        if (p == p.parent_path()) break;
-    }
-    return "cannot create the data folder " + directory + ": " + failure.message();
-}
-
-// The longest store path SQLite takes: its journal's name, the store's with
-// "-journal" after it, must fit too.
-size_t longestStorePath() {
-    const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
-    return static_cast<size_t>(vfs ? vfs->mxPathname : 512) - std::strlen("-journal");
-}
-
-// Why no store can be opened in `directory`, found before any folder is
-// made for it: a link to nothing where it or a folder above it should be,
-// or a path longer than SQLite takes. Empty when neither.
-std::string dataFolderTrouble(const std::string& directory) {
-    const fs::path normal = fs::path(directory).lexically_normal();
-    for (fs::path p = normal; !p.empty(); p = p.parent_path()) {
-        std::error_code ec;
-        const fs::file_status link = fs::symlink_status(p, ec);
-        if (!fs::exists(link)) {
-            if (p == p.parent_path()) break;
-            continue;
-        }
-        if (fs::is_symlink(link) && !fs::exists(fs::status(p, ec))) {
-            const std::string target = fs::read_symlink(p, ec).string();
-            if (p == normal) return "the data folder " + directory + " is a link to nothing (it points to " + target + ")";
-            return p.string() + " is a link to nothing (it points to " + target + "; the data folder " + directory +
-                   " goes inside it)";
-        }
-        break;
-    }
-    std::error_code ec;
-    fs::path store = fs::weakly_canonical(fs::absolute(directory, ec), ec) / KeyValueStore::kFileName;
-    if (ec) store = fs::absolute(directory, ec) / KeyValueStore::kFileName;
-    const size_t length = store.string().size(), longest = longestStorePath();
-    if (length > longest)
-        return "cannot use the data folder " + directory + ": the path is too long for the store (" +
-               std::to_string(length) + " bytes; at most " + std::to_string(longest) + ")";
-    return {};
-}
-
-// The folders made for a data folder that was not there: removed again,
-// when empty, unless the store opens in it.
-class MadeFolders {
-public:
-    // Makes `directory` and the folders above it that are missing; the
-    // reason when that fails.
-    std::error_code make(const std::string& directory) {
-        for (fs::path p = fs::path(directory).lexically_normal(); !p.empty(); p = p.parent_path()) {
-            std::error_code ec;
-            if (fs::exists(fs::symlink_status(p, ec)) || p == p.parent_path()) break;
-            made_.push_back(p);
-        }
-        std::error_code ec;
-        fs::create_directories(directory, ec);
-        return ec;
-    }
-    void keep() { made_.clear(); }
-    ~MadeFolders() {
-        for (const fs::path& p : made_) {
-            std::error_code ec;
-            fs::remove(p, ec);  // only an empty folder goes
-        }
-    }
-
-private:
-    std::vector<fs::path> made_;  // the deepest first
-};
-
-// Why the store cannot use the files it keeps under its names in the
-// folder open as `folderFd`: one that is there and is not a plain file (a
-// pipe would hold the game waiting on its first read). Empty when none.
-std::string storeFileTrouble(int folderFd, const std::string& directory) {
-    for (const char* suffix : KeyValueStore::kFileSuffixes) {
-        const std::string name = std::string(KeyValueStore::kFileName) + suffix;
-        struct stat st {};
-        if (::fstatat(folderFd, name.c_str(), &st, 0) != 0 || S_ISREG(st.st_mode)) continue;
-        return "cannot open the store in " + directory + ": " + name + ": " +
-               notAFileReason(st.st_mode, "a file the store can use");
-    }
-    return {};
-}
-
-// Says why the data folder could not be claimed.
-void reportClaim(FolderClaim::Result result, const FolderClaim& claim, const std::string& directory) {
-    if (result == FolderClaim::Result::Failed) {
-        std::fprintf(stderr,
-                     "store: cannot claim the data folder %s for this game (%s); one game at a time can use a data "
-                     "folder, and a folder that cannot be claimed is not used\n",
-                     directory.c_str(), claim.why().c_str());
-        return;
-    }
-    const long holder = FolderClaim::holderOf(directory);
-    if (holder == ::getpid()) {
-        std::fprintf(stderr, "store: the data folder %s is open already in this game\n", directory.c_str());
-        return;
-    }
-    std::string who = "another game or program";
-    if (holder > 0) {
-        const std::string program = FolderClaim::programOf(holder);
-        if (program == FolderClaim::programOf(::getpid()))
-            who = "another game (process " + std::to_string(holder) + ")";
-        else
-            who = "another program (" + (program.empty() ? "" : program + ", ") + "process " + std::to_string(holder) + ")";
-    }
-    std::fprintf(stderr, "store: %s is using the data folder %s; one game at a time can use a data folder\n",
-                 who.c_str(), directory.c_str());
 }
 
 }  // namespace
@@ -351,18 +205,18 @@ private:
 
 // Opening and reading the file; kept apart from the store's everyday work.
 struct StoreOpener {
-    enum class Result { Ok, Damaged, Failed };
+    // Damaged: the file cannot be read as a database. Foreign: it reads,
+    // but its table is not laid out as the game's store.
+    enum class Result { Ok, Damaged, Foreign, Failed };
     using LoadedEntryRef = KeyValueStore::LoadedEntry;
 
     // SQLite's words alone ("unable to open database file", "disk I/O
     // error") do not say what to do, so the folder is looked at first.
-    static void reportError(const std::string& path, const char* what, sqlite3* db, int rc) {
-        const char* sqliteSays = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-        const std::string why = storageTrouble(path);
-        if (why.empty())
-            std::fprintf(stderr, "store: %s %s: %s\n", what, path.c_str(), sqliteSays);
-        else
-            std::fprintf(stderr, "store: %s %s: %s (%s)\n", what, path.c_str(), why.c_str(), sqliteSays);
+    static std::string errorText(const std::string& path, const char* what, sqlite3* db, int rc) {
+        const std::string sqliteSays = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        const std::string why = storageTrouble(path, db ? sqlite3_system_errno(db) : 0);
+        if (why.empty()) return std::string(what) + " " + path + ": " + sqliteSays;
+        return std::string(what) + " " + path + ": " + why + " (" + sqliteSays + ")";
     }
 
     static Result classify(int rc) { return isDamaged(rc) ? Result::Damaged : Result::Failed; }
@@ -389,13 +243,16 @@ struct StoreOpener {
         return r;
     }
 
-    // The kv table must be the one the game creates: a table (not a view),
+    // The kv table must be laid out as the game's: a table (not a view),
     // "key" text and the only primary key, so that a write replaces the row,
-    // and "value" with no declared type and no NOT NULL, so that numbers stay
-    // numbers and a NaN (kept as NULL) can be written; no index but the
-    // primary key's and no trigger. Anything else would take writes and then
-    // lose them. No kv at all is fine: it gets made.
-    static Result checkSchema(sqlite3* db, bool& missing, std::string& why) {
+    // and "value" with no NOT NULL, so that a NaN (kept as NULL) can be
+    // written; no index but the primary key's and no trigger. Anything else
+    // would take writes and then lose them. No kv at all is fine: it gets
+    // made. A "value" declared with a type (a table a player made with a
+    // script of their own) is the game's too, but would turn the numbers
+    // written into its type: `retyped` says so, and the table is then made
+    // over as the game's (see adopt()).
+    static Result checkSchema(sqlite3* db, bool& missing, bool& retyped, std::string& why) {
         sqlite3_stmt* st = nullptr;
         int rc = sqlite3_prepare_v2(db, "SELECT type FROM sqlite_master WHERE name = 'kv' COLLATE NOCASE", -1, &st,
                                     nullptr);
@@ -409,7 +266,7 @@ struct StoreOpener {
         if (missing) return Result::Ok;
         if (type != "table") {
             why = "kv is a " + type + ", not a table";
-            return Result::Damaged;
+            return Result::Foreign;
         }
         rc = sqlite3_prepare_v2(db, "SELECT name, type, \"notnull\", pk FROM pragma_table_info('kv')", -1, &st, nullptr);
         if (rc != SQLITE_OK) return classify(rc);
@@ -425,13 +282,16 @@ struct StoreOpener {
             std::transform(declared.begin(), declared.end(), declared.begin(), [](unsigned char c) { return std::toupper(c); });
             const int notNull = sqlite3_column_int(st, 2), pk = sqlite3_column_int(st, 3);
             if (name == "key") keyOk = declared == "TEXT" && pk == 1;
-            if (name == "value") valueOk = declared.empty() && notNull == 0 && pk == 0;
+            if (name == "value") {
+                valueOk = notNull == 0 && pk == 0;
+                retyped = !declared.empty();
+            }
         }
         sqlite3_finalize(st);
         if (rc != SQLITE_DONE) return classify(rc);
         if (columns != 2 || !keyOk || !valueOk) {
-            why = "the kv table is not laid out as a store (key TEXT PRIMARY KEY, value)";
-            return Result::Damaged;
+            why = "its kv table is not (key TEXT PRIMARY KEY, value)";
+            return Result::Foreign;
         }
         // Nothing may act on a write behind the game's back: another unique
         // index makes a write fail or (with a replace) delete another key,
@@ -446,11 +306,11 @@ struct StoreOpener {
         rc = sqlite3_step(st);
         if (rc == SQLITE_ROW) {
             const unsigned char* t = sqlite3_column_text(st, 0);
-            why = "the kv table has " + std::string(t ? reinterpret_cast<const char*>(t) : "something") +
+            why = "its kv table has " + std::string(t ? reinterpret_cast<const char*>(t) : "something") +
                   " of someone else's making";
         }
         sqlite3_finalize(st);
-        if (rc == SQLITE_ROW) return Result::Damaged;
+        if (rc == SQLITE_ROW) return Result::Foreign;
         if (rc != SQLITE_DONE) return classify(rc);
         return Result::Ok;
     }
@@ -504,12 +364,34 @@ struct StoreOpener {
         return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, st, nullptr);
     }
 
-    static Result open(const std::string& path, KeyValueStore& store) {
+    // Makes the kv table over as the game's own, keeping every key: its
+    // numbers as numbers, where a typed column had turned them into text
+    // (a number written as text that reads back as the same text) or into
+    // reals (a whole number, which every int is, comes back an integer).
+    static int adopt(sqlite3* db) {
+        return sqlite3_exec(
+            db,
+            "SAVEPOINT adopt;"
+            "CREATE TABLE kv_adopted(key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+            "INSERT INTO kv_adopted(key, value) SELECT key, CASE"
+            " WHEN typeof(value) = 'text' AND CAST(CAST(value AS NUMERIC) AS TEXT) = value THEN CAST(value AS NUMERIC)"
+            " WHEN typeof(value) = 'real' AND value = CAST(value AS INTEGER) AND abs(value) < 2147483648.0"
+            "  THEN CAST(value AS INTEGER)"
+            " ELSE value END FROM kv;"
+            "DROP TABLE kv;"
+            "ALTER TABLE kv_adopted RENAME TO kv;"
+            "RELEASE adopt;",
+            nullptr, nullptr, nullptr);
+    }
+
+    // Opens the file at `path` into `store`; when it cannot, says why in
+    // `failure` (Damaged and Foreign too, for the message that sets it aside).
+    static Result open(const std::string& path, KeyValueStore& store, std::string& failure) {
         sqlite3* db = nullptr;
         int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOneThreadOnly,
                                  nullptr);
         if (rc != SQLITE_OK) {
-            reportError(path, "cannot open", db, rc);
+            failure = errorText(path, "cannot open", db, rc);
             sqlite3_close(db);
             return classify(rc);
         }
@@ -518,16 +400,16 @@ struct StoreOpener {
         sqlite3_busy_timeout(db, kOpenBusyMillis);
         const char* step = "cannot set up";
         std::string why;  // when the check itself names the fault
-        rc = sqlite3_exec(db, kConnectionSql, nullptr, nullptr, nullptr);
+        rc = sqlite3_exec(db, kConnectionSql.c_str(), nullptr, nullptr, nullptr);
         Result r = rc == SQLITE_OK ? Result::Ok : classify(rc);
         if (r == Result::Ok) {
             step = "integrity check failed for";
             r = integrityCheck(db, why);
         }
-        bool missing = false;
+        bool missing = false, retyped = false;
         if (r == Result::Ok) {
             step = "no store table of ours in";
-            r = checkSchema(db, missing, why);
+            r = checkSchema(db, missing, retyped, why);
         }
         if (r == Result::Ok) {
             step = "cannot set up";
@@ -537,6 +419,12 @@ struct StoreOpener {
         if (r == Result::Ok && missing) {
             step = "cannot create the table in";
             rc = sqlite3_exec(db, kCreateSql, nullptr, nullptr, nullptr);
+            r = rc == SQLITE_OK ? Result::Ok : classify(rc);
+        }
+        if (r == Result::Ok && retyped) {
+            step = "cannot make the table over in";
+            rc = adopt(db);
+            if (rc != SQLITE_OK) sqlite3_exec(db, "ROLLBACK TO adopt; RELEASE adopt;", nullptr, nullptr, nullptr);
             r = rc == SQLITE_OK ? Result::Ok : classify(rc);
         }
         if (r == Result::Ok) {
@@ -557,16 +445,18 @@ struct StoreOpener {
             r = rc == SQLITE_OK ? Result::Ok : classify(rc);
         }
         if (r != Result::Ok) {
-            if (why.empty())
-                reportError(path, step, db, rc);
-            else
-                std::fprintf(stderr, "store: %s %s: %s\n", step, path.c_str(), why.c_str());
+            failure = why.empty() ? errorText(path, step, db, rc) : std::string(step) + " " + path + ": " + why;
+            if (r == Result::Foreign) failure = why;
             close(store);
             return r;
         }
         // From here on a flush never waits for another program's lock.
         sqlite3_busy_timeout(db, 0);
         sqlite3_wal_hook(db, &KeyValueStore::onWalCommit, &store);
+        // A journal an earlier game left long (one killed, or one whose
+        // disk filled up) is folded into the store and cut back now, so
+        // that it takes no space from this game's writes.
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         return r;
     }
 
@@ -601,9 +491,14 @@ int KeyValueStore::onWalCommit(void* self, sqlite3*, const char*, int walPages) 
     return SQLITE_OK;
 }
 
-std::unique_ptr<KeyValueStore> KeyValueStore::openInDirectory(const std::string& directory) {
-    auto refuse = [](const std::string& why) {
-        std::fprintf(stderr, "store: %s\n", why.c_str());
+std::string KeyValueStore::troubleBeforeOpening(const std::string& directory) { return dataFolderTrouble(directory); }
+
+std::unique_ptr<KeyValueStore> KeyValueStore::openInDirectory(const std::string& directory, std::string* failure) {
+    auto refuse = [failure](const std::string& why) {
+        if (failure)
+            *failure = why;
+        else
+            std::fprintf(stderr, "store: %s\n", why.c_str());
         return nullptr;
     };
     if (std::string why = dataFolderTrouble(directory); !why.empty()) return refuse(why);
@@ -613,26 +508,26 @@ std::unique_ptr<KeyValueStore> KeyValueStore::openInDirectory(const std::string&
     if (!fs::is_directory(directory, isDir)) return refuse(folderCreationTrouble(directory, ec ? ec : isDir));
     std::unique_ptr<KeyValueStore> store(new KeyValueStore);
     const FolderClaim::Result claimed = store->claim_.claim(directory);
-    if (claimed != FolderClaim::Result::Held) {
-        reportClaim(claimed, store->claim_, directory);
-        return nullptr;
-    }
-    if (std::string why = storeFileTrouble(store->claim_.descriptor(), directory); !why.empty()) return refuse(why);
+    if (claimed != FolderClaim::Result::Held) return refuse(claimTrouble(claimed, store->claim_, directory));
+    const int folder = store->claim_.descriptor();
+    if (std::string why = storeFileTrouble(folder, directory); !why.empty()) return refuse(why);
     store->directory_ = directory;
     store->path_ = (fs::path(directory) / kFileName).string();
-    StoreOpener::Result r = StoreOpener::open(store->path_, *store);
-    if (r == StoreOpener::Result::Damaged) {
+    std::string why;
+    StoreOpener::Result r = StoreOpener::open(store->path_, *store, why);
+    if (r == StoreOpener::Result::Damaged || r == StoreOpener::Result::Foreign) {
         std::string aside = moveAside(store->path_);
-        if (aside.empty()) {
-            std::fprintf(stderr, "store: %s is damaged and cannot be moved aside; not touching it\n",
-                         store->path_.c_str());
-            return nullptr;
-        }
-        std::fprintf(stderr, "store: %s could not be read; kept it as %s and started an empty store\n",
-                     store->path_.c_str(), aside.c_str());
-        r = StoreOpener::open(store->path_, *store);
+        if (aside.empty())
+            return refuse(store->path_ + " is damaged and cannot be moved aside; not touching it");
+        if (r == StoreOpener::Result::Foreign)
+            std::fprintf(stderr, "store: %s is not laid out as the game's store (%s); kept it as %s and started an empty store\n",
+                         store->path_.c_str(), why.c_str(), aside.c_str());
+        else
+            std::fprintf(stderr, "store: %s\nstore: %s could not be read; kept it as %s and started an empty store\n",
+                         why.c_str(), store->path_.c_str(), aside.c_str());
+        r = StoreOpener::open(store->path_, *store, why);
     }
-    if (r != StoreOpener::Result::Ok) return nullptr;
+    if (r != StoreOpener::Result::Ok) return refuse(why);
     // The checkpoint thread's connection is opened now, with the game's,
     // so that both are checked to be the claimed folder's store. SQLite
     // opens the journal by its name at a connection's first read: that
@@ -640,17 +535,22 @@ std::unique_ptr<KeyValueStore> KeyValueStore::openInDirectory(const std::string&
     // another store's journal.
     if (sqlite3_open_v2(store->path_.c_str(), &store->checkpointDb_, SQLITE_OPEN_READWRITE | kOneThreadOnly,
                         nullptr) != SQLITE_OK ||
-        sqlite3_exec(store->checkpointDb_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) !=
-            SQLITE_OK) {
+        sqlite3_exec(store->checkpointDb_, (kConnectionSql + "SELECT count(*) FROM sqlite_master").c_str(), nullptr,
+                     nullptr, nullptr) != SQLITE_OK) {
         sqlite3_close(store->checkpointDb_);
         store->checkpointDb_ = nullptr;
     }
     // The store was opened by its path: a folder put in the claimed one's
-    // place meanwhile would be used unclaimed.
+    // place meanwhile would be used unclaimed, and a link put in the store
+    // file's would be another folder's store.
     store->file_ = FileIdentity::of(store->path_);
-    if (!store->claim_.isAt(directory) || !store->file_ ||
-        store->file_ != FileIdentity::inFolder(store->claim_.descriptor(), kFileName))
+    if (!store->claim_.isAt(directory) || !store->file_ || store->file_ != FileIdentity::inFolder(folder, kFileName))
         return refuse("the data folder " + directory + " was replaced while the game opened its store; not using it");
+    if (std::string late = storeFileTrouble(folder, directory); !late.empty()) return refuse(late);
+    // The journals now open beside the store: the ones to take away if the
+    // store file is replaced under the game (see dropJournals()).
+    for (size_t i = 0; i < std::size(store->journals_); ++i)
+        store->journals_[i] = FileIdentity::inFolder(folder, std::string(kFileName) + kJournalSuffixes[i]);
     made.keep();
     return store;
 }
@@ -665,7 +565,9 @@ KeyValueStore::~KeyValueStore() {
         flush();
         if (!pending_.empty()) reportLostWrites();
         endTrouble(true);
+        const bool replaced = storeReplaced();
         StoreOpener::close(*this);
+        if (replaced) dropJournals();
     }
     // The claim goes last, with the members: the next game may have the
     // folder once this one is done with it.
@@ -758,31 +660,64 @@ void KeyValueStore::write(std::string_view key, const Value& v) {
     }
 }
 
+bool KeyValueStore::storeReplaced() const {
+    return db_ && FileIdentity::inFolder(claim_.descriptor(), kFileName) != file_;
+}
+
+void KeyValueStore::dropJournals() {
+    const int folder = claim_.descriptor();
+    for (size_t i = 0; i < std::size(journals_); ++i) {
+        const std::string name = std::string(kFileName) + kJournalSuffixes[i];
+        if (journals_[i] && FileIdentity::inFolder(folder, name) == journals_[i]) ::unlinkat(folder, name.c_str(), 0);
+    }
+}
+
+bool KeyValueStore::foldJournal() {
+    return sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
+}
+
 bool KeyValueStore::commitPending() {
     std::unique_lock<std::mutex> checkpointing;
     if (checkpointer_) {
         checkpointing = std::unique_lock(checkpointer_->commitLock(), std::try_to_lock);
         if (!checkpointing) return false;  // a few milliseconds at most: the next flush or frame writes them
     }
+    // A store file replaced under the game is another store now: this
+    // game's journal is taken away at once and nothing more is written, so
+    // that no later open applies it to the file that has the name now.
+    if (!detached_ && storeReplaced()) {
+        detached_ = true;
+        dropJournals();
+    }
+    if (detached_) return false;  // said at the end of the run, with what became of the file
     auto run = [](sqlite3_stmt* st) {
         int rc = sqlite3_step(st);
         sqlite3_reset(st);
         return rc;
     };
-    int rc = run(begin_);
-    for (size_t i = 0; rc == SQLITE_DONE && i < pending_.size(); ++i) {
-        const auto& [key, v] = pending_[i];
-        sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        if (v->type == Value::Type::Integer)
-            sqlite3_bind_int(upsert_, 2, v->i);
-        else
-            sqlite3_bind_double(upsert_, 2, v->f);
-        rc = run(upsert_);
-    }
-    sqlite3_clear_bindings(upsert_);
-    if (rc == SQLITE_DONE) rc = run(commit_);
+    auto commit = [&] {
+        int rc = run(begin_);
+        for (size_t i = 0; rc == SQLITE_DONE && i < pending_.size(); ++i) {
+            const auto& [key, v] = pending_[i];
+            sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+            if (v->type == Value::Type::Integer)
+                sqlite3_bind_int(upsert_, 2, v->i);
+            else
+                sqlite3_bind_double(upsert_, 2, v->f);
+            rc = run(upsert_);
+        }
+        sqlite3_clear_bindings(upsert_);
+        if (rc == SQLITE_DONE) rc = run(commit_);
+        if (rc != SQLITE_DONE && !sqlite3_get_autocommit(db_)) run(rollback_);
+        return rc;
+    };
+    int rc = commit();
+    // A full disk, or a file grown to the size this process may write:
+    // what the WAL holds goes into the store file, the WAL is cut back, and
+    // the writes are tried once more in the space that freed.
+    const int primary = rc & 0xff;
+    if ((primary == SQLITE_FULL || primary == SQLITE_IOERR) && foldJournal()) rc = commit();
     if (rc == SQLITE_DONE) return true;
-    if (!sqlite3_get_autocommit(db_)) run(rollback_);
     lastFailedFlush_ = std::chrono::steady_clock::now();
     ++failedFlushes_;
     if (!troubled_) {
@@ -790,7 +725,7 @@ bool KeyValueStore::commitPending() {
         troubleStart_ = lastFailedFlush_;
         failedFlushes_ = 1;
         std::string why = lostFolder();
-        if (why.empty() && (rc & 0xff) != SQLITE_BUSY) why = storageTrouble(path_);
+        if (why.empty() && (rc & 0xff) != SQLITE_BUSY) why = storageTrouble(path_, sqlite3_system_errno(db_));
         std::fprintf(stderr, "store: cannot write %s: %s%s%s%s (kept in memory; will retry)\n", path_.c_str(),
                      why.c_str(), why.empty() ? "" : " (", sqlite3_errstr(rc), why.empty() ? "" : ")");
     }
@@ -828,44 +763,29 @@ void KeyValueStore::retryPendingWrites() {
 bool KeyValueStore::finishWrites(std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     flush();
-    while (!pending_.empty() && std::chrono::steady_clock::now() < deadline) {
+    // Writes that went to a store file replaced since are not waited for:
+    // no later game would read them.
+    while (!pending_.empty() && !detached_ && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         flush();
+    }
+    const std::string lost = lostFolder();
+    if (!lost.empty()) {
+        std::fprintf(stderr, "store: %s: the settings and records of this run are not in it\n", lost.c_str());
+        reportedLostWrites_ = true;  // that says it all
     }
     if (!pending_.empty()) {
         reportLostWrites();
         return false;
     }
     endTrouble(true);
-    if (std::string lost = lostFolder(); !lost.empty()) {
-        std::fprintf(stderr, "store: %s: the settings and records of this run are not in it\n", lost.c_str());
-        return false;
-    }
-    return true;
+    return lost.empty();
 }
 
 std::string KeyValueStore::lostFolder() const {
     if (!db_) return {};
     if (!claim_.isAt(directory_)) return "the data folder " + directory_ + " was removed or moved while the game ran";
     if (FileIdentity::of(path_) != file_) return "the store file " + path_ + " was removed or replaced while the game ran";
-    return {};
-}
-
-std::string KeyValueStore::storeFileWrittenBy(const std::string& directory, const std::string& path) {
-    const auto folder = FileIdentity::of(directory);
-    if (!folder) return {};  // no folder yet, so no store file in it either
-    // The file itself, where there is one (through any link to it) ...
-    const auto file = FileIdentity::of(path);
-    // ... and the name a write would create, where there is none.
-    const fs::path landing = followLinks(path);
-    const auto landingFolder = FileIdentity::of(landing.parent_path().empty() ? "." : landing.parent_path().string());
-    for (const char* suffix : kFileSuffixes) {
-        const std::string name = std::string(kFileName) + suffix;
-        const std::string storeFile = (fs::path(directory) / name).string();
-        const auto existing = FileIdentity::of(storeFile);
-        if ((file && existing && file == existing) || (landingFolder == folder && landing.filename() == name))
-            return storeFile;
-    }
     return {};
 }
 

@@ -37,21 +37,33 @@ public:
     // The store's files are named kFileName followed by these: the store
     // itself, then the journals SQLite keeps beside it.
     static constexpr const char* kFileSuffixes[] = {"", "-wal", "-shm", "-journal"};
+    // The journals SQLite keeps open beside the store while it is open.
+    static constexpr const char* kJournalSuffixes[] = {"-wal", "-shm"};
 
     // Opens (or creates) the store file in `directory`, creating the directory
     // if needed (and only when the store then opens in it: a link to nothing
-    // or a path too long for the store is said before anything is made). A file that is not a readable, intact database, or whose kv
-    // table is not the game's (a view, no primary key on key, a typed value
-    // column, another index, a trigger), is renamed aside (kept as it was) and an empty store is
-    // started; that is reported on stderr.
+    // or a path too long for the store is said before anything is made). A
+    // file that is not a readable, intact database, or whose kv table is not
+    // laid out as the game's (a view, no primary key on key, another index,
+    // a trigger), is renamed aside (kept as it was) and an empty store is
+    // started; that is reported on stderr. A kv table whose value column was
+    // given a type is the game's: it is made over as the game's, keeping
+    // every key. A journal left long is folded into the store and cut back.
     // The store claims the folder for as long as it lives (one game at a
     // time uses a data folder: see FolderClaim). Returns null when another
-    // store (another game, another program, or this one) has the folder, or
-    // when the folder cannot be claimed (a file system without locks), which
-    // is said on stderr with the folder, or when no store can be created
-    // there at all (no permission, I/O error, one of the store's names taken
-    // by something that is not a file, such as a pipe).
-    static std::unique_ptr<KeyValueStore> openInDirectory(const std::string& directory);
+    // store (another game, another program, or this one) has the folder,
+    // when the folder cannot be opened or claimed (no permission to read it,
+    // a file system without locks), or when no store can be created there at
+    // all (no permission, I/O error, one of the store's names taken by
+    // something that is not a file of the folder's own: a pipe, a link, a
+    // file with another name). Why is put in `failure` when it is given,
+    // else said on stderr.
+    static std::unique_ptr<KeyValueStore> openInDirectory(const std::string& directory,
+                                                          std::string* failure = nullptr);
+    // Why openInDirectory() would refuse `directory`, as far as can be told
+    // by looking, before anything is made or claimed (see openInDirectory);
+    // empty when nothing is seen.
+    static std::string troubleBeforeOpening(const std::string& directory);
     // A store with no file: flush() does nothing. For tests and headless runs.
     static std::unique_ptr<KeyValueStore> inMemory();
 
@@ -156,6 +168,17 @@ private:
     const Value* find(std::string_view key) const;
     void write(std::string_view key, const Value& v);
     bool commitPending();
+    // Whether the store file in the claimed folder is no longer the one the
+    // store opened (removed, or another moved over it).
+    bool storeReplaced() const;
+    // Removes the journals this store kept beside a store file that is no
+    // longer there, while they are still its own: a later open would apply
+    // them to whatever file now has the store's name, and lose its records.
+    void dropJournals();
+    // Folds the WAL into the store file and cuts it to nothing: after a
+    // write failed for lack of space, the space the WAL took is the store's
+    // to write with again. Whether it did.
+    bool foldJournal();
     static int onWalCommit(void* self, sqlite3* db, const char* name, int walPages);
     void reportLostWrites();
     // Says that a spell of failed writes is over, once nothing is pending
@@ -171,6 +194,10 @@ private:
     std::chrono::steady_clock::time_point lastFailedFlush_{};
     std::string directory_, path_;
     std::optional<FileIdentity> file_;  // the store file opened
+    std::optional<FileIdentity> journals_[std::size(kJournalSuffixes)];  // and its journals, as opened
+    // The store file was found replaced: nothing more is written, and the
+    // run's writes are lost (said at its end).
+    bool detached_ = false;
     sqlite3* checkpointDb_ = nullptr;  // the checkpoint thread's, until it starts
     std::unique_ptr<Checkpointer> checkpointer_;
     FolderClaim claim_;  // the data folder's, for as long as the store lives

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/platform/write_error.h"
 #include "engine/resources/load_report.h"
 
 namespace eng {
@@ -32,7 +33,7 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 std::string reason(const char* what, const std::string& path) {
-    return std::string(what) + " " + path + ": " + std::strerror(errno);
+    return std::string(what) + " " + path + ": " + writeErrorText(errno);
 }
 
 // Writes and closes fd; closes it on failure too.

@@ -2,9 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include "app/frame_trace.h"
 #include "app/game_application.h"
@@ -23,9 +25,11 @@
 #include "engine/platform/sdl_audio_engine.h"
 #include "engine/platform/simple_audio.h"
 #include "engine/platform/stop_signals.h"
+#include "engine/platform/write_error.h"
 #include "engine/resources/file_utils.h"
 #include "engine/resources/load_report.h"
 #include "engine/resources/texture_cache.h"
+#include "engine/ui/label.h"
 #include "play/play_assets.h"
 
 #ifndef VELMORA_DEFAULT_ASSETS_DIR
@@ -83,9 +87,21 @@ std::string outputOverStore(const LaunchOptions& opt, const std::string& dataDir
     std::string why;
     if (!opt.trace.empty()) why = refusal("--trace", opt.trace);
     if (why.empty() && !opt.screenshot.empty()) why = refusal("--screenshot", opt.screenshot);
+    // The series' folder, and each folder above it that would be made for
+    // it: a folder under one of the store's names keeps the store from
+    // opening, in this run and every later one.
+    std::error_code ec;
+    if (why.empty() && !opt.screenshotDir.empty())
+        for (std::filesystem::path p = std::filesystem::path(opt.screenshotDir).lexically_normal(); !p.empty();
+             p = p.parent_path()) {
+            const std::string storeFile = eng::KeyValueStore::storeFileWrittenBy(dataDir, p.string());
+            if (!storeFile.empty())
+                return "--screenshot-every " + opt.screenshotDir + " would make a folder in the place of the store's file " +
+                       storeFile + ", and no game could open the store again; name another folder";
+            if (std::filesystem::exists(std::filesystem::symlink_status(p, ec)) || p == p.parent_path()) break;
+        }
     // A series' files are frame_NNNNNN.png: one of those already in the
     // folder may be a link to the store.
-    std::error_code ec;
     if (why.empty() && !opt.screenshotDir.empty())
         for (const auto& entry : std::filesystem::directory_iterator(opt.screenshotDir, ec)) {
             const std::string name = entry.path().filename().string();
@@ -111,7 +127,11 @@ int runLauncher(int argc, char** argv) {
     std::string error;
     if (!parseLaunchOptions(args, opt, error)) return fail(error, 2);
     if (opt.help) {
-        std::fputs(launchHelpText(), stdout);
+        // Help that could not be written (a full disk, a closed output) is a
+        // failed run; a reader that stopped reading (`--help | head -1`) has
+        // read what it wanted.
+        if ((std::fputs(launchHelpText(), stdout) < 0 || std::fflush(stdout) != 0) && errno != EPIPE)
+            return fail("cannot write the help: " + eng::writeErrorText(errno));
         return 0;
     }
 
@@ -146,11 +166,6 @@ int runLauncher(int argc, char** argv) {
         if (std::string why = notAFile(opt.screenshot); !why.empty())
             return fail("cannot write the screenshot " + opt.screenshot + ": " + why);
     }
-    if (!opt.screenshotDir.empty()) {
-        std::filesystem::create_directories(opt.screenshotDir, ec);
-        if (!std::filesystem::is_directory(opt.screenshotDir, ec)) return fail("cannot make the folder " + opt.screenshotDir);
-    }
-
     // A pipe given for the touch script or the trace waits for its other
     // end, as pipes do; a stop signal meanwhile ends the run there, before
     // the store is opened.
@@ -174,6 +189,11 @@ int runLauncher(int argc, char** argv) {
     // it would lose every record.
     std::string dataDir = opt.dataDir.empty() ? eng::KeyValueStore::defaultDataDirectory() : opt.dataDir;
     if (std::string why = outputOverStore(opt, dataDir); !why.empty()) return fail(why);
+    if (std::string why = eng::KeyValueStore::troubleBeforeOpening(dataDir); !why.empty()) return fail(why);
+    if (!opt.screenshotDir.empty()) {
+        std::filesystem::create_directories(opt.screenshotDir, ec);
+        if (!std::filesystem::is_directory(opt.screenshotDir, ec)) return fail("cannot make the folder " + opt.screenshotDir);
+    }
 
     TraceFile trace;
     if (!opt.trace.empty()) {
@@ -182,9 +202,28 @@ int runLauncher(int argc, char** argv) {
         if (!opened) return fail("cannot write the trace " + opt.trace + ": " + error);
     }
 
-    // A folder another game is using is refused, with the reason on stderr.
-    auto store = eng::KeyValueStore::openInDirectory(dataDir);
-    if (!store) return fail("cannot open the store in " + dataDir);
+    // The window, or the word that none can be opened, before the store:
+    // a run that cannot show itself changes no setting and no record.
+    std::function<void(uint64_t)> beforeStep, afterStep;
+    eng::SdlWindowRunner window;
+    if (!opt.headless) {
+        eng::WindowConfig config;
+        config.forceSoftware = opt.software;
+        config.fullscreen = opt.fullscreen;
+        // The scale asked for, or the largest that fits; one too large for
+        // the screen is cut to the largest that fits.
+        config.scale = opt.scale > 0 ? opt.scale : eng::WindowConfig::kLargestScale;
+        config.maxFrames = opt.frames;
+        config.beforeStep = [&](uint64_t frame) { beforeStep(frame); };
+        config.afterStep = [&](uint64_t frame) { afterStep(frame); };
+        config.stopRequested = [] { return eng::StopSignals::received() != 0; };
+        if (!window.open(config, error)) return fail("cannot open the window: " + error + " (try --headless)");
+        if (!window.notice().empty()) std::fprintf(stderr, "velmora: %s\n", window.notice().c_str());
+    }
+
+    // A folder another game is using is refused, with the reason, in one line.
+    auto store = eng::KeyValueStore::openInDirectory(dataDir, &error);
+    if (!store) return fail(error);
     eng::KeyValueStore::setShared(std::move(store));
     eng::KeyValueStore& kv = eng::KeyValueStore::shared();
     // However the run ends, the store file is closed before the launcher
@@ -242,7 +281,8 @@ int runLauncher(int argc, char** argv) {
         std::string why;
         if (!shots.prepare(&why)) shotError = why;
     }
-    auto afterStep = [&](uint64_t frame) {
+    beforeStep = [&](uint64_t frame) { runner.deliverTouchesDue(frame); };
+    afterStep = [&](uint64_t frame) {
         pictures.afterFrame(frame);
         if (trace.isOpen()) trace.writeLine(traceLine(frame));
         if (opt.screenshotEvery > 0 && frame % static_cast<uint64_t>(opt.screenshotEvery) == 0) {
@@ -263,22 +303,9 @@ int runLauncher(int argc, char** argv) {
         for (uint64_t i = 0; i < frames && !eng::StopSignals::received() && !director.isEndRequested(); ++i)
             runner.step(1);
     } else {
-        eng::WindowConfig config;
-        config.forceSoftware = opt.software;
-        config.fullscreen = opt.fullscreen;
-        // The scale asked for, or the largest that fits; one too large for
-        // the screen is cut to the largest that fits.
-        config.scale = opt.scale > 0 ? opt.scale : eng::WindowConfig::kLargestScale;
-        config.maxFrames = opt.frames;
-        config.beforeStep = [&](uint64_t frame) { runner.deliverTouchesDue(frame); };
-        config.afterStep = afterStep;
-        config.stopRequested = [] { return eng::StopSignals::received() != 0; };
-        eng::SdlWindowRunner window;
-        if (!window.open(config, error)) {
-            eng::Director::shared().reset();
-            return fail("cannot open the window: " + error + " (try --headless)");
-        }
-        if (!window.notice().empty()) std::fprintf(stderr, "velmora: %s\n", window.notice().c_str());
+        // The texts the screens so far preloaded (the options screen's) are
+        // drawn at the window's scale now, not on the frame their screen opens.
+        eng::Label::preparePreloadedPictures();
         window.run();
         window.close();
     }

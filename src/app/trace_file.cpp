@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "engine/platform/stop_signals.h"
+#include "engine/platform/write_error.h"
 
 namespace velmora {
 
@@ -100,7 +101,7 @@ bool TraceFile::close(std::string& error) {
     fd_ = -1;
     buffered_.clear();
     if (firstError_ == 0) return true;
-    error = std::strerror(firstError_);
+    error = eng::writeErrorText(firstError_);
     return false;
 }
 

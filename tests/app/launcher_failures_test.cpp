@@ -26,8 +26,9 @@ using gameprocess::ShellRun;
 using testing_support::slurp;
 
 // Put before a command line: runs it with a file size limit, which stands in
-// for a disk that fills up: the write past it fails with "File too large".
-const std::string kSmallFiles = "bash -c 'trap \"\" XFSZ; ulimit -f 40; exec \"$@\"' bash ";
+// for a disk that fills up. The game does not die of the signal such a write
+// brings: the write fails and is said, naming the limit.
+const std::string kSmallFiles = "bash -c 'ulimit -f 40; exec \"$@\"' bash ";
 
 bool anyPartFile(const TempDir& dir) {
     for (const auto& e : fs::directory_iterator(dir.path()))
@@ -48,7 +49,7 @@ TEST(LauncherFailures, ScreenshotIsWrittenWholeOrFailsTheRun) {
     };
     const Case cases[] = {
         {"a device", common + " --screenshot /dev/full", "it is a device, not a file"},
-        {"a disk that fills up", kSmallFiles + common + " --screenshot " + quoted(shot), "File too large"},
+        {"a disk that fills up", kSmallFiles + common + " --screenshot " + quoted(shot), "the file would pass the 40 KB that this game may write into one file (ulimit -f)"},
         {"a folder", common + " --screenshot " + quoted(dir.path()), "it is a folder, not a file"},
         {"no name at all", common + " --screenshot ''", "--screenshot needs a path"},
     };
@@ -93,7 +94,7 @@ TEST(LauncherFailures, AScreenshotSeriesThatCannotBeWrittenFailsTheRun) {
         bool readOnly;
     };
     const Case cases[] = {
-        {"a disk that fills up", kSmallFiles + common + " --frames 2", "File too large", false},
+        {"a disk that fills up", kSmallFiles + common + " --frames 2", "the file would pass the 40 KB that this game may write into one file (ulimit -f)", false},
         {"a folder that cannot be written into", common + " --frames 2", "Permission denied", true},
     };
     for (const Case& c : cases) {

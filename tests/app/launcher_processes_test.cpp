@@ -34,7 +34,7 @@ TEST(LauncherProcesses, OneGamePerDataFolder) {
             const int status = refused.wait();
             ASSERT_TRUE(WIFEXITED(status)) << refused.err();
             EXPECT_EQ(WEXITSTATUS(status), 1) << refused.err();
-            const std::string said = "store: another game (process " + std::to_string(holder.pid()) +
+            const std::string said = "velmora: another game (process " + std::to_string(holder.pid()) +
                                      ") is using the data folder " + data;
             EXPECT_NE(refused.err().find(said), std::string::npos) << refused.err();
 
@@ -165,7 +165,7 @@ TEST(LauncherProcesses, TheClaimCannotBeTakenAway) {
         Game second(dir, "second", stageClearArgs(data));
         const int status = second.wait();
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << second.err();
-        EXPECT_NE(second.err().find("store: another game (process " + std::to_string(holder.pid()) + ")"),
+        EXPECT_NE(second.err().find("velmora: another game (process " + std::to_string(holder.pid()) + ")"),
                   std::string::npos)
             << second.err();
     }
@@ -191,7 +191,7 @@ TEST(LauncherProcesses, TheClaimCannotBeTakenAway) {
     ::waitpid(other, nullptr, 0);
     ASSERT_TRUE(holding) << "the other program did not start";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << refused->err();
-    const std::string said = "store: another program (sleep, process " + std::to_string(other) +
+    const std::string said = "velmora: another program (sleep, process " + std::to_string(other) +
                              ") is using the data folder " + data;
     EXPECT_NE(refused->err().find(said), std::string::npos) << refused->err();
 }
