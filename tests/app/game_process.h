@@ -2,6 +2,8 @@
 // The velmora command as a real process of its own, on SDL's dummy drivers,
 // for the launcher tests that start games side by side, signal them or take
 // their pipes away.
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -43,6 +46,20 @@ inline int storedValue(const std::string& dataDir, const std::string& key, int m
     sqlite3_finalize(st);
     sqlite3_close(db);
     return value;
+}
+
+// Every key and integer value the store file in `dataDir` holds.
+inline std::map<std::string, long long> storedValues(const std::string& dataDir) {
+    std::map<std::string, long long> values;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_open_v2((dataDir + "/store.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT key, value FROM kv", -1, &st, nullptr) == SQLITE_OK)
+        while (sqlite3_step(st) == SQLITE_ROW)
+            values[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] = sqlite3_column_int64(st, 1);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return values;
 }
 
 // Waits up to `limit` for pred(); whether it held.
@@ -75,11 +92,11 @@ inline bool holdsFolder(pid_t pid, const std::string& dataDir) {
 }
 
 // One velmora process; its stderr goes into a file, or to `stderrFd` when
-// one is given.
+// one is given. It starts in `cwd` when one is given.
 class Game {
 public:
     Game(const testing_support::TempDir& dir, const std::string& name, const std::vector<std::string>& args,
-         int stderrFd = -1)
+         int stderrFd = -1, const std::string& cwd = {})
         : errFile_(dir.file(name + ".err")) {
         std::vector<std::string> argv = {std::string(VELMORA_BINARY_DIR) + "/velmora"};
         argv.insert(argv.end(), args.begin(), args.end());
@@ -97,6 +114,7 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
         if (stderrFd >= 0)
             posix_spawn_file_actions_adddup2(&actions, stderrFd, STDERR_FILENO);
         else
@@ -175,6 +193,14 @@ inline ShellRun runShell(const std::string& line) {
     return r;
 }
 
+// The exit code of a run that ended by itself within `limit`; -1 when it
+// hung or ended by a signal.
+inline int exitWithin(Game& game, std::chrono::seconds limit = std::chrono::seconds(60)) {
+    const std::optional<int> status = game.waitWithin(limit);
+    if (!status || !WIFEXITED(*status)) return -1;
+    return WEXITSTATUS(*status);
+}
+
 inline std::vector<std::string> runArgs(const std::string& mode, const std::string& data, const char* frames) {
     return {mode, "--frames", frames, "--seed", "1", "--data-dir", data};
 }
@@ -185,6 +211,14 @@ inline std::vector<std::string> stageClearArgs(const std::string& data) {
     return {"--headless", "--frames", "42000", "--seed", "3", "--data-dir", data,
             "--start", "play", "--set", "CheatFlg=1", "--set", "SelectLevel=12", "--set", "SelectStage=11",
             "--set", "SelectChara=11", "--set", "SelectBoss=11"};
+}
+
+// A first run's store in `data`, holding SelectStage=14.
+inline void makeStore(const testing_support::TempDir& dir, const std::string& data) {
+    std::vector<std::string> args = runArgs("--headless", data, "1");
+    args.insert(args.end(), {"--set", "SelectStage=14"});
+    Game first(dir, "first", args);
+    ASSERT_EQ(first.wait(), 0) << first.err();
 }
 
 }  // namespace gameprocess

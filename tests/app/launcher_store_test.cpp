@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -22,22 +23,6 @@ namespace fs = std::filesystem;
 using namespace gameprocess;
 using testing_support::TempDir;
 
-// A first run's store in `data`, holding SelectStage=14.
-void makeStore(const TempDir& dir, const std::string& data) {
-    std::vector<std::string> args = runArgs("--headless", data, "1");
-    args.insert(args.end(), {"--set", "SelectStage=14"});
-    Game first(dir, "first", args);
-    ASSERT_EQ(first.wait(), 0) << first.err();
-}
-
-// The exit code of a run that ended by itself within `limit`; -1 when it
-// hung or ended by a signal.
-int exitWithin(Game& game, std::chrono::seconds limit = std::chrono::seconds(60)) {
-    const std::optional<int> status = game.waitWithin(limit);
-    if (!status || !WIFEXITED(*status)) return -1;
-    return WEXITSTATUS(*status);
-}
-
 // The trace, a screenshot or a file of a screenshot series named as one of
 // the store's files, by its name or through a link, would write over the
 // records: the run is refused before its first frame, and the store is
@@ -48,6 +33,7 @@ TEST(LauncherStore, NoOutputIsWrittenOverTheStore) {
         // Makes whatever the case needs beside the store and gives the options.
         std::function<std::vector<std::string>(const TempDir& dir, const std::string& data)> options;
         const char* storeFile;  // the one named
+        bool fromTheDataFolder = false;  // the game is started in it
     };
     const Case cases[] = {
         {"the trace as the store",
@@ -78,6 +64,13 @@ TEST(LauncherStore, NoOutputIsWrittenOverTheStore) {
              return std::vector<std::string>{"--trace", dir.file("trace.txt")};
          },
          "store.sqlite3-wal"},
+        {"the trace as the store's index", [](const TempDir&, const std::string& data) {
+             return std::vector<std::string>{"--trace", data + "/store.sqlite3-shm"};
+         },
+         "store.sqlite3-shm"},
+        {"the trace named by its bare name from inside the data folder",
+         [](const TempDir&, const std::string&) { return std::vector<std::string>{"--trace", "store.sqlite3-wal"}; },
+         "store.sqlite3-wal", true},
         {"a file of a screenshot series linked to the store",
          [](const TempDir& dir, const std::string& data) {
              fs::create_directories(dir.file("shots"));
@@ -97,7 +90,7 @@ TEST(LauncherStore, NoOutputIsWrittenOverTheStore) {
         args.insert(args.end(), options.begin(), options.end());
         args.insert(args.end(), {"--set", "SelectLevel=13"});
 
-        Game game(dir, "game", args);
+        Game game(dir, "game", args, -1, c.fromTheDataFolder ? data : std::string());
         EXPECT_EQ(exitWithin(game), 1) << game.err();
         EXPECT_NE(game.err().find("is the store's file " + data + "/" + c.storeFile + ": writing it would lose every record"),
                   std::string::npos)
@@ -129,6 +122,10 @@ TEST(LauncherStore, ARefusedRunLeavesTheStoreAsItWas) {
         {"a screenshot into a folder that is not there", {"--screenshot", dir.file("missing/shot.png")},
          "there is no folder " + dir.file("missing")},
         {"a screenshot onto a pipe", {"--screenshot", dir.file("shot-pipe")}, "it is a pipe, not a file"},
+        {"a screenshot onto a device", {"--screenshot", "/dev/null"}, "it is a device, not a file"},
+        {"a screenshot onto a folder", {"--screenshot", dir.file("no-pictures")}, "it is a folder, not a file"},
+        {"a screenshot series under a store name", {"--screenshot-every", "2", data + "/store.sqlite3-wal"},
+         "would make a folder in the place of the store's file"},
         {"a trace over the store", {"--trace", data + "/store.sqlite3"}, "is the store's file"},
     };
     Game holder(dir, "holder", runArgs("--headless", data, "100000000"));
@@ -187,6 +184,8 @@ TEST(LauncherStore, AFolderTheStoreCannotUseIsSaidForWhatItIs) {
          [](const TempDir&, const std::string& data) {
              return "cannot open the store in " + data + ": store.sqlite3: it is a pipe, not a file the store can use";
          }},
+        {"a device", [](const TempDir&) { return std::string("/dev/null"); },
+         [](const TempDir&, const std::string&) { return std::string("/dev/null is a device, not a folder"); }},
         {"a pipe as the store's journal",
          [](const TempDir& dir) {
              fs::create_directories(dir.file("data"));
@@ -206,12 +205,59 @@ TEST(LauncherStore, AFolderTheStoreCannotUseIsSaidForWhatItIs) {
         for (const auto& e : fs::recursive_directory_iterator(dir.path())) listed.push_back(e.path().string());
         Game game(dir, "game", runArgs("--headless", data, "3"));
         EXPECT_EQ(exitWithin(game, std::chrono::seconds(10)), 1) << "exits at once, saying why: " << game.err();
-        EXPECT_NE(game.err().find(c.said(dir, data)), std::string::npos) << game.err();
+        const std::string err = game.err();
+        EXPECT_NE(err.find(c.said(dir, data)), std::string::npos) << err;
+        EXPECT_EQ(err.rfind("velmora: ", 0), 0u) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one line, with the cause: " << err;
         std::vector<std::string> after;
         for (const auto& e : fs::recursive_directory_iterator(dir.path()))
             if (e.path().extension() != ".err") after.push_back(e.path().string());
         EXPECT_EQ(after, listed) << "nothing is made";
     }
+}
+
+// A data folder whose store path is exactly as long as the store takes is
+// used; one byte longer is refused, before anything is made.
+TEST(LauncherStore, APathAsLongAsTheStoreTakesIsUsedAndNoLonger) {
+    for (const size_t length : {size_t{504}, size_t{505}}) {
+        SCOPED_TRACE(length);
+        TempDir dir;
+        // Folders of at most 150 bytes each, so that no one name is too long.
+        std::string data = dir.path();
+        for (size_t rest = length - data.size() - std::strlen("/store.sqlite3"); rest > 0;) {
+            const size_t name = std::min<size_t>(rest - 1, 150);
+            data += "/" + std::string(name, 'd');
+            rest -= name + 1;
+        }
+        ASSERT_EQ(data.size() + std::strlen("/store.sqlite3"), length);
+        Game game(dir, "game", runArgs("--headless", data, "3"));
+        if (length == 504) {
+            EXPECT_EQ(exitWithin(game), 0) << game.err();
+            EXPECT_TRUE(fs::exists(data + "/store.sqlite3"));
+        } else {
+            EXPECT_EQ(exitWithin(game), 1) << game.err();
+            EXPECT_NE(game.err().find("the path is too long for the store (505 bytes; at most 504)"), std::string::npos)
+                << game.err();
+            EXPECT_FALSE(fs::exists(dir.file(std::string(150, 'd')))) << "nothing is made";
+        }
+    }
+}
+
+// A data folder its user may not read or enter is said to be that, not to
+// be in use by another game. Root may enter any folder, so as root the game
+// is run as another user.
+TEST(LauncherStore, AFolderClosedToItsUserIsSaidForWhatItIs) {
+    TempDir dir;
+    const std::string data = dir.file("closed");
+    fs::create_directories(data);
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::others_exec);
+    fs::permissions(data, fs::perms::none);
+    const std::string asUser = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    ShellRun r = runShell(asUser + "\"$V\" --headless --frames 3 --data-dir " + quoted(data));
+    fs::permissions(data, fs::perms::owner_all);
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_EQ(r.output, "velmora: cannot open the data folder " + data +
+                            " (Permission denied): this user may not read or enter it\n");
 }
 
 // The data folder removed or moved while a game runs, or the store file in
@@ -223,6 +269,11 @@ TEST(LauncherStore, AFolderLostWhileTheGameRunsFailsTheRun) {
         const char* what;
         void (*lose)(const TempDir& dir, const std::string& data);
         const char* said;
+        // The folder is still there, with another store file: the game left
+        // no journal of its own in it, and the next game keeps this key of
+        // that store's (when one is named).
+        bool replaced = false;
+        const char* keptKey = nullptr;
     };
     const Case cases[] = {
         {"the folder removed", [](const TempDir&, const std::string& data) { fs::remove_all(data); },
@@ -235,12 +286,21 @@ TEST(LauncherStore, AFolderLostWhileTheGameRunsFailsTheRun) {
              fs::rename(data + "/store.sqlite3", data + "/old.sqlite3");
              fs::copy_file(data + "/old.sqlite3", data + "/store.sqlite3");
          },
-         "the store file {data}/store.sqlite3 was removed or replaced while the game ran"},
+         "the store file {data}/store.sqlite3 was removed or replaced while the game ran", true},
+        {"another folder's store moved over it",
+         [](const TempDir& dir, const std::string& data) {
+             fs::rename(dir.file("other/store.sqlite3"), data + "/store.sqlite3");
+         },
+         "the store file {data}/store.sqlite3 was removed or replaced while the game ran", true, "Own"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir dir;
         const std::string data = dir.file("data"), pipe = dir.file("trace");
+        {
+            Game other(dir, "other", {"--headless", "--frames", "1", "--data-dir", dir.file("other"), "--set", "Own=7"});
+            ASSERT_EQ(other.wait(), 0) << other.err();
+        }
         ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
         const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         ASSERT_GE(reader, 0);
@@ -261,6 +321,17 @@ TEST(LauncherStore, AFolderLostWhileTheGameRunsFailsTheRun) {
         EXPECT_NE(game.err().find("store: " + said + ": the settings and records of this run are not in it"),
                   std::string::npos)
             << game.err();
+        if (!c.replaced) continue;
+        // A journal of the old file's, applied to the new one by the next
+        // open, would lose that store's records.
+        EXPECT_FALSE(fs::exists(data + "/store.sqlite3-wal"));
+        EXPECT_FALSE(fs::exists(data + "/store.sqlite3-shm"));
+        Game next(dir, "next", {"--headless", "--frames", "1", "--data-dir", data, "--set", "A1=1"});
+        EXPECT_EQ(exitWithin(next), 0) << next.err();
+        EXPECT_EQ(storedValue(data, "A1"), 1);
+        if (c.keptKey) {
+            EXPECT_EQ(storedValue(data, c.keptKey), 7) << "the store moved in keeps its own records";
+        }
     }
 }
 
