@@ -5,6 +5,7 @@
 // how they ended, the largest live counts, the logic step times, resident
 // memory and the trace hash. Exits non-zero when a check fails.
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "enemies/enemy_kind.h"
 #include "app/parse_number.h"
 #include "app/trace_file.h"
+#include "engine/platform/write_error.h"
 #include "play/game_layer.h"
 #include "sim/sim_run.h"
 
@@ -48,11 +50,23 @@ bool parseList(std::string_view s, int low, int high, std::vector<int>& out) {
     }
 }
 
+constexpr const char* kUsage =
+    "usage: velmora_soak [--stages 11,12,..] [--levels 11,..] [--no-stages] [--no-cards]\n"
+    "                    [--rush-frames N] [--seed N] [--twice] [--assets DIR] [--trace-out FILE]\n";
+
 int usage() {
-    std::fprintf(stderr,
-                 "usage: velmora_soak [--stages 11,12,..] [--levels 11,..] [--no-stages] [--no-cards]\n"
-                 "                    [--rush-frames N] [--seed N] [--twice] [--assets DIR] [--trace-out FILE]\n");
+    std::fputs(kUsage, stderr);
     return 2;
+}
+
+// Whether what went to standard output so far was all written; when it was
+// not (a full disk), says so.
+bool wroteStdout(const char* what) {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+    // A reader that stopped reading has read what it wanted.
+    if (errno == EPIPE) return true;
+    std::fprintf(stderr, "velmora_soak: cannot write %s: %s\n", what, eng::writeErrorText(errno).c_str());
+    return false;
 }
 
 // The boss kinds a stage sends for the first character, in order.
@@ -212,8 +226,8 @@ int main(int argc, char** argv) {
             if (!v) return usage();
             a.assetDir = v;
         } else if (arg == "--help") {
-            usage();
-            return 0;
+            std::fputs(kUsage, stdout);
+            return wroteStdout("the help") ? 0 : 1;
         } else {
             return usage();
         }
@@ -234,6 +248,7 @@ int main(int argc, char** argv) {
     }
     if (a.rushFrames > 0) soakRush(a);
     std::printf("%d problem run(s)\n", failures);
+    if (!wroteStdout("the table")) return 1;
     if (!traceFile.close(error)) {
         std::fprintf(stderr, "velmora_soak: could not write the whole trace %s: %s\n", a.traceOut.c_str(),
                      error.c_str());

@@ -92,13 +92,15 @@ inline bool holdsFolder(pid_t pid, const std::string& dataDir) {
 }
 
 // One velmora process; its stderr goes into a file, or to `stderrFd` when
-// one is given. It starts in `cwd` when one is given.
+// one is given. It starts in `cwd` when one is given, and through the
+// command line `before` (a program that execs its arguments) when one is.
 class Game {
 public:
     Game(const testing_support::TempDir& dir, const std::string& name, const std::vector<std::string>& args,
-         int stderrFd = -1, const std::string& cwd = {})
+         int stderrFd = -1, const std::string& cwd = {}, const std::vector<std::string>& before = {})
         : errFile_(dir.file(name + ".err")) {
-        std::vector<std::string> argv = {std::string(VELMORA_BINARY_DIR) + "/velmora"};
+        std::vector<std::string> argv = before;
+        argv.push_back(std::string(VELMORA_BINARY_DIR) + "/velmora");
         argv.insert(argv.end(), args.begin(), args.end());
         std::vector<char*> cargv;
         for (std::string& a : argv) cargv.push_back(a.data());
@@ -143,6 +145,11 @@ public:
     Game& operator=(const Game&) = delete;
 
     pid_t pid() const { return pid_; }
+    // Sends `signal` to the game while it runs; nothing once it has ended
+    // (a pid of -1 would signal every process there is).
+    void signal(int signal) const {
+        if (pid_ > 0) ::kill(pid_, signal);
+    }
     std::string err() const { return slurp(errFile_); }
     // Waits for the end; the wait status.
     int wait() {

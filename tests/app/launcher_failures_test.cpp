@@ -1,6 +1,8 @@
 // The launcher under bad input and a hostile system: every failure is said
 // and ends the run with a non-zero status; nothing half-written is left.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <sqlite3.h>
 #include <sys/wait.h>
 
@@ -132,15 +134,38 @@ TEST(LauncherFailures, NoFramesMeansNoFramesInAWindowAsHeadless) {
 
 // With no display SDL would draw into nothing: a run that asked for a window
 // says so and fails, one headless runs as ever.
+// It is found before the store is opened: the refused run changes no
+// setting (not even the menu music's), and the display library's own words
+// (libwayland's on XDG_RUNTIME_DIR) are not put before the game's.
 TEST(LauncherFailures, NoDisplayFailsAWindowedRunOnly) {
     TempDir dir;
-    const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 \"$V\" --frames 60 "
-                                  "--data-dir " + quoted(dir.file("data"));
+    const std::string data = dir.file("data");
+    ASSERT_EQ(runShell("\"$V\" --headless --frames 1 --data-dir " + quoted(data)).status, 0);
+    const std::string before = slurp(data + "/store.sqlite3");
+    const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER timeout 60 "
+                                  "\"$V\" --frames 60 --set Precious=99 --data-dir " + quoted(data);
     ShellRun windowed = runShell(noDisplay);
     EXPECT_EQ(windowed.status, 1) << windowed.output;
-    EXPECT_NE(windowed.output.find("no display to show a window on"), std::string::npos) << windowed.output;
+    EXPECT_EQ(windowed.output.rfind("velmora: cannot open the window: no display to show a window on", 0), 0u)
+        << windowed.output;
+    EXPECT_EQ(std::count(windowed.output.begin(), windowed.output.end(), '\n'), 1) << windowed.output;
+    EXPECT_EQ(slurp(data + "/store.sqlite3"), before) << "no key was written";
     ShellRun headless = runShell(noDisplay + " --headless");
     EXPECT_EQ(headless.status, 0) << headless.output;
+    EXPECT_EQ(gameprocess::storedValue(data, "Precious"), 99);
+}
+
+// Help that cannot be written (a full disk) is a failed run, said on stderr;
+// help whose reader stops reading is help read.
+TEST(LauncherFailures, HelpThatCannotBeWrittenFailsTheRun) {
+    // Standard output alone goes to the full disk; what is said comes back.
+    ShellRun full = runShell("{ \"$V\" --help >/dev/full; }");
+    EXPECT_EQ(full.status, 1) << full.output;
+    EXPECT_EQ(full.output, "velmora: cannot write the help: No space left on device\n");
+    ShellRun soak = runShell("{ \"$(dirname \"$V\")/velmora_soak\" --help >/dev/full; }");
+    EXPECT_EQ(soak.status, 1) << soak.output;
+    EXPECT_EQ(soak.output, "velmora_soak: cannot write the help: No space left on device\n");
+    EXPECT_EQ(runShell("\"$V\" --help | head -c 1 >/dev/null").status, 0);
 }
 
 // A machine without a sound device: the game tries SDL's drivers itself and

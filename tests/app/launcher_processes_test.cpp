@@ -38,7 +38,7 @@ TEST(LauncherProcesses, OneGamePerDataFolder) {
                                      ") is using the data folder " + data;
             EXPECT_NE(refused.err().find(said), std::string::npos) << refused.err();
 
-            ::kill(holder.pid(), SIGKILL);
+            holder.signal(SIGKILL);
             holder.wait();
             Game next(dir, "next", runArgs(second, data, "30"));
             const int nextStatus = next.wait();
@@ -75,7 +75,7 @@ TEST(LauncherProcesses, ASignalEndsTheRunWithItsWritesSaved) {
         Game game(dir, "game", args);
         const bool waiting = waitFor([&] { return game.err().find("will retry") != std::string::npos; });
         EXPECT_TRUE(waiting) << game.err();
-        ::kill(game.pid(), c.signal);
+        game.signal(c.signal);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         sqlite3_exec(lock, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(lock);
@@ -87,6 +87,23 @@ TEST(LauncherProcesses, ASignalEndsTheRunWithItsWritesSaved) {
         const int stage = storedValue(data, "SelectStage");
         EXPECT_EQ(stage, 14) << "the write that was waiting is saved";
     }
+}
+
+// A game started with SIGHUP ignored, as under nohup, is not ended by one:
+// it plays on, and a SIGTERM still ends it with its writes saved.
+TEST(LauncherProcesses, ASignalIgnoredAtTheStartStaysIgnored) {
+    TempDir dir;
+    const std::string data = dir.file("data");
+    std::vector<std::string> args = runArgs("--headless", data, "100000000");
+    args.insert(args.end(), {"--set", "SelectStage=14"});
+    Game game(dir, "game", args, -1, {}, {"/bin/sh", "-c", "trap '' HUP; exec \"$@\"", "sh"});
+    ASSERT_TRUE(waitFor([&] { return game.holds(data) && storedValue(data, "SelectStage") == 14; })) << game.err();
+    game.signal(SIGHUP);
+    ASSERT_FALSE(game.waitWithin(std::chrono::seconds(1))) << "ended by a signal it was started ignoring";
+    game.signal(SIGTERM);
+    const int status = game.wait();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status << ": " << game.err();
+    EXPECT_EQ(storedValue(data, "SelectStage"), 14);
 }
 
 // Whatever is found under the old lock file's name (links to the store or to
@@ -211,7 +228,7 @@ TEST(LauncherProcesses, AStopSignalEndsAWaitForAPipe) {
         {
             Game waiting(dir, "waiting", args);
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
-            ::kill(waiting.pid(), SIGTERM);
+            waiting.signal(SIGTERM);
             const std::optional<int> status = waiting.waitWithin(std::chrono::seconds(10));
             ASSERT_TRUE(status) << "the first SIGTERM did not end the wait";
             EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) << *status << " " << waiting.err();
@@ -274,7 +291,7 @@ TEST(LauncherProcesses, AClosedPipeFailsOnlyItsWrites) {
     sqlite3_exec(lock, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(lock);
     EXPECT_TRUE(waitFor([&] { return storedValue(data, "SelectStage") == 14; }));
-    ::kill(game.pid(), SIGTERM);
+    game.signal(SIGTERM);
     const int status = game.wait();
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
 }

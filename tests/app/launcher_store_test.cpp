@@ -141,7 +141,7 @@ TEST(LauncherStore, ARefusedRunLeavesTheStoreAsItWas) {
         EXPECT_EQ(refused.err().find("is using the data folder"), std::string::npos)
             << "refused for its own fault, not for the folder in use: " << refused.err();
     }
-    ::kill(holder.pid(), SIGKILL);
+    holder.signal(SIGKILL);
     holder.wait();
     EXPECT_EQ(storedValue(data, "SelectStage"), 14);
     EXPECT_EQ(storedValue(data, "SelectLevel"), -1) << "no refused run wrote its --set key";
