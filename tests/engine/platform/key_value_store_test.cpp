@@ -337,6 +337,67 @@ TEST(KeyValueStore, FullAndReadOnlyDisksAreSaidInPlainWords) {
                        " is read-only (its disk is mounted read-only) (unable to open database file)\n");
 }
 
+// However long a game writes, the journal stays short: a few hundred KB is
+// all the room a store needs beyond its own size. (The checkpoint thread
+// works beside the writes, so the bound leaves it a little time.)
+TEST(KeyValueStore, TheJournalStaysShortHoweverLongTheGameWrites) {
+    TempDir dir;
+    auto s = KeyValueStore::openInDirectory(dir.path());
+    ASSERT_TRUE(s);
+    uintmax_t longest = 0;
+    for (int i = 0; i < 3000; ++i) {
+        s->setIntegerForKey("SpellRetryCount" + std::to_string(i % 300), i);
+        s->flush();
+        std::error_code ec;
+        longest = std::max(longest, fs::file_size(dir.file("store.sqlite3-wal"), ec));
+    }
+    EXPECT_GT(longest, 0u);
+    EXPECT_LT(longest, 512u * 1024) << "the journal grew to " << longest << " bytes";
+    s.reset();
+    EXPECT_FALSE(fs::exists(dir.file("store.sqlite3-wal"))) << "and goes at the end";
+}
+
+// A journal an earlier game left long (one killed before it could copy it
+// back, or one whose disk filled up) is folded into the store and cut back
+// when the store opens: nothing of it is lost, and it takes no more space.
+TEST(KeyValueStore, AJournalLeftLongIsFoldedBackOnOpening) {
+    TempDir dir;
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // A writer that never copies its journal back, killed mid-way.
+        sqlite3* db = nullptr;
+        if (sqlite3_open(dir.file("store.sqlite3").c_str(), &db) != SQLITE_OK ||
+            sqlite3_exec(db,
+                         "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                         "CREATE TABLE kv(key TEXT PRIMARY KEY, value) WITHOUT ROWID;",
+                         nullptr, nullptr, nullptr) != SQLITE_OK)
+            _exit(3);
+        for (int i = 0; i < 2000; ++i) {
+            const std::string sql = "INSERT OR REPLACE INTO kv VALUES('Record" + std::to_string(i % 50) + "', " +
+                                    std::to_string(i) + ")";
+            if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) _exit(4);
+        }
+        ::kill(::getpid(), SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer could not write: " << WEXITSTATUS(status);
+    ASSERT_GT(fs::file_size(dir.file("store.sqlite3-wal")), 1u << 20) << "a long journal was left";
+
+    auto s = KeyValueStore::openInDirectory(dir.path());
+    ASSERT_TRUE(s);
+    EXPECT_EQ(fs::file_size(dir.file("store.sqlite3-wal")), 0u) << "cut back";
+    EXPECT_EQ(s->getIntegerForKey("Record49", -1), 1999);
+    EXPECT_EQ(s->getIntegerForKey("Record0", -1), 1950);
+    s.reset();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(dir.file("store.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "SELECT 1 FROM kv WHERE key = 'Record49' AND value = 1999", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+}
+
 // --- one store per data folder -------------------------------------------
 
 // Two stores on one folder would each write back their own totals over the
