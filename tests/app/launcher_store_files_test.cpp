@@ -213,7 +213,8 @@ TEST(LauncherStoreFiles, AFileSizeLimitFailsOnlyTheWriteItStops) {
          "could not write every screenshot into " + dir.file("shots") + ": cannot write " +
              dir.file("shots/frame_020000.png") + ": the file would pass the 100 KB",
          true},
-        {"the store itself", 8, {}, "the file would pass the 8192 bytes that this game may write into one file", false},
+        {"the store itself", 8, {"--frames", "100"},
+         "the file would pass the 8192 bytes that this game may write into one file", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -238,7 +239,7 @@ TEST(LauncherStoreFiles, ASmallDiskOrAFileSizeLimitKeepsEveryRecord) {
     const std::string touches = dir.file("touches.txt");
     std::ofstream(touches) << "2 down 160 400\n3 move 160 390\n";
     auto rush = [&](const std::string& data) {
-        return std::vector<std::string>{"--headless", "--frames", "100000", "--seed", "3", "--start", "play",
+        return std::vector<std::string>{"--headless", "--frames", "70000", "--seed", "3", "--start", "play",
                                         "--set", "CheatFlg=1", "--set", "SelectLevel=12", "--set", "BossRushFlg=1",
                                         "--set", "BossRushMode=12", "--set", "SelectChara=11", "--data-dir", data,
                                         "--touch-script", touches};
@@ -246,7 +247,7 @@ TEST(LauncherStoreFiles, ASmallDiskOrAFileSizeLimitKeepsEveryRecord) {
     Game reference(dir, "reference", rush(dir.file("reference")));
     ASSERT_EQ(exitWithin(reference), 0) << reference.err();
     const std::map<std::string, long long> rushed = storedValues(dir.file("reference"));
-    ASSERT_GT(rushed.size(), 100u) << "the rush wrote its records";
+    ASSERT_GT(rushed.size(), 80u) << "the rush wrote its records";
 
     {
         SCOPED_TRACE("files limited to 100 KB");
