@@ -371,7 +371,7 @@ struct StoreOpener {
     static int adopt(sqlite3* db) {
         return sqlite3_exec(
             db,
-            "SAVEPOINT adopt;"
+            "BEGIN IMMEDIATE;"
             "CREATE TABLE kv_adopted(key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
             "INSERT INTO kv_adopted(key, value) SELECT key, CASE"
             " WHEN typeof(value) = 'text' AND CAST(CAST(value AS NUMERIC) AS TEXT) = value THEN CAST(value AS NUMERIC)"
@@ -380,7 +380,7 @@ struct StoreOpener {
             " ELSE value END FROM kv;"
             "DROP TABLE kv;"
             "ALTER TABLE kv_adopted RENAME TO kv;"
-            "RELEASE adopt;",
+            "COMMIT;",
             nullptr, nullptr, nullptr);
     }
 
@@ -411,6 +411,19 @@ struct StoreOpener {
             step = "no store table of ours in";
             r = checkSchema(db, missing, retyped, why);
         }
+        if (r == Result::Ok && retyped) {
+            step = "cannot make the table over in";
+            rc = adopt(db);
+            r = rc == SQLITE_OK ? Result::Ok : classify(rc);
+            // Something else of the player's hangs on the table (a view on
+            // it): the file is not the game's to make over, and is kept as
+            // it was found (its journal mode is set only after this).
+            if ((rc & 0xff) == SQLITE_ERROR) {
+                why = std::string("its kv table cannot be made over as the game's (") + sqlite3_errmsg(db) + ")";
+                r = Result::Foreign;
+            }
+            if (rc != SQLITE_OK && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
         if (r == Result::Ok) {
             step = "cannot set up";
             rc = sqlite3_exec(db, kJournalSql, nullptr, nullptr, nullptr);
@@ -419,12 +432,6 @@ struct StoreOpener {
         if (r == Result::Ok && missing) {
             step = "cannot create the table in";
             rc = sqlite3_exec(db, kCreateSql, nullptr, nullptr, nullptr);
-            r = rc == SQLITE_OK ? Result::Ok : classify(rc);
-        }
-        if (r == Result::Ok && retyped) {
-            step = "cannot make the table over in";
-            rc = adopt(db);
-            if (rc != SQLITE_OK) sqlite3_exec(db, "ROLLBACK TO adopt; RELEASE adopt;", nullptr, nullptr, nullptr);
             r = rc == SQLITE_OK ? Result::Ok : classify(rc);
         }
         if (r == Result::Ok) {

@@ -623,6 +623,10 @@ const ForeignSchema kForeignSchemas[] = {
                                            "INSERT INTO kv VALUES('SelectLevel', 13);", true},
     {"a strict table of integers", "CREATE TABLE kv(key TEXT PRIMARY KEY, value INTEGER) STRICT;"
                                    "INSERT INTO kv VALUES('SelectLevel', 13);", true},
+    {"typed values and a view of the player's on them",
+     "CREATE TABLE kv(key TEXT PRIMARY KEY, value INTEGER);"
+     "INSERT INTO kv VALUES('SelectLevel', 13);"
+     "CREATE VIEW scores AS SELECT value FROM kv;", false},
     {"values that refuse a NaN", "CREATE TABLE kv(key TEXT PRIMARY KEY, value NOT NULL);"
                                  "INSERT INTO kv VALUES('SelectLevel', 13);", false},
     {"a third column", "CREATE TABLE kv(key TEXT PRIMARY KEY, value, extra NOT NULL);"
