@@ -438,10 +438,6 @@ TEST_F(EnemySceneTest, BossLifeTableEveryRow) {
     EXPECT_EQ(kind, 90);
 }
 
-}  // namespace
-
-namespace {
-
 // The first fight of the main game as it plays: the stage script brings the
 // boss and its gauge in, and the ship, which nothing can hit, shoots it from
 // below.
