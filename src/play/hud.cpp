@@ -263,8 +263,8 @@ void GameLayer::updateBossGauges() {
     }
 }
 
-// Built by nothing in the game today; kept with the HUD. A piece whose font
-// or frame is missing is left out.
+// Nothing in the game builds this display; it is kept with the HUD. A piece
+// whose font or frame is missing is left out.
 void GameLayer::createLifeGage() {
     if (auto caption = eng::Label::createWithTTF("Life:", PlayAssets::assetFile(kLifeCaptionFont), 18)) {
         caption->setAnchorPoint({0, 0});
