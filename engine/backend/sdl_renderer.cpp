@@ -663,7 +663,7 @@ void SdlRenderer::drawInvertedByHand(Texture2D* texture, const Vertex* vertices,
     if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
 }
 
-void SdlRenderer::drawTiledFade(Scene* out, Scene* in, float progress) {
+void SdlRenderer::drawTiledFade(Scene* out, Scene* in, float progress, FadeCorner from) {
     flush();
     const int w = letterbox_.outputWidth, h = letterbox_.outputHeight;
     if (!fadeTarget_ || fadeTargetW_ != w || fadeTargetH_ != h) {
@@ -695,7 +695,7 @@ void SdlRenderer::drawTiledFade(Scene* out, Scene* in, float progress) {
     const float th = letterbox_.design.height / TransitionTiledFade::kRows;
     for (int row = 0; row < TransitionTiledFade::kRows; ++row) {
         for (int col = 0; col < TransitionTiledFade::kColumns; ++col) {
-            float fade = TransitionTiledFade::tileFade(col, row, progress);
+            float fade = TransitionTiledFade::tileFade(col, row, progress, from);
             if (fade >= 1) continue;
             const uint8_t a = static_cast<uint8_t>(std::lround(255 * (1 - fade)));
             const int base = static_cast<int>(verts_.size());

@@ -58,7 +58,7 @@ public:
 
     void drawTriangles(Texture2D* texture, const Vertex* vertices, size_t vertexCount, const int* indices,
                        size_t indexCount, const BlendFunc& blend) override;
-    void drawTiledFade(Scene* out, Scene* in, float progress) override;
+    void drawTiledFade(Scene* out, Scene* in, float progress, FadeCorner from) override;
 
     // SDL_RenderGeometry calls since beginFrame.
     size_t drawCallsThisFrame() const { return drawCalls_; }

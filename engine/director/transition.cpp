@@ -1,9 +1,11 @@
 #include "engine/director/transition.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/frame_time.h"
 #include "engine/director/director.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/sprite.h"
 
 namespace eng {
@@ -45,12 +47,17 @@ void TransitionScene::visit(Renderer* renderer, const AffineTransform& parentTra
     in_->visit(renderer, parentTransform, parentOpacity, parentColor);
 }
 
-RefPtr<TransitionTiledFade> TransitionTiledFade::create(float seconds, Scene* in) {
+RefPtr<TransitionTiledFade> TransitionTiledFade::create(float seconds, Scene* in, FadeCorner from) {
     if (!in) return nullptr;
-    return RefPtr<TransitionTiledFade>(new TransitionTiledFade(seconds, in));
+    return RefPtr<TransitionTiledFade>(new TransitionTiledFade(seconds, in, from));
 }
 
-float TransitionTiledFade::tileFade(int column, int row, float p) {
+float TransitionTiledFade::tileFade(int column, int row, float p, FadeCorner from) {
+    // From the bottom-left corner the front is the same one, turned round.
+    if (from == FadeCorner::BottomLeft) {
+        column = kColumns - 1 - column;
+        row = kRows - 1 - row;
+    }
     // Distance of the tile from the top-right corner, 0 (that corner) .. 1 (bottom-left).
     float fromTopRight = (static_cast<float>(kColumns - 1 - column) + static_cast<float>(kRows - 1 - row)) /
                          static_cast<float>(kColumns - 1 + kRows - 1);
@@ -67,10 +74,36 @@ void TransitionTiledFade::visit(Renderer* renderer, const AffineTransform& paren
         // Keep both scenes' child order current, then let the backend compose them.
         out_->visit(nullptr, parentTransform, parentOpacity, parentColor);
         in_->visit(nullptr, parentTransform, parentOpacity, parentColor);
-        tiles->drawTiledFade(out_.get(), in_.get(), progress());
+        tiles->drawTiledFade(out_.get(), in_.get(), progress(), from_);
         return;
     }
     TransitionScene::visit(renderer, parentTransform, parentOpacity, parentColor);
+}
+
+RefPtr<TransitionFade> TransitionFade::create(float seconds, Scene* in) {
+    if (!in) return nullptr;
+    return RefPtr<TransitionFade>(new TransitionFade(seconds, in));
+}
+
+float TransitionFade::darkness(float p) { return std::clamp(1.0f - std::abs(2.0f * p - 1.0f), 0.0f, 1.0f); }
+
+void TransitionFade::visit(Renderer* renderer, const AffineTransform& parentTransform, uint8_t parentOpacity,
+                           Color3B parentColor) {
+    // One scene shows at a time; the other keeps its child order current.
+    const bool oldHalf = progress() < 0.5f;
+    Scene* shown = oldHalf ? out_.get() : in_.get();
+    Scene* hidden = oldHalf ? in_.get() : out_.get();
+    hidden->visit(nullptr, parentTransform, parentOpacity, parentColor);
+    shown->visit(renderer, parentTransform, parentOpacity, parentColor);
+    if (!renderer) return;
+    const uint8_t a = static_cast<uint8_t>(std::lround(255 * darkness(progress())));
+    if (a == 0) return;
+    const Color4B black{0, 0, 0, a};
+    const Vertex corners[4] = {{{0, 0}, black},
+                               {{kDesignSize.width, 0}, black},
+                               {{0, kDesignSize.height}, black},
+                               {{kDesignSize.width, kDesignSize.height}, black}};
+    renderer->drawQuad(nullptr, corners, BlendFunc::alpha());
 }
 
 }  // namespace eng

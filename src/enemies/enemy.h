@@ -119,6 +119,9 @@ public:
     void createBeams1(const CreateBeamCommand& c);
     void createItems1(const CreateItemCommand& c);
 
+    // An older life bar along the top of the field, added to the play scene
+    // and returned (null when its picture is missing). Nothing calls it.
+    eng::Sprite* createLifeGage();
     // Timeline helpers kept with the class; each appends a segment and returns it.
     MoveCommand& moveBy(float dx, float dy, int duration, bool easeFlg, int wallMode, int wallCount,
                         int extraParam, int stopFlg);

@@ -307,6 +307,22 @@ void Enemy::setDxDyByMoveCommand() {
 
 // ---------------------------------------------------------------- helpers kept with the class
 
+// The older life bar's picture. Only this helper opens it and no fight calls
+// the helper, so a pack need not hold it.
+constexpr const char* kEnemyLifeBar = "e_life_bar.png";
+
+eng::Sprite* Enemy::createLifeGage() {
+    GameLayer* game = GameLayer::getGameLayer();
+    eng::RefPtr<eng::Sprite> bar = enemyImage(kEnemyLifeBar);
+    if (!bar) return nullptr;
+    bar->setAnchorPoint({0, 0});
+    bar->setScaleY(0.5f);
+    bar->setPosition(10, 470);
+    if (game->getGameMode() == 1) bar->setOpacity(0);
+    game->addChild(bar.get(), GameLayer::kZOrderTop, GameLayer::kTagLifeGage);
+    return bar.get();
+}
+
 Enemy::MoveCommand& Enemy::moveBy(float dx, float dy, int duration, bool easeFlg, int wallMode_, int wallCount_,
                                   int extraParam, int stopFlg) {
     MoveCommand m{};

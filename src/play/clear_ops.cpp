@@ -53,6 +53,27 @@ void GameLayer::bulletAllClearOnlyFalse() {
     });
 }
 
+// Takes the bullets of most families, and those of a kind without a family,
+// off the field at once, 100 points each. Nothing in the game calls it.
+void GameLayer::bulletAllClearAndItem() {
+    const auto taken = [](int tag) {
+        return (tag >= kBulletLow && tag <= GameLayer::kTagEnemyBulletSun) ||
+               (tag >= GameLayer::kTagEnemyBulletFlame && tag <= GameLayer::kTagEnemyBulletHuman) ||
+               tag == GameLayer::kTagEnemyBulletOther;
+    };
+    forEachChild([&](eng::Node* c) {
+        if (taken(c->getTag()) && dynamic_cast<EnemyBullet*>(c)) removeList.push_back(c);
+    });
+    for (eng::Node* n : removeList) {
+        removeChild(n, true);
+        addClampedScore(100);
+    }
+    removeList.clear();
+}
+
+// A clear kept with the others that finds nothing and changes nothing.
+void GameLayer::bulletAllGradientClear(float /*rate*/) {}
+
 void GameLayer::EnemyAllClear() {
     clearTagged<Enemy>(*this, removeList, kEnemyLow, kEnemyHigh, [](Enemy& e) { e.FinishSelf(); });
 }

@@ -12,6 +12,7 @@
 
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
 #include "player/my_bullet_kind.h"
 
 namespace eng {
@@ -351,6 +352,7 @@ public:
     virtual void gameClear();
     void gameStartCallback(eng::Node* sender);
     void backToTitle(eng::Node* sender);
+    void backToMenu(eng::Node* sender);
     void resetGame(eng::Node* sender);
 
     // --- services filled in by the HUD, background, effects, audio, collision,
@@ -384,6 +386,8 @@ public:
     virtual void bulletAllItemClose();
     void bulletAllClear();
     void bulletAllClearOnlyFalse();
+    void bulletAllClearAndItem();
+    void bulletAllGradientClear(float rate);
     void laserAllClear();
     void beamAllClear();
     void EnemyAllClear();
@@ -506,6 +510,8 @@ protected:
     eng::Layer* particleLayer = nullptr;
     eng::Layer* labelLayer = nullptr;
     eng::Vec2 lifeIconPos, bombIconPos;
+    // The gauges of the older lives display, one per life it shows.
+    std::vector<eng::RefPtr<eng::Sprite>> lifeGageList;
     std::unique_ptr<EnemyController> enemyController;
 
 public:
@@ -575,6 +581,8 @@ private:
 
     // --- presentation: HUD, backgrounds, screen effects, audio, spell start and cut-in ---
 public:
+    // The older lives display: a caption and a gauge (no fight builds it).
+    void createLifeGage();
     void createEnemyMarker();
     void stopBackgroundScroll() {}
     void createParticleLayer();

@@ -15,12 +15,13 @@
 #include "screens/game_over_layer.h"
 #include "screens/retry_menu.h"
 #include "screens/spell_practice.h"
+#include "screens/stage_select.h"
 #include "screens/title_layer.h"
 
 namespace {
 
-void replaceWithFade(eng::RefPtr<eng::Scene> next) {
-    eng::Director::shared().replaceScene(eng::TransitionTiledFade::create(0.5f, next));
+void replaceWithFade(eng::RefPtr<eng::Scene> next, eng::FadeCorner from = eng::FadeCorner::TopRight) {
+    eng::Director::shared().replaceScene(eng::TransitionTiledFade::create(0.5f, next, from));
 }
 
 void storeInt(const char* key, int value) {
@@ -145,11 +146,23 @@ void GameLayer::endingStep() {
     replaceWithFade(next);
 }
 
-void GameLayer::gameStartCallback(eng::Node* /*sender*/) { replaceWithFade(GameLayer::scene()); }
+// Ways out of a game that no button of the play scene offers: each replaces
+// it at once, under a fade whose front comes from the bottom-left corner
+// (the game-over screen under a plain fade through black).
+void GameLayer::gameStartCallback(eng::Node* /*sender*/) {
+    replaceWithFade(GameLayer::scene(), eng::FadeCorner::BottomLeft);
+}
 
 void GameLayer::backToTitle(eng::Node* /*sender*/) {
     eng::AudioEngine::current().stopAll();
-    replaceWithFade(TitleLayer::scene());
+    replaceWithFade(TitleLayer::scene(), eng::FadeCorner::BottomLeft);
 }
 
-void GameLayer::resetGame(eng::Node* /*sender*/) { replaceWithFade(GameOverLayer::scene()); }
+void GameLayer::backToMenu(eng::Node* /*sender*/) {
+    eng::AudioEngine::current().stopAll();
+    replaceWithFade(StageSelect::scene(), eng::FadeCorner::BottomLeft);
+}
+
+void GameLayer::resetGame(eng::Node* /*sender*/) {
+    eng::Director::shared().replaceScene(eng::TransitionFade::create(0.5f, GameOverLayer::scene()));
+}

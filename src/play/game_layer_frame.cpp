@@ -221,18 +221,6 @@ void GameLayer::setMyShipBombNum(int n) {
     }
 }
 
-void GameLayer::plusMyShipLife() {
-    // Only while there is a life-gauge picture for the new life.
-    if (eng::Node* gauge = getChildByTag(kTagLifeGage)) {
-        lifeCount += 1;
-        gauge->setColor({98, 252, 36});
-    }
-}
-
-void GameLayer::minusMyShipLife() {
-    if (lifeCount > 0) lifeCount -= 1;
-}
-
 bool GameLayer::canFireBomb() const {
     return !spellPracticeFlg && myShip && !myShip->getBombFlg() && bombCount >= 1 &&
            !myShip->getNoBombInReturnFlg();

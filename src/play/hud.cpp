@@ -85,6 +85,14 @@ IconCorner iconCorner(int value, int stage) {
     }
 }
 
+// The older lives display: its caption's TrueType font (only this display
+// opens it, and no fight shows the display, so a pack need not hold it) and
+// the gauge's two frames.
+constexpr const char* kLifeCaptionFont = "fonts/arial.ttf";
+constexpr const char* kLifeGaugeBack = "my_ship_life_gage_bg.png";
+constexpr const char* kLifeGaugeFill = "my_ship_life_gage_01.png";
+constexpr eng::Color3B kLifeGaugeLit{98, 252, 36};
+
 constexpr int gaugeFrameTag(int slot) { return GameLayer::kTagBossLifeFrame0 + 2 * slot; }
 constexpr int gaugeBarTag(int slot) { return GameLayer::kTagBossLifeBar0 + 2 * slot; }
 constexpr eng::Vec2 kGaugeParking{160, 600};
@@ -253,6 +261,39 @@ void GameLayer::updateBossGauges() {
             bar->setOpacity(0);
         }
     }
+}
+
+// Nothing in the game builds this display; it is kept with the HUD. A piece
+// whose font or frame is missing is left out.
+void GameLayer::createLifeGage() {
+    if (auto caption = eng::Label::createWithTTF("Life:", PlayAssets::assetFile(kLifeCaptionFont), 18)) {
+        caption->setAnchorPoint({0, 0});
+        caption->setPosition(10, 24);
+        addChild(caption, kZOrderHud, kTagHudImage);
+    }
+    if (auto back = PlayAssets::createSpriteFromFrame(kLifeGaugeBack)) {
+        back->setAnchorPoint({0, 0});
+        back->setPosition(10, 6);
+        addChild(back, 63, kTagLifeGage);
+    }
+    if (auto fill = PlayAssets::createSpriteFromFrame(kLifeGaugeFill)) {
+        fill->setAnchorPoint({0, 0});
+        fill->setPosition(20, 8.8f);
+        fill->setColor(lifeCount < 1 ? eng::Color3B{0, 0, 0} : kLifeGaugeLit);
+        addChild(fill, kZOrderTop, kTagLifeGage);
+        lifeGageList.push_back(fill);
+    }
+}
+
+void GameLayer::plusMyShipLife() {
+    // Only while the display has a gauge for the new life, which lights up.
+    if (lifeCount < 0 || static_cast<size_t>(lifeCount) >= lifeGageList.size()) return;
+    lifeGageList[static_cast<size_t>(lifeCount)]->setColor(kLifeGaugeLit);
+    lifeCount += 1;
+}
+
+void GameLayer::minusMyShipLife() {
+    if (lifeCount > 0) lifeCount -= 1;
 }
 
 void GameLayer::createEnemyMarker() {

@@ -43,6 +43,9 @@ public:
     void createBomb();
     // Sound and sparks of one graze.
     void createGraze();
+    // The seventh character's bomb part at the bomb's start; both arguments
+    // are ignored. The bomb builds the same part itself and nothing calls this.
+    void createBombNerth(int phase, int arg);
 
     kMyBullet getBullet() const { return bullet; }
     void setBullet(kMyBullet) {}
@@ -186,8 +189,10 @@ private:
     void createBombMurrow(int phase, int wave);
     void createBombPellane(int phase, int arg);
     void createBombDrossa(int phase, int arg);
-    // A bomb part made by the schedule itself, added at the bomb layer.
-    void addBombPart(kMyBullet kind, int damage, float angle, eng::Vec2 at);
+    // The parts the schedule makes itself, the same as the first wave of
+    // the seventh and the eleventh characters' builders.
+    void addNerthBombPart();
+    void addMurrowFirstPart();
 
     bool isMoved = false;
     int charaFlg = 11;

@@ -82,9 +82,14 @@ constexpr OstridRing kOstridRings[4] = {
 
 void MyShip::shake(bool still) { MyBomb::shakeScreen(still); }
 
-void MyShip::addBombPart(kMyBullet kind, int damage, float angle, eng::Vec2 at) {
-    addPart(kind, damage, angle, bombRemainTime, 0, at, true);
+// One wandering part for the whole bomb, in a random direction.
+void MyShip::addNerthBombPart() {
+    const int angle = MyMathUtil::random(1, 360);
+    addPart(kMyBulletNerthBomb, 12, static_cast<float>(angle), bombRemainTime, 0, bombPos, true);
 }
+
+// A big part in mid-field.
+void MyShip::addMurrowFirstPart() { addPart(kMyBulletMurrowBomb1, 24, 90, bombRemainTime, 0, {160, 260}, true); }
 
 void MyShip::runBombSchedule(int d) {
     const int remain = bombRemainTime;
@@ -144,7 +149,7 @@ void MyShip::runBombSchedule(int d) {
         case 7:  // Nerth: one wandering part for the whole bomb
             if (d == 0) {
                 PlayerWorld::soundEffect(kSeBomb2);
-                addBombPart(kMyBulletNerthBomb, 12, static_cast<float>(MyMathUtil::random(1, 360)), bombPos);
+                addNerthBombPart();
             }
             break;
         case 8:  // Valko
@@ -174,7 +179,7 @@ void MyShip::runBombSchedule(int d) {
         case 11:  // Murrow: a big part in mid-field, then waves
             if (d == 0) {
                 PlayerWorld::soundEffect(kSeBomb2);
-                addBombPart(kMyBulletMurrowBomb1, 24, 90, {160, 260});
+                addMurrowFirstPart();
             }
             if (d >= 60 && d <= 139 && (d - 60) % 20 == 0) {
                 createBombMurrow(1, bombSubCount);
@@ -323,9 +328,11 @@ void MyShip::createBombOstrid(int phase, int wave) {
     }
 }
 
+void MyShip::createBombNerth(int, int) { addNerthBombPart(); }
+
 void MyShip::createBombMurrow(int phase, int wave) {
     if (phase == 0) {
-        addPart(kMyBulletMurrowBomb1, 24, 90, bombRemainTime, 0, {160, 260}, true);
+        addMurrowFirstPart();
     } else if (phase == 1) {
         const int opacity = wave >= 0 && wave < 4 ? 165 + 30 * wave : 255;
         tint(addPart(kMyBulletMurrowBomb2, 24, 90, bombRemainTime, 1, {160, 260}, true), {255, 0, 0}, opacity);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "enemies/boss_phases.h"
+#include "engine/ui/progress_timer.h"
 #include "enemy_scene_fixture.h"
 #include "player/my_ship.h"
 
@@ -435,6 +436,44 @@ TEST_F(EnemySceneTest, BossLifeTableEveryRow) {
     }
     game->setRotation(0);
     EXPECT_EQ(kind, 90);
+}
+
+// The first fight of the main game as it plays: the stage script brings the
+// boss and its gauge in, and the ship, which nothing can hit, shoots it from
+// below.
+class FirstFight : public PlaySceneTest {
+protected:
+    void startGame() override {
+        eng::KeyValueStore::shared().setIntegerForKey("SelectStage", 11);
+        eng::KeyValueStore::shared().setIntegerForKey("CheatFlg", 1);
+        PlaySceneTest::startGame();
+    }
+    Enemy* boss() const {
+        for (Enemy* e : game->getEnemyList())
+            if (e->getTag() >= GameLayer::kTagBossMin && e->getTag() <= GameLayer::kTagBossMax) return e;
+        return nullptr;
+    }
+};
+
+// The gauge of the boss's slot shows what is left of the phase's life, in
+// percent, after the ship's shots have worn it down.
+TEST_F(FirstFight, TheBossGaugeShowsTheLifeLeftInPercent) {
+    Enemy* b = nullptr;
+    for (int i = 0; i < 3000 && !(b = boss()); ++i) runner->step();
+    ASSERT_NE(b, nullptr) << "no boss came";
+    for (int i = 0; i < 400; ++i) {
+        game->myShip->setPosition(b->getPositionX(), 100);
+        runner->step();
+    }
+    ASSERT_EQ(boss(), b);
+    ASSERT_GT(b->getVitality(), 0);
+    ASSERT_LT(b->getVitality(), b->getVitalityIni()) << "the shots did no damage";
+    ASSERT_LE(b->getVitality(), b->dispVitality) << "the gauge has not filled up yet";
+    auto* bar = dynamic_cast<eng::ProgressTimer*>(game->getChildByTag(GameLayer::kTagBossLifeBar0));
+    ASSERT_NE(bar, nullptr);
+    const float left = 100.0f * static_cast<float>(b->getVitality()) / static_cast<float>(b->getVitalityIni());
+    EXPECT_NEAR(bar->getPercentage(), left, 0.01f);
+    EXPECT_LT(bar->getPercentage(), 99.9f);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Enemies in a real, headless play scene: the factory, the boss driver's
 // timeline, damage and phase change, and the decorations across a restart.
 #include "enemy_scene_fixture.h"
+#include "engine/platform/audio_engine.h"
+#include "play/selection.h"
 
 namespace {
 
@@ -16,6 +18,31 @@ TEST_F(EnemySceneTest, FactoryByKindAndLook) {
     EXPECT_EQ(boss->dispVitality, 100);
     EXPECT_EQ(boss->phaseStartDelay, 0);
     EXPECT_FLOAT_EQ(boss->seVolume, 0.5f);
+}
+
+// An enemy plays its own sounds at the effect volume stored when it was made.
+TEST_F(EnemySceneTest, AnEnemySoundsAtTheStoredEffectVolume) {
+    eng::KeyValueStore::shared().setIntegerForKey("SEVolume", 80);
+    struct Recording {
+        eng::RecordingAudioEngine& audio = static_cast<eng::RecordingAudioEngine&>(
+            eng::AudioEngine::setCurrent(std::make_unique<eng::RecordingAudioEngine>()));
+        ~Recording() { eng::AudioEngine::setCurrent(std::make_unique<eng::NullAudioEngine>()); }
+    } recording;
+    eng::RefPtr<Enemy> boss = Enemy::spriteWithFile(kEnemyBossS01B4, 0, 160, 340, 270, 50000, 0, false, 0, 0, 0, 0,
+                                                    0, 0);
+    ASSERT_NE(boss, nullptr);
+    // Its first phase, called as the driver calls it: a cross of beams, with
+    // its sound, comes from frame 239.
+    boss->bossPhase = 11;
+    boss->selectLevelNum = kLevelEasy;
+    for (boss->patternFrame = 0; boss->patternFrame < 250; ++boss->patternFrame) boss->setBossBullet11();
+    int plays = 0;
+    for (const auto& e : recording.audio.eventsOf(eng::RecordingAudioEngine::Call::Play)) {
+        if (e.file != "se_e_laser_1.m4a") continue;
+        ++plays;
+        EXPECT_FLOAT_EQ(e.volume, 0.8f);
+    }
+    EXPECT_GE(plays, 1);
 }
 
 TEST_F(EnemySceneTest, DriverTimelineMovesHomeAndStartsThePattern) {

@@ -1,4 +1,7 @@
 // The clear and count operations on a running play scene.
+#include <iterator>
+#include <vector>
+
 #include "collision_test_util.h"
 #include "shots/enemy_beam.h"
 #include "shots/enemy_delay.h"
@@ -20,6 +23,42 @@ TEST_F(CollisionTest, BulletClearsAndTheBombProof) {
     EXPECT_TRUE(proof->getFinished());
     EXPECT_FALSE(other->getFinished());  // outside every clear
     EXPECT_EQ(g->bulletSumCount(), 3);
+}
+
+// The clear that takes bullets off the field at once, 100 points each, and
+// the one that finds nothing. Nothing in the game calls either.
+TEST_F(CollisionTest, BulletsTakenAtOnceForPointsAndTheGradientClearThatTakesNone) {
+    const struct {
+        int tag;
+        bool taken;
+    } rows[] = {
+        {GameLayer::kTagEnemyBulletWedge, true},  {GameLayer::kTagEnemyBulletSun, true},
+        {202, false},  // between the families: no bullet's tag
+        {GameLayer::kTagEnemyBulletFlame, true},  {GameLayer::kTagEnemyBulletHuman, true},
+        {GameLayer::kTagEnemyBulletDark, false},  {GameLayer::kTagEnemyBulletGiant, false},
+        {GameLayer::kTagEnemyBulletOther, true},  {GameLayer::kTagEnemyLaserPlain, false},
+    };
+    std::vector<eng::RefPtr<EnemyBullet>> bullets;  // held, to be read once taken
+    for (const auto& r : rows) bullets.emplace_back(bullet({100, 300}, 2, r.tag, true));
+    g->addChild(eng::Sprite::create(), 44, GameLayer::kTagEnemyBulletSun);  // not a bullet: left alone
+    const size_t children = g->getChildrenCount();
+
+    g->bulletAllGradientClear(0.5f);
+    EXPECT_EQ(g->getChildrenCount(), children);
+    EXPECT_EQ(g->score, 0);
+    for (const auto& b : bullets) EXPECT_FALSE(b->getFinished());
+
+    g->bulletAllClearAndItem();
+    int taken = 0;
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].tag);
+        EXPECT_EQ(bullets[i]->getParent() == nullptr, rows[i].taken);
+        EXPECT_FALSE(bullets[i]->getFinished()) << "taken off, not faded";
+        taken += rows[i].taken;
+    }
+    EXPECT_EQ(g->score, 100 * taken);
+    EXPECT_EQ(g->getChildrenCount(), children - static_cast<size_t>(taken));
+    EXPECT_NE(g->getChildByTag(GameLayer::kTagEnemyBulletSun), nullptr);
 }
 
 TEST_F(CollisionTest, EnemyClearsBySlotAndTag) {

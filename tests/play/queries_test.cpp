@@ -1,5 +1,6 @@
 // What the game objects ask the play scene: angles, enemy positions, the
 // nearest enemy and the ship.
+#include "play/selection.h"
 #include "play_test_util.h"
 
 namespace playtest {
@@ -80,6 +81,64 @@ TEST_F(Queries, WithoutAShipTheLastPositionAnswers) {
     EXPECT_FLOAT_EQ(g->getAngleToEnemy(0, 0, 0, 12), 12);
     step(5);  // the game runs on
     EXPECT_EQ(g->getMyShipSinceDamaged(), 0);
+}
+
+// The operations nothing in the game calls, kept with the play scene: the
+// bomb count rule, the rectangle shrink, the score, the weapon steps, the
+// boss kill and parking, the nearest target of the tenth character, a
+// particle added to the effect layer and the music preload.
+TEST_F(Queries, TheOperationsNothingCallsDoWhatTheySay) {
+    ProbeLayer* g = startGame();
+    const struct {
+        int n, before, after;
+    } bombs[] = {{-1, 0, 0}, {-1, 2, 1}, {1, 2, 3}, {0, 7, 3}, {4, 2, 2}};
+    for (const auto& b : bombs) {
+        g->bombCount = b.before;
+        g->setMyShipBombNum(b.n);
+        EXPECT_EQ(g->bombCount, b.after) << b.n << " from " << b.before;
+    }
+
+    EXPECT_EQ(GameLayer::shrinkRect(eng::Rect(10, 20, 100, 40), 0.5f), eng::Rect(35, 30, 50, 20));
+    EXPECT_EQ(GameLayer::shrinkRect(eng::Rect(10, 20, 100, 40), 1.5f), eng::Rect(10, 20, 100, 40));
+
+    g->score = 10;
+    g->addScore(5);
+    EXPECT_EQ(g->score, 15);
+
+    // The ship's weapon does not change: its setter ignores what it is given.
+    g->powerupWeapon();
+    EXPECT_EQ(g->getMyShipBullet(), kMyBulletNone);
+    g->resetWeapon();
+    EXPECT_EQ(g->getMyShipBullet(), g->myShip->getBullet());
+
+    Log first, second, familiar;
+    g->addEnemy(GameLayer::kTagEnemy01, {100, 300}, 0, 1000, &familiar);
+    TestEnemy* a = g->addEnemy(75, {100, 400}, 0, 1000, &first);
+    TestEnemy* b = g->addEnemy(81, {200, 400}, 1, 1000, &second);
+    TestEnemy* c = g->addEnemy(127, {250, 400}, 2, 1000);
+    g->setBossDamage();
+    EXPECT_EQ(first, Log{"damage 1000000"}) << "the first boss of the list";
+    EXPECT_TRUE(second.empty());
+    EXPECT_TRUE(familiar.empty());
+    g->setBossPosition();
+    EXPECT_EQ(b->getPosition(), eng::Vec2(160, 600)) << "the first of the group bosses";
+    EXPECT_EQ(c->getPosition(), eng::Vec2(250, 400));
+    EXPECT_EQ(a->getPosition(), eng::Vec2(100, 400));
+
+    for (eng::Vec2 p : {eng::Vec2(90, 290), eng::Vec2(240, 390), eng::Vec2(0, 2000)})
+        EXPECT_EQ(g->getShortestEnemyForShotForOstridPos(p), g->getShortestEnemyForShotPos(p));
+
+    eng::Node* effects = g->getChildByTag(GameLayer::kTagParticleLayer);
+    ASSERT_NE(effects, nullptr);
+    const size_t shown = effects->getChildrenCount();
+    g->addParticle(eng::Node::create().get());
+    EXPECT_EQ(effects->getChildrenCount(), shown + 1);
+
+    audio->clearEvents();
+    g->preloadGameBGM(kStage01);
+    const auto preloads = audio->eventsOf(eng::RecordingAudioEngine::Call::Preload);
+    ASSERT_FALSE(preloads.empty());
+    for (const auto& e : preloads) EXPECT_EQ(e.file.rfind("bgm_stage_01", 0), 0u) << e.file;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "bomb_test_util.h"
+#include "engine/base/random.h"
 #include "shots/enemy_bullet.h"
 
 namespace {
@@ -135,6 +136,52 @@ TEST_F(BombGame, DamageThatDependsOnTheGame) {
         EXPECT_EQ(blast[0]->getBombDamage(), c.damage);
         TearDown();
     }
+}
+
+// The seventh character's bomb makes its one part itself; its builder, which
+// nothing calls, makes the very same part from the same random draw.
+TEST_F(BombGame, NerthBuilderMakesThePartItsBombMakes) {
+    start(23);
+    ship->setPosition({120, 150});
+    ship->createBomb();
+    game->setMyshipShotFlg(false);  // the bomb's is then the frame's only draw
+    const eng::Random before = eng::Random::game();
+    runner->step();
+    ASSERT_EQ(eng::Random::game().drawCount(), before.drawCount() + 1);
+    const auto own = parts(GameLayer::kTagMyBomb);
+    ASSERT_EQ(own.size(), 1u);
+    ASSERT_TRUE(parts(GameLayer::kTagMyBombEffect).empty());
+    const eng::RefPtr<MyBomb> fromBomb(own[0]);
+    game->removeChild(own[0]);
+
+    ship->setPosition({40, 400});  // the part stands where the bomb began, not at the ship
+    eng::Random::game() = before;
+    ship->createBombNerth(3, 7);
+    const auto built = parts(GameLayer::kTagMyBomb);
+    ASSERT_EQ(built.size(), 1u);
+    ASSERT_TRUE(parts(GameLayer::kTagMyBombEffect).empty());
+    const MyBomb& a = *fromBomb;
+    const MyBomb& b = *built[0];
+    EXPECT_EQ(b.getBombType(), kMyBulletNerthBomb);
+    EXPECT_EQ(b.getBombType(), a.getBombType());
+    EXPECT_EQ(b.getBombDamage(), 12);
+    EXPECT_EQ(b.getBombDamage(), a.getBombDamage());
+    EXPECT_FLOAT_EQ(b.getBombAngle(), a.getBombAngle());
+    EXPECT_GE(b.getBombAngle(), 1);
+    EXPECT_LE(b.getBombAngle(), 360);
+    EXPECT_EQ(b.getBombRemainTime(), ship->getBombRemainTime());
+    EXPECT_EQ(b.getBombRemainTime(), a.getBombRemainTime());
+    EXPECT_EQ(b.getVariant(), 0);
+    EXPECT_EQ(b.getVariant(), a.getVariant());
+    EXPECT_EQ(b.getBombParam1(), a.getBombParam1());
+    EXPECT_EQ(b.getBombParam2(), a.getBombParam2());
+    EXPECT_EQ(b.getPosition(), eng::Vec2(120, 150));
+    EXPECT_EQ(b.getPosition(), a.getPosition());
+    EXPECT_EQ(b.getLocalZOrder(), a.getLocalZOrder());
+    EXPECT_EQ(b.isVisible(), a.isVisible());
+    EXPECT_EQ(b.getColor(), a.getColor());
+    EXPECT_EQ(b.getOpacity(), a.getOpacity());
+    EXPECT_FLOAT_EQ(b.getScale(), a.getScale());
 }
 
 // The bomb button in a running game: the colliding parts sweep away the enemy

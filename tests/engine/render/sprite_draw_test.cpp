@@ -216,41 +216,72 @@ TEST_F(SpriteDrawTest, LetterboxKeepsTheDesignAreaWholeAndMapsClicksBack) {
     EXPECT_GT(inBar.y, 480);
 }
 
-TEST_F(SpriteDrawTest, TiledFadeFrontSweepsFromTopRightToBottomLeft) {
-    RefPtr<Scene> red = Scene::create();
-    RefPtr<Sprite> r = solidSprite(320, 480, kRed);
-    r->setAnchorPoint({0, 0});
-    red->addChild(r);
-    Director::shared().replaceScene(red);
+// A full-screen scene of one colour, running or to come.
+RefPtr<Scene> solidScene(Color4B c) {
+    RefPtr<Scene> s = Scene::create();
+    RefPtr<Sprite> fill = solidSprite(320, 480, c);
+    fill->setAnchorPoint({0, 0});
+    s->addChild(fill);
+    return s;
+}
+
+TEST_F(SpriteDrawTest, TiledFadeFrontSweepsFromItsCornerToTheOpposite) {
+    for (FadeCorner from : {FadeCorner::TopRight, FadeCorner::BottomLeft}) {
+        SCOPED_TRACE(from == FadeCorner::TopRight ? "from the top right" : "from the bottom left");
+        Director::shared().replaceScene(solidScene(kRed));
+        step();
+        RefPtr<Scene> blue = solidScene(kBlue);
+        Director::shared().replaceScene(TransitionTiledFade::create(1.0f, blue, from));
+        step();
+        const Vec2 topRight{300, 460}, middle{160, 240}, bottomLeft{20, 20};
+        std::vector<int> blueAt[3];
+        for (int f = 0; f < 62; f += 2) {
+            out->renderRunningScene();
+            int i = 0;
+            for (Vec2 p : {topRight, middle, bottomLeft}) blueAt[i++].push_back(out->designPixel(p).b);
+            step(2);
+        }
+        // Each point turns from red to blue for good, the corner's first.
+        auto firstBlue = [](const std::vector<int>& v) {
+            for (size_t i = 0; i < v.size(); ++i)
+                if (v[i] > 250) return int(i);
+            return -1;
+        };
+        for (auto& v : blueAt) {
+            EXPECT_LT(v.front(), 64);  // one frame into the fade
+            EXPECT_TRUE(std::is_sorted(v.begin(), v.end()));
+        }
+        const int first = from == FadeCorner::TopRight ? 0 : 2, last = 2 - first;
+        EXPECT_GT(firstBlue(blueAt[first]), 0);
+        EXPECT_LT(firstBlue(blueAt[first]), firstBlue(blueAt[1]));
+        EXPECT_LT(firstBlue(blueAt[1]), firstBlue(blueAt[last]));
+        EXPECT_EQ(Director::shared().getRunningScene(), blue.get());
+    }
+}
+
+// A plain fade darkens the old scene to black by half way, then brings the
+// new one up out of black.
+TEST_F(SpriteDrawTest, PlainFadeGoesThroughBlack) {
+    Director::shared().replaceScene(solidScene(kRed));
     step();
-    RefPtr<Scene> blue = Scene::create();
-    RefPtr<Sprite> b = solidSprite(320, 480, kBlue);
-    b->setAnchorPoint({0, 0});
-    blue->addChild(b);
-    Director::shared().replaceScene(TransitionTiledFade::create(1.0f, blue));
+    RefPtr<Scene> blue = solidScene(kBlue);
+    Director::shared().replaceScene(TransitionFade::create(1.0f, blue));
     step();
-    const Vec2 topRight{300, 460}, middle{160, 240}, bottomLeft{20, 20};
-    std::vector<int> blueAt[3];
-    for (int f = 0; f < 62; f += 2) {
+    std::vector<Color4B> seen;
+    for (int f = 0; f < 60; f += 15) {
         out->renderRunningScene();
-        int i = 0;
-        for (Vec2 p : {topRight, middle, bottomLeft}) blueAt[i++].push_back(out->designPixel(p).b);
-        step(2);
+        seen.push_back(out->designPixel({160, 240}));
+        step(15);
     }
-    // Each point turns from red to blue for good, the top-right first.
-    auto firstBlue = [](const std::vector<int>& v) {
-        for (size_t i = 0; i < v.size(); ++i)
-            if (v[i] > 250) return int(i);
-        return -1;
-    };
-    for (auto& v : blueAt) {
-        EXPECT_LT(v.front(), 64);  // one frame into the fade
-        EXPECT_TRUE(std::is_sorted(v.begin(), v.end()));
-    }
-    EXPECT_GT(firstBlue(blueAt[0]), 0);
-    EXPECT_LT(firstBlue(blueAt[0]), firstBlue(blueAt[1]));
-    EXPECT_LT(firstBlue(blueAt[1]), firstBlue(blueAt[2]));
+    out->renderRunningScene();
+    seen.push_back(out->designPixel({160, 240}));
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_GT(seen[0].r, 240);                          // the old scene, barely darkened
+    EXPECT_TRUE(near(seen[1], {128, 0, 0, 255}, 12));   // a quarter in: half dark
+    EXPECT_TRUE(near(seen[2], {0, 0, 0, 255}, 12));     // half way: black
+    EXPECT_TRUE(near(seen[3], {0, 0, 128, 255}, 12));   // the new scene coming up
     EXPECT_EQ(Director::shared().getRunningScene(), blue.get());
+    EXPECT_TRUE(near(seen[4], kBlue));
 }
 
 TEST_F(SpriteDrawTest, ScreenshotOfTheRunningSceneIsAPngOfTheDesignSize) {
