@@ -13,12 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "assets/built_pack.h"
 #include "engine/director/director.h"
 #include "engine/platform/audio_engine.h"
 #include "engine/platform/simple_audio.h"
 #include "engine/render/render_test_util.h"
 #include "engine/resources/asset_file.h"
 #include "engine/resources/bmfont.h"
+#include "engine/resources/file_utils.h"
+#include "engine/resources/load_report.h"
 #include "engine/resources/particle_config.h"
 #include "engine/resources/sprite_frame_cache.h"
 #include "engine/resources/sprite_sheet.h"
@@ -35,6 +38,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::TempDir;
 
 const std::string kPack = VELMORA_BINARY_DIR "/assets";
 
@@ -264,6 +268,37 @@ TEST(PlayFiles, TheListHoldsExactlyTheFilesThePlaySceneOpens) {
     }
     for (const std::string& name : sounds)
         EXPECT_TRUE(played.count(name)) << name << " is checked at launch but no fight plays it";
+}
+
+}  // namespace
+
+namespace {
+
+// A frame a fight draws that its list lacks: the shot is never made, and that
+// is said once, as the launch check says it, however often the ship fires.
+TEST(PlayFiles, AFrameItsListLacksIsSaidOnce) {
+    TempDir dir;
+    const fs::path pack = fs::path(dir.path()) / "pack";
+    testing_support::linkPack(pack);
+    std::string list = testing_support::builtFile("ply_shot_01.plist");
+    const std::string key = "<key>myshot_tolvieA_11.png</key>";
+    ASSERT_NE(list.find(key), std::string::npos);
+    testing_support::replace(pack / "ply_shot_01.plist", list.replace(list.find(key), key.size(), "<key>x.png</key>"));
+
+    rendertest::resetResources();
+    eng::FileUtils::shared().setSearchPaths({pack.string()});
+    eng::resetLoadFailureReports();
+    testing::internal::CaptureStderr();
+    sim::RunOptions o = stage(kStage01, kJapanese, 400);
+    o.assetDir = pack.string();
+    o.keepTrace = false;
+    sim::run(o);
+    const std::string said = testing::internal::GetCapturedStderr();
+    PlayAssets::setAssetDirectory("");
+    rendertest::resetResources();
+    eng::Label::forgetBitmapFonts();
+    EXPECT_EQ(said, "assets: cannot use " + (pack / "ply_shot_01.plist").string() +
+                        ": the frame list holds no frame myshot_tolvieA_11.png\n");
 }
 
 }  // namespace
