@@ -295,10 +295,21 @@ uint32_t littleEndian32(const char* p) {
 std::string waveHeaderReason(SDL_RWops* rw, Sint64 size) {
     constexpr uint32_t kKeptChunk = 1 << 16;  // the format and its like; longer ones (comments) are skipped
     constexpr uint32_t kSampleBytes = 1 << 14;
+    constexpr int kMostChunks = 10000;  // as many as SDL's reader goes through
     std::string wave(12, '\0');
     if (SDL_RWread(rw, wave.data(), 1, 12) != 12) return doesNotDecode("the file ends inside its header");
+    // Appends a chunk of the file: its name, `length` as its length, and the
+    // `bytes` that follow its head in the file (or as many as there are).
+    auto append = [&](const char (&head)[8], uint32_t length, uint32_t bytes) {
+        const size_t start = wave.size();
+        const uint32_t stored = SDL_SwapLE32(length);
+        wave.append(head, 4).append(reinterpret_cast<const char*>(&stored), 4).resize(start + 8 + bytes);
+        wave.resize(start + 8 + SDL_RWread(rw, wave.data() + start + 8, 1, bytes));
+        return start + 8;
+    };
     uint32_t blockAlign = 0, promised = 0, held = 0;
-    for (Sint64 at = 12;;) {
+    Sint64 at = 12;
+    for (int chunks = 0; chunks < kMostChunks; ++chunks) {
         char head[8];
         if (SDL_RWseek(rw, at, RW_SEEK_SET) != at || SDL_RWread(rw, head, 1, 8) != 8) break;  // no samples: the reader says so
         const uint32_t length = littleEndian32(head + 4);
@@ -306,23 +317,15 @@ std::string waveHeaderReason(SDL_RWops* rw, Sint64 size) {
             promised = length;
             held = static_cast<uint32_t>(std::min<Sint64>(length, size - at - 8));
             uint32_t keep = std::min(held, kSampleBytes);
-            if (keep < held && blockAlign > 0 && blockAlign <= keep) keep -= keep % blockAlign;
-            const size_t start = wave.size();
-            wave.resize(start + 8 + keep);
-            const uint32_t kept = SDL_SwapLE32(keep);
-            std::memcpy(wave.data() + start, head, 4);
-            std::memcpy(wave.data() + start + 4, &kept, 4);
-            if (SDL_RWread(rw, wave.data() + start + 8, 1, keep) != keep) return cannotReadReason(EIO);
+            if (keep < held && blockAlign > 0 && blockAlign <= keep) keep -= keep % blockAlign;  // whole blocks
+            append(head, keep, keep);
             break;
         }
         const uint32_t padded = length + (length & 1);
         if (length <= kKeptChunk) {
-            const size_t start = wave.size();
-            wave.resize(start + 8 + padded);
-            std::memcpy(wave.data() + start, head, 8);
-            wave.resize(start + 8 + SDL_RWread(rw, wave.data() + start + 8, 1, padded));
-            if (std::memcmp(head, "fmt ", 4) == 0 && length >= 14)
-                blockAlign = static_cast<uint8_t>(wave[start + 20]) | static_cast<uint8_t>(wave[start + 21]) << 8;
+            const size_t payload = append(head, length, padded);
+            if (std::memcmp(head, "fmt ", 4) == 0 && wave.size() >= payload + 14)
+                blockAlign = static_cast<uint8_t>(wave[payload + 12]) | static_cast<uint8_t>(wave[payload + 13]) << 8;
         }
         at += 8 + static_cast<Sint64>(padded);
     }
