@@ -220,6 +220,15 @@ TEST(LauncherPack, APackIsRefusedExactlyWhenThePlaySceneCannotUseAFileOfIt) {
         {"the bitmap font without its point",
          bytes("fonts/ascii01.fnt", fontWith({46}, [](std::string) { return ""; })), "fonts/ascii01.fnt",
          "the font lacks the character ., which its labels write", true},
+        {"a digit on a second page, which labels do not draw from",
+         [](const fs::path& pack) {
+             std::string font = fontWith({48}, [](std::string line) { return line.replace(line.find(" page=0 "), 8, " page=1 "); });
+             font.replace(font.find("pages=1"), 7, "pages=2");
+             const std::string page = "page id=0 file=\"ascii01.png\"\n";
+             font.insert(font.find(page) + page.size(), "page id=1 file=\"ascii01.png\"\n");
+             replace(pack / "fonts/ascii01.fnt", font);
+         },
+         "fonts/ascii01.fnt", "the character 0 is on page 1, but labels draw only from page 0", true},
         {"a digit outside the font's page",
          bytes("fonts/ascii01.fnt", fontWith({48}, [](std::string line) { return line.replace(line.find(" x=386 "), 7, " x=500 "); })),
          "fonts/ascii01.fnt", "the character 0 at 500,46 (30x32) lies outside its 512x256 page picture", true},
