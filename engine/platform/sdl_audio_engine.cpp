@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -19,16 +21,19 @@ namespace eng {
 
 namespace {
 
+std::string doesNotDecode(const std::string& why) { return "the sound does not decode (" + why + ")"; }
+
 // SDL plays a WAV cut short up to where it ends; the game refuses it, so
 // that a damaged file is said instead of playing a click. The environment
 // may still ask for SDL's way.
 void refuseShortWaves() { SDL_SetHintWithPriority(SDL_HINT_WAVE_TRUNCATION, "strict", SDL_HINT_DEFAULT); }
 
-// Whether anything stands at a sound's candidate path (a file, or something
-// that is said not to be one); the mixer and the launch check skip the rest.
+// Whether anything stands at a sound's candidate path (a file, something
+// that is said not to be one, or a link that cannot be followed); the mixer
+// and the launch check skip the rest.
 bool isThere(const std::string& path) {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
+    return ::stat(path.c_str(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
 // What is said of a sound none of whose files is there: named by its WAV,
@@ -101,7 +106,7 @@ public:
                 Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
                 SDL_RWclose(rw);
                 if (chunk) return chunk;
-                why = bytes == 0 ? "the file is empty" : std::string("the sound does not decode (") + Mix_GetError() + ")";
+                why = bytes == 0 ? "the file is empty" : doesNotDecode(Mix_GetError());
             }
             if (!first) first = AssetProblem{path, why};
         }
@@ -267,28 +272,110 @@ bool SdlAudioEngine::isPlaying(int id) const {
 
 namespace {
 
-// Why the mixer could not play the file at `path`, of the size given, which
-// is there; "" when it could.
-std::string soundFileReason(const std::string& path, uint64_t size, SoundCheck how) {
-    if (size == 0) return "the file is empty";
-    if (how == SoundCheck::Present) return {};
-    std::string why;
-    SDL_RWops* rw = openAssetStream(path, "a sound", why);
-    if (!rw) return why;
-    char magic[4] = {};
-    const bool wave = SDL_RWread(rw, magic, 1, 4) == 4 && std::memcmp(magic, "RIFF", 4) == 0;
-    if (!wave || SDL_RWseek(rw, 0, RW_SEEK_SET) != 0) {
-        SDL_RWclose(rw);
-        return {};  // another format: the mixer's to decode
+// Whether the mixer has a decoder for a file that begins with `magic` other
+// than SDL's WAV reader, as it tells them apart: AIFF, VOC, Ogg (Vorbis or
+// Opus), FLAC, MIDI and MP3. Whatever else is not a WAV it does not read.
+bool isOtherMixerFormat(const unsigned char (&magic)[4]) {
+    for (const char* known : {"FORM", "Crea", "OggS", "fLaC", "MThd"})
+        if (std::memcmp(magic, known, 4) == 0) return true;
+    return std::memcmp(magic, "ID3", 3) == 0 || (magic[0] == 0xFF && (magic[1] & 0xFE) == 0xFA);
+}
+
+uint32_t littleEndian32(const char* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return SDL_SwapLE32(v);
+}
+
+// The mixer reads a WAV through SDL's reader, which takes the chunks before
+// the samples and then the samples. Without reading them all: the chunks
+// before them and the first few samples are put into a WAV of their own,
+// which the same reader judges; that the file holds all the samples its
+// header promises is told from its length.
+std::string waveHeaderReason(SDL_RWops* rw, Sint64 size) {
+    constexpr uint32_t kKeptChunk = 1 << 16;  // the format and its like; longer ones (comments) are skipped
+    constexpr uint32_t kSampleBytes = 1 << 14;
+    constexpr int kMostChunks = 10000;  // as many as SDL's reader goes through
+    std::string wave(12, '\0');
+    if (SDL_RWread(rw, wave.data(), 1, 12) != 12) return doesNotDecode("the file ends inside its header");
+    // Appends a chunk of the file: its name, `length` as its length, and the
+    // `bytes` that follow its head in the file (or as many as there are).
+    auto append = [&](const char (&head)[8], uint32_t length, uint32_t bytes) {
+        const size_t start = wave.size();
+        const uint32_t stored = SDL_SwapLE32(length);
+        wave.append(head, 4).append(reinterpret_cast<const char*>(&stored), 4).resize(start + 8 + bytes);
+        wave.resize(start + 8 + SDL_RWread(rw, wave.data() + start + 8, 1, bytes));
+        return start + 8;
+    };
+    uint32_t blockAlign = 0, promised = 0, held = 0;
+    Sint64 at = 12;
+    for (int chunks = 0; chunks < kMostChunks; ++chunks) {
+        char head[8];
+        if (SDL_RWseek(rw, at, RW_SEEK_SET) != at || SDL_RWread(rw, head, 1, 8) != 8) break;  // no samples: the reader says so
+        const uint32_t length = littleEndian32(head + 4);
+        if (std::memcmp(head, "data", 4) == 0) {
+            promised = length;
+            held = static_cast<uint32_t>(std::min<Sint64>(length, size - at - 8));
+            uint32_t keep = std::min(held, kSampleBytes);
+            if (keep < held && blockAlign > 0 && blockAlign <= keep) keep -= keep % blockAlign;  // whole blocks
+            append(head, keep, keep);
+            break;
+        }
+        const uint32_t padded = length + (length & 1);
+        if (length <= kKeptChunk) {
+            const size_t payload = append(head, length, padded);
+            if (std::memcmp(head, "fmt ", 4) == 0 && wave.size() >= payload + 14)
+                blockAlign = static_cast<uint8_t>(wave[payload + 12]) | static_cast<uint8_t>(wave[payload + 13]) << 8;
+        }
+        at += 8 + static_cast<Sint64>(padded);
     }
-    refuseShortWaves();
+    const uint32_t riff = SDL_SwapLE32(static_cast<uint32_t>(wave.size() - 8));
+    std::memcpy(wave.data() + 4, &riff, 4);
     SDL_AudioSpec format;
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &format, &samples, &length))
-        return std::string("the sound does not decode (") + SDL_GetError() + ")";
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1, &format, &samples, &length))
+        return doesNotDecode(SDL_GetError());
     SDL_FreeWAV(samples);
+    if (held < promised)
+        return doesNotDecode("it is cut short: its samples end after " + std::to_string(held) + " of the " +
+                             std::to_string(promised) + " bytes its header gives");
     return {};
+}
+
+// Why the mixer could not play the file at `path`, which is there; "" when
+// it could.
+std::string soundFileReason(const std::string& path, SoundCheck how) {
+    std::string why;
+    SDL_RWops* rw = openAssetStream(path, "a sound", why);
+    if (!rw) return why;
+    const Sint64 size = SDL_RWsize(rw);
+    unsigned char magic[4] = {};
+    const bool read = SDL_RWread(rw, magic, 1, 4) == 4;
+    const bool wave = read && (std::memcmp(magic, "RIFF", 4) == 0 || std::memcmp(magic, "WAVE", 4) == 0);
+    if (size == 0) {
+        why = "the file is empty";
+    } else if (!wave) {
+        // Another format is the mixer's to decode, if it has a decoder for it.
+        if (!read || !isOtherMixerFormat(magic)) why = doesNotDecode("Unrecognized audio format");
+    } else if (SDL_RWseek(rw, 0, RW_SEEK_SET) != 0) {
+        why = cannotReadReason(EIO);
+    } else {
+        refuseShortWaves();
+        if (how == SoundCheck::Header) {
+            why = waveHeaderReason(rw, size);
+        } else {
+            SDL_AudioSpec format;
+            Uint8* samples = nullptr;
+            Uint32 length = 0;
+            SDL_RWops* whole = rw;
+            rw = nullptr;  // SDL's reader closes it
+            if (!SDL_LoadWAV_RW(whole, 1, &format, &samples, &length)) why = doesNotDecode(SDL_GetError());
+            SDL_FreeWAV(samples);
+        }
+    }
+    if (rw) SDL_RWclose(rw);
+    return why;
 }
 
 }  // namespace
@@ -296,11 +383,9 @@ std::string soundFileReason(const std::string& path, uint64_t size, SoundCheck h
 std::optional<AssetProblem> soundProblem(const std::string& assetDir, const std::string& name, SoundCheck how) {
     std::optional<AssetProblem> first;
     for (const std::string& path : soundFileCandidates(assetDir, name)) {
-        // One look at each candidate: the music is only looked for, at every launch.
-        struct stat st {};
-        if (::stat(path.c_str(), &st) != 0) continue;
-        std::string why = !S_ISREG(st.st_mode) ? notAFileReason(st.st_mode, "a sound")
-                                               : soundFileReason(path, static_cast<uint64_t>(st.st_size), how);
+        if (!isThere(path)) continue;
+        std::string why = noFileReason(path, "a sound");
+        if (why.empty()) why = soundFileReason(path, how);
         if (why.empty()) return std::nullopt;
         if (!first) first = AssetProblem{path, std::move(why)};
     }

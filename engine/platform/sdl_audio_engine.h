@@ -15,8 +15,9 @@ namespace eng {
 
 // How far a sound file is read to tell whether the mixer can play it.
 enum class SoundCheck {
-    Whole,    // a WAV read whole through SDL's WAV reader, as the mixer reads it
-    Present,  // only there, a file and not empty (long music is not read at launch)
+    Whole,   // a WAV read whole through SDL's WAV reader, as the mixer reads it
+    Header,  // a WAV's chunks before its samples read through the same reader, and
+             // its length held against them: long music is not read whole at launch
 };
 
 // What the mixer would find wrong with the sound the game names `name` (its
@@ -24,7 +25,9 @@ enum class SoundCheck {
 // the first candidate that is there but cannot be played and why (a pipe is
 // not a sound, and is never opened), or, when none is there, its WAV, which
 // the mixer names too; nothing when a candidate can be played. A file in
-// another format than WAV only has to be there and not empty.
+// another format than WAV only has to begin as one the mixer has a decoder
+// for (Ogg, FLAC, MP3, ...): what does not is said not to decode, as the
+// mixer says it.
 std::optional<AssetProblem> soundProblem(const std::string& assetDir, const std::string& name,
                                          SoundCheck how = SoundCheck::Whole);
 

@@ -23,12 +23,17 @@ struct AssetProblem {
 // width and height when given.
 std::string pictureProblem(const std::string& path, int* width = nullptr, int* height = nullptr);
 // The frame list at `path` and its texture: the list must parse and hold
-// frames, its texture be a picture that decodes, and every frame lie within it.
-std::vector<AssetProblem> frameListProblems(const std::string& path);
+// frames, among them every one of `frames` (by name or alias), its texture
+// be a picture that decodes, and every frame lie within it.
+std::vector<AssetProblem> frameListProblems(const std::string& path, const std::vector<std::string>& frames = {});
+// What is said of a frame list that lacks the frames `missing` (in the order
+// they were asked for; at least one), at launch as when the game asks for one.
+std::string missingFramesReason(const std::vector<std::string>& missing);
 // The bitmap font (.fnt) at `path` and the page picture its labels draw
 // from: the font must parse and hold every character it lists, the picture
-// decode.
-std::vector<AssetProblem> bitmapFontProblems(const std::string& path);
+// decode, and each of `glyphs` (characters labels write in it) be in the
+// font, drawn from that page and lie within it.
+std::vector<AssetProblem> bitmapFontProblems(const std::string& path, const std::string& glyphs = {});
 
 // The particle definition `name` in the folder `dir`, and the picture it draws with.
 struct ParticleProblems {

@@ -14,8 +14,6 @@ namespace eng {
 
 namespace {
 
-std::string cannotRead(int error) { return std::string("the file cannot be read (") + std::strerror(error) + ")"; }
-
 std::function<void(const std::string&)>& openListener() {
     static std::function<void(const std::string&)> listener;
     return listener;
@@ -30,12 +28,12 @@ int openAssetFile(const std::string& path, const char* what, std::string& why) {
     if (fd < 0) {
         const int error = errno;
         why = noFileReason(path, what);  // missing, or a socket, which does not open
-        if (why.empty()) why = cannotRead(error);
+        if (why.empty()) why = cannotReadReason(error);
         return -1;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
-        why = cannotRead(errno);
+        why = cannotReadReason(errno);
     } else if (!S_ISREG(st.st_mode)) {
         why = notAFileReason(st.st_mode, what);
     } else {
@@ -53,7 +51,7 @@ std::optional<std::string> readAssetFile(const std::string& path, const char* wh
     std::optional<std::string> bytes;
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
-        why = cannotRead(errno);
+        why = cannotReadReason(errno);
     } else if (static_cast<uint64_t>(st.st_size) > maxBytes) {
         why = "the file is larger than any asset (" + std::to_string(st.st_size) + " bytes)";
     } else {
@@ -62,7 +60,7 @@ std::optional<std::string> readAssetFile(const std::string& path, const char* wh
         while (got < bytes->size()) {
             const ssize_t n = ::read(fd, bytes->data() + got, bytes->size() - got);
             if (n < 0 && errno == EINTR) continue;
-            if (n < 0) why = cannotRead(errno);
+            if (n < 0) why = cannotReadReason(errno);
             if (n <= 0) break;
             got += static_cast<size_t>(n);
         }
@@ -80,7 +78,7 @@ SDL_RWops* openAssetStream(const std::string& path, const char* what, std::strin
     if (fd < 0) return nullptr;
     FILE* file = ::fdopen(fd, "rb");
     if (!file) {
-        why = cannotRead(errno);
+        why = cannotReadReason(errno);
         ::close(fd);
         return nullptr;
     }

@@ -56,7 +56,10 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
 std::string FileUtils::nonFileInPlaceOf(const std::string& name) const {
     if (name.empty() || !fullPathForFilename(name).empty()) return {};
     std::error_code ec;
-    auto standsThere = [&](const std::string& p) { return std::filesystem::exists(p, ec); };
+    // A link counts, whether it leads to nothing or round in a loop.
+    auto standsThere = [&](const std::string& p) {
+        return std::filesystem::exists(std::filesystem::symlink_status(p, ec));
+    };
     if (name.front() == '/') return standsThere(name) ? name : std::string();
     for (const auto& dir : searchPaths_) {
         std::string candidate = joinPath(dir.empty() || dir.back() == '/' ? dir : dir + "/", name);

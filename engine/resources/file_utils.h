@@ -23,7 +23,8 @@ public:
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
     // Where no search path holds a file of that name: the first place where
-    // something else of that name stands instead (a folder, a pipe), or ""
+    // something else of that name stands instead (a folder, a pipe, a link
+    // to nothing or round in a loop), or ""
     // (nothing, or a file is there).
     std::string nonFileInPlaceOf(const std::string& name) const;
     // The whole file (looked up by name), or nullopt.

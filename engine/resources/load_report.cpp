@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <unordered_set>
 
@@ -25,15 +26,26 @@ void reportLoadFailure(const std::string& file, const std::string& reason) {
     std::fprintf(stderr, "assets: cannot use %s: %s\n", file.c_str(), reason.c_str());
 }
 
+void reportMissingFrame(const std::string& name) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    if (!gReported.insert("\nframe " + name).second) return;  // no file is named so
+    std::fprintf(stderr, "assets: no frame list loaded holds the frame %s\n", name.c_str());
+}
+
 std::string unusableContentReason(const std::optional<std::string>& bytes, const char* what) {
     if (!bytes) return "the file cannot be read";
     if (bytes->empty()) return "the file is empty";
     return std::string("the file is not ") + what;
 }
 
+std::string cannotReadReason(int error) {
+    return std::string("the file cannot be read (") + std::strerror(error) + ")";
+}
+
 std::string noFileReason(const std::string& path, const char* what) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR ? "the file is missing" : "";
+    if (::stat(path.c_str(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? "the file is missing" : cannotReadReason(errno);
     return S_ISREG(st.st_mode) ? std::string() : notAFileReason(st.st_mode, what);
 }
 
@@ -45,11 +57,14 @@ std::string notAFileReason(mode_t mode, const char* what) {
 std::string missingAssetReason(const char* kind) { return "no such " + std::string(kind) + " in the asset folders"; }
 
 void reportMissingAsset(const std::string& name, const char* kind) {
-    const std::string instead = FileUtils::shared().nonFileInPlaceOf(name);
-    if (!instead.empty())
-        reportLoadFailure(instead, noFileReason(instead, ("a " + std::string(kind)).c_str()));
-    else
-        reportLoadFailure(name, missingAssetReason(kind));
+    std::string at = FileUtils::shared().nonFileInPlaceOf(name);
+    // In the one asset folder there is, it is named by where it was looked
+    // for, as the launch check names it.
+    const std::vector<std::string>& folders = FileUtils::shared().getSearchPaths();
+    if (at.empty() && folders.size() == 1) at = FileUtils::joinPath(folders[0], name);
+    if (at.empty()) return reportLoadFailure(name, missingAssetReason(kind));
+    const std::string why = noFileReason(at, ("a " + std::string(kind)).c_str());
+    reportLoadFailure(at, why.empty() ? "the file is missing" : why);
 }
 
 void resetLoadFailureReports() {

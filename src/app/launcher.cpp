@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -112,11 +113,19 @@ std::string outputOverStore(const LaunchOptions& opt, const std::string& dataDir
     return why;
 }
 
-bool holdsGamePictures(const std::string& dir) {
-    std::error_code ec;
-    for (const char* name : kPackPictures)
-        if (std::filesystem::is_regular_file(std::filesystem::path(dir) / name, ec)) return true;
-    return false;
+// Why `dir` is not the game's asset folder: it holds none of the game's
+// pictures, or it cannot be looked into. "" when it holds one.
+std::string notAnAssetFolder(const std::string& dir) {
+    for (const char* name : kPackPictures) {
+        struct stat st {};
+        if (::stat((std::filesystem::path(dir) / name).c_str(), &st) == 0) {
+            if (S_ISREG(st.st_mode)) return {};
+        } else if (errno != ENOENT && errno != ENOTDIR) {
+            return "the asset folder " + dir + " cannot be read (" + std::strerror(errno) + ")";
+        }
+    }
+    return dir + " holds none of the game's pictures (no " + kPackPictures[0] +
+           "); --assets takes the folder of the built asset pack";
 }
 
 }  // namespace
@@ -148,10 +157,7 @@ int runLauncher(int argc, char** argv) {
     if (!opt.assetsDir.empty() && !std::filesystem::is_directory(assets, ec)) {
         return fail("no asset folder at " + assets);
     }
-    if (!holdsGamePictures(assets)) {
-        return fail(assets + " holds none of the game's pictures (no " + kPackPictures[0] +
-                    "); --assets takes the folder of the built asset pack");
-    }
+    if (const std::string why = notAnAssetFolder(assets); !why.empty()) return fail(why);
     if (int broken = checkPlayPack(assets))
         return fail(assets + " cannot be played with: " + std::to_string(broken) +
                     (broken == 1 ? " file" : " files") + " of the play scene missing or broken (named above)");

@@ -24,10 +24,10 @@ int checkPlayPack(const std::string& dir) {
         std::optional<eng::AssetProblem> said;
     };
     std::vector<std::function<Found()>> checks;
-    for (const std::string& list : files.frameLists)
-        checks.push_back([&, list] { return Found{eng::frameListProblems(at(list)), {}}; });
-    for (const std::string& font : files.bitmapFonts)
-        checks.push_back([&, font] { return Found{eng::bitmapFontProblems(at(font)), {}}; });
+    for (const playfiles::FrameList& list : files.frameLists)
+        checks.push_back([&, list] { return Found{eng::frameListProblems(at(list.file), list.frames), {}}; });
+    for (const playfiles::BitmapFont& font : files.bitmapFonts)
+        checks.push_back([&, font] { return Found{eng::bitmapFontProblems(at(font.file), font.glyphs), {}}; });
     for (const std::string& picture : files.pictures) {
         checks.push_back([&, picture] {
             Found f;
@@ -54,11 +54,12 @@ int checkPlayPack(const std::string& dir) {
         if (f.said && !named.count(f.said->file)) eng::reportLoadFailure(f.said->file, f.said->reason);
 
     // Said as the mixer says them, so that a window's run does not say them
-    // twice. One after the other: SDL's WAV reader is set up for each.
+    // twice. One after the other: SDL's WAV reader is set up for each. The
+    // effects are short and read whole; a track is read up to its samples.
     for (const std::string& sound : files.soundEffects)
         if (auto p = eng::soundProblem(dir, sound)) eng::reportLoadFailure(p->file, p->reason);
     for (const std::string& track : files.music)
-        if (auto p = eng::soundProblem(dir, track, eng::SoundCheck::Present))
+        if (auto p = eng::soundProblem(dir, track, eng::SoundCheck::Header))
             eng::reportLoadFailure(p->file, p->reason);
     return static_cast<int>(named.size());
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The check of an asset pack at launch, before the first frame: the play
 // scene cannot do without its frame lists (no ship fires without its
-// character's sheet, no enemy comes without its stage's), its font and its
+// character's sheet, no enemy comes without its stage's) and the frames it
+// draws from each, its font with the characters its labels write, and its
 // pictures, so a pack missing or breaking one of them is refused; each
 // picture is decoded as the game decodes it to draw it. A missing or broken
 // particle definition or sound is only said: the game plays on without it.
+// Sounds are read as the mixer reads them, the music up to its samples and
+// held against its length, so that a run without a window says them too.
 #include <string>
 
 namespace velmora {

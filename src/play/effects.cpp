@@ -20,22 +20,6 @@ namespace {
 
 using playfiles::Picture;
 
-// Boss picture codes with a damage flash, in cache order.
-constexpr const char* kBossFlashCodes[] = {
-    "01_11", "01_21", "01_31", "01_41", "01_51", "01_61", "01_71",
-    "02_11", "02_21", "02_31", "02_41", "02_42", "02_43", "02_51", "02_61", "02_71", "02_81",
-    "03_11", "03_21", "03_31", "03_41", "03_42", "03_51", "03_61", "03_62", "03_71",
-    "04_11", "04_21", "04_31", "04_41", "04_51", "04_61", "04_71",
-    "05_11", "05_21", "05_31", "05_41", "05_51", "05_61", "05_71",
-    "06_11", "06_21", "06_31", "06_41", "06_51", "06_61", "06_71",
-    "07_11", "07_21", "07_31", "07_41", "07_51", "07_61", "07_71",
-    "08_11", "08_21", "08_31", "08_41", "08_42", "08_51", "08_61", "08_71",
-    "09_11", "09_21", "09_31", "09_41", "09_51", "09_61", "09_71",
-    "10_11", "10_21", "10_31", "10_41", "10_51", "10_52", "10_61", "10_71",
-    "20_11",
-    "30_11", "30_21",
-};
-
 struct FlashRow {
     const char* name;
     const char* damageFrame;
@@ -144,10 +128,12 @@ void GameLayer::createAnimationCache() {
     eng::AnimationCache::destroyInstance();
     eng::AnimationCache* cache = eng::AnimationCache::getInstance();
     for (const FlashRow& row : kEnemyFlashes) createDamageAnimationCache(cache, row.damageFrame, row.normalFrame, row.name);
-    for (const char* code : kBossFlashCodes) {
-        const std::string c = code;
-        createDamageAnimationCache(cache, "stage_boss_damage_" + c + ".png", "stage_boss_" + c + ".png",
-                                   "anime_damage_enemy_boss_" + c);
+    for (const playfiles::BossPictureRow& row : playfiles::kBossPictures) {
+        for (int code : row.codes) {
+            const std::string c = playfiles::bossPictureCode(row, code);
+            createDamageAnimationCache(cache, "stage_boss_damage_" + c + ".png", "stage_boss_" + c + ".png",
+                                       "anime_damage_enemy_boss_" + c);
+        }
     }
 }
 
@@ -215,8 +201,8 @@ void GameLayer::setMyShipBeShotBG(int kind, int mode) {
         node = flash.get();
     } else {
         const char* file = playfiles::pictureFile(Picture::EnemyCircle06);
-        eng::RefPtr<eng::Sprite> circle = PlayAssets::createSpriteFromFrame(file);
-        if (!circle) circle = playnodes::createPictureOrEmpty(file);
+        eng::RefPtr<eng::Sprite> circle = PlayAssets::createSpriteFromFrameOrFile(file);
+        if (!circle) circle = eng::Sprite::create();
         circle->setPosition(getMyShipPos());
         circle->setScale(0.5f);
         circle->setRotation(static_cast<float>(MyMathUtil::random(1, 360)));

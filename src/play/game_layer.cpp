@@ -205,7 +205,8 @@ void GameLayer::resumeBossRushAll() {
 }
 
 void GameLayer::loadSpriteSheets() {
-    std::vector<std::string> lists(std::begin(playfiles::kShotSheets), std::end(playfiles::kShotSheets));
+    std::vector<std::string> lists;
+    for (const playfiles::FrameListRow& sheet : playfiles::kShotSheets) lists.push_back(sheet.list);
     if (bossRushFlg) {
         for (int i = 1; i <= playfiles::kEnemySheetCount; ++i) lists.push_back(playfiles::enemySheet(i));
     } else {

@@ -300,8 +300,7 @@ void GameLayer::createEnemyMarker() {
     static constexpr int kMarkerTags[3] = {29, 30, kTagEnemyMarker};
     for (int s = 0; s < bossExistCount && s <= 2; ++s) {
         const char* file = playfiles::pictureFile(Picture::EnemyMarker);
-        auto marker = PlayAssets::createSpriteFromFrame(file);
-        if (!marker) marker = PlayAssets::createSpriteFromFile(file);
+        auto marker = PlayAssets::createSpriteFromFrameOrFile(file);
         if (!marker) continue;
         marker->setScaleX(1.5f);
         marker->setPosition(getMyShipPos());

@@ -5,7 +5,9 @@
 
 #include "engine/resources/texture_cache.h"
 #include "engine/platform/audio_engine.h"
+#include "engine/resources/asset_check.h"
 #include "engine/resources/file_utils.h"
+#include "engine/resources/load_report.h"
 #include "engine/resources/sprite_frame_cache.h"
 #include "engine/ui/label.h"
 #include "play/play_files.h"
@@ -18,6 +20,7 @@ namespace {
 
 struct AssetState {
     std::string directory;
+    std::function<void(const std::string&, bool)> frameAsked;
 };
 
 AssetState& state() {
@@ -67,11 +70,31 @@ void PlayAssets::forgetFrameList(const std::string& plist) {
 }
 
 eng::RefPtr<eng::SpriteFrame> PlayAssets::findFrame(const std::string& name) {
-    return eng::SpriteFrameCache::shared().getSpriteFrameByName(name);
+    eng::SpriteFrame* frame = eng::SpriteFrameCache::shared().getSpriteFrameByName(name);
+    if (state().frameAsked) state().frameAsked(name, frame != nullptr);
+    if (frame) return frame;
+    // Said once, as the launch check says it, when a list the scene loaded
+    // should hold it; one a list not loaded holds (a boss of another stage,
+    // whose damage flash every scene sets up) is not missed.
+    const eng::SpriteFrameCache& cache = eng::SpriteFrameCache::shared();
+    const std::vector<std::string> lists = playfiles::frameListsOf(name);
+    if (lists.empty()) eng::reportMissingFrame(name);
+    for (const std::string& list : lists) {
+        if (!cache.isSpriteFramesWithFileLoaded(list)) continue;
+        eng::reportLoadFailure(eng::FileUtils::shared().fullPathForFilename(list), eng::missingFramesReason({name}));
+        break;
+    }
+    return nullptr;
 }
 
 eng::RefPtr<eng::Sprite> PlayAssets::createSpriteFromFrame(const std::string& name) {
-    return eng::Sprite::createWithSpriteFrameName(name);
+    return eng::Sprite::createWithSpriteFrame(findFrame(name).get());
+}
+
+eng::RefPtr<eng::Sprite> PlayAssets::createSpriteFromFrameOrFile(const std::string& name) {
+    if (eng::SpriteFrame* frame = eng::SpriteFrameCache::shared().getSpriteFrameByName(name))
+        return eng::Sprite::createWithSpriteFrame(frame);
+    return createSpriteFromFile(name);
 }
 
 eng::RefPtr<eng::Sprite> PlayAssets::createSpriteFromFile(const std::string& file, eng::Sampling sampling) {
@@ -98,6 +121,10 @@ std::string PlayAssets::labelText(const eng::Node* label) {
     if (auto* l = dynamic_cast<const eng::Label*>(label)) return l->getString();
     if (auto* l = dynamic_cast<const PlayLabel*>(label)) return l->getString();
     return std::string();
+}
+
+void PlayAssets::setFrameAskListener(std::function<void(const std::string&, bool)> listener) {
+    state().frameAsked = std::move(listener);
 }
 
 void PlayAssets::clear() { eng::SpriteFrameCache::shared().removeSpriteFrames(); }

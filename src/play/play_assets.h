@@ -2,6 +2,7 @@
 // Every picture, label and frame list the play scene makes goes through here,
 // on top of the engine's caches. Frames are registered by name when their
 // frame list is loaded; sprites take the frame's untrimmed size.
+#include <functional>
 #include <string>
 
 #include "engine/scene/sprite.h"
@@ -34,10 +35,14 @@ public:
     static bool loadFrameList(const std::string& plist);
     // Forgets the frames a frame list registered (a later load reads it again).
     static void forgetFrameList(const std::string& plist);
-    // A registered frame, or null.
+    // A registered frame, or null: then said once when a frame list the
+    // scene loaded should hold it (playfiles::frameListsOf) or none would.
     static eng::RefPtr<eng::SpriteFrame> findFrame(const std::string& name);
-    // A sprite showing a registered frame, or null.
+    // A sprite showing a registered frame, or null (said as above).
     static eng::RefPtr<eng::Sprite> createSpriteFromFrame(const std::string& name);
+    // A sprite showing a registered frame, else the picture file of that
+    // name, else null (the picture said missing).
+    static eng::RefPtr<eng::Sprite> createSpriteFromFrameOrFile(const std::string& name);
     // A sprite showing a whole image file, or null when there is no such picture.
     static eng::RefPtr<eng::Sprite> createSpriteFromFile(const std::string& file,
                                                          eng::Sampling sampling = eng::Sampling::Smooth);
@@ -54,4 +59,7 @@ public:
 
     // Forgets every registered frame (tests).
     static void clear();
+    // Called with every frame name findFrame is asked for, and whether it
+    // was found (none: no call). For tests that ask which frames a scene draws.
+    static void setFrameAskListener(std::function<void(const std::string& name, bool found)> listener);
 };

@@ -1,7 +1,9 @@
 #include "play/play_files.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "catalogue/chara_group.h"
@@ -95,6 +97,49 @@ std::vector<std::string> sorted(const Names& names) {
     return out;
 }
 
+template <typename Rows>
+void addFrameNames(const Rows& rows, std::unordered_set<std::string>& out) {
+    for (const FrameNames& names : rows) {
+        if (names.numbers.size() == 0) out.insert(names.format);
+        for (int n : names.numbers) {
+            char name[64];
+            std::snprintf(name, sizeof name, names.format, n);
+            out.insert(name);
+        }
+    }
+}
+
+// Every frame list the play scene loads, with the frames it draws from each.
+std::vector<FrameList> frameListsAndFrames() {
+    std::vector<FrameList> out;
+    auto add = [&](std::string list, const std::unordered_set<std::string>& frames) {
+        out.push_back({std::move(list), sorted(frames)});
+    };
+    for (const FrameListRow& row : kShotSheets) {
+        std::unordered_set<std::string> frames;
+        addFrameNames(row.frames, frames);
+        add(row.list, frames);
+    }
+    for (int n = 1; n <= kEnemySheetCount; ++n) {
+        std::unordered_set<std::string> frames;
+        addFrameNames(kEnemySheetFrames, frames);
+        for (const BossPictureRow& row : kBossPictures) {
+            if (enemySheetOfStage(row.stage) != n) continue;
+            for (int code : row.codes) {
+                frames.insert("stage_boss_" + bossPictureCode(row, code) + ".png");
+                frames.insert("stage_boss_damage_" + bossPictureCode(row, code) + ".png");
+            }
+        }
+        add(enemySheet(n), frames);
+    }
+    for (int chara = kCharaTolvieA; chara <= kCharaDrossaB; chara += 2) {
+        const auto& names = kCharaSheetFrames[static_cast<size_t>(charaNumber(chara) - 1)];
+        add(shotSheet(chara), std::unordered_set<std::string>(names.begin(), names.end()));
+    }
+    std::sort(out.begin(), out.end(), [](const FrameList& a, const FrameList& b) { return a.file < b.file; });
+    return out;
+}
+
 }  // namespace
 
 std::string enemySheet(int number) { return "enemylist0" + std::to_string(number) + ".plist"; }
@@ -109,6 +154,23 @@ std::string charaDigits(int chara) {
 
 std::string shotSheet(int chara) { return "ply_shot_" + charaDigits(chara) + ".plist"; }
 
+std::string bossPictureCode(const BossPictureRow& row, int code) {
+    char name[8];
+    std::snprintf(name, sizeof name, "%02d_%02d", row.pictureStage, code);
+    return name;
+}
+
+std::vector<std::string> frameListsOf(const std::string& name) {
+    static const std::unordered_map<std::string, std::vector<std::string>> lists = [] {
+        std::unordered_map<std::string, std::vector<std::string>> out;
+        for (const FrameList& list : frameListsAndFrames())
+            for (const std::string& frame : list.frames) out[frame].push_back(list.file);
+        return out;
+    }();
+    const auto it = lists.find(name);
+    return it == lists.end() ? std::vector<std::string>() : it->second;
+}
+
 const char* pictureFile(Picture picture) { return kPictures[static_cast<size_t>(picture)].file; }
 
 bool hasRussianForm(Picture picture) { return kPictures[static_cast<size_t>(picture)].russianForm; }
@@ -119,10 +181,6 @@ std::string russianPicture(const std::string& plain) {
 }
 
 Files everyFile() {
-    std::unordered_set<std::string> lists(std::begin(kShotSheets), std::end(kShotSheets));
-    for (int n = 1; n <= kEnemySheetCount; ++n) lists.insert(enemySheet(n));
-    for (int chara = kCharaTolvieA; chara <= kCharaDrossaB; ++chara) lists.insert(shotSheet(chara));
-
     std::unordered_set<std::string> pictures;
     for (const PictureRow& row : kPictures) {
         if (!row.shown) continue;
@@ -156,8 +214,8 @@ Files everyFile() {
     for (const SoundRow& row : kSounds)
         if (row.played) effects.insert(row.file);
 
-    return {sorted(lists),   {kNumberFont},   sorted(pictures), sorted(kParticleDefinitions),
-            sorted(effects), sorted(music)};
+    return {frameListsAndFrames(), {{kNumberFont, kNumberGlyphs}}, sorted(pictures), sorted(kParticleDefinitions),
+            sorted(effects),       sorted(music)};
 }
 
 }  // namespace playfiles

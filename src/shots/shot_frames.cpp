@@ -5,7 +5,7 @@
 
 bool ShotFrames::loadShotSheets() {
     bool all = true;
-    for (const char* s : playfiles::kShotSheets) all = PlayAssets::loadFrameList(s) && all;
+    for (const auto& sheet : playfiles::kShotSheets) all = PlayAssets::loadFrameList(sheet.list) && all;
     return all;
 }
 

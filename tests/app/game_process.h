@@ -208,6 +208,25 @@ inline int exitWithin(Game& game, std::chrono::seconds limit = std::chrono::seco
     return WEXITSTATUS(*status);
 }
 
+// Put before a command line: runs it without the superuser's right to read
+// and search every file, so that a file or folder of mode 000 is closed to
+// it as to any other user (nothing when the test runs as another user).
+// None when the superuser cannot give that right up here.
+inline std::optional<std::string> withoutReadingEverything() {
+    static const std::optional<std::string> prefix = []() -> std::optional<std::string> {
+        if (::geteuid() != 0) return std::string();
+        const std::string drop = "setpriv --bounding-set -dac_override,-dac_read_search -- ";
+        testing_support::TempDir dir;
+        const std::string closed = dir.file("closed");
+        std::ofstream(closed) << "x";
+        std::filesystem::permissions(closed, std::filesystem::perms::none);
+        if (runShell(drop + "true").status != 0 || runShell(drop + "cat " + quoted(closed)).status == 0)
+            return std::nullopt;
+        return drop;
+    }();
+    return prefix;
+}
+
 inline std::vector<std::string> runArgs(const std::string& mode, const std::string& data, const char* frames) {
     return {mode, "--frames", frames, "--seed", "1", "--data-dir", data};
 }

@@ -10,9 +10,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
+#include "assets/built_pack.h"
 #include "engine/platform/temp_dir.h"
 #include "game_process.h"
 
@@ -200,26 +202,43 @@ TEST(LauncherFailures, WrongFoldersAndFilesAreNamed) {
     fs::create_directories(dir.file("no-pictures"));
     std::ofstream(dir.file("no-pictures/readme.txt")) << "not a picture";
     fs::create_directories(dir.file("script-folder"));
+    // The built pack's first picture in a folder no one may look into (the
+    // superuser gives up the right to): the folder is said to be unreadable,
+    // not to lack the game's pictures.
+    const std::string closed = dir.file("closed");
+    fs::create_directories(closed);
+    fs::copy_file(testing_support::builtPack() / "bg_title.png", closed + "/bg_title.png");
+    fs::permissions(closed, fs::perms::none);
+    const std::optional<std::string> closing = gameprocess::withoutReadingEverything();
     // `timeout` ends a run that would read an endless script for ever.
     const std::string common = "timeout 60 \"$V\" --headless --frames 3 --data-dir " + quoted(dir.file("data"));
 
     struct Case {
         const char* what;
         std::string args;
-        const char* said;
+        std::string said;
+        bool closedToRoot = false;
     };
     const Case cases[] = {
         {"assets without the game's pictures", " --assets " + quoted(dir.file("no-pictures")),
          "none of the game's pictures"},
+        {"assets in a folder its user cannot read", " --assets " + quoted(closed),
+         "velmora: the asset folder " + closed + " cannot be read (Permission denied)\n", true},
         {"a folder as the touch script", " --touch-script " + quoted(dir.file("script-folder")), "is a folder"},
         {"an endless touch script", " --touch-script /dev/zero", "/dev/zero: line 1: longer than"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ShellRun r = runShell(common + c.args);
+        if (c.closedToRoot && !closing) {
+            std::printf("left out as the superuser, who cannot give up reading every folder here (setpriv): %s\n",
+                        c.what);
+            continue;
+        }
+        ShellRun r = runShell((c.closedToRoot ? *closing : "") + common + c.args);
         EXPECT_NE(r.status, 0) << r.output;
         EXPECT_NE(r.output.find(c.said), std::string::npos) << r.output;
     }
+    fs::permissions(closed, fs::perms::owner_all);  // for its removal
 }
 
 // A play scene started from the command line takes touches from frame 2: a

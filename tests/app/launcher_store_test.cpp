@@ -244,16 +244,15 @@ TEST(LauncherStore, APathAsLongAsTheStoreTakesIsUsedAndNoLonger) {
 }
 
 // A data folder its user may not read or enter is said to be that, not to
-// be in use by another game. Root may enter any folder, so as root the game
-// is run as another user.
+// be in use by another game.
 TEST(LauncherStore, AFolderClosedToItsUserIsSaidForWhatItIs) {
+    const std::optional<std::string> asUser = withoutReadingEverything();
+    if (!asUser) GTEST_SKIP() << "the superuser cannot give up reading every folder here";
     TempDir dir;
     const std::string data = dir.file("closed");
     fs::create_directories(data);
-    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::others_exec);
     fs::permissions(data, fs::perms::none);
-    const std::string asUser = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
-    ShellRun r = runShell(asUser + "\"$V\" --headless --frames 3 --data-dir " + quoted(data));
+    ShellRun r = runShell(*asUser + "\"$V\" --headless --frames 3 --data-dir " + quoted(data));
     fs::permissions(data, fs::perms::owner_all);
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_EQ(r.output, "velmora: cannot open the data folder " + data +

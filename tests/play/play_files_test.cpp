@@ -6,23 +6,29 @@
 // fight opens, or a pack without it would be refused though the game plays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "assets/built_pack.h"
 #include "engine/director/director.h"
 #include "engine/platform/audio_engine.h"
 #include "engine/platform/simple_audio.h"
 #include "engine/render/render_test_util.h"
 #include "engine/resources/asset_file.h"
 #include "engine/resources/bmfont.h"
+#include "engine/resources/file_utils.h"
+#include "engine/resources/load_report.h"
 #include "engine/resources/particle_config.h"
+#include "engine/resources/sprite_frame_cache.h"
 #include "engine/resources/sprite_sheet.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "play/game_layer.h"
+#include "play/play_assets.h"
 #include "play/play_files.h"
 #include "play/selection.h"
 #include "play/stage_codes.h"
@@ -32,6 +38,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::TempDir;
 
 const std::string kPack = VELMORA_BINARY_DIR "/assets";
 
@@ -50,12 +57,16 @@ std::string inPack(const std::string& path) {
 // particles' picture).
 std::set<std::string> checkedFiles(const playfiles::Files& files) {
     std::set<std::string> out;
-    for (const auto* names : {&files.frameLists, &files.bitmapFonts, &files.pictures, &files.particleDefinitions})
-        out.insert(names->begin(), names->end());
-    for (const std::string& list : files.frameLists)
-        if (auto sheet = eng::loadSpriteSheet(kPack + "/" + list)) out.insert(eng::sheetTextureFile(list, *sheet));
-    for (const std::string& font : files.bitmapFonts)
-        if (auto f = eng::loadBMFont(kPack + "/" + font)) out.insert(eng::bitmapFontPicture(font, *f));
+    for (const auto* names : {&files.pictures, &files.particleDefinitions}) out.insert(names->begin(), names->end());
+    for (const playfiles::FrameList& list : files.frameLists) {
+        out.insert(list.file);
+        if (auto sheet = eng::loadSpriteSheet(kPack + "/" + list.file))
+            out.insert(eng::sheetTextureFile(list.file, *sheet));
+    }
+    for (const playfiles::BitmapFont& font : files.bitmapFonts) {
+        out.insert(font.file);
+        if (auto f = eng::loadBMFont(kPack + "/" + font.file)) out.insert(eng::bitmapFontPicture(font.file, *f));
+    }
     for (const std::string& definition : files.particleDefinitions)
         if (auto p = eng::loadParticleConfig(kPack + "/" + definition)) out.insert(p->textureFileName);
     return out;
@@ -135,7 +146,8 @@ std::vector<Fight> fights() {
                            practice(c.stage, c.boss, c.phase, 120)});
     out.push_back({"stage 3's fourth boss for the other group", practice(kStage03, 14, 12, 120, kCharaGrendaA)});
     for (int chara = kCharaTolvieA; chara <= kCharaDrossaB; ++chara) {
-        sim::RunOptions o = stage(kStage01, kJapanese, 200);
+        // Long enough for Bastre A's first slashes.
+        sim::RunOptions o = stage(kStage01, kJapanese, 400);
         o.chara = chara;
         o.bombEvery = 60;
         o.storeValues.push_back({"BombCutInValidVal", 1});
@@ -200,7 +212,16 @@ TEST(PlayFiles, TheListHoldsExactlyTheFilesThePlaySceneOpens) {
     const std::set<std::string> checked = checkedFiles(files);
     ASSERT_GT(checked.size(), 100u);
 
-    std::set<std::string> opened, played;
+    std::set<std::string> opened, played, framesDrawn, framesUnlisted, framesMissing;
+    PlayAssets::setFrameAskListener([&](const std::string& name, bool found) {
+        const std::vector<std::string> lists = playfiles::frameListsOf(name);
+        const bool listLoaded = std::any_of(lists.begin(), lists.end(), [](const std::string& list) {
+            return eng::SpriteFrameCache::shared().isSpriteFramesWithFileLoaded(list);
+        });
+        if (found) framesDrawn.insert(name);
+        if (found && !listLoaded) framesUnlisted.insert(name);
+        if (!found && listLoaded) framesMissing.insert(name);
+    });
     rendertest::resetResources();
     eng::Label::forgetBitmapFonts();
     eng::setAssetOpenListener([&](const std::string& path) {
@@ -219,6 +240,7 @@ TEST(PlayFiles, TheListHoldsExactlyTheFilesThePlaySceneOpens) {
     }
     eng::SimpleAudio::setShared(std::make_unique<eng::SimpleAudio>(nullptr));
     eng::setAssetOpenListener(nullptr);
+    PlayAssets::setFrameAskListener(nullptr);
 
     for (const std::string& name : opened)
         EXPECT_TRUE(checked.count(name)) << name << " is opened by the play scene but not checked at launch";
@@ -229,8 +251,54 @@ TEST(PlayFiles, TheListHoldsExactlyTheFilesThePlaySceneOpens) {
 
     for (const std::string& name : checked)
         EXPECT_TRUE(opened.count(name)) << name << " is checked at launch but no fight opens it";
+
+    // The frames: every one a fight draws is asked at launch of a list the
+    // fight loaded, and the built pack holds every one asked.
+    ASSERT_GT(framesDrawn.size(), 300u);
+    for (const std::string& name : framesUnlisted)
+        ADD_FAILURE() << name << " is drawn by the play scene but not asked of a frame list it loads";
+    for (const std::string& name : framesMissing) ADD_FAILURE() << name << " is asked of a list that lacks it";
+    // And every frame asked of the lists whose every frame some fight above
+    // draws (not those of the bullet and enemy sheets: each pattern picks a
+    // few of their kinds and colours) is drawn.
+    for (const playfiles::FrameList& list : files.frameLists) {
+        if (list.file.rfind("ply_", 0) != 0 && list.file != "bulletvanish.plist") continue;
+        for (const std::string& name : list.frames)
+            EXPECT_TRUE(framesDrawn.count(name)) << name << " is asked of " << list.file << " but no fight draws it";
+    }
     for (const std::string& name : sounds)
         EXPECT_TRUE(played.count(name)) << name << " is checked at launch but no fight plays it";
+}
+
+}  // namespace
+
+namespace {
+
+// A frame a fight draws that its list lacks: the shot is never made, and that
+// is said once, as the launch check says it, however often the ship fires.
+TEST(PlayFiles, AFrameItsListLacksIsSaidOnce) {
+    TempDir dir;
+    const fs::path pack = fs::path(dir.path()) / "pack";
+    testing_support::linkPack(pack);
+    std::string list = testing_support::builtFile("ply_shot_01.plist");
+    const std::string key = "<key>myshot_tolvieA_11.png</key>";
+    ASSERT_NE(list.find(key), std::string::npos);
+    testing_support::replace(pack / "ply_shot_01.plist", list.replace(list.find(key), key.size(), "<key>x.png</key>"));
+
+    rendertest::resetResources();
+    eng::FileUtils::shared().setSearchPaths({pack.string()});
+    eng::resetLoadFailureReports();
+    testing::internal::CaptureStderr();
+    sim::RunOptions o = stage(kStage01, kJapanese, 400);
+    o.assetDir = pack.string();
+    o.keepTrace = false;
+    sim::run(o);
+    const std::string said = testing::internal::GetCapturedStderr();
+    PlayAssets::setAssetDirectory("");
+    rendertest::resetResources();
+    eng::Label::forgetBitmapFonts();
+    EXPECT_EQ(said, "assets: cannot use " + (pack / "ply_shot_01.plist").string() +
+                        ": the frame list holds no frame myshot_tolvieA_11.png\n");
 }
 
 }  // namespace

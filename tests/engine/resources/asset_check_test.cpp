@@ -33,7 +33,7 @@ void write(const fs::path& file, const std::string& bytes) {
 // The one problem found, as "FILE: REASON" with FILE in the folder, or "".
 std::string said(const std::vector<eng::AssetProblem>& problems, const fs::path& folder) {
     std::string out;
-    for (const eng::AssetProblem& p : problems) out += fs::relative(p.file, folder).string() + ": " + p.reason + "\n";
+    for (const eng::AssetProblem& p : problems) out += fs::path(p.file).lexically_relative(folder).string() + ": " + p.reason + "\n";
     return out;
 }
 
@@ -229,7 +229,13 @@ TEST(AssetCheck, ParticleDefinitionsAreParsedWholeAndTheirPictureDecoded) {
              write(d / "particle_dot.png", dot);
          },
          "", ""},
-        {"no definition", [](const fs::path&) {}, "p.plist: no such particle definition in the asset folders", ""},
+        {"no definition", [](const fs::path&) {}, "p.plist: the file is missing", ""},
+        {"a definition that is a link round in a loop",
+         [](const fs::path& d) {
+             fs::create_symlink("q.plist", d / "p.plist");
+             fs::create_symlink("p.plist", d / "q.plist");
+         },
+         "p.plist: the file cannot be read (Too many levels of symbolic links)", ""},
         {"a definition as a pipe", [](const fs::path& d) { ::mkfifo((d / "p.plist").c_str(), 0644); },
          "p.plist: it is a pipe, not a particle definition", ""},
         {"words", [](const fs::path& d) { write(d / "p.plist", "not a definition"); },
@@ -254,11 +260,8 @@ TEST(AssetCheck, ParticleDefinitionsAreParsedWholeAndTheirPictureDecoded) {
         const fs::path d = dir.path();
         c.make(d);
         const eng::ParticleProblems p = eng::particleDefinitionProblems(d.string(), "p.plist");
-        // A missing definition is named by its name alone; the rest by their path.
-        auto inFolder = [&](const std::optional<eng::AssetProblem>& problem) -> std::string {
-            if (!problem) return {};
-            if (problem->file == "p.plist") return problem->file + ": " + problem->reason + "\n";
-            return said({*problem}, d);
+        auto inFolder = [&](const std::optional<eng::AssetProblem>& problem) {
+            return problem ? said({*problem}, d) : std::string();
         };
         const std::string definitionSaid = inFolder(p.definition), pictureSaid = inFolder(p.picture);
         EXPECT_EQ(definitionSaid.substr(0, std::string(c.definitionSaid).size()), c.definitionSaid) << definitionSaid;
