@@ -124,6 +124,22 @@ TEST(LauncherStoreFiles, AStoreFileOfAnotherFolderIsNotUsed) {
     }
 }
 
+// The data folder itself may be a link (a player who keeps it on another
+// disk): the store in the folder it names is used, and an output over that
+// store's journal is refused through the link as by the folder's own name.
+TEST(LauncherStoreFiles, ADataFolderThatIsALinkIsUsed) {
+    TempDir dir;
+    fs::create_directories(dir.file("elsewhere/velmora"));
+    fs::create_directory_symlink(dir.file("elsewhere/velmora"), dir.file("data"));
+    Game game(dir, "game", with(runArgs("--headless", dir.file("data"), "3"), {"--set", "SelectLevel=13"}));
+    EXPECT_EQ(exitWithin(game), 0) << game.err();
+    EXPECT_EQ(storedValue(dir.file("elsewhere/velmora"), "SelectLevel"), 13);
+    Game over(dir, "over",
+              with(runArgs("--headless", dir.file("data"), "3"), {"--trace", dir.file("elsewhere/velmora/store.sqlite3-wal")}));
+    EXPECT_EQ(exitWithin(over), 1) << over.err();
+    EXPECT_NE(over.err().find("is the store's file"), std::string::npos) << over.err();
+}
+
 // A folder made for a screenshot series under one of the store's names would
 // keep the store from opening, in that run and every later one: it is
 // refused before anything is made, and the store opens as before.
