@@ -5,7 +5,6 @@
 // how they ended, the largest live counts, the logic step times, resident
 // memory and the trace hash. Exits non-zero when a check fails.
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -62,11 +61,9 @@ int usage() {
 // Whether what went to standard output so far was all written; when it was
 // not (a full disk), says so.
 bool wroteStdout(const char* what) {
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
-    // A reader that stopped reading has read what it wanted.
-    if (errno == EPIPE) return true;
-    std::fprintf(stderr, "velmora_soak: cannot write %s: %s\n", what, eng::writeErrorText(errno).c_str());
-    return false;
+    const std::string why = eng::unwrittenStdout();
+    if (!why.empty()) std::fprintf(stderr, "velmora_soak: cannot write %s: %s\n", what, why.c_str());
+    return why.empty();
 }
 
 // The boss kinds a stage sends for the first character, in order.

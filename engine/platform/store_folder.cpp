@@ -87,7 +87,8 @@ std::string storageTrouble(const std::string& path, int systemError) {
 std::string folderCreationTrouble(const std::string& directory, const std::error_code& failure) {
     for (fs::path p = fs::path(directory).lexically_normal(); !p.empty(); p = p.parent_path()) {
         struct stat st {};
-        if (::stat(p.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) {
+        const bool there = ::stat(p.c_str(), &st) == 0;
+        if (there && !S_ISDIR(st.st_mode)) {
             // "is a file", "is a device", "is a pipe": what stands there.
             std::string why = p.string() + " " +
                               (S_ISREG(st.st_mode) ? std::string("is a file, not a folder")
@@ -95,7 +96,7 @@ std::string folderCreationTrouble(const std::string& directory, const std::error
             if (p != fs::path(directory).lexically_normal()) why += " (the data folder " + directory + " goes inside it)";
             return why;
         }
-        if (::stat(p.c_str(), &st) == 0) {
+        if (there) {
             std::string why = folderTrouble(p.string(), "the folder");
             if (!why.empty()) return "cannot create the data folder " + directory + ": " + why;
             break;

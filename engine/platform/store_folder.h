@@ -2,10 +2,10 @@
 // The data folder and the files the store keeps in it, looked at before and
 // while the store opens: what keeps a folder from holding the store, said in
 // words a player can act on. Nothing here opens the store itself.
+#include <filesystem>
 #include <string>
 #include <system_error>
 #include <vector>
-#include <filesystem>
 
 #include "engine/platform/folder_claim.h"
 

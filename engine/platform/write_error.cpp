@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace eng {
@@ -23,6 +24,11 @@ std::string writeErrorText(int error) {
         return "the file would pass the " + sizeInWords(limit.rlim_cur) +
                " that this game may write into one file (ulimit -f)";
     return std::strerror(error);
+}
+
+std::string unwrittenStdout() {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return {};
+    return errno == EPIPE ? std::string() : writeErrorText(errno);
 }
 
 }  // namespace eng

@@ -8,5 +8,9 @@
 namespace eng {
 
 std::string writeErrorText(int error);
+// Why what went to standard output so far was not all written (a full disk);
+// empty when it was, or when its reader stopped reading (`| head -1`), which
+// has read what it wanted.
+std::string unwrittenStdout();
 
 }  // namespace eng

@@ -136,11 +136,9 @@ int runLauncher(int argc, char** argv) {
     std::string error;
     if (!parseLaunchOptions(args, opt, error)) return fail(error, 2);
     if (opt.help) {
-        // Help that could not be written (a full disk, a closed output) is a
-        // failed run; a reader that stopped reading (`--help | head -1`) has
-        // read what it wanted.
-        if ((std::fputs(launchHelpText(), stdout) < 0 || std::fflush(stdout) != 0) && errno != EPIPE)
-            return fail("cannot write the help: " + eng::writeErrorText(errno));
+        // Help that could not be written (a full disk) is a failed run.
+        std::fputs(launchHelpText(), stdout);
+        if (const std::string why = eng::unwrittenStdout(); !why.empty()) return fail("cannot write the help: " + why);
         return 0;
     }
 

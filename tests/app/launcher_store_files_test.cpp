@@ -295,8 +295,7 @@ TEST(LauncherStoreFiles, ASmallDiskOrAFileSizeLimitKeepsEveryRecord) {
         // makes one of users too, in which it may mount.
         const std::string unshare = ::geteuid() == 0 ? "unshare -m" : "unshare -rm";
         const Command run = runCommand({"sh", "-c", unshare + " sh -c " + quoted(script) + " || exit $?"});
-        if (run.status == 77 || run.err.find("unshare failed") != std::string::npos ||
-            run.err.find("unshare: ") != std::string::npos)
+        if (run.status == 77 || run.err.find("unshare: ") != std::string::npos)
             GTEST_SKIP() << "no file system of the test's own can be made here: " << run.err;
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.err, "") << "nothing said: no write failed";
