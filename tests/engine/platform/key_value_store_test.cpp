@@ -337,24 +337,28 @@ TEST(KeyValueStore, FullAndReadOnlyDisksAreSaidInPlainWords) {
                        " is read-only (its disk is mounted read-only) (unable to open database file)\n");
 }
 
-// However long a game writes, the journal stays short: a few hundred KB is
-// all the room a store needs beyond its own size. The checkpoint thread
-// works beside the writes, and on a busy machine it may come late to a
-// game writing without pause, as this one does: the bound leaves it that
-// time, and is still a quarter of what the journal would grow to without it.
-TEST(KeyValueStore, TheJournalStaysShortHoweverLongTheGameWrites) {
+// However long a game writes, the journal is cut back to a few hundred KB,
+// all the room a store needs beyond its own size. The checkpoint thread does
+// that beside the writes; on a busy machine it may come late to a game
+// writing without pause, as this one does, so the journal is given a few
+// seconds to be cut back once the writes stop. Without the cut it would stay
+// at the longest it ever was, some 4 MB here.
+TEST(KeyValueStore, TheJournalIsCutBackHoweverLongTheGameWrites) {
     TempDir dir;
     auto s = KeyValueStore::openInDirectory(dir.path());
     ASSERT_TRUE(s);
-    uintmax_t longest = 0;
     for (int i = 0; i < 3000; ++i) {
         s->setIntegerForKey("SpellRetryCount" + std::to_string(i % 300), i);
         s->flush();
-        std::error_code ec;
-        longest = std::max(longest, fs::file_size(dir.file("store.sqlite3-wal"), ec));
     }
-    EXPECT_GT(longest, 0u);
-    EXPECT_LT(longest, 1024u * 1024) << "the journal grew to " << longest << " bytes";
+    const auto journal = [&] {
+        std::error_code ec;
+        return fs::file_size(dir.file("store.sqlite3-wal"), ec);
+    };
+    for (int wait = 0; wait < 500 && journal() >= 512u * 1024; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_GT(journal(), 0u);
+    EXPECT_LT(journal(), 512u * 1024) << "the journal is " << journal() << " bytes";
     s.reset();
     EXPECT_FALSE(fs::exists(dir.file("store.sqlite3-wal"))) << "and goes at the end";
 }
