@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -200,108 +201,110 @@ Command runCommand(const std::vector<std::string>& line) {
     return {r.status, r.output};
 }
 
+// A boss rush, the ship unhittable and a finger holding it under the bosses:
+// it writes a record at every card, from its first seconds to its end.
+std::vector<std::string> bossRush(const TempDir& dir, const std::string& data) {
+    const std::string touches = dir.file("touches.txt");
+    std::ofstream(touches) << "2 down 160 400\n3 move 160 390\n";
+    return {"--headless", "--frames", "10000", "--seed", "3", "--start", "play", "--set", "CheatFlg=1",
+            "--set", "SelectLevel=12", "--set", "BossRushFlg=1", "--set", "BossRushMode=12", "--set", "SelectChara=11",
+            "--data-dir", data, "--touch-script", touches};
+}
+
+// Every record the same rush writes on a large disk with no limit.
+std::map<std::string, long long> rushedRecords(const TempDir& dir) {
+    Game reference(dir, "reference", bossRush(dir, dir.file("reference")));
+    EXPECT_EQ(exitWithin(reference), 0) << reference.err();
+    std::map<std::string, long long> records = storedValues(dir.file("reference"));
+    EXPECT_GE(std::count_if(records.begin(), records.end(), [](const auto& r) { return r.first.rfind("Spell", 0) == 0; }),
+              10)
+        << "the rush wrote its records";
+    return records;
+}
+
 // A write past the size this game may write into one file (ulimit -f) is
 // a failed write, as one to a full disk is: the game is not killed by the
-// signal such a write brings, the file is named with the limit, every record
-// of the run is saved, and the run fails. Where the store itself is what
-// the limit stops, that is said and the run fails.
+// signal such a write brings. The store's own journal is folded back into
+// the store and the write goes through; a trace or a screenshot is named
+// with the limit, every record of the run is saved, and the run fails.
+// Where the store itself is what the limit stops, that is said and the run
+// fails.
 TEST(LauncherStoreFiles, AFileSizeLimitFailsOnlyTheWriteItStops) {
     TempDir dir;
-    const std::map<std::string, long long> cleared = [&] {
-        Game game(dir, "reference", stageClearArgs(dir.file("reference")));
-        EXPECT_EQ(exitWithin(game), 0) << game.err();
-        return storedValues(dir.file("reference"));
-    }();
-    ASSERT_EQ(cleared.count("TotalPlayTime"), 1u);
+    const std::map<std::string, long long> rushed = rushedRecords(dir);
     struct Case {
         const char* what;
         int kb;
         std::vector<std::string> options;
-        std::string said;
+        int status;
+        std::string said;  // "": nothing is said
         bool recordsSaved;
     };
     const Case cases[] = {
-        {"the trace", 100, {"--trace", dir.file("trace.txt")},
+        {"the store's journal", 100, {}, 0, "", true},
+        {"the trace", 100, {"--trace", dir.file("trace.txt")}, 1,
          "could not write the whole trace " + dir.file("trace.txt") +
              ": the file would pass the 100 KB that this game may write into one file (ulimit -f)",
          true},
-        {"a screenshot series", 100, {"--screenshot-every", "20000", dir.file("shots")},
+        {"a screenshot series", 100, {"--screenshot-every", "5000", dir.file("shots")}, 1,
          "could not write every screenshot into " + dir.file("shots") + ": cannot write " +
-             dir.file("shots/frame_020000.png") + ": the file would pass the 100 KB",
+             dir.file("shots/frame_005000.png") + ": the file would pass the 100 KB",
          true},
-        {"the store itself", 8, {"--frames", "100"},
+        {"the store itself", 8, {"--frames", "100"}, 1,
          "the file would pass the 8192 bytes that this game may write into one file", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string data = dir.file(std::string("data-") + std::to_string(&c - cases));
-        const Command run = runCommand(limitedTo(c.kb, with(stageClearArgs(data), c.options)));
-        EXPECT_EQ(run.status, 1) << "a failed write, not a process killed: " << run.err;
-        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+        const Command run = runCommand(limitedTo(c.kb, with(bossRush(dir, data), c.options)));
+        EXPECT_EQ(run.status, c.status) << "a failed write, not a process killed: " << run.err;
+        if (c.said.empty()) {
+            EXPECT_EQ(run.err, "");
+        } else {
+            EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+        }
         if (c.recordsSaved) {
-            EXPECT_EQ(storedValues(data), cleared) << "every record of the clear is saved";
+            EXPECT_EQ(storedValues(data), rushed) << "every record of the rush is saved";
+            const Command next =
+                runCommand(limitedTo(c.kb, with(runArgs("--headless", data, "1"), {"--set", "A1=1"})));
+            EXPECT_EQ(next.status, 0) << next.err;
+            EXPECT_EQ(storedValue(data, "A1"), 1) << "and the next game's";
         }
     }
 }
 
-// A boss rush writes a record at every card. Its journal stays short,
-// however long the rush: on a disk of 512 KB, or with files limited to 100 KB,
-// it keeps every record the same rush keeps on a large disk, and the next
-// game on the folder plays and saves. The small disk is a file system of the
-// test's own, in a namespace of its own; where none can be made, that row is
-// skipped.
-TEST(LauncherStoreFiles, ASmallDiskOrAFileSizeLimitKeepsEveryRecord) {
+// A disk too small for the store's journal: once the disk is full the
+// journal is folded back into the store and the rush goes on, keeping every
+// record the same rush keeps on a large disk, and the next game plays and
+// saves. The disk is a file system of the test's own, in a namespace of its
+// own; where none can be made, the test is skipped.
+TEST(LauncherStoreFiles, ASmallDiskKeepsEveryRecord) {
     TempDir dir;
-    const std::string touches = dir.file("touches.txt");
-    std::ofstream(touches) << "2 down 160 400\n3 move 160 390\n";
-    auto rush = [&](const std::string& data) {
-        return std::vector<std::string>{"--headless", "--frames", "70000", "--seed", "3", "--start", "play",
-                                        "--set", "CheatFlg=1", "--set", "SelectLevel=12", "--set", "BossRushFlg=1",
-                                        "--set", "BossRushMode=12", "--set", "SelectChara=11", "--data-dir", data,
-                                        "--touch-script", touches};
-    };
-    Game reference(dir, "reference", rush(dir.file("reference")));
-    ASSERT_EQ(exitWithin(reference), 0) << reference.err();
-    const std::map<std::string, long long> rushed = storedValues(dir.file("reference"));
-    ASSERT_GT(rushed.size(), 80u) << "the rush wrote its records";
-
-    {
-        SCOPED_TRACE("files limited to 100 KB");
-        const std::string data = dir.file("limited");
-        const Command run = runCommand(limitedTo(100, rush(data)));
-        EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(run.err, "");
-        EXPECT_EQ(storedValues(data), rushed);
-        const Command next = runCommand(limitedTo(100, with(runArgs("--headless", data, "1"), {"--set", "A1=1"})));
-        EXPECT_EQ(next.status, 0) << next.err;
-        EXPECT_EQ(storedValue(data, "A1"), 1);
-    }
-    {
-        SCOPED_TRACE("a disk of 512 KB");
-        const std::string disk = dir.file("disk"), copy = dir.file("copy");
-        fs::create_directories(disk);
-        fs::create_directories(copy);
-        // The rush, the next game, and a copy of the store after each, all
-        // inside the namespace that has the small disk.
-        std::string line;
-        for (const std::string& word : rush(disk + "/D")) line += " " + quoted(word);
-        const std::string script =
-            "mount -t tmpfs -o size=512k tmpfs " + quoted(disk) + " || exit 77; V=" +
-            quoted(std::string(VELMORA_BINARY_DIR) + "/velmora") + "; \"$V\"" + line + " || exit 1; mkdir " +
-            quoted(copy + "/rush") + " && cp " + quoted(disk + "/D/store.sqlite3") + " " + quoted(copy + "/rush") +
-            " && \"$V\" --headless --frames 1 --data-dir " + quoted(disk + "/D") + " --set A1=1 || exit 2; mkdir " +
-            quoted(copy + "/next") + " && cp " + quoted(disk + "/D/store.sqlite3") + " " + quoted(copy + "/next");
-        // As root a namespace of mounts alone will do; a user without root
-        // makes one of users too, in which it may mount.
-        const std::string unshare = ::geteuid() == 0 ? "unshare -m" : "unshare -rm";
-        const Command run = runCommand({"sh", "-c", unshare + " sh -c " + quoted(script) + " || exit $?"});
-        if (run.status == 77 || run.err.find("unshare: ") != std::string::npos)
-            GTEST_SKIP() << "no file system of the test's own can be made here: " << run.err;
-        EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(run.err, "") << "nothing said: no write failed";
-        EXPECT_EQ(storedValues(copy + "/rush"), rushed) << "every record of the rush";
-        EXPECT_EQ(storedValues(copy + "/next")["A1"], 1) << "and the next game's";
-    }
+    const std::map<std::string, long long> rushed = rushedRecords(dir);
+    const std::string disk = dir.file("disk"), copy = dir.file("copy");
+    fs::create_directories(disk);
+    fs::create_directories(copy);
+    // The rush, the next game, and a copy of the store after each, all
+    // inside the namespace that has the small disk: 160 KB, of which the
+    // store file and the journal's index take some 40.
+    std::string line;
+    for (const std::string& word : bossRush(dir, disk + "/D")) line += " " + quoted(word);
+    const std::string script =
+        "mount -t tmpfs -o size=160k tmpfs " + quoted(disk) + " || exit 77; V=" +
+        quoted(std::string(VELMORA_BINARY_DIR) + "/velmora") + "; \"$V\"" + line + " || exit 1; mkdir " +
+        quoted(copy + "/rush") + " && cp " + quoted(disk + "/D/store.sqlite3") + " " + quoted(copy + "/rush") +
+        " && \"$V\" --headless --frames 1 --data-dir " + quoted(disk + "/D") + " --set A1=1 || exit 2; mkdir " +
+        quoted(copy + "/next") + " && cp " + quoted(disk + "/D/store.sqlite3") + " " + quoted(copy + "/next");
+    // As root a namespace of mounts alone will do; a user without root
+    // makes one of users too, in which it may mount.
+    const std::string unshare = ::geteuid() == 0 ? "unshare -m" : "unshare -rm";
+    const Command run = runCommand({"sh", "-c", unshare + " sh -c " + quoted(script) + " || exit $?"});
+    if (run.status == 77 || run.err.find("unshare: ") != std::string::npos)
+        GTEST_SKIP() << "no file system of the test's own can be made here: " << run.err;
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "") << "nothing said: no write failed";
+    EXPECT_EQ(storedValues(copy + "/rush"), rushed) << "every record of the rush";
+    EXPECT_EQ(storedValues(copy + "/next")["A1"], 1) << "and the next game's";
 }
 
 // A player who wrote a few keys with a small script of their own made the
