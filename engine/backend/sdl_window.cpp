@@ -12,6 +12,7 @@
 #include "engine/backend/offscreen.h"
 #include "engine/backend/sdl_renderer.h"
 #include "engine/backend/window_system_size.h"
+#include "engine/backend/x_display.h"
 #include "engine/director/director.h"
 
 namespace eng {
@@ -52,13 +53,17 @@ bool SdlWindowRunner::openWindow(const WindowConfig& config, std::string& error)
     config_ = config;
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            error = SDL_GetError();
+            const std::string refused = xDisplayRefusal();
+            error = refused.empty() ? SDL_GetError() : refused;
             return false;
         }
         videoInit_ = true;
     }
     if (!showsWindows()) {
-        error = "no display to show a window on (DISPLAY and WAYLAND_DISPLAY are unset or cannot be reached)";
+        // A display that is there but turned the game away is said as that.
+        error = xDisplayRefusal();
+        if (error.empty())
+            error = "no display to show a window on (DISPLAY and WAYLAND_DISPLAY are unset or cannot be reached)";
         return false;
     }
     notice_.clear();

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cctype>
+#include <charconv>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -21,6 +22,7 @@
 #include <limits>
 #include <mutex>
 #include <thread>
+#include <string_view>
 #include <utility>
 
 #include "engine/platform/file_identity.h"
@@ -99,6 +101,53 @@ std::string timestamp() {
     char buf[32];
     std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
     return buf;
+}
+
+// Whether the SQL that made a table declares a CHECK constraint: the word
+// outside quoted texts and names and outside comments.
+bool declaresCheck(std::string_view sql) {
+    auto wordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; };
+    for (size_t i = 0; i < sql.size();) {
+        const char c = sql[i];
+        size_t skipTo = std::string_view::npos;
+        if (c == '\'' || c == '"' || c == '`' || c == '[') {
+            // A doubled quote inside reads as two quoted runs, which is the same here.
+            const size_t close = sql.find(c == '[' ? ']' : c, i + 1);
+            skipTo = close == std::string_view::npos ? sql.size() : close + 1;
+        } else if (sql.substr(i, 2) == "--") {
+            skipTo = std::min(sql.find('\n', i), sql.size());
+        } else if (sql.substr(i, 2) == "/*") {
+            const size_t close = sql.find("*/", i + 2);
+            skipTo = close == std::string_view::npos ? sql.size() : close + 2;
+        } else if (wordChar(c)) {
+            size_t end = i;
+            while (end < sql.size() && wordChar(sql[end])) ++end;
+            std::string word(sql.substr(i, end - i));
+            std::transform(word.begin(), word.end(), word.begin(), [](unsigned char ch) { return std::toupper(ch); });
+            if (word == "CHECK") return true;
+            skipTo = end;
+        }
+        i = skipTo == std::string_view::npos ? i + 1 : skipTo;
+    }
+    return false;
+}
+
+// The number a text reads as, whole: an integer where it is written as one
+// and fits in 64 bits, else a real ("30.0", "1.0e+20"); any other value as
+// it is. What a typed column of text made of the game's numbers.
+void textAsNumber(sqlite3_context* context, int, sqlite3_value** args) {
+    sqlite3_value* value = args[0];
+    if (sqlite3_value_type(value) == SQLITE_TEXT) {
+        const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        const char* end = text + sqlite3_value_bytes(value);
+        long long whole = 0;
+        double real = 0;
+        if (const auto r = std::from_chars(text, end, whole); r.ec == std::errc() && r.ptr == end)
+            return sqlite3_result_int64(context, whole);
+        if (const auto r = std::from_chars(text, end, real); r.ec == std::errc() && r.ptr == end && !std::isnan(real))
+            return sqlite3_result_double(context, real);
+    }
+    sqlite3_result_value(context, value);
 }
 
 // Moves `path` (and its -wal/-shm companions, which belong to it) to a name
@@ -268,7 +317,8 @@ struct StoreOpener {
             why = "kv is a " + type + ", not a table";
             return Result::Foreign;
         }
-        rc = sqlite3_prepare_v2(db, "SELECT name, type, \"notnull\", pk FROM pragma_table_info('kv')", -1, &st, nullptr);
+        // Generated columns too, which a plain table_info leaves out.
+        rc = sqlite3_prepare_v2(db, "SELECT name, type, \"notnull\", pk FROM pragma_table_xinfo('kv')", -1, &st, nullptr);
         if (rc != SQLITE_OK) return classify(rc);
         int columns = 0;
         bool keyOk = false, valueOk = false;
@@ -312,6 +362,22 @@ struct StoreOpener {
         sqlite3_finalize(st);
         if (rc == SQLITE_ROW) return Result::Foreign;
         if (rc != SQLITE_DONE) return classify(rc);
+        // A CHECK refuses the writes it does not like ("constraint
+        // failed"), and the game would lose every record it tries. A
+        // default, a collation or a conflict clause refuses nothing.
+        rc = sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'kv' COLLATE NOCASE",
+                                -1, &st, nullptr);
+        if (rc != SQLITE_OK) return classify(rc);
+        rc = sqlite3_step(st);
+        const unsigned char* sql = rc == SQLITE_ROW ? sqlite3_column_text(st, 0) : nullptr;
+        const bool checked = sql && declaresCheck(reinterpret_cast<const char*>(sql));
+        sqlite3_finalize(st);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) return classify(rc);
+        if (checked) {
+            why = "its kv table has a CHECK constraint of someone else's making, which would refuse some of the game's "
+                  "writes";
+            return Result::Foreign;
+        }
         return Result::Ok;
     }
 
@@ -366,15 +432,19 @@ struct StoreOpener {
 
     // Makes the kv table over as the game's own, keeping every key: its
     // numbers as numbers, where a typed column had turned them into text
-    // (a number written as text that reads back as the same text) or into
-    // reals (a whole number, which every int is, comes back an integer).
+    // (a text that reads whole as a number, integer or real, is that
+    // number) or into reals (a whole number, which every int is, comes back
+    // an integer).
     static int adopt(sqlite3* db) {
+        const int rc = sqlite3_create_function(db, "velmora_number", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                               textAsNumber, nullptr, nullptr);
+        if (rc != SQLITE_OK) return rc;
         return sqlite3_exec(
             db,
             "BEGIN IMMEDIATE;"
             "CREATE TABLE kv_adopted(key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
             "INSERT INTO kv_adopted(key, value) SELECT key, CASE"
-            " WHEN typeof(value) = 'text' AND CAST(CAST(value AS NUMERIC) AS TEXT) = value THEN CAST(value AS NUMERIC)"
+            " WHEN typeof(value) = 'text' THEN velmora_number(value)"
             " WHEN typeof(value) = 'real' AND value = CAST(value AS INTEGER) AND abs(value) < 2147483648.0"
             "  THEN CAST(value AS INTEGER)"
             " ELSE value END FROM kv;"
@@ -396,6 +466,16 @@ struct StoreOpener {
             return classify(rc);
         }
         store.db_ = db;
+        // A store file this user may not write is opened for reading only;
+        // such a store could keep nothing, and reading it in WAL mode would
+        // leave a journal and an index beside it. Refused before the first
+        // read, with nothing made.
+        if (sqlite3_db_readonly(db, "main") == 1) {
+            const std::string why = storageTrouble(path, EACCES);
+            failure = "cannot open " + path + ": " + (why.empty() ? "the file is open for reading only" : why);
+            close(store);
+            return Result::Failed;
+        }
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, kOpenBusyMillis);
         const char* step = "cannot set up";

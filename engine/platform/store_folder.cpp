@@ -7,10 +7,13 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "engine/platform/file_identity.h"
+#include "engine/platform/folder_walk.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/platform/write_error.h"
 #include "engine/resources/load_report.h"
@@ -35,28 +38,34 @@ std::string storeFileTroubleAt(const std::string& directory) {
     return why;
 }
 
-// How many names the folder open as `folderFd` has for the file `file`;
-// as many as it has in all when the folder cannot be read (a folder the
-// claim then refuses for that).
-nlink_t namesInFolder(int folderFd, const struct stat& file) {
+// The names the folder open as `folderFd` has for the file `file`; null
+// when the folder cannot be read (a folder the claim then refuses for that).
+std::optional<std::vector<std::string>> namesInFolder(int folderFd, const struct stat& file) {
     const int fd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR* dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
     if (!dir) {
         if (fd >= 0) ::close(fd);
-        return file.st_nlink;
+        return std::nullopt;
     }
-    nlink_t names = 0;
+    std::vector<std::string> names;
     while (const dirent* entry = ::readdir(dir)) {
         struct stat st {};
         if (::fstatat(folderFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_ino == file.st_ino &&
             st.st_dev == file.st_dev)
-            ++names;
+            names.push_back(entry->d_name);
     }
     ::closedir(dir);
+    std::sort(names.begin(), names.end());
     return names;
 }
 
 }  // namespace
+
+bool isStoreName(const std::string& name) {
+    for (const char* suffix : KeyValueStore::kFileSuffixes)
+        if (name == std::string(KeyValueStore::kFileName) + suffix) return true;
+    return false;
+}
 
 std::string folderTrouble(const std::string& folder, const char* what) {
     struct statvfs vfs {};
@@ -120,14 +129,29 @@ std::string dataFolderTrouble(const std::string& directory) {
             if (p == p.parent_path()) break;
             continue;
         }
-        if (fs::is_symlink(link) && !fs::exists(fs::status(p, ec))) {
-            const std::string target = fs::read_symlink(p, ec).string();
-            if (p == normal) return "the data folder " + directory + " is a link to nothing (it points to " + target + ")";
-            return p.string() + " is a link to nothing (it points to " + target + "; the data folder " + directory +
-                   " goes inside it)";
+        struct stat st {};
+        if (fs::is_symlink(link) && ::stat(p.c_str(), &st) != 0) {
+            const bool loops = errno == ELOOP;
+            const std::string what = loops ? "a link that loops" : "a link to nothing";
+            std::string points = "it points to " + fs::read_symlink(p, ec).string();
+            if (loops) points += ", and following it never reaches a folder";
+            if (p == normal) return "the data folder " + directory + " is " + what + " (" + points + ")";
+            return p.string() + " is " + what + " (" + points + "; the data folder " + directory + " goes inside it)";
         }
         break;
     }
+    // The folders on the way, as the system will go through them: one this
+    // user may not enter, and a folder that would be made under one of the
+    // store's names (as `D/store.sqlite3-shm/..` makes one) to be left again.
+    const FolderWalk walk = walkTo(directory);
+    if (!walk.closed.empty())
+        return "cannot open the data folder " + directory + ": this user may not enter the folder " + walk.closed +
+               " on the way to it";
+    for (const fs::path& folder : walk.made)
+        if (folder.parent_path() == walk.reached && isStoreName(folder.filename().string()))
+            return "cannot use the data folder " + directory + ": reaching it would make a folder in the place of its "
+                   "store's file " + folder.filename().string() +
+                   ", and no game could open the store again; name the folder without it";
     std::error_code ec;
     fs::path store = fs::weakly_canonical(fs::absolute(directory, ec), ec) / KeyValueStore::kFileName;
     if (ec) store = fs::absolute(directory, ec) / KeyValueStore::kFileName;
@@ -153,9 +177,30 @@ std::string storeFileTrouble(int folderFd, const std::string& directory) {
                    "make the whole data folder the link)";
         }
         if (!S_ISREG(st.st_mode)) return start + ": " + notAFileReason(st.st_mode, "a file the store can use");
-        if (st.st_nlink > 1 && namesInFolder(folderFd, st) < st.st_nlink)
+        if (st.st_nlink == 1) continue;
+        // A file with other names (hard links). The store file may have
+        // names of the player's beside it (a backup made with ln): the
+        // store writes only the file itself. Each of its other files must
+        // be a file of its own: the database would write its journal or
+        // its index over whatever file shares the name, or read that file
+        // as its journal and lose every record.
+        const auto names = namesInFolder(folderFd, st);
+        const bool elsewhere = names && names->size() < st.st_nlink;
+        if (!*suffix) {
+            if (!elsewhere) continue;
             return start + " has another name in another folder (it is a hard link), and a store file is used by "
                    "one data folder only (copy it rather than link it)";
+        }
+        std::string other = "a file in another folder";
+        if (names)
+            for (const std::string& n : *names)
+                if (n != name) {
+                    other = n;
+                    break;
+                }
+        return start + " is another name of " + other + " (a hard link), and the store keeps a file of its own " +
+               "under that name, which would be written over it (take the name " + name +
+               " away: the store makes its own)";
     }
     return {};
 }
@@ -181,13 +226,9 @@ std::string claimTrouble(FolderClaim::Result result, const FolderClaim& claim, c
 }
 
 std::error_code MadeFolders::make(const std::string& directory) {
-    for (fs::path p = fs::path(directory).lexically_normal(); !p.empty(); p = p.parent_path()) {
-        std::error_code ec;
-        if (fs::exists(fs::symlink_status(p, ec)) || p == p.parent_path()) break;
-        made_.push_back(p);
-    }
-    std::error_code ec;
-    fs::create_directories(directory, ec);
+    std::vector<fs::path> made;
+    const std::error_code ec = makeFolders(walkTo(directory), &made);
+    made_.assign(made.rbegin(), made.rend());
     return ec;
 }
 

@@ -11,6 +11,8 @@
 
 namespace eng::store_folder {
 
+// Whether `name` is one of the store's files: the store or a journal.
+bool isStoreName(const std::string& name);
 // Why files cannot be made or written in `folder` (an existing folder,
 // named as `what`): a folder of the system's own, a read-only disk or
 // folder, a full disk. Empty when the folder and its disk look fine.
@@ -27,9 +29,11 @@ std::string folderCreationTrouble(const std::string& directory, const std::error
 // The longest store path the database takes (its journals' names too).
 size_t longestStorePath();
 // Why no store can be opened in `directory`, found by looking only, before
-// anything is made or claimed: a link to nothing where it or a folder above
-// it should be, a path too long for the store, or a store file that is not
-// one file of the folder's own (see storeFileTrouble). Empty when none.
+// anything is made or claimed: a link to nothing or a link that loops where
+// it or a folder above it should be, a folder on the way this user may not
+// enter, a folder the way would make under a store's name, a path too long
+// for the store, or a store file that is not one file of the folder's own
+// (see storeFileTrouble). Empty when none.
 std::string dataFolderTrouble(const std::string& directory);
 // Why the store cannot use a file it keeps under one of its names in the
 // folder open as `folderFd` (looked up through it, so that the folder the

@@ -22,6 +22,7 @@
 #include "engine/director/director.h"
 #include "engine/headless/runner.h"
 #include "engine/platform/audio_engine.h"
+#include "engine/platform/folder_walk.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/platform/sdl_audio_engine.h"
 #include "engine/platform/simple_audio.h"
@@ -88,19 +89,21 @@ std::string outputOverStore(const LaunchOptions& opt, const std::string& dataDir
     std::string why;
     if (!opt.trace.empty()) why = refusal("--trace", opt.trace);
     if (why.empty() && !opt.screenshot.empty()) why = refusal("--screenshot", opt.screenshot);
-    // The series' folder, and each folder above it that would be made for
-    // it: a folder under one of the store's names keeps the store from
-    // opening, in this run and every later one.
+    // The series' folder, and each folder made on the way to it (one named
+    // only to be left by a `..` too): a folder under one of the store's
+    // names keeps the store from opening, in this run and every later one.
     std::error_code ec;
-    if (why.empty() && !opt.screenshotDir.empty())
-        for (std::filesystem::path p = std::filesystem::path(opt.screenshotDir).lexically_normal(); !p.empty();
-             p = p.parent_path()) {
-            const std::string storeFile = eng::KeyValueStore::storeFileWrittenBy(dataDir, p.string());
+    if (why.empty() && !opt.screenshotDir.empty()) {
+        const eng::FolderWalk walk = eng::walkTo(opt.screenshotDir);
+        std::vector<std::filesystem::path> folders = walk.made;
+        folders.push_back(walk.reached);
+        for (const std::filesystem::path& folder : folders) {
+            const std::string storeFile = eng::KeyValueStore::storeFileWrittenBy(dataDir, folder.string());
             if (!storeFile.empty())
                 return "--screenshot-every " + opt.screenshotDir + " would make a folder in the place of the store's file " +
                        storeFile + ", and no game could open the store again; name another folder";
-            if (std::filesystem::exists(std::filesystem::symlink_status(p, ec)) || p == p.parent_path()) break;
         }
+    }
     // A series' files are frame_NNNNNN.png: one of those already in the
     // folder may be a link to the store.
     if (why.empty() && !opt.screenshotDir.empty())
@@ -116,14 +119,22 @@ std::string outputOverStore(const LaunchOptions& opt, const std::string& dataDir
 // Why `dir` is not the game's asset folder: it holds none of the game's
 // pictures, or it cannot be looked into. "" when it holds one.
 std::string notAnAssetFolder(const std::string& dir) {
+    // A picture that is there but cannot be looked at (a link round in a
+    // loop) is the file's fault, not the folder's: it is said by its name,
+    // when the game comes to draw it, as every other picture is.
+    std::string unusable;
     for (const char* name : kPackPictures) {
+        const std::filesystem::path picture = std::filesystem::path(dir) / name;
         struct stat st {};
-        if (::stat((std::filesystem::path(dir) / name).c_str(), &st) == 0) {
+        if (::stat(picture.c_str(), &st) == 0) {
             if (S_ISREG(st.st_mode)) return {};
+        } else if (errno == ELOOP) {
+            if (unusable.empty()) unusable = "cannot use " + picture.string() + ": " + eng::noFileReason(picture, "a picture");
         } else if (errno != ENOENT && errno != ENOTDIR) {
             return "the asset folder " + dir + " cannot be read (" + std::strerror(errno) + ")";
         }
     }
+    if (!unusable.empty()) return unusable;
     return dir + " holds none of the game's pictures (no " + kPackPictures[0] +
            "); --assets takes the folder of the built asset pack";
 }
@@ -195,7 +206,7 @@ int runLauncher(int argc, char** argv) {
     if (std::string why = outputOverStore(opt, dataDir); !why.empty()) return fail(why);
     if (std::string why = eng::KeyValueStore::troubleBeforeOpening(dataDir); !why.empty()) return fail(why);
     if (!opt.screenshotDir.empty()) {
-        std::filesystem::create_directories(opt.screenshotDir, ec);
+        eng::makeFolders(eng::walkTo(opt.screenshotDir));
         if (!std::filesystem::is_directory(opt.screenshotDir, ec)) return fail("cannot make the folder " + opt.screenshotDir);
     }
 

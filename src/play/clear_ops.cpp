@@ -1,6 +1,8 @@
-// Clearing and counting what is on the field. A clear never deletes a node:
-// it gathers the matching children, sets each one's own flags, and the object
-// then fades out by itself or the frame step removes it.
+// Clearing and counting what is on the field. Most clears delete no node:
+// they gather the matching children, set each one's own flags, and the
+// object then fades out by itself or the frame step removes it. The one
+// exception is the clear for points (bulletAllClearAndItem), which takes
+// its bullets off the field at once, with no fade.
 #include "enemies/enemy.h"
 #include "play/game_layer.h"
 #include "play/selection.h"

@@ -17,6 +17,7 @@
 #include "assets/built_pack.h"
 #include "engine/platform/temp_dir.h"
 #include "game_process.h"
+#include "test_build.h"
 
 namespace {
 
@@ -155,6 +156,66 @@ TEST(LauncherFailures, NoDisplayFailsAWindowedRunOnly) {
     ShellRun headless = runShell(noDisplay + " --headless");
     EXPECT_EQ(headless.status, 0) << headless.output;
     EXPECT_EQ(gameprocess::storedValue(data, "Precious"), 99);
+}
+
+// An X server that asks for a cookie the game was not given turns it away:
+// that is said as the display's refusal, in the display's words, not as no
+// display at all, which is what a display where nothing answers is. Either
+// way the run is refused before the store is opened. The server is an Xvfb
+// of the test's own, on the first free display, with a cookie of its own.
+TEST(LauncherFailures, AnXDisplayThatRefusesTheGameIsSaidAsThat) {
+#if !VELMORA_HAVE_X11
+    GTEST_SKIP() << "built without X11";
+#endif
+    // The X client libraries keep memory to the end of the process, which
+    // the leak checker would count.
+    if (testbuild::kSanitized) GTEST_SKIP() << "the plain build asks the X server";
+    if (runShell("command -v Xvfb >/dev/null").status != 0) GTEST_SKIP() << "no Xvfb to start an X server with";
+    TempDir dir;
+    const std::string data = dir.file("data");
+    ASSERT_EQ(runShell("\"$V\" --headless --frames 1 --data-dir " + quoted(data)).status, 0);
+    const std::string before = slurp(data + "/store.sqlite3");
+    // The server's cookie file: one entry for any display, MIT-MAGIC-COOKIE-1.
+    std::string cookie;
+    auto field = [&](const std::string& bytes) {
+        cookie += static_cast<char>(bytes.size() >> 8);
+        cookie += static_cast<char>(bytes.size() & 0xff);
+        cookie += bytes;
+    };
+    cookie = "\xff\xff";
+    field("");
+    field("");
+    field("MIT-MAGIC-COOKIE-1");
+    field("0123456789abcdef");
+    std::ofstream(dir.file("cookie"), std::ios::binary) << cookie;
+    // Xvfb writes its display number once it takes clients; the game runs
+    // without the cookie, then once more after the server has gone.
+    const std::string window = "env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER XAUTHORITY=" +
+                               quoted(dir.file("no-cookie")) + " DISPLAY=:$n timeout 60 \"$V\" --frames 3 --set A1=1 --data-dir " +
+                               quoted(data);
+    const ShellRun r = runShell(
+        "{ exec 3>" + quoted(dir.file("display")) + "; Xvfb -displayfd 3 -auth " + quoted(dir.file("cookie")) +
+        " -nolisten tcp -screen 0 320x480x24 2>/dev/null & x=$!; exec 3>&-; "
+        "for i in $(seq 100); do n=$(cat " + quoted(dir.file("display")) + "); [ -n \"$n\" ] && break; sleep 0.1; done; "
+        "[ -n \"$n\" ] || exit 77; echo \"display :$n\"; " + window + "; echo \"status $?\"; kill $x; wait $x; " +
+        window + "; echo \"status $?\"; }");
+    if (r.status == 77) GTEST_SKIP() << "Xvfb did not start: " << r.output;
+    std::istringstream lines(r.output);
+    std::string display, refused, refusedStatus, absent, absentStatus;
+    std::getline(lines, display);
+    std::getline(lines, refused);
+    std::getline(lines, refusedStatus);
+    std::getline(lines, absent);
+    std::getline(lines, absentStatus);
+    display = display.substr(std::string("display ").size());
+    // The server's own words follow (Xvfb's: "Authorization required, ...").
+    EXPECT_EQ(refused.rfind("velmora: cannot open the window: the display " + display + " refused the connection (", 0),
+              0u)
+        << r.output;
+    EXPECT_EQ(refusedStatus, "status 1") << r.output;
+    EXPECT_EQ(absent.rfind("velmora: cannot open the window: no display to show a window on", 0), 0u) << r.output;
+    EXPECT_EQ(absentStatus, "status 1") << r.output;
+    EXPECT_EQ(slurp(data + "/store.sqlite3"), before) << "no key was written";
 }
 
 // Help that cannot be written (a full disk) is a failed run, said on stderr;

@@ -190,6 +190,8 @@ TEST(LauncherPack, APackIsRefusedExactlyWhenThePlaySceneCannotUseAFileOfIt) {
         {"a Russian caption not a picture", [](const fs::path& pack) { replace(pack / "img_graze_rs.png", "GIF89a"); },
          "img_graze_rs.png", "the file is not a picture that can be decoded", true},
         {"the pause menu's backdrop missing", remove({"bg_menu.png"}), "bg_menu.png", "the file is missing", true},
+        {"the title's backdrop a link round in a loop", loop("bg_title.png"), "bg_title.png",
+         "the file cannot be read (Too many levels of symbolic links)", true},
         {"the particles' picture cut short", cut("particle_dot.png", 100), "particle_dot.png",
          "the picture is cut short", true},
         {"a character's frame list without the frame of its main shot",

@@ -45,9 +45,11 @@ std::vector<std::string> with(std::vector<std::string> args, const std::vector<s
 // elsewhere, a file with a name in another folder as well) would have its
 // journals beside the other name, where neither the claim nor the check of a
 // run's outputs reaches: two games would write one file with two journals.
-// Every such run is refused before it writes anything, and every file is
-// left as it was, the outputs named after the link's target's journal too.
-TEST(LauncherStoreFiles, AStoreFileOfAnotherFolderIsNotUsed) {
+// A journal's name that is another name of the store, or of a file of the
+// player's, would have the database write its journal over that file. Every
+// such run is refused before it writes anything, and every file is left as
+// it was, the outputs named after the link's target's journal too.
+TEST(LauncherStoreFiles, AStoreFileSharedWithAnotherNameIsNotUsed) {
     struct Case {
         const char* what;
         // Makes the folders in `dir` and gives the runs to start at once.
@@ -108,6 +110,40 @@ TEST(LauncherStoreFiles, AStoreFileOfAnotherFolderIsNotUsed) {
                  with(runArgs("--headless", dir.file("D2"), "300"), {"--set", "B2=2"})};
          },
          "store.sqlite3 has another name in another folder (it is a hard link)"},
+        {"the journal's name a hard link to the store",
+         [](const TempDir& dir) {
+             makeStore(dir, dir.file("D"));
+             fs::create_hard_link(dir.file("D/store.sqlite3"), dir.file("D/store.sqlite3-wal"));
+             return std::vector<std::vector<std::string>>{
+                 with(runArgs("--headless", dir.file("D"), "5"), {"--set", "A1=1"})};
+         },
+         "store.sqlite3-wal is another name of store.sqlite3 (a hard link)"},
+        {"the index's name a hard link to the store",
+         [](const TempDir& dir) {
+             makeStore(dir, dir.file("D"));
+             fs::create_hard_link(dir.file("D/store.sqlite3"), dir.file("D/store.sqlite3-shm"));
+             return std::vector<std::vector<std::string>>{
+                 with(runArgs("--headless", dir.file("D"), "5"), {"--set", "A1=1"})};
+         },
+         "store.sqlite3-shm is another name of store.sqlite3 (a hard link)"},
+        {"the journal's name a hard link to a file of the player's",
+         [](const TempDir& dir) {
+             makeStore(dir, dir.file("D"));
+             std::ofstream(dir.file("D/notes.txt")) << std::string(8893, 'n');
+             fs::create_hard_link(dir.file("D/notes.txt"), dir.file("D/store.sqlite3-wal"));
+             return std::vector<std::vector<std::string>>{
+                 with(runArgs("--headless", dir.file("D"), "5"), {"--set", "A1=1"})};
+         },
+         "store.sqlite3-wal is another name of notes.txt (a hard link)"},
+        {"the rollback journal's name a hard link to a file in another folder",
+         [](const TempDir& dir) {
+             makeStore(dir, dir.file("D"));
+             std::ofstream(dir.file("notes.txt")) << "notes";
+             fs::create_hard_link(dir.file("notes.txt"), dir.file("D/store.sqlite3-journal"));
+             return std::vector<std::vector<std::string>>{
+                 with(runArgs("--headless", dir.file("D"), "5"), {"--set", "A1=1"})};
+         },
+         "store.sqlite3-journal is another name of a file in another folder (a hard link)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -122,6 +158,11 @@ TEST(LauncherStoreFiles, AStoreFileOfAnotherFolderIsNotUsed) {
             EXPECT_NE(game->err().find(c.said), std::string::npos) << game->err();
         }
         EXPECT_EQ(snapshot(dir), before) << "every file is as it was, and nothing is made";
+        if (fs::exists(dir.file("D/store.sqlite3"))) {
+            // Once the journal's name is taken away, as the refusal says.
+            for (const char* journal : {"-wal", "-shm", "-journal"}) fs::remove(dir.file(std::string("D/store.sqlite3") + journal));
+            EXPECT_EQ(storedValue(dir.file("D"), "SelectStage"), 14) << "the records are all there";
+        }
     }
 }
 
@@ -143,13 +184,16 @@ TEST(LauncherStoreFiles, ADataFolderThatIsALinkIsUsed) {
 
 // A folder made for a screenshot series under one of the store's names would
 // keep the store from opening, in that run and every later one: it is
-// refused before anything is made, and the store opens as before.
+// refused before anything is made, and the store opens as before. So is a
+// folder made on the way to the series or the data folder only to be left
+// again by a `..`, which the system must make to go through it.
 TEST(LauncherStoreFiles, NothingIsMadeUnderAStoreName) {
     struct Case {
         const char* what;
-        const char* series;  // in the data folder
+        const char* series;  // in the data folder; none: the data folder is named through `series` below
         bool storeMade;      // the data folder holds a store already
         const char* named;   // the store file named
+        const char* through = nullptr;  // the data folder, named through this folder of its own and `..`
     };
     const Case cases[] = {
         {"the journal's name", "store.sqlite3-wal", true, "store.sqlite3-wal"},
@@ -157,6 +201,11 @@ TEST(LauncherStoreFiles, NothingIsMadeUnderAStoreName) {
         {"the rollback journal's name", "store.sqlite3-journal", true, "store.sqlite3-journal"},
         {"a folder inside one", "store.sqlite3-wal/shots", true, "store.sqlite3-wal"},
         {"before the data folder is made", "store.sqlite3-wal", false, "store.sqlite3-wal"},
+        {"one made only to be left by ..", "store.sqlite3-wal/../shots", true, "store.sqlite3-wal"},
+        {"one made only to be left, before the data folder is made", "store.sqlite3-journal/../shots", false,
+         "store.sqlite3-journal"},
+        {"the data folder named through one", nullptr, false, "store.sqlite3-shm", "store.sqlite3-shm"},
+        {"the data folder of a store named through one", nullptr, true, "store.sqlite3-wal", "store.sqlite3-wal"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -164,11 +213,16 @@ TEST(LauncherStoreFiles, NothingIsMadeUnderAStoreName) {
         const std::string data = dir.file("data");
         if (c.storeMade) makeStore(dir, data);
         const auto before = snapshot(dir);
-        Game game(dir, "game", with(runArgs("--headless", data, "10"), {"--screenshot-every", "5", data + "/" + c.series}));
+        const std::string named = c.through ? data + "/" + c.through + "/.." : data;
+        std::vector<std::string> args = runArgs("--headless", named, "10");
+        if (c.series) args = with(args, {"--screenshot-every", "5", data + "/" + c.series});
+        Game game(dir, "game", args);
         EXPECT_EQ(exitWithin(game), 1) << game.err();
-        EXPECT_NE(game.err().find("would make a folder in the place of the store's file " + data + "/" + c.named),
-                  std::string::npos)
-            << game.err();
+        const std::string said =
+            c.through ? "cannot use the data folder " + named +
+                            ": reaching it would make a folder in the place of its store's file " + c.named
+                      : "would make a folder in the place of the store's file " + data + "/" + c.named;
+        EXPECT_NE(game.err().find(said), std::string::npos) << game.err();
         EXPECT_EQ(snapshot(dir), before) << "nothing is made";
 
         Game next(dir, "next", with(runArgs("--headless", data, "1"), {"--set", "SelectLevel=13"}));

@@ -165,6 +165,16 @@ TEST(LauncherStore, AFolderTheStoreCannotUseIsSaidForWhatItIs) {
          [](const TempDir& dir, const std::string& data) {
              return "the data folder " + data + " is a link to nothing (it points to " + dir.file("gone") + ")";
          }},
+        {"a link that loops",
+         [](const TempDir& dir) {
+             fs::create_symlink(dir.file("other"), dir.file("data"));
+             fs::create_symlink(dir.file("data"), dir.file("other"));
+             return dir.file("data");
+         },
+         [](const TempDir& dir, const std::string& data) {
+             return "the data folder " + data + " is a link that loops (it points to " + dir.file("other") +
+                    ", and following it never reaches a folder)";
+         }},
         {"a path too long for the store",
          [](const TempDir& dir) { return dir.file(std::string(200, 'a') + "/" + std::string(200, 'b') + "/" + std::string(100, 'c')); },
          [](const TempDir&, const std::string& data) {
@@ -243,20 +253,55 @@ TEST(LauncherStore, APathAsLongAsTheStoreTakesIsUsedAndNoLonger) {
     }
 }
 
-// A data folder its user may not read or enter is said to be that, not to
-// be in use by another game.
+// A data folder its user may not read or enter, one inside a folder its
+// user may not enter, and a store file its user may not write are each said
+// for what they are, not as a folder in use by another game or a read-only
+// one. The run is refused before it makes anything: no journal is left
+// beside a store it could not write, and the records are as they were.
 TEST(LauncherStore, AFolderClosedToItsUserIsSaidForWhatItIs) {
     const std::optional<std::string> asUser = withoutReadingEverything();
     if (!asUser) GTEST_SKIP() << "the superuser cannot give up reading every folder here";
-    TempDir dir;
-    const std::string data = dir.file("closed");
-    fs::create_directories(data);
-    fs::permissions(data, fs::perms::none);
-    ShellRun r = runShell(*asUser + "\"$V\" --headless --frames 3 --data-dir " + quoted(data));
-    fs::permissions(data, fs::perms::owner_all);
-    EXPECT_EQ(r.status, 1) << r.output;
-    EXPECT_EQ(r.output, "velmora: cannot open the data folder " + data +
-                            " (Permission denied): this user may not read or enter it\n");
+    struct Case {
+        const char* what;
+        const char* data;    // in the test's folder
+        const char* closed;  // the folder or file closed to the user
+        fs::perms perms;
+        std::function<std::string(const TempDir& dir)> said;
+    };
+    const Case cases[] = {
+        {"the data folder closed", "closed", "closed", fs::perms::none,
+         [](const TempDir& dir) {
+             return "velmora: cannot open the data folder " + dir.file("closed") +
+                    " (Permission denied): this user may not read or enter it\n";
+         }},
+        {"a folder above it closed", "P/inner/d", "P/inner", fs::perms::none,
+         [](const TempDir& dir) {
+             return "velmora: cannot open the data folder " + dir.file("P/inner/d") +
+                    ": this user may not enter the folder " + dir.file("P/inner") + " on the way to it\n";
+         }},
+        {"the store file read-only", "data", "data/store.sqlite3",
+         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+         [](const TempDir& dir) {
+             return "velmora: cannot open " + dir.file("data/store.sqlite3") + ": the store file " +
+                    dir.file("data/store.sqlite3") + " is read-only\n";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string data = dir.file(c.data);
+        makeStore(dir, data);
+        fs::permissions(dir.file(c.closed), c.perms);
+        ShellRun r = runShell(*asUser + "\"$V\" --headless --frames 3 --set A1=1 --data-dir " + quoted(data));
+        fs::permissions(dir.file(c.closed), fs::perms::owner_all);
+        EXPECT_EQ(r.status, 1) << r.output;
+        EXPECT_EQ(r.output, c.said(dir));
+        std::vector<std::string> files;
+        for (const auto& e : fs::directory_iterator(data)) files.push_back(e.path().filename().string());
+        EXPECT_EQ(files, std::vector<std::string>{"store.sqlite3"}) << "no journal is left beside it";
+        EXPECT_EQ(storedValue(data, "SelectStage"), 14);
+        EXPECT_EQ(storedValue(data, "A1"), -1) << "the refused run wrote nothing";
+    }
 }
 
 // The data folder removed or moved while a game runs, or the store file in

@@ -625,6 +625,9 @@ const ForeignSchema kForeignSchemas[] = {
                        "INSERT INTO kv VALUES('SelectLevel', 13);", true},
     {"text values: numbers become text", "CREATE TABLE kv(key TEXT PRIMARY KEY, value TEXT);"
                                          "INSERT INTO kv VALUES('SelectLevel', 13);", true},
+    {"text values: a whole-number float becomes text with a point",
+     "CREATE TABLE kv(key TEXT PRIMARY KEY, value TEXT);"
+     "INSERT INTO kv VALUES('SelectLevel', 13), ('BGMVolume', 30.0), ('SEVolume', 1.0e20);", true},
     {"real values: integers become reals", "CREATE TABLE kv(key TEXT PRIMARY KEY, value REAL);"
                                            "INSERT INTO kv VALUES('SelectLevel', 13);", true},
     {"a strict table of integers", "CREATE TABLE kv(key TEXT PRIMARY KEY, value INTEGER) STRICT;"
@@ -637,6 +640,22 @@ const ForeignSchema kForeignSchemas[] = {
                                  "INSERT INTO kv VALUES('SelectLevel', 13);", false},
     {"a third column", "CREATE TABLE kv(key TEXT PRIMARY KEY, value, extra NOT NULL);"
                        "INSERT INTO kv VALUES('SelectLevel', 13, 1);", false},
+    {"a generated column that refuses a NaN",
+     "CREATE TABLE kv(key TEXT PRIMARY KEY, value, copy AS (value) NOT NULL);"
+     "INSERT INTO kv VALUES('SelectLevel', 13);", false},
+    // Constraints that refuse some of the game's writes ("constraint failed"),
+    // and what only looks like one: a default, a collation, a conflict clause
+    // and the word in a name, a text or a comment refuse nothing.
+    {"a check on the values", "CREATE TABLE kv(key TEXT PRIMARY KEY, value CHECK(value < 100000));"
+                              "INSERT INTO kv VALUES('SelectLevel', 13);", false},
+    {"a check of the table's own", "CREATE TABLE kv(key TEXT PRIMARY KEY, value, CONSTRAINT short CHECK (length(key) < 12));"
+                                   "INSERT INTO kv VALUES('SelectLevel', 13);", false},
+    {"a default, a collation and a conflict clause",
+     "CREATE TABLE kv(key TEXT COLLATE NOCASE PRIMARY KEY ON CONFLICT IGNORE, value DEFAULT 0);"
+     "INSERT INTO kv VALUES('SelectLevel', 13);", true},
+    {"the word check in a name, a text and a comment",
+     "CREATE TABLE kv(key TEXT PRIMARY KEY /* check (key) */, \"value\" DEFAULT 'check(value < 1)' -- check\n);"
+     "INSERT INTO kv VALUES('SelectLevel', 13);", true},
     {"kv is a view", "CREATE TABLE t(key TEXT PRIMARY KEY, value);"
                      "INSERT INTO t VALUES('SelectLevel', 13);"
                      "CREATE VIEW kv AS SELECT key, value FROM t;", false},
@@ -671,6 +690,10 @@ TEST(KeyValueStore, StoreOfAnotherSchemaIsSetAsideAndAFreshOneStarts) {
             EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "used as it is, with nothing to say";
             ASSERT_TRUE(s);
             EXPECT_EQ(s->getIntegerForKey("SelectLevel", 0), 13);
+            if (s->hasKey("BGMVolume")) {
+                EXPECT_EQ(s->getFloatForKey("BGMVolume", 0), 30.0f);
+                EXPECT_EQ(s->getFloatForKey("SEVolume", 0), 1.0e20f);
+            }
             s->setIntegerForKey("SelectLevel", 14);
             s->setIntegerForKey("HighScore", 123456789);
             s->setFloatForKey("SEVolume", 37.5f);
