@@ -45,10 +45,12 @@ public:
     // or a path too long for the store is said before anything is made). A
     // file that is not a readable, intact database, or whose kv table is not
     // laid out as the game's (a view, no primary key on key, another index,
-    // a trigger), is renamed aside (kept as it was) and an empty store is
-    // started; that is reported on stderr. A kv table whose value column was
-    // given a type is the game's: it is made over as the game's, keeping
-    // every key. A journal left long is folded into the store and cut back.
+    // a trigger, a CHECK or another column), is renamed aside (kept as it
+    // was) and an empty store is started; that is reported on stderr. A kv
+    // table whose value column was given a type is the game's: it is made
+    // over as the game's, keeping every key and its number. A journal left
+    // long is folded into the store and cut back. A store file this user
+    // may not write is refused before anything is made beside it.
     // The store claims the folder for as long as it lives (one game at a
     // time uses a data folder: see FolderClaim). Returns null when another
     // store (another game, another program, or this one) has the folder,
@@ -56,7 +58,8 @@ public:
     // a file system without locks), or when no store can be created there at
     // all (no permission, I/O error, one of the store's names taken by
     // something that is not a file of the folder's own: a pipe, a link, a
-    // file with another name). Why is put in `failure` when it is given,
+    // store file with a name in another folder, a journal's name that is
+    // another name of any file). Why is put in `failure` when it is given,
     // else said on stderr.
     static std::unique_ptr<KeyValueStore> openInDirectory(const std::string& directory,
                                                           std::string* failure = nullptr);
