@@ -68,6 +68,17 @@ TEST(LauncherStoreFiles, AStoreFileSharedWithAnotherNameIsNotUsed) {
             fs::create_symlink("../S/real.db", dir.file(std::string(folder) + "/store.sqlite3"));
         }
     };
+    // A store in D, and one of its journals' names given to the file
+    // `other` (the store, or a file of the player's made for it), in a game
+    // of a few frames.
+    auto journalLinkedTo = [](const char* other, const char* journal) {
+        return [=](const TempDir& dir) {
+            makeStore(dir, dir.file("D"));
+            if (!fs::exists(dir.file(other))) std::ofstream(dir.file(other)) << std::string(8893, 'n');
+            fs::create_hard_link(dir.file(other), dir.file(std::string("D/store.sqlite3") + journal));
+            return std::vector<std::vector<std::string>>{with(runArgs("--headless", dir.file("D"), "5"), {"--set", "A1=1"})};
+        };
+    };
     const char* aLink = "store.sqlite3 is a link to ../S/real.db, and the store is kept only in a file of the data "
                         "folder's own";
     const Case cases[] = {
@@ -110,39 +121,14 @@ TEST(LauncherStoreFiles, AStoreFileSharedWithAnotherNameIsNotUsed) {
                  with(runArgs("--headless", dir.file("D2"), "300"), {"--set", "B2=2"})};
          },
          "store.sqlite3 has another name in another folder (it is a hard link)"},
-        {"the journal's name a hard link to the store",
-         [](const TempDir& dir) {
-             makeStore(dir, dir.file("D"));
-             fs::create_hard_link(dir.file("D/store.sqlite3"), dir.file("D/store.sqlite3-wal"));
-             return std::vector<std::vector<std::string>>{
-                 with(runArgs("--headless", dir.file("D"), "5"), {"--set", "A1=1"})};
-         },
+        {"the journal's name a hard link to the store", journalLinkedTo("D/store.sqlite3", "-wal"),
          "store.sqlite3-wal is another name of store.sqlite3 (a hard link)"},
-        {"the index's name a hard link to the store",
-         [](const TempDir& dir) {
-             makeStore(dir, dir.file("D"));
-             fs::create_hard_link(dir.file("D/store.sqlite3"), dir.file("D/store.sqlite3-shm"));
-             return std::vector<std::vector<std::string>>{
-                 with(runArgs("--headless", dir.file("D"), "5"), {"--set", "A1=1"})};
-         },
+        {"the index's name a hard link to the store", journalLinkedTo("D/store.sqlite3", "-shm"),
          "store.sqlite3-shm is another name of store.sqlite3 (a hard link)"},
-        {"the journal's name a hard link to a file of the player's",
-         [](const TempDir& dir) {
-             makeStore(dir, dir.file("D"));
-             std::ofstream(dir.file("D/notes.txt")) << std::string(8893, 'n');
-             fs::create_hard_link(dir.file("D/notes.txt"), dir.file("D/store.sqlite3-wal"));
-             return std::vector<std::vector<std::string>>{
-                 with(runArgs("--headless", dir.file("D"), "5"), {"--set", "A1=1"})};
-         },
+        {"the journal's name a hard link to a file of the player's", journalLinkedTo("D/notes.txt", "-wal"),
          "store.sqlite3-wal is another name of notes.txt (a hard link)"},
         {"the rollback journal's name a hard link to a file in another folder",
-         [](const TempDir& dir) {
-             makeStore(dir, dir.file("D"));
-             std::ofstream(dir.file("notes.txt")) << "notes";
-             fs::create_hard_link(dir.file("notes.txt"), dir.file("D/store.sqlite3-journal"));
-             return std::vector<std::vector<std::string>>{
-                 with(runArgs("--headless", dir.file("D"), "5"), {"--set", "A1=1"})};
-         },
+         journalLinkedTo("notes.txt", "-journal"),
          "store.sqlite3-journal is another name of a file in another folder (a hard link)"},
     };
     for (const Case& c : cases) {
