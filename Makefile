@@ -1,22 +1,29 @@
 # Two entry points for a fresh Debian machine:
-#   make play   installs what is needed, builds, and starts the game in a window
-#   make test   installs what is needed, builds, and runs every test (plain and ASan/UBSan)
+#   make play   installs what is needed, builds the game and its asset pack, and
+#               starts the game in a window
+#   make test   installs what is needed, builds everything, and runs every test
+#               (plain and ASan/UBSan), then the quick soak
+# JOBS=N builds, tests and soaks with N jobs (default: every core).
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 CMAKE_FLAGS ?=
 
-.PHONY: setup build play test test-plain test-asan soak-quick soak bench clean
+.PHONY: setup configure build play test test-plain test-asan soak-quick soak bench clean
 
 setup:
 	./scripts/setup
 
-build: setup
+configure: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-play: build
-	./$(BUILD)/velmora $(ARGS)
+# The game and its asset pack only: the tests and the benchmarks wait for make test.
+play: configure
+	cmake --build $(BUILD) -j $(JOBS) --target velmora
+	$(BUILD)/velmora $(ARGS)
 
 test-plain: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR=ON $(CMAKE_FLAGS)
@@ -31,10 +38,10 @@ test-asan: setup
 # The quick whole-game soak, after both builds: one difficulty per stage, the
 # spell cards, ten minutes of boss rush, and one game played alike by both.
 soak-quick: test-asan test-plain
-	BUILD=$(BUILD) ASAN_BUILD=$(ASAN_BUILD) ./scripts/soak --quick
+	JOBS=$(JOBS) BUILD=$(BUILD) ASAN_BUILD=$(ASAN_BUILD) ./scripts/soak --quick
 
 soak: build
-	BUILD=$(BUILD) ./scripts/soak
+	JOBS=$(JOBS) BUILD=$(BUILD) ./scripts/soak
 
 test: test-asan test-plain soak-quick
 

@@ -69,7 +69,9 @@ private:
 #include <bulletml/bulletmlparser-tinyxml.h>
 #include <bulletml/bulletmlrunner.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -77,11 +79,14 @@ namespace anchors {
 
 class PeerBullets {
 public:
-    explicit PeerBullets(int n) : bullets_(static_cast<size_t>(n)) {
-        const std::string path = "/tmp/velmora-bench-peer.xml";
-        if (FILE* f = std::fopen(path.c_str(), "w")) {
-            std::fputs(kPattern, f);
-            std::fclose(f);
+    // The pattern is written to `path` for the parser to read; error() says
+    // why when it could not be, and the peer is then not to be stepped.
+    PeerBullets(int n, const std::string& path) : bullets_(static_cast<size_t>(n)) {
+        FILE* f = std::fopen(path.c_str(), "w");
+        const bool written = f && std::fputs(kPattern, f) >= 0;
+        if (!(f && std::fclose(f) == 0 && written)) {
+            error_ = "cannot write " + path + ": " + std::strerror(errno);
+            return;
         }
         parser_ = std::make_unique<BulletMLParserTinyXML>(path.c_str());
         parser_->build();
@@ -102,6 +107,7 @@ public:
         ++turn_;
     }
     const void* data() const { return bullets_.data(); }
+    const std::string& error() const { return error_; }
 
 private:
     static constexpr const char* kPattern = R"(<?xml version="1.0" ?>
@@ -136,6 +142,7 @@ private:
     std::unique_ptr<BulletMLParser> parser_;
     std::vector<Bullet> bullets_;
     int turn_ = 0;
+    std::string error_;
 };
 
 }  // namespace anchors

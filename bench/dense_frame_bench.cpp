@@ -20,6 +20,7 @@
 #include "app/game_application.h"
 #include "app/picture_upkeep.h"
 #include "app/start_scene.h"
+#include "bench/support/bench_support.h"
 #include "engine/backend/offscreen.h"
 #include "engine/director/director.h"
 #include "engine/headless/runner.h"
@@ -90,23 +91,28 @@ void BM_DenseFrame(benchmark::State& state) {
     const int stage = static_cast<int>(state.range(0));
     const bool png = state.range(1) != 0;
     const uint64_t frame = stage == 11 ? kStage1DensestFrame : kStage2DensestFrame;
+    const std::string path = png ? benchsupport::runFile(state, "dense.png") : std::string();
+    if (png && path.empty()) return;
     {
         eng::HeadlessRunner runner(5);
         GameApplication app;
         if (!replayTo(stage, frame, runner, app)) {
-            state.SkipWithError("no play scene at the densest frame (build velmora_assets first)");
+            benchsupport::fail(state, "no play scene at the densest frame (build velmora_assets first)");
             eng::Director::shared().reset();
             return;
         }
         auto out = eng::OffscreenRenderer::create(320, 480);
         eng::Scene* scene = eng::Director::shared().getRunningScene();
         out->render(scene);  // pictures uploaded once, as a running series has them
-        const std::string path = (std::filesystem::temp_directory_path() / "velmora-bench-dense.png").string();
         std::vector<double> ms;
         for (auto _ : state) {
             const auto t0 = std::chrono::steady_clock::now();
             if (png) {
-                out->savePng(path);
+                std::string why;
+                if (!out->savePng(path, &why)) {
+                    benchsupport::fail(state, why);
+                    break;
+                }
             } else {
                 out->render(scene);
             }

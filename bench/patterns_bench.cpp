@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/bench_support.h"
 #include "catalogue/spell_name_banner.h"
 #include "enemies/boss_phases.h"
 #include "enemies/boss_queue.h"
@@ -62,9 +63,11 @@ void spellLunatic(benchmark::State& state, int stage, int chara, int warmup = 60
                   eng::ScreenshotSeries* shots = nullptr) {
     const std::string pack = assetPack();
     if (pack.empty()) {
-        state.SkipWithError("asset pack missing: build velmora_assets first");
+        benchsupport::fail(state, "asset pack missing: build velmora_assets first");
         return;
     }
+    const std::string shotPath = shots ? benchsupport::runFile(state, "shot.png") : std::string();
+    if (shots && shotPath.empty()) return;
     eng::KeyValueStore::setShared(eng::KeyValueStore::inMemory());
     eng::KeyValueStore& store = eng::KeyValueStore::shared();
     store.setIntegerForKey("SpellPracticeFlg", 1);
@@ -84,13 +87,13 @@ void spellLunatic(benchmark::State& state, int stage, int chara, int warmup = 60
     // As the launcher makes a series ready once the play scene is built,
     // before the first frame.
     if (shots && !shots->prepare()) {
-        state.SkipWithError("no offscreen renderer");
+        benchsupport::fail(state, "no offscreen renderer");
         return;
     }
     runner.step();
     GameLayer* game = GameLayer::getGameLayer();
     if (!game) {
-        state.SkipWithError("no play scene");
+        benchsupport::fail(state, "no play scene");
         return;
     }
     // The ship holds its fire (the card's opening effect would turn it back
@@ -103,13 +106,13 @@ void spellLunatic(benchmark::State& state, int stage, int chara, int warmup = 60
     // up before the measuring began).
     bool bannerUp = game->getChildByTag(kSpellBannerLabelTag) != nullptr;
     int cardStart = -1;
-    const std::string shotPath = (std::filesystem::temp_directory_path() / "velmora-bench-shot.png").string();
     const auto runStart = std::chrono::steady_clock::now();
+    std::string shotError;
     for (auto _ : state) {
         if (shots) runner.step();
         const auto t0 = std::chrono::steady_clock::now();
         if (shots) {
-            shots->save(shotPath);
+            if (!shots->save(shotPath, &shotError)) break;
         } else {
             runner.step();
         }
@@ -123,7 +126,7 @@ void spellLunatic(benchmark::State& state, int stage, int chara, int warmup = 60
         // The frame pays for save() alone (median_ms); the writer's share of
         // each file and the whole run, with the last file written, are shown
         // beside it.
-        shots->finish();
+        if (!shots->finish(&shotError) || !shotError.empty()) benchsupport::fail(state, shotError);
         const eng::ScreenshotSeries::WriterTimes w = shots->writerTimes();
         if (w.files > 0) {
             state.counters["encode_ms"] = w.encodeMs / static_cast<double>(w.files);

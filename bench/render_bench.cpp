@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/support/bench_support.h"
 #include "engine/backend/offscreen.h"
 #include "engine/resources/file_utils.h"
 #include "engine/resources/sprite_frame_cache.h"
@@ -20,7 +21,7 @@ void BM_AdditiveSprites(benchmark::State& state) {
     const char* dir = std::getenv("VELMORA_ASSETS");
     eng::FileUtils::shared().setSearchPaths({dir ? dir : "assets", "build/assets"});
     if (!eng::SpriteFrameCache::shared().addSpriteFramesWithFile("bulletlist04.plist")) {
-        state.SkipWithError("asset pack missing: build velmora_assets first");
+        benchsupport::fail(state, "asset pack missing: build velmora_assets first");
         return;
     }
     auto out = eng::OffscreenRenderer::create(320, 480);

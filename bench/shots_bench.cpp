@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
+#include "bench/support/bench_support.h"
 #include "bullet_anchors.h"
 
 #include "engine/director/director.h"
@@ -75,7 +77,10 @@ void bulletStepRatio(benchmark::State& state, const int* funcs, int funcCount) {
     field.fill(kBullets, funcs, funcCount);
     anchors::FloorBullets floor(kBullets);
 #ifdef VELMORA_BULLETML_PEER
-    anchors::PeerBullets peer(kBullets);
+    const std::string peerFile = benchsupport::runFile(state, "peer.xml");
+    if (peerFile.empty()) return;
+    anchors::PeerBullets peer(kBullets, peerFile);
+    if (!peer.error().empty()) return benchsupport::fail(state, peer.error());
 #endif
     using Clock = std::chrono::steady_clock;
     std::vector<double> game, floorTimes, peerTimes;

@@ -10,13 +10,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bench/support/bench_support.h"
 #include "engine/platform/key_value_store.h"
 
 namespace {
@@ -25,13 +25,29 @@ constexpr int kRecords = 100000;
 constexpr int kCycles = 1000;
 constexpr int kDragEvents = 300;  // five seconds of dragging
 
-// A store directory holding kRecords integer records; empty on failure.
-std::string makeFullStore() {
-    std::string dir = (std::filesystem::temp_directory_path() / "velmora-store-bench-XXXXXX").string();
-    if (!mkdtemp(dir.data())) return {};
-    auto store = eng::KeyValueStore::openInDirectory(dir);
+void removeStore(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+// A data folder in the run's own folder holding kRecords integer records;
+// empty, with `state` failed, when it cannot be made and written.
+std::string makeFullStore(benchmark::State& state) {
+    const std::string dir = benchsupport::runFile(state, "store");
+    if (dir.empty()) return {};
+    removeStore(dir);
+    std::string why;
+    auto store = eng::KeyValueStore::openInDirectory(dir, &why);
+    if (!store) {
+        benchsupport::fail(state, why);
+        return {};
+    }
     for (int i = 0; i < kRecords; ++i) store->setIntegerForKey("GameHighScore" + std::to_string(i), i);
     store->flush();
+    if (store->pendingCount() > 0) {
+        benchsupport::fail(state, "the records could not be written into " + store->path());
+        return {};
+    }
     return dir;
 }
 
@@ -45,20 +61,12 @@ std::unique_ptr<eng::KeyValueStore> openAsAtLaunch(const std::string& dir) {
     return store;
 }
 
-void removeStore(const std::string& dir) {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-}
-
 void BM_StoreSetAndFlush(benchmark::State& state) {
-    std::string dir = makeFullStore();
-    if (dir.empty()) {
-        state.SkipWithError("no temporary directory");
-        return;
-    }
+    const std::string dir = makeFullStore(state);
+    if (dir.empty()) return;
     auto store = openAsAtLaunch(dir);
     if (!store || store->size() != kRecords + 1) {
-        state.SkipWithError("store did not open with every record");
+        benchsupport::fail(state, "store did not open with every record");
         return;
     }
 
@@ -96,12 +104,13 @@ BENCHMARK(BM_StoreSetAndFlush)->Iterations(kCycles)->UseManualTime()->Unit(bench
 // store's copying of its journal has time to run between events, as it
 // would in the game.
 void BM_StoreSliderDrag(benchmark::State& state) {
-    std::string dir = makeFullStore();
-    if (dir.empty()) {
-        state.SkipWithError("no temporary directory");
+    const std::string dir = makeFullStore(state);
+    if (dir.empty()) return;
+    auto store = openAsAtLaunch(dir);
+    if (!store) {
+        benchsupport::fail(state, "the store did not open again");
         return;
     }
-    auto store = openAsAtLaunch(dir);
     constexpr auto kEventInterval = std::chrono::microseconds(16667);
     std::vector<double> eventMicros;
     eventMicros.reserve(kDragEvents);
@@ -133,16 +142,17 @@ BENCHMARK(BM_StoreSliderDrag)->Iterations(kDragEvents)->UseManualTime()->Unit(be
 
 // Start-up cost of the same store: checks and loading every record.
 void BM_StoreOpen(benchmark::State& state) {
-    std::string dir = makeFullStore();
-    if (dir.empty()) {
-        state.SkipWithError("no temporary directory");
-        return;
-    }
+    const std::string dir = makeFullStore(state);
+    if (dir.empty()) return;
     std::vector<double> openMillis;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         auto store = eng::KeyValueStore::openInDirectory(dir);
         auto t1 = std::chrono::steady_clock::now();
+        if (!store) {
+            benchsupport::fail(state, "the store did not open again");
+            break;
+        }
         benchmark::DoNotOptimize(store->size());
         double seconds = std::chrono::duration<double>(t1 - t0).count();
         state.SetIterationTime(seconds);
@@ -152,8 +162,10 @@ void BM_StoreOpen(benchmark::State& state) {
         state.ResumeTiming();
     }
     std::sort(openMillis.begin(), openMillis.end());
-    state.counters["median_open_ms"] = openMillis[openMillis.size() / 2];
-    state.counters["median_vs_50ms_target"] = openMillis[openMillis.size() / 2] / 50.0;
+    if (!openMillis.empty()) {
+        state.counters["median_open_ms"] = openMillis[openMillis.size() / 2];
+        state.counters["median_vs_50ms_target"] = openMillis[openMillis.size() / 2] / 50.0;
+    }
     removeStore(dir);
 }
 

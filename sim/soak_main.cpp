@@ -187,6 +187,9 @@ void soakRush(const Args& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A trace or table past the size a file may have (ulimit -f) is named
+    // with the limit and fails the soak, as in the game.
+    eng::failWritesPastFileSizeLimit();
     Args a;
     auto refuse = [](const std::string& why) {
         std::fprintf(stderr, "velmora_soak: %s\n", why.c_str());
@@ -197,7 +200,7 @@ int main(int argc, char** argv) {
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         if (arg == "--stages" || arg == "--levels") {
             const char* v = next();
-            if (!v) return usage();
+            if (!v) return refuse(arg + " needs a value");
             const bool stages = arg == "--stages";
             const int low = 11, high = stages ? 22 : 14;
             if (!parseList(v, low, high, stages ? a.stages : a.levels))
@@ -209,24 +212,24 @@ int main(int argc, char** argv) {
             a.runCards = false;
         } else if (arg == "--rush-frames" || arg == "--seed") {
             const char* v = next();
-            if (!v) return usage();
+            if (!v) return refuse(arg + " needs a value");
             if (!parseNumber(v, arg == "--seed" ? a.seed : a.rushFrames))
                 return refuse(arg + " takes a whole number, not '" + v + "'");
         } else if (arg == "--trace-out") {
             const char* v = next();
-            if (!v) return usage();
+            if (!v) return refuse(arg + " needs a value");
             a.traceOut = v;
         } else if (arg == "--twice") {
             a.twice = true;
         } else if (arg == "--assets") {
             const char* v = next();
-            if (!v) return usage();
+            if (!v) return refuse(arg + " needs a value");
             a.assetDir = v;
         } else if (arg == "--help") {
             std::fputs(kUsage, stdout);
             return wroteStdout("the help") ? 0 : 1;
         } else {
-            return usage();
+            return refuse("unknown option '" + arg + "'");
         }
     }
     std::string error;

@@ -5,6 +5,7 @@
 
 #include "app/launcher.h"
 #include "engine/platform/stop_signals.h"
+#include "engine/platform/write_error.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     // A write past the size a file may have (ulimit -f) fails as a write to
     // a full disk does, named and said, instead of ending the game unsaved.
-    std::signal(SIGXFSZ, SIG_IGN);
+    eng::failWritesPastFileSizeLimit();
     keepStandardStreamsTaken();
 #ifdef __GLIBC__
     // Pictures and their copies (hundreds of kilobytes to megabytes each)

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -25,6 +26,8 @@ std::string writeErrorText(int error) {
                " that this game may write into one file (ulimit -f)";
     return std::strerror(error);
 }
+
+void failWritesPastFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 std::string unwrittenStdout() {
     if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return {};

@@ -8,6 +8,10 @@
 namespace eng {
 
 std::string writeErrorText(int error);
+// Makes a write past the size this process may write into one file fail with
+// EFBIG, which writeErrorText() names with the limit, instead of ending the
+// process by SIGXFSZ with no word and nothing saved. First thing in main().
+void failWritesPastFileSizeLimit();
 // Why what went to standard output so far was not all written (a full disk);
 // empty when it was, or when its reader stopped reading (`| head -1`), which
 // has read what it wanted.

@@ -57,4 +57,9 @@ TEST(Launcher, HeadlessRunsAreRepeatableAndBadOptionsFail) {
     std::ofstream(dir.file("bad.txt")) << "3 press 1 2\n";
     EXPECT_NE(run(dir, {"--headless", "--data-dir", data, "--touch-script", dir.file("bad.txt")}), 0);
     EXPECT_EQ(run(dir, {"--data-dir", data, "--help"}), 0);
+    // The help names both places the store lives by default.
+    const gameprocess::ShellRun help = gameprocess::runShell("\"$V\" --help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("(default: $XDG_DATA_HOME/velmora, else ~/.local/share/velmora)"), std::string::npos)
+        << help.output;
 }
