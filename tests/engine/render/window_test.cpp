@@ -191,7 +191,7 @@ TEST_F(WindowTest, FingersBecomeOneTouchAtATimeThroughTheLetterbox) {
 // A GPU window's renderer keeps SDL's copy of a picture and lets the decoded
 // pixels go; they come back, the same, when something else asks for them.
 // (The dummy driver has no GPU: a renderer given no surface to reach stands
-// in for one.)
+// in for one, see rendertest::GpuStandIn.)
 TEST_F(WindowTest, GpuRendererKeepsOnlyItsOwnCopyOfAPicture) {
     FileUtils::shared().setSearchPaths({rendertest::assetDir()});
     RefPtr<Sprite> s = Sprite::create("particle_dot.png");
@@ -199,20 +199,12 @@ TEST_F(WindowTest, GpuRendererKeepsOnlyItsOwnCopyOfAPicture) {
     Texture2D* t = s->getTexture();
     const std::vector<uint8_t> pixels = t->getImage()->rgba;
     scene->addChild(s);
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 320, 480, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_TRUE(target);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
-    ASSERT_TRUE(sdl);
     {
-        SdlRenderer renderer(sdl);
-        renderer.setLetterbox(Letterbox::fit(320, 480, kDesignSize));
-        renderer.beginFrame();
-        renderer.renderNode(scene.get());
-        renderer.endFrame();
+        rendertest::GpuStandIn gpu;
+        ASSERT_TRUE(gpu.ready());
+        gpu.render(scene.get());
         EXPECT_FALSE(t->hasDecodedImage()) << "drawn by SDL alone: the pixels live in SDL's copy";
     }
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(target);
     ASSERT_TRUE(t->getImage());
     EXPECT_EQ(t->getImage()->rgba, pixels);
     TextureCache::shared().removeAllTextures();
@@ -261,7 +253,8 @@ TEST_F(WindowTest, PicturesNotDrawnForAWhileAreLetGoInAWindow) {
 
 // Without a GPU the window shows exactly what a screenshot of the same frame
 // shows, at the window's size, the bars black; after a resize it draws at the
-// new size.
+// new size. The turned sprites are drawn as they come; the upright one drawn
+// last waits in the frame's last batch, which goes out as the frame ends.
 TEST_F(WindowTest, SoftwareWindowShowsWhatAScreenshotShows) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     FileUtils::shared().setSearchPaths({rendertest::assetDir()});
@@ -276,6 +269,9 @@ TEST_F(WindowTest, SoftwareWindowShowsWhatAScreenshotShows) {
     block->setPosition(200, 120);
     block->setRotation(-15);
     scene->addChild(block);
+    RefPtr<Sprite> last = rendertest::solidSprite(30, 30, {255, 255, 0, 255});
+    last->setPosition(250, 380);
+    scene->addChild(last);
 
     SdlWindowRunner runner;
     std::string error;
@@ -302,20 +298,9 @@ TEST_F(WindowTest, SoftwareWindowShowsWhatAScreenshotShows) {
         auto shot = OffscreenRenderer::create(w, h);
         ASSERT_TRUE(shot);
         shot->render(scene.get());
-        int differing = 0, lit = 0;
-        for (int y = 0; y < h; ++y) {
-            const auto* row = static_cast<const uint8_t*>(screen->pixels) + size_t(y) * size_t(screen->pitch);
-            for (int x = 0; x < w; ++x) {
-                Color4B seen;
-                SDL_GetRGBA(reinterpret_cast<const uint32_t*>(row)[x], screen->format, &seen.r, &seen.g, &seen.b,
-                            &seen.a);
-                const Color4B want = shot->pixel(x, y);
-                differing += seen.r != want.r || seen.g != want.g || seen.b != want.b;
-                lit += seen.r + seen.g + seen.b > 0;
-            }
-        }
-        EXPECT_EQ(differing, 0) << w << " x " << h;
-        EXPECT_GT(lit, 1000) << "the sprites are on the window";
+        const rendertest::PictureDifference d = rendertest::differenceBetween(screen, shot->surface());
+        EXPECT_EQ(d.differing, 0) << w << " x " << h << ", first at " << d.firstX << "," << d.firstY;
+        EXPECT_GT(rendertest::litPixels(screen), 1000) << "the sprites are on the window";
     }
     runner.close();
     TextureCache::shared().removeAllTextures();
