@@ -13,16 +13,25 @@
 #include <utility>
 #include <vector>
 
+#include "app/frame_trace.h"
+#include "catalogue/spell_name_banner.h"
+#include "enemies/enemy_kind.h"
+#include "enemies/stage_script_kit.h"
 #include "engine/backend/letterbox.h"
 #include "engine/backend/mouse_touch.h"
 #include "engine/backend/offscreen.h"
 #include "engine/backend/sdl_renderer.h"
 #include "engine/backend/sdl_window.h"
 #include "engine/backend/window_system_size.h"
+#include "engine/director/transition.h"
 #include "engine/render/render_test_util.h"
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
 #include "engine/ui/menu.h"
+#include "screens/pause_menu.h"
+#include "screens/result_test_util.h"
+#include "screens/stage_select.h"
+#include "screens/title_layer.h"
 #include "test_build.h"
 
 using namespace eng;
@@ -304,6 +313,162 @@ TEST_F(WindowTest, SoftwareWindowShowsWhatAScreenshotShows) {
     }
     runner.close();
     TextureCache::shared().removeAllTextures();
+}
+
+// Frames of the game, each drawn by the screenshot's renderer and by the GPU
+// stand-in, in a fresh game from a store of its own.
+class GpuFrames : public resulttest::ResultTest {
+protected:
+    void SetUp() override {
+        ResultTest::SetUp();
+        labelScale_ = Label::getRenderScale();
+    }
+    void TearDown() override {
+        Label::setRenderScale(labelScale_);
+        ResultTest::TearDown();
+    }
+
+public:
+    // A game of stage 1 at Lunatic whose ship cannot be hit: the whole stage,
+    // or one card of a boss through spell practice.
+    GameLayer* playStage1() {
+        set("SelectStage", 11);
+        set("SelectLevel", 14);
+        set("SelectChara", 11);
+        set("CheatFlg", 1);
+        return startGame();
+    }
+    GameLayer* practiseStage1Card(int boss, int phase) {
+        set("SpellPracticeFlg", 1);
+        set("SelectBoss", boss);
+        set("SelectPhase", phase);
+        return playStage1();
+    }
+    static velmora::FrameTraceCounts field() {
+        velmora::FrameTraceCounts c;
+        velmora::readTraceCounts(c);
+        return c;
+    }
+    // Steps until the running fade has come that far.
+    void stepIntoFade(float progress) {
+        ASSERT_TRUE(runner->stepUntil(
+            [&] {
+                auto* fade = dynamic_cast<TransitionScene*>(Director::shared().getRunningScene());
+                return fade && fade->progress() >= progress;
+            },
+            120))
+            << "no fade came that far";
+    }
+
+private:
+    float labelScale_ = 1;
+};
+
+// What a GPU window shows is what a screenshot of the same frame shows. On
+// these frames the two agree to the pixel: SDL's software renderer says it
+// is one, so the stand-in takes the renderer's software branch as the
+// screenshot does, and the screenshot's own paths (the tinted tables, the
+// stretched copies, the triangles drawn by hand) draw what SDL draws. So no
+// pixel may differ. The fight's bullets are drawn from tinted tables in the
+// screenshot.
+TEST_F(GpuFrames, AGpuWindowShowsWhatAScreenshotShows) {
+    struct Frame {
+        const char* name;
+        int scale;  // the output's and the labels'
+        bool tintedTables;
+        void (*setUp)(GpuFrames&);
+    };
+    const Frame frames[] = {
+        {"the title", 1, false,
+         [](GpuFrames& t) {
+             t.open<TitleLayer>();
+             t.runner->step(60);
+         }},
+        {"a stage-1 fight with bullets, lasers and a beam", 1, true,
+         [](GpuFrames& t) {
+             GameLayer* game = t.practiseStage1Card(14, 14);
+             ASSERT_TRUE(game);
+             ASSERT_TRUE(t.runner->stepUntil([] { return field().lasers >= 20 && field().enemyBullets >= 50; }, 900));
+             // The card fires no beam: the boss fires one across it.
+             Enemy* boss = nullptr;
+             for (Enemy* e : game->getEnemyList()) {
+                 if (e && isBossKind(e->enemyType)) boss = e;
+             }
+             ASSERT_TRUE(boss);
+             Enemy::CreateBeamCommand beam = kit::standardBeam(kEnemyBeamRiceRed, 10, 10, 120, 2, 40);
+             beam.x = boss->getPositionX();
+             beam.y = boss->getPositionY() - 20;
+             beam.aimAngle = 250;
+             kit::push(*boss, beam);
+             ASSERT_TRUE(t.runner->stepUntil([] { return field().beams > 0; }, 30));
+             t.runner->step(30);  // grown to its full width
+         }},
+        {"a spell card's banner and the boss's cut-in", 1, false,
+         [](GpuFrames& t) {
+             GameLayer* game = t.practiseStage1Card(17, 14);
+             ASSERT_TRUE(game);
+             ASSERT_TRUE(t.runner->stepUntil([&] { return game->getChildByTag(kSpellBannerLabelTag) != nullptr; }, 600));
+             t.runner->step(40);
+             ASSERT_TRUE(game->getChildByTag(GameLayer::kTagSpellEffect1)) << "the card's lines are on the field";
+         }},
+        {"the pause menu over play", 1, false,
+         [](GpuFrames& t) {
+             ASSERT_TRUE(t.playStage1());
+             t.runner->step(240);
+             ASSERT_TRUE(t.pushOverGame<PauseMenu>());
+             t.runner->step(30);
+         }},
+        {"the tiled fade from the top right, half-way", 1, false,
+         [](GpuFrames& t) {
+             t.open<TitleLayer>();
+             t.runner->step(30);
+             changeScene(StageSelect::scene().get());
+             t.stepIntoFade(0.5f);
+         }},
+        {"the tiled fade from the bottom left, half-way", 1, false,
+         [](GpuFrames& t) {
+             GameLayer* game = t.playStage1();
+             ASSERT_TRUE(game);
+             t.runner->step(240);
+             game->backToTitle(nullptr);
+             t.stepIntoFade(0.5f);
+         }},
+        {"the plain fade, half dark", 1, false,
+         [](GpuFrames& t) {
+             GameLayer* game = t.playStage1();
+             ASSERT_TRUE(game);
+             t.runner->step(240);
+             game->resetGame(nullptr);
+             t.stepIntoFade(0.25f);
+         }},
+        {"the pause menu's labels at scale 2", 2, false,
+         [](GpuFrames& t) {
+             ASSERT_TRUE(t.playStage1());
+             ASSERT_TRUE(t.pushOverGame<PauseMenu>());
+             t.runner->step(30);
+         }},
+    };
+    for (const Frame& f : frames) {
+        SCOPED_TRACE(f.name);
+        TearDown();
+        SetUp();
+        Label::setRenderScale(static_cast<float>(f.scale));
+        f.setUp(*this);
+        if (HasFatalFailure()) return;
+        const int w = 320 * f.scale, h = 480 * f.scale;
+        auto shot = OffscreenRenderer::create(w, h);
+        ASSERT_TRUE(shot);
+        shot->renderRunningScene();
+        rendertest::GpuStandIn gpu(w, h);
+        ASSERT_TRUE(gpu.ready());
+        gpu.renderRunningScene();
+        const rendertest::PictureDifference d = rendertest::differenceBetween(gpu.surface(), shot->surface());
+        EXPECT_EQ(d.differing, 0) << "by up to " << d.largest << ", first at " << d.firstX << "," << d.firstY;
+        EXPECT_GT(rendertest::litPixels(shot->surface()), w * h / 4) << "the frame shows the scene";
+        if (f.tintedTables) {
+            EXPECT_GT(shot->renderer().tintedTablesHeld(), 0u);
+        }
+    }
 }
 
 }  // namespace
