@@ -13,6 +13,7 @@
 
 #include "engine/backend/offscreen.h"
 #include "engine/backend/sdl_renderer.h"
+#include "engine/director/transition.h"
 #include "engine/resources/animation_cache.h"
 #include "engine/resources/file_utils.h"
 #include "engine/resources/sprite_frame_cache.h"
@@ -145,6 +146,17 @@ inline int litPixels(const SDL_Surface* s) {
         }
     }
     return lit;
+}
+
+// Steps until the running fade has come that far; false if none does within
+// two seconds.
+inline bool stepIntoFade(eng::HeadlessRunner& runner, float progress) {
+    return runner.stepUntil(
+        [&] {
+            auto* fade = dynamic_cast<eng::TransitionScene*>(eng::Director::shared().getRunningScene());
+            return fade && fade->progress() >= progress;
+        },
+        120);
 }
 
 // Colour equality within a small tolerance, for blends that round.

@@ -23,7 +23,6 @@
 #include "engine/backend/sdl_renderer.h"
 #include "engine/backend/sdl_window.h"
 #include "engine/backend/window_system_size.h"
-#include "engine/director/transition.h"
 #include "engine/render/render_test_util.h"
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
@@ -349,16 +348,6 @@ public:
         velmora::readTraceCounts(c);
         return c;
     }
-    // Steps until the running fade has come that far.
-    void stepIntoFade(float progress) {
-        ASSERT_TRUE(runner->stepUntil(
-            [&] {
-                auto* fade = dynamic_cast<TransitionScene*>(Director::shared().getRunningScene());
-                return fade && fade->progress() >= progress;
-            },
-            120))
-            << "no fade came that far";
-    }
 
 private:
     float labelScale_ = 1;
@@ -423,7 +412,7 @@ TEST_F(GpuFrames, AGpuWindowShowsWhatAScreenshotShows) {
              t.open<TitleLayer>();
              t.runner->step(30);
              changeScene(StageSelect::scene().get());
-             t.stepIntoFade(0.5f);
+             ASSERT_TRUE(rendertest::stepIntoFade(*t.runner, 0.5f));
          }},
         {"the tiled fade from the bottom left, half-way", 1, false,
          [](GpuFrames& t) {
@@ -431,7 +420,7 @@ TEST_F(GpuFrames, AGpuWindowShowsWhatAScreenshotShows) {
              ASSERT_TRUE(game);
              t.runner->step(240);
              game->backToTitle(nullptr);
-             t.stepIntoFade(0.5f);
+             ASSERT_TRUE(rendertest::stepIntoFade(*t.runner, 0.5f));
          }},
         {"the plain fade, half dark", 1, false,
          [](GpuFrames& t) {
@@ -439,7 +428,7 @@ TEST_F(GpuFrames, AGpuWindowShowsWhatAScreenshotShows) {
              ASSERT_TRUE(game);
              t.runner->step(240);
              game->resetGame(nullptr);
-             t.stepIntoFade(0.25f);
+             ASSERT_TRUE(rendertest::stepIntoFade(*t.runner, 0.25f));
          }},
         {"the pause menu's labels at scale 2", 2, false,
          [](GpuFrames& t) {
@@ -466,7 +455,7 @@ TEST_F(GpuFrames, AGpuWindowShowsWhatAScreenshotShows) {
         EXPECT_EQ(d.differing, 0) << "by up to " << d.largest << ", first at " << d.firstX << "," << d.firstY;
         EXPECT_GT(rendertest::litPixels(shot->surface()), w * h / 4) << "the frame shows the scene";
         if (f.tintedTables) {
-            EXPECT_GT(shot->renderer().tintedTablesHeld(), 0u);
+            EXPECT_GT(shot->renderer().tintedTablesHeld(), 0u) << "the bullets are drawn from tinted tables";
         }
     }
 }
