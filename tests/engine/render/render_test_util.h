@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -63,8 +64,9 @@ protected:
     std::unique_ptr<eng::OffscreenRenderer> out;
 };
 
-// A pixel of a surface (y down).
+// A pixel of a surface (y down); transparent black outside it.
 inline eng::Color4B surfacePixel(const SDL_Surface* s, int x, int y) {
+    if (x < 0 || y < 0 || x >= s->w || y >= s->h) return {0, 0, 0, 0};
     const auto* row = static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch);
     eng::Color4B c;
     SDL_GetRGBA(reinterpret_cast<const uint32_t*>(row)[x], s->format, &c.r, &c.g, &c.b, &c.a);
@@ -105,7 +107,7 @@ public:
     // The pixel that shows a design point.
     eng::Color4B designPixel(eng::Vec2 p) const {
         const eng::Vec2 px = renderer_->letterbox().toPixels(p);
-        return surfacePixel(surface_, static_cast<int>(px.x), static_cast<int>(px.y));
+        return surfacePixel(surface_, static_cast<int>(std::floor(px.x)), static_cast<int>(std::floor(px.y)));
     }
 
 private:

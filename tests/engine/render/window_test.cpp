@@ -343,6 +343,21 @@ public:
         set("SelectPhase", phase);
         return playStage1();
     }
+    // The pause menu over a game of stage 1 played for that many frames.
+    void pauseStage1(uint64_t played) {
+        ASSERT_TRUE(playStage1());
+        runner->step(played);
+        ASSERT_TRUE(pushOverGame<PauseMenu>());
+        runner->step(30);
+    }
+    // A game of stage 1 left a few seconds in, that far into the fade it leaves under.
+    void leaveStage1(void (GameLayer::*leave)(Node*), float progress) {
+        GameLayer* game = playStage1();
+        ASSERT_TRUE(game);
+        runner->step(240);
+        (game->*leave)(nullptr);
+        ASSERT_TRUE(rendertest::stepIntoFade(*runner, progress));
+    }
     static velmora::FrameTraceCounts field() {
         velmora::FrameTraceCounts c;
         velmora::readTraceCounts(c);
@@ -400,13 +415,7 @@ TEST_F(GpuFrames, AGpuWindowShowsWhatAScreenshotShows) {
              t.runner->step(40);
              ASSERT_TRUE(game->getChildByTag(GameLayer::kTagSpellEffect1)) << "the card's lines are on the field";
          }},
-        {"the pause menu over play", 1, false,
-         [](GpuFrames& t) {
-             ASSERT_TRUE(t.playStage1());
-             t.runner->step(240);
-             ASSERT_TRUE(t.pushOverGame<PauseMenu>());
-             t.runner->step(30);
-         }},
+        {"the pause menu over play", 1, false, [](GpuFrames& t) { t.pauseStage1(240); }},
         {"the tiled fade from the top right, half-way", 1, false,
          [](GpuFrames& t) {
              t.open<TitleLayer>();
@@ -415,27 +424,9 @@ TEST_F(GpuFrames, AGpuWindowShowsWhatAScreenshotShows) {
              ASSERT_TRUE(rendertest::stepIntoFade(*t.runner, 0.5f));
          }},
         {"the tiled fade from the bottom left, half-way", 1, false,
-         [](GpuFrames& t) {
-             GameLayer* game = t.playStage1();
-             ASSERT_TRUE(game);
-             t.runner->step(240);
-             game->backToTitle(nullptr);
-             ASSERT_TRUE(rendertest::stepIntoFade(*t.runner, 0.5f));
-         }},
-        {"the plain fade, half dark", 1, false,
-         [](GpuFrames& t) {
-             GameLayer* game = t.playStage1();
-             ASSERT_TRUE(game);
-             t.runner->step(240);
-             game->resetGame(nullptr);
-             ASSERT_TRUE(rendertest::stepIntoFade(*t.runner, 0.25f));
-         }},
-        {"the pause menu's labels at scale 2", 2, false,
-         [](GpuFrames& t) {
-             ASSERT_TRUE(t.playStage1());
-             ASSERT_TRUE(t.pushOverGame<PauseMenu>());
-             t.runner->step(30);
-         }},
+         [](GpuFrames& t) { t.leaveStage1(&GameLayer::backToTitle, 0.5f); }},
+        {"the plain fade, half dark", 1, false, [](GpuFrames& t) { t.leaveStage1(&GameLayer::resetGame, 0.25f); }},
+        {"the pause menu's labels at scale 2", 2, false, [](GpuFrames& t) { t.pauseStage1(0); }},
     };
     for (const Frame& f : frames) {
         SCOPED_TRACE(f.name);
