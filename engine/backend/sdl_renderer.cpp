@@ -167,6 +167,14 @@ void SdlRenderer::endFrame() {
     }
 }
 
+size_t SdlRenderer::tintedTablesHeld() const {
+    size_t n = 0;
+    for (const auto& [key, e] : textures_) {
+        for (const TextureEntry::Tinted& t : e.tinted) n += t.texels != nullptr;
+    }
+    return n;
+}
+
 void SdlRenderer::dropEntry(std::unordered_map<const Texture2D*, TextureEntry>::iterator it) {
     if (it->second.texture) SDL_DestroyTexture(it->second.texture);
     if (it->first == lastNoted_) lastNoted_ = nullptr;

@@ -48,6 +48,8 @@ public:
     void setLetIdlePicturesGo(bool on) { letIdleGo_ = on; }
     // Pictures the renderer keeps anything of.
     size_t picturesHeld() const { return textures_.size(); }
+    // Tables of tinted texels the hand-drawn paths keep (see TextureEntry::Tinted).
+    size_t tintedTablesHeld() const;
     // Draws a node tree (usually a scene) at the identity transform.
     void renderNode(Node* root);
     void flush();

@@ -69,6 +69,46 @@ TEST_F(EngineTest, UpdatesRunInSchedulingOrderAndNewOnesWaitAFrame) {
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "late"}));
 }
 
+// A timer scheduled during a frame first runs on the next, whether its key
+// is new or already there (scheduling it again re-times it), and whether an
+// update or an earlier timer's callback schedules it.
+TEST_F(EngineTest, TimersScheduledDuringAFrameFirstRunOnTheNext) {
+    struct Case {
+        const char* what;
+        bool fromUpdate;  // else from the callback of a timer scheduled before it
+        bool again;       // the key is there already, called every frame
+        std::vector<uint64_t> calls;
+    };
+    const Case cases[] = {
+        {"a new key from an update", true, false, {4, 5}},
+        {"a key scheduled again from an update", true, true, {1, 2, 4, 5}},
+        {"a new key from an earlier timer", false, false, {4, 5}},
+        {"a key scheduled again from an earlier timer", false, true, {1, 2, 4, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RefPtr<UpdateNode> n = makeRef<UpdateNode>();
+        scene->addChild(n);
+        const uint64_t start = frame();
+        std::vector<uint64_t> calls;
+        auto scheduleKey = [&] { n->schedule([&](float) { calls.push_back(frame() - start); }, "key"); };
+        // Frame 3 schedules the key.
+        auto onThird = [&] {
+            if (frame() - start == 3) scheduleKey();
+        };
+        if (c.fromUpdate) {
+            n->onUpdate = [&](UpdateNode*) { onThird(); };
+            n->scheduleUpdate();
+        } else {
+            n->schedule([&](float) { onThird(); }, "earlier");
+        }
+        if (c.again) scheduleKey();
+        step(5);
+        EXPECT_EQ(calls, c.calls);
+        n->removeFromParent(true);
+    }
+}
+
 TEST_F(EngineTest, NodesEndedDuringUpdatesLiveOutTheFrame) {
     // A node that ends its own update and leaves the scene in that update is
     // still whole while the update goes on, the updates after it still run,

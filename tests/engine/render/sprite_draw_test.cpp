@@ -1,8 +1,10 @@
 // Headless screenshots: where sprites land, how they blend, how sheet frames
-// are cut out, how the design area is letterboxed and how the tiled fade runs.
+// are cut out, how the design area is letterboxed and how the fades run.
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "engine/backend/frame_clock.h"
 #include "engine/director/transition.h"
@@ -68,6 +70,38 @@ TEST_F(SpriteDrawTest, OpacityAndColourTintTheSprite) {
     s->setOpacity(0);
     draw();
     EXPECT_TRUE(near(at(160, 240), kBlack));
+}
+
+// A tinted sprite shows its own tint however it is turned, in a screenshot
+// and in a GPU window, right after a sprite of another tint from the same
+// picture too: a quarter turn is one copy of the picture turned, which takes
+// its tint from the picture's state, where the sprite before (stretched past
+// the edge, a copy the screenshot draws by hand) may have left its own.
+TEST_F(SpriteDrawTest, ATintedSpriteShowsItsOwnTintHoweverItIsTurned) {
+    RefPtr<Texture2D> white = rendertest::solidTexture(24, 16, {255, 255, 255, 255});
+    rendertest::GpuStandIn gpu;
+    ASSERT_TRUE(gpu.ready());
+    for (float turn : {0.0f, 90.0f, 180.0f, 270.0f, -90.0f, 30.0f}) {
+        scene->removeAllChildren();
+        RefPtr<Sprite> before = Sprite::createWithTexture(white);
+        before->setPosition(0, 400);
+        before->setScale(3);
+        before->setColor({0, 255, 0});
+        scene->addChild(before);
+        RefPtr<Sprite> s = Sprite::createWithTexture(white);
+        s->setPosition(160, 240);
+        s->setScale(2);
+        s->setRotation(turn);
+        s->setColor({255, 128, 0});
+        scene->addChild(s);
+        auto check = [&](auto& renderer, const char* name) {
+            renderer.render(scene.get());
+            EXPECT_TRUE(near(renderer.designPixel({160, 240}), {255, 128, 0, 255})) << name << ", turned " << turn;
+            EXPECT_TRUE(near(renderer.designPixel({10, 400}), {0, 255, 0, 255})) << name << ", turned " << turn;
+        };
+        check(*out, "screenshot");
+        check(gpu, "GPU window");
+    }
 }
 
 // A 2 x 3 picture with a distinct colour per pixel, stored once as it is and
@@ -179,6 +213,7 @@ TEST_F(SpriteDrawTest, ASheetTintedPartByPartDrawsEveryPartOfItAsAFreshRendererD
         ASSERT_TRUE(fresh);
         fresh->render(scene.get());
         EXPECT_TRUE(samePicture(*out, *fresh));
+        EXPECT_GT(out->renderer().tintedTablesHeld(), 0u) << "the sprites are drawn from the tinted table";
     }
 }
 
@@ -256,6 +291,90 @@ TEST_F(SpriteDrawTest, TiledFadeFrontSweepsFromItsCornerToTheOpposite) {
         EXPECT_LT(firstBlue(blueAt[first]), firstBlue(blueAt[1]));
         EXPECT_LT(firstBlue(blueAt[1]), firstBlue(blueAt[last]));
         EXPECT_EQ(Director::shared().getRunningScene(), blue.get());
+    }
+}
+
+// Half-way through, a tiled fade's front runs straight from its corner, in a
+// screenshot and in a GPU window: each tile shows one mix of the old scene
+// and the new, the tiles as many steps from the corner show the same, and the
+// nearer the corner a tile is, the more of the new scene it shows, from the
+// new scene alone at the corner to the old one alone across from it.
+TEST_F(SpriteDrawTest, TiledFadeFrontRunsStraightFromItsCorner) {
+    using T = TransitionTiledFade;
+    rendertest::GpuStandIn gpu;
+    ASSERT_TRUE(gpu.ready());
+    for (FadeCorner from : {FadeCorner::TopRight, FadeCorner::BottomLeft}) {
+        SCOPED_TRACE(from == FadeCorner::TopRight ? "from the top right" : "from the bottom left");
+        Director::shared().replaceScene(solidScene(kRed));
+        step();
+        Director::shared().replaceScene(T::create(1.0f, solidScene(kBlue), from));
+        ASSERT_TRUE(rendertest::stepIntoFade(*runner, 0.5f));
+        auto check = [&](auto& renderer, const char* name) {
+            SCOPED_TRACE(name);
+            renderer.renderRunningScene();
+            const float side = kDesignSize.width / T::kColumns;
+            // The tiles' colour by their steps from the corner.
+            std::vector<Color4B> bySteps(T::kColumns + T::kRows - 1);
+            std::vector<bool> seen(bySteps.size(), false);
+            int mixed = 0;
+            for (int row = 0; row < T::kRows; ++row) {
+                for (int col = 0; col < T::kColumns; ++col) {
+                    const int steps = from == FadeCorner::TopRight ? T::kColumns - 1 - col + T::kRows - 1 - row
+                                                                   : col + row;
+                    const Color4B tile = renderer.designPixel({col * side + 0.5f, row * side + 0.5f});
+                    if (!seen[size_t(steps)]) bySteps[size_t(steps)] = tile, seen[size_t(steps)] = true;
+                    const Color4B& want = bySteps[size_t(steps)];
+                    int off = 0;
+                    for (float y = 0.5f; y < side; ++y) {
+                        for (float x = 0.5f; x < side; ++x) {
+                            const Color4B c = renderer.designPixel({col * side + x, row * side + y});
+                            off += c.r != want.r || c.g != want.g || c.b != want.b;
+                        }
+                    }
+                    EXPECT_EQ(off, 0) << "tile " << col << "," << row << " (" << steps << " steps from the corner)";
+                    mixed += tile.r > 0 && tile.b > 0;
+                }
+            }
+            for (size_t i = 1; i < bySteps.size(); ++i) {
+                EXPECT_LE(bySteps[i].b, bySteps[i - 1].b) << i << " steps from the corner";
+                EXPECT_GE(bySteps[i].r, bySteps[i - 1].r) << i << " steps from the corner";
+            }
+            EXPECT_TRUE(near(bySteps.front(), kBlue));
+            EXPECT_TRUE(near(bySteps.back(), kRed));
+            EXPECT_GT(mixed, 0) << "the front is on the screen";
+        };
+        check(*out, "screenshot");
+        check(gpu, "GPU window");
+    }
+}
+
+// A quarter of the way through a plain fade the old scene is darkened alike
+// from corner to corner, and half-way the whole screen is black, in a
+// screenshot and in a GPU window.
+TEST_F(SpriteDrawTest, PlainFadeDarkensTheWholeScreenAlike) {
+    Director::shared().replaceScene(solidScene({255, 255, 255, 255}));
+    step();
+    Director::shared().replaceScene(TransitionFade::create(1.0f, solidScene(kBlue)));
+    rendertest::GpuStandIn gpu;
+    ASSERT_TRUE(gpu.ready());
+    for (auto [progress, grey] : {std::pair{0.25f, 128}, std::pair{0.5f, 0}}) {
+        SCOPED_TRACE(progress);
+        ASSERT_TRUE(rendertest::stepIntoFade(*runner, progress));
+        auto check = [&](auto& renderer, const char* name) {
+            renderer.renderRunningScene();
+            const Color4B middle = renderer.designPixel({160, 240});
+            EXPECT_TRUE(near(middle, {uint8_t(grey), uint8_t(grey), uint8_t(grey), 255}, 3)) << name;
+            int off = 0;
+            for (float y = 0.5f; y < kDesignSize.height; ++y) {
+                for (float x = 0.5f; x < kDesignSize.width; ++x) {
+                    const Color4B c = renderer.designPixel({x, y});
+                    off += c.r != middle.r || c.g != middle.g || c.b != middle.b;
+                }
+            }
+            EXPECT_EQ(off, 0) << name << ": pixels darkened otherwise than the middle";
+        };
+        check(*out, "screenshot");
+        check(gpu, "GPU window");
     }
 }
 

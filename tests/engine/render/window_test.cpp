@@ -13,6 +13,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/frame_trace.h"
+#include "catalogue/spell_name_banner.h"
+#include "enemies/enemy_kind.h"
+#include "enemies/stage_script_kit.h"
 #include "engine/backend/letterbox.h"
 #include "engine/backend/mouse_touch.h"
 #include "engine/backend/offscreen.h"
@@ -23,6 +27,10 @@
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
 #include "engine/ui/menu.h"
+#include "screens/pause_menu.h"
+#include "screens/result_test_util.h"
+#include "screens/stage_select.h"
+#include "screens/title_layer.h"
 #include "test_build.h"
 
 using namespace eng;
@@ -191,7 +199,7 @@ TEST_F(WindowTest, FingersBecomeOneTouchAtATimeThroughTheLetterbox) {
 // A GPU window's renderer keeps SDL's copy of a picture and lets the decoded
 // pixels go; they come back, the same, when something else asks for them.
 // (The dummy driver has no GPU: a renderer given no surface to reach stands
-// in for one.)
+// in for one, see rendertest::GpuStandIn.)
 TEST_F(WindowTest, GpuRendererKeepsOnlyItsOwnCopyOfAPicture) {
     FileUtils::shared().setSearchPaths({rendertest::assetDir()});
     RefPtr<Sprite> s = Sprite::create("particle_dot.png");
@@ -199,20 +207,12 @@ TEST_F(WindowTest, GpuRendererKeepsOnlyItsOwnCopyOfAPicture) {
     Texture2D* t = s->getTexture();
     const std::vector<uint8_t> pixels = t->getImage()->rgba;
     scene->addChild(s);
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 320, 480, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_TRUE(target);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
-    ASSERT_TRUE(sdl);
     {
-        SdlRenderer renderer(sdl);
-        renderer.setLetterbox(Letterbox::fit(320, 480, kDesignSize));
-        renderer.beginFrame();
-        renderer.renderNode(scene.get());
-        renderer.endFrame();
+        rendertest::GpuStandIn gpu;
+        ASSERT_TRUE(gpu.ready());
+        gpu.render(scene.get());
         EXPECT_FALSE(t->hasDecodedImage()) << "drawn by SDL alone: the pixels live in SDL's copy";
     }
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(target);
     ASSERT_TRUE(t->getImage());
     EXPECT_EQ(t->getImage()->rgba, pixels);
     TextureCache::shared().removeAllTextures();
@@ -261,7 +261,8 @@ TEST_F(WindowTest, PicturesNotDrawnForAWhileAreLetGoInAWindow) {
 
 // Without a GPU the window shows exactly what a screenshot of the same frame
 // shows, at the window's size, the bars black; after a resize it draws at the
-// new size.
+// new size. The turned sprites are drawn as they come; the upright one drawn
+// last waits in the frame's last batch, which goes out as the frame ends.
 TEST_F(WindowTest, SoftwareWindowShowsWhatAScreenshotShows) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     FileUtils::shared().setSearchPaths({rendertest::assetDir()});
@@ -276,6 +277,9 @@ TEST_F(WindowTest, SoftwareWindowShowsWhatAScreenshotShows) {
     block->setPosition(200, 120);
     block->setRotation(-15);
     scene->addChild(block);
+    RefPtr<Sprite> last = rendertest::solidSprite(30, 30, {255, 255, 0, 255});
+    last->setPosition(250, 380);
+    scene->addChild(last);
 
     SdlWindowRunner runner;
     std::string error;
@@ -302,23 +306,149 @@ TEST_F(WindowTest, SoftwareWindowShowsWhatAScreenshotShows) {
         auto shot = OffscreenRenderer::create(w, h);
         ASSERT_TRUE(shot);
         shot->render(scene.get());
-        int differing = 0, lit = 0;
-        for (int y = 0; y < h; ++y) {
-            const auto* row = static_cast<const uint8_t*>(screen->pixels) + size_t(y) * size_t(screen->pitch);
-            for (int x = 0; x < w; ++x) {
-                Color4B seen;
-                SDL_GetRGBA(reinterpret_cast<const uint32_t*>(row)[x], screen->format, &seen.r, &seen.g, &seen.b,
-                            &seen.a);
-                const Color4B want = shot->pixel(x, y);
-                differing += seen.r != want.r || seen.g != want.g || seen.b != want.b;
-                lit += seen.r + seen.g + seen.b > 0;
-            }
-        }
-        EXPECT_EQ(differing, 0) << w << " x " << h;
-        EXPECT_GT(lit, 1000) << "the sprites are on the window";
+        const rendertest::PictureDifference d = rendertest::differenceBetween(screen, shot->surface());
+        EXPECT_EQ(d.differing, 0) << w << " x " << h << ", first at " << d.firstX << "," << d.firstY;
+        EXPECT_GT(rendertest::litPixels(screen), 1000) << "the sprites are on the window";
     }
     runner.close();
     TextureCache::shared().removeAllTextures();
+}
+
+// Frames of the game, each drawn by the screenshot's renderer and by the GPU
+// stand-in, in a fresh game from a store of its own.
+class GpuFrames : public resulttest::ResultTest {
+protected:
+    void SetUp() override {
+        ResultTest::SetUp();
+        labelScale_ = Label::getRenderScale();
+    }
+    void TearDown() override {
+        Label::setRenderScale(labelScale_);
+        ResultTest::TearDown();
+    }
+
+public:
+    // A game of stage 1 at Lunatic whose ship cannot be hit: the whole stage,
+    // or one card of a boss through spell practice.
+    GameLayer* playStage1() {
+        set("SelectStage", 11);
+        set("SelectLevel", 14);
+        set("SelectChara", 11);
+        set("CheatFlg", 1);
+        return startGame();
+    }
+    GameLayer* practiseStage1Card(int boss, int phase) {
+        set("SpellPracticeFlg", 1);
+        set("SelectBoss", boss);
+        set("SelectPhase", phase);
+        return playStage1();
+    }
+    // The pause menu over a game of stage 1 played for that many frames.
+    void pauseStage1(uint64_t played) {
+        ASSERT_TRUE(playStage1());
+        runner->step(played);
+        ASSERT_TRUE(pushOverGame<PauseMenu>());
+        runner->step(30);
+    }
+    // A game of stage 1 left a few seconds in, that far into the fade it leaves under.
+    void leaveStage1(void (GameLayer::*leave)(Node*), float progress) {
+        GameLayer* game = playStage1();
+        ASSERT_TRUE(game);
+        runner->step(240);
+        (game->*leave)(nullptr);
+        ASSERT_TRUE(rendertest::stepIntoFade(*runner, progress));
+    }
+    static velmora::FrameTraceCounts field() {
+        velmora::FrameTraceCounts c;
+        velmora::readTraceCounts(c);
+        return c;
+    }
+
+private:
+    float labelScale_ = 1;
+};
+
+// What a GPU window shows is what a screenshot of the same frame shows. On
+// these frames the two agree to the pixel: SDL's software renderer says it
+// is one, so the stand-in takes the renderer's software branch as the
+// screenshot does, and the screenshot's own paths (the tinted tables, the
+// stretched copies, the triangles drawn by hand) draw what SDL draws. So no
+// pixel may differ. The fight's bullets are drawn from tinted tables in the
+// screenshot.
+TEST_F(GpuFrames, AGpuWindowShowsWhatAScreenshotShows) {
+    struct Frame {
+        const char* name;
+        int scale;  // the output's and the labels'
+        bool tintedTables;
+        void (*setUp)(GpuFrames&);
+    };
+    const Frame frames[] = {
+        {"the title", 1, false,
+         [](GpuFrames& t) {
+             t.open<TitleLayer>();
+             t.runner->step(60);
+         }},
+        {"a stage-1 fight with bullets, lasers and a beam", 1, true,
+         [](GpuFrames& t) {
+             GameLayer* game = t.practiseStage1Card(14, 14);
+             ASSERT_TRUE(game);
+             ASSERT_TRUE(t.runner->stepUntil([] { return field().lasers >= 20 && field().enemyBullets >= 50; }, 900));
+             // The card fires no beam: the boss fires one across it.
+             Enemy* boss = nullptr;
+             for (Enemy* e : game->getEnemyList()) {
+                 if (e && isBossKind(e->enemyType)) boss = e;
+             }
+             ASSERT_TRUE(boss);
+             Enemy::CreateBeamCommand beam = kit::standardBeam(kEnemyBeamRiceRed, 10, 10, 120, 2, 40);
+             beam.x = boss->getPositionX();
+             beam.y = boss->getPositionY() - 20;
+             beam.aimAngle = 250;
+             kit::push(*boss, beam);
+             ASSERT_TRUE(t.runner->stepUntil([] { return field().beams > 0; }, 30));
+             t.runner->step(30);  // grown to its full width
+         }},
+        {"a spell card's banner and the boss's cut-in", 1, false,
+         [](GpuFrames& t) {
+             GameLayer* game = t.practiseStage1Card(17, 14);
+             ASSERT_TRUE(game);
+             ASSERT_TRUE(t.runner->stepUntil([&] { return game->getChildByTag(kSpellBannerLabelTag) != nullptr; }, 600));
+             t.runner->step(40);
+             ASSERT_TRUE(game->getChildByTag(GameLayer::kTagSpellEffect1)) << "the card's lines are on the field";
+         }},
+        {"the pause menu over play", 1, false, [](GpuFrames& t) { t.pauseStage1(240); }},
+        {"the tiled fade from the top right, half-way", 1, false,
+         [](GpuFrames& t) {
+             t.open<TitleLayer>();
+             t.runner->step(30);
+             changeScene(StageSelect::scene().get());
+             ASSERT_TRUE(rendertest::stepIntoFade(*t.runner, 0.5f));
+         }},
+        {"the tiled fade from the bottom left, half-way", 1, false,
+         [](GpuFrames& t) { t.leaveStage1(&GameLayer::backToTitle, 0.5f); }},
+        {"the plain fade, half dark", 1, false, [](GpuFrames& t) { t.leaveStage1(&GameLayer::resetGame, 0.25f); }},
+        {"the pause menu's labels at scale 2", 2, false, [](GpuFrames& t) { t.pauseStage1(0); }},
+    };
+    for (const Frame& f : frames) {
+        SCOPED_TRACE(f.name);
+        TearDown();
+        SetUp();
+        Label::setRenderScale(static_cast<float>(f.scale));
+        f.setUp(*this);
+        if (HasFatalFailure()) return;
+        const int w = 320 * f.scale, h = 480 * f.scale;
+        auto shot = OffscreenRenderer::create(w, h);
+        ASSERT_TRUE(shot);
+        shot->renderRunningScene();
+        rendertest::GpuStandIn gpu(w, h);
+        ASSERT_TRUE(gpu.ready());
+        gpu.renderRunningScene();
+        const rendertest::PictureDifference d = rendertest::differenceBetween(gpu.surface(), shot->surface());
+        EXPECT_EQ(d.differing, 0) << "by up to " << d.largest << ", first at " << d.firstX << "," << d.firstY;
+        EXPECT_GT(rendertest::litPixels(shot->surface()), w * h / 4) << "the frame shows the scene";
+        if (f.tintedTables) {
+            EXPECT_GT(shot->renderer().tintedTablesHeld(), 0u) << "the bullets are drawn from tinted tables";
+        }
+    }
 }
 
 }  // namespace
