@@ -50,6 +50,11 @@ public:
     size_t picturesHeld() const { return textures_.size(); }
     // Tables of tinted texels the hand-drawn paths keep (see TextureEntry::Tinted).
     size_t tintedTablesHeld() const;
+    // Draws as on a GPU, whatever SDL's renderer is: every quad batched into
+    // SDL's geometry with the blend asked of SDL, none of the paths drawn by
+    // hand for SDL's software renderer. For tests, where SDL's software
+    // renderer stands in for a GPU.
+    void drawAsOnAGpu() { software_ = false; }
     // Draws a node tree (usually a scene) at the identity transform.
     void renderNode(Node* root);
     void flush();

@@ -79,11 +79,14 @@ inline eng::Color4B surfacePixel(const SDL_Surface* s, int x, int y) {
 // paths), and the renderer keeps only SDL's copy of a picture.
 class GpuStandIn {
 public:
-    explicit GpuStandIn(int width = 320, int height = 480) {
+    // asOnAGpu: the renderer draws as on a GPU (see SdlRenderer::drawAsOnAGpu),
+    // not down the paths it takes for SDL's software renderer.
+    explicit GpuStandIn(int width = 320, int height = 480, bool asOnAGpu = false) {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
         if (!sdl_) return;
         renderer_ = std::make_unique<eng::SdlRenderer>(sdl_);
+        if (asOnAGpu) renderer_->drawAsOnAGpu();
         renderer_->setLetterbox(eng::Letterbox::fit(width, height, eng::kDesignSize));
     }
     ~GpuStandIn() {
@@ -133,6 +136,38 @@ inline PictureDifference differenceBetween(const SDL_Surface* a, const SDL_Surfa
             if (most == 0) continue;
             if (d.differing++ == 0) d.firstX = x, d.firstY = y;
             d.largest = std::max(d.largest, most);
+        }
+    }
+    return d;
+}
+
+// As differenceBetween, for pictures whose edges may lie a pixel or two
+// apart: a pixel of `a` matches when a pixel of `b` at most `reach` pixels
+// away in each direction lies within `tolerance` of it in every channel. The
+// pixels of either picture with no match are counted (those of `a`, then
+// those of `b`), and the largest difference is that to the nearest match.
+inline PictureDifference nearDifference(const SDL_Surface* a, const SDL_Surface* b, int reach, int tolerance) {
+    PictureDifference d;
+    const int w = std::min(a->w, b->w), h = std::min(a->h, b->h);
+    for (int pass = 0; pass < 2; ++pass) {
+        const SDL_Surface* from = pass == 0 ? a : b;
+        const SDL_Surface* to = pass == 0 ? b : a;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const eng::Color4B p = surfacePixel(from, x, y);
+                int best = 256;
+                for (int dy = -reach; dy <= reach && best > tolerance; ++dy) {
+                    for (int dx = -reach; dx <= reach && best > tolerance; ++dx) {
+                        const int qx = x + dx, qy = y + dy;
+                        if (qx < 0 || qy < 0 || qx >= w || qy >= h) continue;
+                        const eng::Color4B q = surfacePixel(to, qx, qy);
+                        best = std::min(best, std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}));
+                    }
+                }
+                if (best <= tolerance) continue;
+                if (d.differing++ == 0) d.firstX = x, d.firstY = y;
+                d.largest = std::max(d.largest, best);
+            }
         }
     }
     return d;

@@ -368,13 +368,14 @@ private:
     float labelScale_ = 1;
 };
 
-// What a GPU window shows is what a screenshot of the same frame shows. On
-// these frames the two agree to the pixel: SDL's software renderer says it
-// is one, so the stand-in takes the renderer's software branch as the
-// screenshot does, and the screenshot's own paths (the tinted tables, the
-// stretched copies, the triangles drawn by hand) draw what SDL draws. So no
-// pixel may differ. The fight's bullets are drawn from tinted tables in the
-// screenshot.
+// What a GPU window shows is what a screenshot of the same frame shows.
+// SDL's software renderer says it is one, so the stand-in takes the
+// renderer's software branch as the screenshot does, and the screenshot's
+// own paths (the tinted tables, the stretched copies, the triangles drawn by
+// hand) draw what SDL draws: no pixel may differ. Then the frame is drawn as
+// on a GPU, through the batched geometry a player's GPU gets, and held to the
+// screenshot within what SDL's rasterizer does apart. The fight's bullets are
+// drawn from tinted tables in the screenshot.
 TEST_F(GpuFrames, AGpuWindowShowsWhatAScreenshotShows) {
     struct Frame {
         const char* name;
@@ -443,6 +444,20 @@ TEST_F(GpuFrames, AGpuWindowShowsWhatAScreenshotShows) {
         ASSERT_TRUE(gpu.ready());
         gpu.renderRunningScene();
         const rendertest::PictureDifference d = rendertest::differenceBetween(gpu.surface(), shot->surface());
+        // Drawn as on a GPU: SDL's geometry, batched, with none of the
+        // software renderer's own paths, and SDL's software rasterizer
+        // standing in for the GPU's. It samples the texels of a turned quad
+        // a pixel (at scale 2, two) off where a GPU or the screenshot does,
+        // and nothing else: each pixel must match one of the screenshot's
+        // within that reach (and back), to 8 in each channel, but for at
+        // most 1 % of them, none by more than 64.
+        rendertest::GpuStandIn onAGpu(w, h, true);
+        onAGpu.renderRunningScene();
+        const rendertest::PictureDifference g = rendertest::nearDifference(onAGpu.surface(), shot->surface(), f.scale, 8);
+        EXPECT_LE(g.differing, w * h / 100) << "drawn as on a GPU: by up to " << g.largest << ", first at " << g.firstX
+                                            << "," << g.firstY;
+        EXPECT_LE(g.largest, 64) << "drawn as on a GPU: " << g.differing << " pixels, first at " << g.firstX << ","
+                                 << g.firstY;
         EXPECT_EQ(d.differing, 0) << "by up to " << d.largest << ", first at " << d.firstX << "," << d.firstY;
         EXPECT_GT(rendertest::litPixels(shot->surface()), w * h / 4) << "the frame shows the scene";
         if (f.tintedTables) {
