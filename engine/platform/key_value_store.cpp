@@ -471,7 +471,7 @@ struct StoreOpener {
         // leave a journal and an index beside it. Refused before the first
         // read, with nothing made.
         if (sqlite3_db_readonly(db, "main") == 1) {
-            const std::string why = storageTrouble(path, EACCES);
+            const std::string why = storageTrouble(path);
             failure = "cannot open " + path + ": " + (why.empty() ? "the file is open for reading only" : why);
             close(store);
             return Result::Failed;

@@ -191,7 +191,8 @@ std::string storeFileTrouble(int folderFd, const std::string& directory) {
             return start + " has another name in another folder (it is a hard link), and a store file is used by "
                    "one data folder only (copy it rather than link it)";
         }
-        std::string other = "a file in another folder";
+        // When the folder cannot be read, where the other name is is not known.
+        std::string other = names ? "a file in another folder" : "another file";
         if (names)
             for (const std::string& n : *names)
                 if (n != name) {

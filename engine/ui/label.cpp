@@ -312,10 +312,14 @@ void openFacesOf(const std::string& text, const std::string& fontName, float fon
 
 void Label::preloadSystemFont(const std::string& text, const std::string& fontName, float fontSize, int outline) {
     const PreloadedText seen{text, fontName, fontSize, std::max(0, outline)};
-    if (std::find(gPreloadedTexts.begin(), gPreloadedTexts.end(), seen) == gPreloadedTexts.end()) {
-        if (gPreloadedTexts.size() >= kMostPreloadedTexts) gPreloadedTexts.erase(gPreloadedTexts.begin());
-        gPreloadedTexts.push_back(seen);
-    }
+    // A text preloaded again is the newest once more: the oldest go first
+    // when the list is full, and a screen that preloads its texts each time
+    // it opens keeps them however many others came in between.
+    if (auto it = std::find(gPreloadedTexts.begin(), gPreloadedTexts.end(), seen); it != gPreloadedTexts.end())
+        gPreloadedTexts.erase(it);
+    else if (gPreloadedTexts.size() >= kMostPreloadedTexts)
+        gPreloadedTexts.erase(gPreloadedTexts.begin());
+    gPreloadedTexts.push_back(seen);
     openFacesOf(text, fontName, fontSize, std::max(0, outline));
 }
 

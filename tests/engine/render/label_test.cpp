@@ -279,6 +279,28 @@ TEST_F(LabelTest, PreloadedTextOpensNoFontWhenItsLabelComesUp) {
     Label::setRenderScale(1);
 }
 
+// A text preloaded again (a screen's, each time it opens) is kept as the
+// newest: however many texts come in after it, up to the most kept, a window
+// opening at a new scale opens its faces, and its label opens none.
+TEST_F(LabelTest, ATextPreloadedAgainOutlivesTheTextsPreloadedSince) {
+    FontLibrary& fonts = FontLibrary::shared();
+    Label::setRenderScale(1);
+    const std::string text = "Options";  // a size and outline no other text here has
+    Label::preloadSystemFont(text, "Arial-BoldMT", 27, 2);
+    for (int i = 0; i < 255; ++i) Label::preloadSystemFont("Filler " + std::to_string(i), "Arial-BoldMT", 15);
+    Label::preloadSystemFont(text, "Arial-BoldMT", 27, 2);  // the screen opens again
+    Label::preloadSystemFont("Filler 255", "Arial-BoldMT", 15);
+    fonts.closeAll();
+    Label::setRenderScale(2);  // the window opens
+    const size_t opened = fonts.facesOpened();
+    RefPtr<Label> l = Label::createWithSystemFont(text, "Arial-BoldMT", 27);
+    ASSERT_TRUE(l);
+    l->enableOutline(Color4B(0, 0, 0, 255), 2);
+    ASSERT_TRUE(l->getTexture());
+    EXPECT_EQ(fonts.facesOpened(), opened) << "the label opened a face of its own";
+    Label::setRenderScale(1);
+}
+
 // A screenshot series draws the pictures of the preloaded texts before its
 // first frame; a label of one of them takes that picture, the very one it
 // would have drawn, and a label that differs in anything keeps its own.
